@@ -1,0 +1,12 @@
+# Run as a script: copies the data folder into the install tree.
+file(MAKE_DIRECTORY ${TREE}/dat ${TREE}/include ${TREE}/lib)
+foreach(f en_msgs.txt qelc.ini)
+  if(EXISTS ${SRC}/${f})
+    file(COPY ${SRC}/${f} DESTINATION ${TREE}/dat)
+  endif()
+endforeach()
+foreach(d include lib)
+  if(IS_DIRECTORY ${SRC}/${d})
+    file(COPY ${SRC}/${d}/ DESTINATION ${TREE}/${d})
+  endif()
+endforeach()

@@ -1,0 +1,41 @@
+# Helpers shared by every program folder.
+
+# Copies data/ into the install tree: the message file and chip database to dat/,
+# headers to include/, run-time library sources to lib/.
+function(qelc_data_files)
+  set(src ${CMAKE_SOURCE_DIR}/data)
+  add_custom_target(qelc_data ALL
+    COMMAND ${CMAKE_COMMAND} -DSRC=${src} -DTREE=${QELC_TREE}
+            -P ${CMAKE_SOURCE_DIR}/cmake/copy_data.cmake
+    COMMENT "Laying out dat/, include/ and lib/")
+endfunction()
+
+# qelc_program(name SOURCES...): a program of the toolchain, placed in bin/.
+function(qelc_program name)
+  add_executable(${name} ${ARGN})
+  target_link_libraries(${name} PRIVATE qelc_common)
+  add_dependencies(${name} qelc_data)
+endfunction()
+
+# qelc_unit_test(name SOURCES... [LIBS libs...]): a GoogleTest binary, kept out of bin/.
+function(qelc_unit_test name)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qelc_common GTest::gtest GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(${name} qelc_data)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QELC_REGISTRY=/nonexistent/registry")
+endfunction()
+
+# qelc_e2e_tests(prefix dir): every folder below dir that holds a "cmd" file is one
+# end-to-end case, run by tests/run_case.sh against the install tree.
+function(qelc_e2e_tests prefix dir)
+  file(GLOB cmds CONFIGURE_DEPENDS ${dir}/*/cmd)
+  foreach(cmd ${cmds})
+    get_filename_component(case_dir ${cmd} DIRECTORY)
+    get_filename_component(case ${case_dir} NAME)
+    add_test(NAME ${prefix}/${case}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run_case.sh ${case_dir} ${QELC_TREE})
+  endforeach()
+endfunction()
