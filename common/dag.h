@@ -1,0 +1,65 @@
+// Directed graphs whose edges carry a key and a mask. Answers which nodes are reachable
+// from a node along the edges that hold given mask bits, sorted by depth, and marks the
+// nodes that lie on cycles. The code generator keeps its call graph and block flow graphs
+// in it; the driver its graph of object modules.
+//
+// A walk with mask m follows an edge when the edge's mask holds every bit of m (mask 0
+// follows every edge). Nodes and their user data belong to the caller; edges to the graph.
+#pragma once
+#include <cstdint>
+
+#include "vector.h"
+
+enum : uint32_t {
+  DAG_MARK = 0x0001,   // node flags: free for the caller (the driver's object scanner marks with it)
+  DAG_CYCLE = 0x8000,  // node flags: the node lies on a cycle
+  DAG_ON_PATH = 0x8000 // visit flags: the node is on the current walk's path
+};
+
+struct dag_universe;
+struct dag_edge;
+
+struct dag_node {
+  void *data;
+  vector *edges;          // outgoing dag_edges, in the order they were added
+  int32_t depth;          // set by dag_reachable: longest cycle-free path from the root, root 1
+  uint32_t flags;         // DAG_CYCLE, DAG_MARK
+  uint32_t in_degree;
+  dag_universe *universe;
+  uint32_t visit;         // DAG_ON_PATH during walks
+  vector *reachable;      // cached dag_reachable list for reachable_mask; null when none
+  uint32_t reachable_mask;
+};
+
+struct dag_edge {
+  dag_node *to;
+  dag_node *from;
+  uint32_t mask;
+  uint32_t key;
+};
+
+struct dag_universe {
+  vector *nodes;  // every dag_node that belongs together
+};
+
+dag_universe *dag_new();
+dag_node *dag_add_node(dag_universe *u, void *data);
+// Takes the node out of its universe with its edges, those that lead to it included.
+void dag_free_node(dag_node *n);
+// 1 when added; 0 when from already has an edge with the same target, key and mask.
+int dag_add_edge(dag_node *from, dag_node *to, uint32_t key, uint32_t mask);
+void dag_clear_edges(dag_universe *u);
+void dag_free(dag_universe *u);  // the edges and the universe; the nodes are the caller's
+
+// New vector of the nodes reachable from root (root included) along edges matching mask,
+// sorted by depth: order 1 smallest first, any other value greatest first (the order of
+// equal depths is not defined). Also marks the cycles below every node of the result.
+vector *dag_reachable(dag_node *root, int order, uint32_t mask);
+// Whether target is reachable from node for mask (the list is cached in the node).
+bool dag_reaches(dag_node *node, dag_node *target, uint32_t mask);
+// Sets DAG_CYCLE on the nodes on cycles below node. With edges, one path of edges that
+// leads into a cycle is put at its front. True when a cycle was met.
+bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges);
+
+int dag_depth_ascending(const void *a, const void *b);   // sort compares over dag_node pointers
+int dag_depth_descending(const void *a, const void *b);

@@ -1,0 +1,152 @@
+#include "dag.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+
+namespace {
+// A graph written as "a>b b>c": nodes named by one letter, edges with mask 1 unless a
+// digit follows ("a>b2": mask 2).
+struct graph {
+  dag_universe *u = dag_new();
+  std::map<char, dag_node *> nodes;
+  explicit graph(const std::string &edges) {
+    std::istringstream in(edges);
+    for (std::string t; in >> t;) dag_add_edge(node(t[0]), node(t[2]), 0, t.size() > 3 ? t[3] - '0' : 1);
+  }
+  ~graph() {
+    dag_free(u);
+    for (auto &[name, n] : nodes) {
+      vector_free(n->edges);
+      vector_free(n->reachable);
+      free(n);
+    }
+  }
+  dag_node *node(char name) {
+    dag_node *&n = nodes[name];
+    if (!n) n = dag_add_node(u, reinterpret_cast<void *>(static_cast<intptr_t>(name)));
+    return n;
+  }
+  static char name(const void *n) { return static_cast<char>(reinterpret_cast<intptr_t>(static_cast<const dag_node *>(n)->data)); }
+  // "a1 b2 c3": the reachable nodes in order with their depths.
+  std::string reachable(char root, int order, uint32_t mask) {
+    vector *v = dag_reachable(node(root), order, mask);
+    std::string out;
+    for (uint32_t i = 0; i < vector_count(v); i++) {
+      dag_node *n = vector_at<dag_node>(v, i);
+      out += (out.empty() ? "" : " ") + std::string(1, name(n)) + std::to_string(n->depth);
+    }
+    vector_free(v);
+    return out;
+  }
+  std::string cycles() {
+    std::string out;
+    for (auto &[name, n] : nodes)
+      if (n->flags & DAG_CYCLE) out += name;
+    return out;
+  }
+};
+}  // namespace
+
+TEST(Dag, DepthIsTheLongestPathAndTheOrderFollowsIt) {
+  graph g("a>b a>c b>c");
+  EXPECT_EQ(g.reachable('a', 1, 1), "a1 b2 c3");
+  EXPECT_EQ(g.reachable('a', 2, 1), "c3 b2 a1");
+  EXPECT_EQ(g.reachable('b', 1, 1), "b1 c2");
+  EXPECT_EQ(g.cycles(), "");
+}
+
+TEST(Dag, SharedNodesAppearOnceWithTheirDeepestPath) {
+  // Two diamonds in a row and a long way round to the last node.
+  graph g("a>b a>c b>d c>d d>e d>f e>g f>g a>g c>h h>i i>g");
+  EXPECT_EQ(g.reachable('a', 1, 1).substr(0, 2), "a1");
+  vector *v = dag_reachable(g.node('a'), 1, 1);
+  EXPECT_EQ(vector_count(v), 9u);
+  for (uint32_t i = 1; i < vector_count(v); i++)
+    EXPECT_LE(vector_at<dag_node>(v, i - 1)->depth, vector_at<dag_node>(v, i)->depth);
+  vector_free(v);
+  EXPECT_EQ(g.node('d')->depth, 3);
+  EXPECT_EQ(g.node('g')->depth, 5);
+  EXPECT_EQ(g.node('i')->depth, 4);
+  EXPECT_EQ(g.node('d')->in_degree, 2u);
+  EXPECT_EQ(g.cycles(), "");
+}
+
+TEST(Dag, CyclesAreMarkedAndWalksEndOnThem) {
+  graph g("a>b b>a");
+  EXPECT_EQ(g.reachable('a', 1, 1), "a1 b2");
+  EXPECT_EQ(g.cycles(), "ab");
+
+  // A loop below a shared node: only the loop's nodes get the bit.
+  graph h("r>s s>t r>t s>u t>u u>v v>w w>u w>x");
+  EXPECT_EQ(h.reachable('r', 1, 1), "r1 s2 t3 u4 v5 w6 x7");
+  EXPECT_EQ(h.cycles(), "uvw");
+  for (auto &[name, n] : h.nodes) EXPECT_EQ(n->visit, 0u) << name;  // every path bit cleared
+}
+
+TEST(Dag, MarkCyclesGivesThePathIntoTheCycle) {
+  graph g("a>x a>b b>c c>d d>b");
+  vector *edges = vector_new();
+  EXPECT_TRUE(dag_mark_cycles(g.node('a'), 1, edges));
+  std::string path;
+  for (uint32_t i = 0; i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    path += std::string(1, graph::name(e->from)) + ">" + graph::name(e->to) + " ";
+  }
+  EXPECT_EQ(path, "a>b b>c c>d d>b ");
+  EXPECT_EQ(g.cycles(), "b");  // from a, only the node met again is marked
+  vector_clear(edges);
+  EXPECT_FALSE(dag_mark_cycles(g.node('x'), 1, edges));
+  EXPECT_EQ(vector_count(edges), 0u);
+  vector_free(edges);
+}
+
+TEST(Dag, MasksChooseTheEdgesAWalkFollows) {
+  graph g("a>b1 a>c2 c>d3 b>e1");
+  EXPECT_EQ(g.reachable('a', 1, 1), "a1 b2 e3");
+  EXPECT_EQ(g.reachable('a', 1, 2), "a1 c2 d3");
+  EXPECT_EQ(g.reachable('a', 1, 3), "a1");  // only c>d holds both bits, and a does not reach c
+  EXPECT_EQ(g.reachable('c', 1, 3), "c1 d2");
+  std::string all = g.reachable('a', 2, 0);  // mask 0 follows every edge; b, c and d, e tie
+  EXPECT_TRUE(all == "d3 e3 b2 c2 a1" || all == "e3 d3 b2 c2 a1" || all == "d3 e3 c2 b2 a1" || all == "e3 d3 c2 b2 a1") << all;
+}
+
+TEST(Dag, EdgesAreAddedOnceAndReachesSeesNewOnes) {
+  graph g("a>b");
+  dag_node *a = g.node('a'), *b = g.node('b'), *c = g.node('c');
+  EXPECT_EQ(dag_add_edge(a, b, 0, 1), 0);
+  EXPECT_EQ(b->in_degree, 1u);
+  EXPECT_EQ(dag_add_edge(a, b, 5, 1), 1);  // another key is another edge
+  EXPECT_EQ(b->in_degree, 2u);
+  EXPECT_TRUE(dag_reaches(a, b, 1));
+  EXPECT_FALSE(dag_reaches(a, c, 1));
+  EXPECT_NE(a->reachable, nullptr);
+  dag_add_edge(b, c, 0, 1);
+  EXPECT_TRUE(dag_reaches(a, c, 1));
+  EXPECT_FALSE(dag_reaches(a, c, 2));  // another mask makes the list again
+  EXPECT_EQ(a->reachable_mask, 2u);
+  dag_clear_edges(g.u);
+  EXPECT_EQ(vector_count(a->edges), 0u);
+  EXPECT_EQ(b->in_degree, 0u);
+  EXPECT_FALSE(dag_reaches(a, b, 1));
+}
+
+TEST(Dag, FreeingANodeTakesTheEdgesIntoItAway) {
+  graph g("a>b b>c a>c");
+  dag_node *b = g.node('b');
+  g.nodes.erase('b');
+  dag_free_node(b);
+  EXPECT_EQ(g.reachable('a', 1, 1), "a1 c2");
+  EXPECT_EQ(g.node('c')->in_degree, 1u);
+  EXPECT_EQ(vector_count(g.u->nodes), 2u);
+}
+
+TEST(Dag, MixingUniversesIsReported) {
+  graph g("a>b"), h("x>y");
+  testing::internal::CaptureStderr();
+  dag_add_edge(g.node('a'), h.node('x'), 0, 1);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("attempt to mix DAG universes"), std::string::npos);
+}
