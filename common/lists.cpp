@@ -592,7 +592,7 @@ mem_class *class_list_copy(const mem_class *list, mem_space *owner) {
     mem_class *c = new mem_class(*list);
     for (int i = 0; i < 3; i++) c->lists[i] = range_list_copy(list->lists[i]);
     c->psects = copy_psects(list->psects);
-    c->space = owner;
+    c->space = owner ? owner : list->space;
     c->next = nullptr;
     *tail = c;
     tail = &c->next;

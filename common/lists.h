@@ -138,7 +138,7 @@ uint64_t class_psect_total(const mem_class *c);
 double percent_of(double a, double b);
 
 // Copies are deep: the copy shares nothing with the original.
-mem_class *class_list_copy(const mem_class *list, mem_space *owner);
+mem_class *class_list_copy(const mem_class *list, mem_space *owner = nullptr);  // null: the original's space
 mem_space *space_list_copy(const mem_space *list);
 void class_list_free(mem_class *list);
 void space_list_free(mem_space *list);

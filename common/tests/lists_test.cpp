@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -108,6 +109,8 @@ TEST(ClassRanges, TextFormsAreRead) {
       {"RAM=20h-7Fh,0A0h-0EFh", "20-7F,A0-EF", 0, 0},
       {"BANK=0-7Fhx4", "0-7F,80-FF,100-17F,180-1FF", 0, 0},
       {"B=0-0Fh*2", "0-F,10-1F", 0, 0},
+      {"B=0-0FhX3", "0-F,10-1F,20-2F", 0, 0},
+      {"B=0-0Fhx1", "0-F", 0, 0},
       {"C=0x10-0X1F", "10-1F", 0, 0},
       {"D=17o-17q,20d-30D,100-255", "F-F,14-1E,64-FF", 0, 0},
       {"E=0-0FFh-10h", "0-FF", 0x10, 0},
@@ -422,6 +425,11 @@ TEST(Spaces, CopiesShareNothing) {
   class_add_range(ram, CLASS_USED, 0x20, 0x2F, 0);
   class_add_range(ram, CLASS_RESERVED, 0x30, 0x3F, 0);
   class_add_psect(ram, "bss", 2, "RAM variables", 0, 0, 0);
+  mem_class *alone = class_list_copy(ram);
+  EXPECT_EQ(alone->space, ram->space);
+  EXPECT_EQ(text_of(alone->lists[CLASS_USED]), "20-2F");
+  EXPECT_NE(alone->lists[CLASS_USED], ram->lists[CLASS_USED]);
+  class_list_free(alone);
   mem_space *copy = space_list_copy(m.spaces);
   mem_class *cram = copy->classes;
   EXPECT_EQ(cram->name, "RAM");
