@@ -262,9 +262,11 @@ void read_user_arguments(const user_qualifier_def &row) {
       return;
     }
     if (!read_user_argument(descs[repeat ? 0 : i], row.name, t)) return;
+    // A "," while descriptors remain, else the closing ")".
+    bool remain = repeat || i + 1 < descs.size();
     t = lex_token();
-    if (t == T_RPAREN) return;
-    if (t == T_COMMA && (repeat || i + 1 < descs.size())) continue;
+    if (remain && t == T_COMMA) continue;
+    if (t == T_RPAREN && (repeat || !remain)) return;
     message(1318, row.name);
     break;
   }
