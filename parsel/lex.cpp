@@ -1,0 +1,694 @@
+#include "lex.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+
+#include "alert.h"
+#include "alloc.h"
+#include "echo.h"
+#include "emit.h"
+#include "pragma.h"
+#include "qual.h"
+#include "settings.h"
+#include "sym.h"
+#include "tokens.h"
+
+token_value tok;
+int pushed_token = 0;
+bool lookup_mode = false;
+char *ident = nullptr;
+
+int line_number = 0;
+const char *current_file = "";
+char *line_start = nullptr;
+char *read_pos = nullptr;
+char *token_pos = nullptr;
+
+namespace {
+
+enum { LINE_BUFFER = 10240, MAX_STRING = 32767 };
+
+char *line_buf = nullptr;
+size_t line_cap = 0;
+char *line_end = nullptr;
+bool at_eof = false;
+bool in_attribute = false;
+
+std::set<std::string> file_names;
+
+bool is_white(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == '\b'; }
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\f' || c == '\r' || c == '\b'; }
+bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_upper(int c) { return (c >= 'A' && c <= 'Z') || c == '_'; }
+bool is_lower(int c) { return c >= 'a' && c <= 'z'; }
+bool is_ident_start(int c) { return is_upper(c) || is_lower(c); }
+bool is_ident_char(int c) { return is_ident_start(c) || is_digit(c); }
+bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+
+int digit_value(int c) {
+  if (is_digit(c)) return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 99;
+}
+
+// Reads the next line into the line buffer; false at the end of the input.
+bool next_line() {
+  if (at_eof) return false;
+  collect_source_line(line_start);
+  new_source_line();
+  ssize_t n = getline(&line_buf, &line_cap, stdin);
+  if (n <= 0) {
+    at_eof = true;
+    read_pos = line_end;
+    return false;
+  }
+  line_start = read_pos = token_pos = line_buf;
+  line_end = line_buf + n;
+  line_number++;
+  if (settings.listing) echo_source_line(line_start, current_file);
+  return true;
+}
+
+void skip_rest_of_line() { read_pos = line_end; }
+
+// ---- keywords ----
+
+struct keyword {
+  const char *word;
+  int code;
+};
+
+const keyword keywords[] = {
+    {"asm", K_ASM},         {"auto", K_AUTO},       {"break", K_BREAK},       {"case", K_CASE},
+    {"char", K_CHAR},       {"continue", K_CONTINUE}, {"default", K_DEFAULT}, {"do", K_DO},
+    {"double", K_DOUBLE},   {"else", K_ELSE},       {"enum", K_ENUM},         {"extern", K_EXTERN},
+    {"float", K_FLOAT},     {"for", K_FOR},         {"goto", K_GOTO},         {"if", K_IF},
+    {"int", K_INT},         {"long", K_LONG},       {"register", K_REGISTER}, {"return", K_RETURN},
+    {"short", K_SHORT},     {"signed", K_SIGNED},   {"sizeof", K_SIZEOF},     {"static", K_STATIC},
+    {"struct", K_STRUCT},   {"switch", K_SWITCH},   {"typedef", K_TYPEDEF},   {"union", K_UNION},
+    {"unsigned", K_UNSIGNED}, {"void", K_VOID},     {"while", K_WHILE},       {"bit", K_BIT},
+    {"sfr", K_SFR},         {"sfr16", K_SFR16},     {"sbit", K_SBIT},
+};
+
+int keyword_code(const char *word) {
+  for (const keyword &k : keywords) {
+    if (k.word[0] != word[0] || strcmp(k.word, word) != 0) continue;
+    if (k.code == K_BIT && !settings.bit_keyword) return 0;
+    if ((k.code == K_SFR || k.code == K_SFR16 || k.code == K_SBIT) && !special.sfr) return 0;
+    return k.code;
+  }
+  return 0;
+}
+
+// ---- escapes, numbers, constants ----
+
+int escape_value(int c) {
+  switch (c) {
+    case 'a': return 7;
+    case 'b': return 8;
+    case 'f': return 12;
+    case 'n': return 10;
+    case 'r': return 13;
+    case 't': return 9;
+    case 'v': return 11;
+    case 'x': {
+      unsigned v = 0;
+      int d;
+      while (is_hex(d = lex_getc())) v = v * 16 + static_cast<unsigned>(digit_value(d));
+      lex_ungetc(d);
+      return static_cast<int>(v & 0xFF);
+    }
+    case -1: return 0;
+  }
+  if (is_digit(c)) {
+    unsigned v = static_cast<unsigned>(c - '0');
+    for (int i = 0; i < 2; i++) {
+      int d = lex_getc();
+      if (d < '0' || d > '7') {
+        lex_ungetc(d);
+        break;
+      }
+      v = v * 8 + static_cast<unsigned>(d - '0');
+    }
+    return static_cast<int>(v & 0xFF);
+  }
+  return c;
+}
+
+int read_float(std::string text, int c) {
+  if (c == '.') {
+    text += '.';
+    while (is_digit(c = lex_getc())) text += static_cast<char>(c);
+  }
+  if (c == 'e' || c == 'E') {
+    text += static_cast<char>(c);
+    c = lex_getc();
+    if (c == '+' || c == '-') text += static_cast<char>(c), c = lex_getc();
+    if (!is_digit(c)) message(220);
+    while (is_digit(c)) text += static_cast<char>(c), c = lex_getc();
+  }
+  tok.code = TY_DOUBLE;
+  if (c == 'f' || c == 'F')
+    tok.code = TY_FLOAT;
+  else if (c != 'l' && c != 'L')
+    lex_ungetc(c);
+  if (text[0] == '.') text = "0" + text;
+  tok.text = text;
+  return T_FCONST;
+}
+
+uint32_t constant_type(uint32_t v, int radix, bool is_unsigned, int longs) {
+  uint32_t int_max = type_code_max(TY_INT), long_max = type_code_max(TY_LONG);
+  if (longs == 2) return is_unsigned ? TY_ULLONG : TY_LLONG;
+  if (is_unsigned) return longs || v / 2 > int_max ? TY_ULONG : TY_UINT;
+  if (longs) return v <= long_max ? TY_LONG : TY_ULONG;
+  if (v <= int_max) return TY_INT;
+  if (radix != 10 && v / 2 <= int_max) return TY_UINT;
+  return v <= long_max ? TY_LONG : TY_ULONG;
+}
+
+int read_number(int first) {
+  std::string digits(1, static_cast<char>(first));
+  int c;
+  while (is_digit(c = lex_getc())) digits += static_cast<char>(c);
+  if (c == '.' || c == 'e' || c == 'E' || c == 'f' || c == 'F') return read_float(digits, c);
+  int radix = 10;
+  if (digits == "0" && (c == 'x' || c == 'X')) {
+    radix = 16;
+    digits.clear();
+    while (is_hex(c = lex_getc())) digits += static_cast<char>(c);
+    if (digits.empty()) message(221);
+  } else if (digits == "0" && (c == 'b' || c == 'B')) {
+    radix = 2;
+    digits.clear();
+    while (is_digit(c = lex_getc())) digits += static_cast<char>(c);
+    if (digits.empty()) message(222);
+  } else if (digits[0] == '0') {
+    radix = 8;
+  }
+  uint32_t v = 0;
+  for (char d : digits) {
+    int dv = digit_value(d);
+    if (dv >= radix) {
+      message(223);
+      break;
+    }
+    v = v * static_cast<uint32_t>(radix) + static_cast<uint32_t>(dv);
+  }
+  bool is_unsigned = false;
+  int longs = 0;
+  if (c == 'u' || c == 'U') is_unsigned = true, c = lex_getc();
+  if (c == 'l' || c == 'L') {
+    longs = 1;
+    int c2 = lex_getc();
+    if (c2 == c) longs = 2, c2 = lex_getc();
+    c = c2;
+    if (!is_unsigned && (c == 'u' || c == 'U')) is_unsigned = true, c = lex_getc();
+  }
+  lex_ungetc(c);
+  if (longs == 2 && !settings.long_long) longs = 1;
+  tok.ival = static_cast<int32_t>(v);
+  tok.code = constant_type(v, radix, is_unsigned, longs);
+  return T_ICONST;
+}
+
+int read_char_constant() {
+  int c = lex_getc();
+  int32_t value = 0;
+  if (c == '\'') {
+    message(225);
+  } else if (c == '\n' || c == -1) {
+    message(311);
+    lex_ungetc(c);
+  } else {
+    value = c == '\\' ? escape_value(lex_getc()) : c;
+    c = lex_getc();
+    if (c == '\n' || c == -1) {
+      message(311);
+      lex_ungetc(c);
+    } else if (c != '\'') {
+      message(226);
+      while (c != '\'' && c != '\n' && c != ';' && c != -1) c = lex_getc();
+      if (c != '\'') lex_ungetc(c);
+    }
+  }
+  if (settings.unsigned_char) {
+    tok.ival = value & 0xFF;
+    tok.code = TY_UINT;
+  } else {
+    tok.ival = static_cast<int8_t>(value & 0xFF);
+    tok.code = TY_INT;
+  }
+  return T_ICONST;
+}
+
+struct string_reader {
+  bool too_long = false;
+  void add(int c) {
+    if (tok.bytes.size() < MAX_STRING) {
+      tok.bytes += static_cast<char>(c);
+    } else if (!too_long) {
+      message(1390, static_cast<int>(MAX_STRING));
+      too_long = true;
+    }
+  }
+  // One piece between double quotes (the opening one read).
+  void piece() {
+    for (;;) {
+      int c = lex_getc();
+      if (c == '"') return;
+      if (c == '\n' || c == -1) {
+        message(311);
+        lex_ungetc(c);
+        return;
+      }
+      if (c == '\\') {
+        c = lex_getc();
+        if (c == '\r') {
+          int next = lex_getc();
+          if (next == '\n') continue;
+          lex_ungetc(next);
+        }
+        if (c == '\n') continue;
+        add(escape_value(c));
+        continue;
+      }
+      if (two_byte_chars && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEF))) {
+        add(c);
+        int second = lex_getc();
+        if (second == '\n' || second == -1) {
+          lex_ungetc(second);
+          continue;
+        }
+        add(second);
+        continue;
+      }
+      if (c > 126 && !two_byte_chars) message_once(228, c, c);
+      add(c);
+    }
+  }
+};
+
+int read_string() {
+  tok.bytes.clear();
+  string_reader r;
+  bool split_reported = false;
+  for (;;) {
+    r.piece();
+    int end_line = line_number;
+    int c;
+    for (;;) {
+      c = lex_getc();
+      if (is_white(c)) continue;
+      if (c == '#') {
+        lex_hash_line();
+        continue;
+      }
+      break;
+    }
+    if (c != '"') {
+      lex_ungetc(c);
+      break;
+    }
+    if (line_number > end_line && !split_reported) {
+      message(336);
+      split_reported = true;
+    }
+  }
+  return T_STRING;
+}
+
+// ---- words ----
+
+void read_ident(int first) {
+  uint32_t n = 0, limit = settings.ident_length ? settings.ident_length : 31;
+  int c = first;
+  do {
+    if (n < limit) ident[n++] = static_cast<char>(c);
+    c = lex_getc();
+  } while (is_ident_char(c));
+  lex_ungetc(c);
+  ident[n] = 0;
+}
+
+void pragma_operator() {
+  int t = lex_token();
+  if (t != T_LPAREN) {
+    message(317);
+    push_token(t);
+    return;
+  }
+  t = lex_token();
+  if (t != T_STRING) {
+    message(318);
+    push_token(t);
+    return;
+  }
+  std::string text = tok.bytes;
+  t = lex_token();
+  if (t != T_RPAREN) {
+    message(194);
+    push_token(t);
+  }
+  do_pragma(text.c_str());
+}
+
+int attribute() {
+  uint32_t bits = 0;
+  int row = -1;
+  int t = lex_token();
+  if (t != T_LPAREN) {
+    message(317);
+    push_token(t);
+  } else if ((t = lex_token()) != T_LPAREN) {
+    message(317);
+    push_token(t);
+  } else {
+    for (;;) {
+      in_attribute = true;
+      t = lex_token();
+      in_attribute = false;
+      if (t == T_RPAREN) break;
+      if (t != T_USERQUAL) {
+        message(1323, t == T_IDENT || t == T_QUALIFIER ? ident : "");
+        push_token(t);
+        break;
+      }
+      std::string word = tok.text;
+      lookup_user_qualifier(word.c_str(), &bits);
+      row = tok.user_row;
+      t = lex_token();
+      if (t == T_COMMA) continue;
+      if (t != T_RPAREN) {
+        message(194);
+        push_token(t);
+      }
+      break;
+    }
+    t = lex_token();
+    if (t != T_RPAREN) {
+      message(194);
+      push_token(t);
+    }
+  }
+  tok.bits = bits;
+  tok.user_row = row;
+  return T_USERQUAL;
+}
+
+// 0 when the word was consumed without a token (_Pragma).
+int read_word(int first) {
+  read_ident(first);
+  if (is_lower(ident[0]) && is_lower(ident[1])) {
+    int k = keyword_code(ident);
+    if (k) return k;
+  }
+  if (ident[0] == '_') {
+    if (strcmp(ident, "_Pragma") == 0) {
+      pragma_operator();
+      return 0;
+    }
+    if (strcmp(ident, "_at_") == 0) return T_AT;
+    if (settings.builtins) {
+      if (strcmp(ident, "__builtin_ittype") == 0) return T_ITTYPE;
+      if (strcmp(ident, "__builtin_unique_id") == 0) return T_UNIQUE_ID;
+      if (strcmp(ident, "__builtin_enum_label") == 0) return T_ENUM_LABEL;
+    }
+    if (strcmp(ident, "__attribute__") == 0) return attribute();
+  }
+  if (in_attribute && is_user_qualifier(ident)) {
+    tok.text = ident;
+    return T_USERQUAL;
+  }
+  if (uint32_t bit = qualifier_word_bit(ident)) {
+    tok.bits = bit;
+    return T_QUALIFIER;
+  }
+  tok.sym = sym_lookup(ident);
+  return T_IDENT;
+}
+
+// ---- punctuators ----
+
+int skip_blanks() {
+  int c;
+  while (is_blank(c = lex_getc())) {
+  }
+  return c;
+}
+
+// op, or its compound assignment when "=" follows after blanks.
+int with_assign(int op, int assign_op) {
+  int c = skip_blanks();
+  if (c == '=') return assign_op;
+  lex_ungetc(c);
+  return op;
+}
+
+int punctuator(int c) {
+  int n;
+  switch (c) {
+    case '*': return with_assign(T_STAR, T_MUL_ASSIGN);
+    case '/': return with_assign(T_SLASH, T_DIV_ASSIGN);
+    case '%': return with_assign(T_PERCENT, T_MOD_ASSIGN);
+    case '^': return with_assign(T_XOR, T_XOR_ASSIGN);
+    case '+':
+      if ((n = lex_getc()) == '+') return T_INC;
+      lex_ungetc(n);
+      return with_assign(T_PLUS, T_ADD_ASSIGN);
+    case '-':
+      if ((n = lex_getc()) == '-') return T_DEC;
+      if (n == '>') return T_ARROW;
+      lex_ungetc(n);
+      return with_assign(T_MINUS, T_SUB_ASSIGN);
+    case '&':
+      if ((n = lex_getc()) == '&') return T_ANDAND;
+      lex_ungetc(n);
+      return with_assign(T_AMP, T_AND_ASSIGN);
+    case '|':
+      if ((n = lex_getc()) == '|') return T_OROR;
+      lex_ungetc(n);
+      return with_assign(T_OR, T_OR_ASSIGN);
+    case '<':
+      if ((n = lex_getc()) == '<') return with_assign(T_SHL, T_SHL_ASSIGN);
+      if (n == '=') return T_LE;
+      lex_ungetc(n);
+      return T_LT;
+    case '>':
+      if ((n = lex_getc()) == '>') return with_assign(T_SHR, T_SHR_ASSIGN);
+      if (n == '=') return T_GE;
+      lex_ungetc(n);
+      return T_GT;
+    case '=':
+      if ((n = lex_getc()) == '=') return T_EQ;
+      lex_ungetc(n);
+      return T_ASSIGN;
+    case '!':
+      if ((n = lex_getc()) == '=') return T_NE;
+      lex_ungetc(n);
+      return T_NOT;
+    case '~': return T_TILDE;
+    case '?': return T_QUEST;
+    case ':': return T_COLON;
+    case ',': return T_COMMA;
+    case ';': return T_SEMI;
+    case '{': return T_LBRACE;
+    case '}': return T_RBRACE;
+    case '(': return T_LPAREN;
+    case ')': return T_RPAREN;
+    case '[': return T_LBRACKET;
+    case ']': return T_RBRACKET;
+    case '@': return T_AT;
+  }
+  return T_NONE;
+}
+
+int dot() {
+  int c = lex_getc();
+  if (is_digit(c)) {
+    lex_ungetc(c);
+    return read_float("", '.');
+  }
+  if (c != '.') {
+    lex_ungetc(c);
+    return T_DOT;
+  }
+  c = lex_getc();
+  if (c != '.') {
+    lex_ungetc(c);
+    message(227);
+  }
+  return T_ELLIPSIS;
+}
+
+std::string rest_of_line_text() {
+  std::string text(read_pos, line_end);
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  skip_rest_of_line();
+  return text;
+}
+
+void asm_block() {
+  skip_rest_of_line();
+  asm_block_active = true;
+  for (;;) {
+    if (!next_line()) {
+      message(298);
+      break;
+    }
+    const char *p = line_start;
+    while (is_blank(*p)) p++;
+    if (strncmp(p, "#endasm", 7) == 0) {
+      skip_rest_of_line();
+      break;
+    }
+    emit_asm_lines(std::string(line_start, line_end).c_str());
+    skip_rest_of_line();
+  }
+  asm_block_active = false;
+}
+
+void line_marker(int c) {
+  uint32_t n = 0;
+  while (is_digit(c)) {
+    if (n < 100000000) n = n * 10 + static_cast<uint32_t>(c - '0');
+    c = lex_getc();
+  }
+  line_number = static_cast<int>(n) - 1;
+  while (is_blank(c)) c = lex_getc();
+  if (c == '"') {
+    std::string name;
+    while ((c = lex_getc()) != '"' && c != '\n' && c != -1) name += static_cast<char>(c);
+    current_file = keep_file_name(name.empty() ? input_name : name);
+    if (xref_file) fprintf(xref_file, "~%s\n", current_file);
+  }
+  if (c != '\n') skip_rest_of_line();
+}
+
+}  // namespace
+
+// ---- interface ----
+
+const char *keep_file_name(const std::string &name) { return file_names.insert(name).first->c_str(); }
+
+void lex_init() {
+  if (!line_buf) {
+    line_cap = LINE_BUFFER;
+    line_buf = static_cast<char *>(malloc(line_cap));
+    if (!line_buf) line_buf = static_cast<char *>(zalloc(line_cap));
+  }
+  line_buf[0] = 0;
+  line_start = read_pos = line_end = token_pos = line_buf;
+  at_eof = false;
+  line_number = 0;
+  pushed_token = 0;
+  free(ident);
+  uint32_t length = settings.ident_length ? settings.ident_length : 31;
+  ident = static_cast<char *>(zalloc(length + 1));
+}
+
+void lex_set_input_name(const char *name) { current_file = keep_file_name(name); }
+
+int lex_getc() {
+  for (;;) {
+    if (read_pos < line_end) return static_cast<unsigned char>(*read_pos++);
+    if (!next_line()) return -1;
+  }
+}
+
+void lex_ungetc(int c) {
+  if (c != -1 && read_pos > line_start) read_pos--;
+}
+
+int skip_white() {
+  int c;
+  while (is_white(c = lex_getc())) {
+  }
+  lex_ungetc(c);
+  return c;
+}
+
+void push_token(int code) { pushed_token = code; }
+
+int lex_token() {
+  if (pushed_token) {
+    int t = pushed_token;
+    pushed_token = 0;
+    if (t == T_IDENT && lookup_mode) {
+      sym_entry *s = sym_find_symbol(ident);
+      tok.sym = s ? s : sym_lookup(ident);
+    }
+    return t;
+  }
+  for (;;) {
+    int c;
+    while (is_white(c = lex_getc())) {
+    }
+    if (c == -1) return T_EOF;
+    token_pos = read_pos;
+    if (is_ident_start(c)) {
+      if (int t = read_word(c)) return t;
+      continue;
+    }
+    if (is_digit(c)) return read_number(c);
+    switch (c) {
+      case '.': return dot();
+      case '\'': return read_char_constant();
+      case '"': return read_string();
+      case '#':
+        lex_hash_line();
+        continue;
+    }
+    if (int t = punctuator(c)) return t;
+    message(228, c, c);
+  }
+}
+
+void lex_hash_line() {
+  int c = lex_getc();
+  while (is_blank(c)) c = lex_getc();
+  if (is_digit(c)) {
+    line_marker(c);
+    return;
+  }
+  std::string word;
+  while (is_ident_char(c)) word += static_cast<char>(c), c = lex_getc();
+  lex_ungetc(c);
+  if (word == "asm") {
+    asm_block();
+  } else if (word == "pragma") {
+    while (is_blank(c = lex_getc())) {
+    }
+    lex_ungetc(c);
+    std::string text = rest_of_line_text();
+    do_pragma(text.c_str());
+  } else {
+    message(224);
+    skip_rest_of_line();
+  }
+}
+
+int expect_token(int code, const char *name) {
+  int t = lex_token();
+  if (t == code) return t;
+  message(312, name);
+  resync(t);
+  return T_NONE;
+}
+
+void resync(int token) {
+  while (token != T_EOF && token != T_SEMI && token != T_RBRACE) token = lex_token();
+  if (token == T_EOF) message(300);
+  push_token(token);
+}
+
+int skip_to_semicolon() {
+  int t;
+  while ((t = lex_token()) != T_SEMI && t != T_EOF) {
+  }
+  push_token(T_SEMI);
+  return T_SEMI;
+}

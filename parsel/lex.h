@@ -1,0 +1,45 @@
+// The lexer: reads the preprocessed source on standard input a line at a time, obeys the
+// line markers, passes #asm blocks through to the intermediate code, hands #pragma lines
+// and _Pragma operators to the pragma handler, and turns the rest into tokens.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct sym_entry;
+
+// The value of the current token.
+struct token_value {
+  sym_entry *sym = nullptr;   // identifier
+  uint32_t bits = 0;          // qualifier word, user qualifier
+  int user_row = -1;          // user qualifier: the last row named
+  int32_t ival = 0;           // integer and character constants
+  uint32_t code = 0;          // type code of a constant
+  std::string text;           // floating constant
+  std::string bytes;          // string literal (no terminating zero)
+};
+
+extern token_value tok;       // value of the last token read
+extern int pushed_token;      // 0 when none
+extern bool lookup_mode;      // a pushed-back identifier is looked up again
+extern char *ident;           // the identifier buffer (identifier length + 1 bytes)
+
+extern int line_number;
+extern const char *current_file;   // the current file name (kept for the whole run)
+extern char *line_start;           // the current line in the line buffer
+extern char *read_pos;
+extern char *token_pos;            // just after the first character of the current token
+
+void lex_init();                   // allocates the line buffer and the identifier buffer
+void lex_set_input_name(const char *name);
+int lex_token();
+void push_token(int code);
+int skip_white();
+int expect_token(int code, const char *name);
+void resync(int token);
+int skip_to_semicolon();
+int lex_getc();
+void lex_ungetc(int c);
+void lex_hash_line();
+
+// Keeps a file name for the whole run and returns the kept copy.
+const char *keep_file_name(const std::string &name);
