@@ -113,8 +113,9 @@ bool parse_hex_value(const char *text, uint32_t *out) {
   if (text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && isxdigit(static_cast<unsigned char>(text[2])))
     text += 2;
   if (!isxdigit(static_cast<unsigned char>(*text))) return false;
-  *out = static_cast<uint32_t>(strtoul(text, nullptr, 16));
-  return true;
+  char *end;
+  *out = static_cast<uint32_t>(strtoul(text, &end, 16));
+  return *end == 0 || is_value_separator(*end);  // "80G" is no number
 }
 
 static bool read_hex(const char *&p, uint32_t *out) {

@@ -140,7 +140,8 @@ static void note_line_record() {
   asm_state &st = state();
   if (st.pending_line < 0) return;
   psect_info &p = current_psect();
-  st.line_syms.push_back({static_cast<uint32_t>(p.loc), SYM_LINE, p.name, std::to_string(st.pending_line)});
+  if (st.pass == 2)
+    st.line_syms.push_back({static_cast<uint32_t>(p.loc), SYM_LINE, p.name, std::to_string(st.pending_line)});
   st.pending_line = -1;
 }
 
@@ -295,7 +296,9 @@ static void define_value(const std::string &name, const std::string &text, bool 
   s.expr_loc = current_psect().loc;
 }
 
-static uint16_t parse_psect_flags(const std::vector<std::string> &ops, psect_info &p) {
+// Fills p from the flags of a psect directive; false when one was not understood.
+static bool parse_psect_flags(const std::vector<std::string> &ops, psect_info &p) {
+  bool ok = true;
   for (size_t i = 1; i < ops.size(); i++) {
     std::string f = trim(ops[i]);
     size_t eq = f.find('=');
@@ -308,7 +311,7 @@ static uint16_t parse_psect_flags(const std::vector<std::string> &ops, psect_inf
       else if (key == "ovrld") p.flags |= PSECT_OVRLD;
       else if (key == "abs") p.flags |= PSECT_ABS | PSECT_OVRLD;  // offsets are addresses in every module
       else if (key == "bit") p.flags |= PSECT_BIT;
-      else ASM_MESSAGE(1511, f);
+      else ok = false, ASM_MESSAGE(1511, f);
     } else if (key == "class" || key == "with") {
       if (name_operand(arg, key.c_str())) (key == "class" ? p.cls : p.parent) = arg;
     } else if (key == "delta" || key == "space" || key == "reloc" || key == "size") {
@@ -316,6 +319,7 @@ static uint16_t parse_psect_flags(const std::vector<std::string> &ops, psect_inf
       if (n < 0 || (key == "delta" && (n < 1 || n > 255)) || (key == "space" && n > 255) ||
           (key == "reloc" && n > 0xFFFF)) {
         ASM_MESSAGE(1502, n, 0, key == "delta" || key == "space" ? 255 : key == "reloc" ? 0xFFFF : 0x7FFFFFFF);
+        ok = false;
         continue;
       }
       if (key == "delta") p.delta = static_cast<uint32_t>(n);
@@ -323,10 +327,11 @@ static uint16_t parse_psect_flags(const std::vector<std::string> &ops, psect_inf
       else if (key == "reloc") p.boundary = static_cast<uint32_t>(n);
       else p.max_size = static_cast<uint32_t>(n);
     } else {
+      ok = false;
       ASM_MESSAGE(1511, f);
     }
   }
-  return p.flags;
+  return ok;
 }
 
 static void directive_psect(const std::vector<std::string> &ops) {
@@ -341,8 +346,9 @@ static void directive_psect(const std::vector<std::string> &ops) {
   if (ops.size() > 1) {
     psect_info given;
     given.name = p->name;
-    parse_psect_flags(ops, given);
-    if (p->declared && (given.flags != p->flags || given.cls != p->cls || given.delta != p->delta ||
+    if (!parse_psect_flags(ops, given)) {
+      // reported; the psect keeps what it had
+    } else if (p->declared && (given.flags != p->flags || given.cls != p->cls || given.delta != p->delta ||
                         given.space != p->space || given.boundary != p->boundary ||
                         given.max_size != p->max_size || given.parent != p->parent)) {
       ASM_MESSAGE(1510, p->name);
