@@ -131,7 +131,7 @@ TEST(ObjFormat, ReaderChecksTypeLengthAndShortReads) {
   for (const auto &c : cases) {
     std::string p = dir.file("r.obj");
     FILE *f = fopen(p.c_str(), "wb");
-    fwrite(c.bytes.data(), 1, c.bytes.size(), f);
+    if (!c.bytes.empty()) fwrite(c.bytes.data(), 1, c.bytes.size(), f);
     fclose(f);
     f = fopen(p.c_str(), "rb");
     object_record r;
