@@ -24,6 +24,9 @@ void exit_program(int status) { exit(status); }
 namespace {
 
 FILE *out = stdout;
+// Messages about the input show its name and the record number as the line.
+std::string input_name;
+int record_number = 0;
 
 std::string hex(uint32_t v, int width = 1) {
   char buf[16];
@@ -249,6 +252,7 @@ bool dump_module(FILE *f, const std::string &name, long end) {
   bool have_map = false;
   deltas.clear();
   for (int n = 1;; n++) {
+    record_number = n;
     if (end >= 0 && ftell(f) >= end) {
       fprintf(out, "  (no END record)\n");
       return true;
@@ -330,6 +334,8 @@ int main(int argc, char **argv) {
     message(1523, "");
     return 1;
   }
+  input_name = input;
+  set_message_position(input_name.c_str(), &record_number, nullptr, nullptr);
   FILE *f = fopen(input.c_str(), "rb");
   if (!f) {
     message(141, "object", input);

@@ -311,7 +311,11 @@ static value evaluate_at(const expr_ptr &e) {
 
 // An equ symbol used before its definition line: its expression, at its own location.
 static value forward_equ(symbol &s) {
-  if (!s.expr || s.evaluating) return value();
+  if (!s.expr) return value();
+  if (s.evaluating) {  // defined through itself
+    ASM_MESSAGE(1505, s.name);
+    return value();
+  }
   asm_state &st = state();
   psect_info *p = find_psect(s.expr_psect);
   if (!p) return value();
