@@ -1,0 +1,126 @@
+// mnemor: assembles one source file of the toolchain's assembly dialect into a
+// relocatable object.
+//
+//   mnemor [options] <source>
+//
+// -o<file> object (default <source base>.obj); -C<file> chip database; --chip=<name>;
+// -R<hex> program memory size in words; -l[<file>] listing; -x no local symbols;
+// -a check the source and copy it to the -o file instead of writing an object;
+// -E<n> message templates; -W<n> warning level; --edf=, --emax=, --msgdisable=; --ver.
+// Accepted for the driver's sake and without effect: -o (optimise), -v, -I, -zedo,
+// -no_split, -no_bankop, -ver=<text>, --opt=<list>, --UDF=<file>.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+#include "asm.h"
+#include "getargs.h"
+#include "osdep.h"
+#include "program.h"
+#include "registry.h"
+
+const char *const component_word = "assembler";
+
+static std::string output_path;  // removed when the program stops on an error
+
+void exit_program(int status) {
+  if (status != 0 && !output_path.empty()) remove(output_path.c_str());
+  exit(status);
+}
+
+static std::string replace_extension(const std::string &path, const char *ext) {
+  size_t slash = path.find_last_of('/');
+  size_t dot = path.find_last_of('.');
+  if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path + ext;
+  return path.substr(0, dot) + ext;
+}
+
+static bool starts(const char *a, const char *prefix) { return strncmp(a, prefix, strlen(prefix)) == 0; }
+
+// Returns false after reporting an option it does not know.
+static bool take_option(const char *a, asm_options &o) {
+  static const char *const ignored[] = {"-v", "-o", "-I", "-zedo", "-no_split", "-no_bankop"};
+  for (const char *i : ignored)
+    if (strcmp(a, i) == 0) return true;
+  if (starts(a, "-ver=") || starts(a, "--opt=") || starts(a, "--UDF=") || starts(a, "--udf=")) return true;
+  if (starts(a, "--chip=")) o.chip = a + 7;
+  else if (starts(a, "-o")) o.output = a + 2;
+  else if (starts(a, "-C")) o.chipdb = a + 2;
+  else if (starts(a, "-l")) o.listing = a[2] ? a + 2 : "-";
+  else if (strcmp(a, "-x") == 0) o.no_locals = true;
+  else if (strcmp(a, "-a") == 0) o.assembly_output = true;
+  else if (starts(a, "-R")) {
+    char *end;
+    long long n = strtoll(a + 2, &end, 16);
+    if (end == a + 2 || *end || n <= 0 || n > 0x100000) return message(1522, a), false;
+    o.romsize = n;
+  } else if (starts(a, "-E")) {
+    use_message_templates(a[2] ? atoi(a + 2) : 1);
+  } else if (starts(a, "-W")) {
+    set_warning_level(atoi(a + 2));
+  } else {
+    message(1522, a);
+    return false;
+  }
+  return true;
+}
+
+// With -a the assembler writes assembly instead of an object; it does not rewrite the
+// code, so the text goes out as it came in (and a file is never copied onto itself).
+static bool copy_source(const std::string &from, const std::string &to) {
+  if (absolute_path(from) == absolute_path(to)) return true;
+  std::ifstream in(from, std::ios::binary);
+  std::ofstream out(to, std::ios::binary);
+  if (!out) return message(141, "output", to), false;
+  out << in.rdbuf();
+  return static_cast<bool>(out);
+}
+
+int main(int argc, char **argv) {
+  arg_vector storage;
+  program_args(argc, argv, "mnemor", storage);
+  asm_state &st = state();
+  asm_options &o = st.opt;
+  o.version_text = qelc_version;
+  bool options_ok = true;
+  for (int i = 1; i < argc; i++) {
+    const char *a = argv[i];
+    if (alert_common_option(a)) continue;
+    if (strcmp(a, "--ver") == 0) {
+      print_version();
+      return 0;
+    }
+    if (starts(a, "-ver=")) o.version_text = a + 5;
+    if (a[0] == '-' && a[1]) {
+      options_ok = take_option(a, o) && options_ok;
+    } else if (o.source.empty()) {
+      o.source = a;
+    } else {
+      message(1523, a);
+      options_ok = false;
+    }
+  }
+  if (o.source.empty()) {
+    message(1523, "");
+    return 1;
+  }
+  if (!options_ok) return 1;
+  if (o.output.empty()) o.output = replace_extension(o.source, o.assembly_output ? ".as" : ".obj");
+  if (o.listing == "-") o.listing = replace_extension(o.source, ".lst");
+  if (!o.assembly_output) output_path = o.output;
+  if (!o.chip.empty()) select_chip(o.chip);
+
+  bool ok = assemble_file(o.source);
+  if (!o.listing.empty()) ok = write_listing(o.listing) && ok;
+  ok = ok && !have_errors();
+  if (o.assembly_output)
+    ok = ok && copy_source(o.source, o.output);
+  else if (ok)
+    ok = write_object(o.output);
+  if (!ok) {
+    if (!o.assembly_output) remove(o.output.c_str());
+    return 1;
+  }
+  return 0;
+}
