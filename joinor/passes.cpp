@@ -143,10 +143,24 @@ void process_module_records(bool symbols_only) {
   }
 }
 
+// Every pass reads the same bytes: a damaged input is reported in pass 0, and passes 1
+// and 2 stop at the same place without repeating it.
+static void quiet_stream_messages(bool quiet) {
+  static const int numbers[] = {380, 505, 506, 507, 1044};
+  if (!quiet) {
+    warning_control(0, 6);
+    return;
+  }
+  warning_control(0, 5);
+  for (int n : numbers) warning_control(n, 4);
+}
+
 void run_passes() {
   for (int pass = 0; pass < 3; pass++) {
     passes.pass = symtab.pass = pass;
+    if (pass == 1) quiet_stream_messages(true);
     for (size_t i = 0; i < inputs.size(); i++) read_input(static_cast<int>(i));
+    if (pass == 2) quiet_stream_messages(false);
     record_handler_table[ROW_END_OF_PASS][pass](object_record());
   }
 }

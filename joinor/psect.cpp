@@ -156,7 +156,7 @@ void text_pass1(const object_record &r) {
   const void *nul = length > 4 ? memchr(r.data.data() + 4, 0, length - 4) : nullptr;
   size_t name_length = nul ? static_cast<const uint8_t *>(nul) - (r.data.data() + 4) : (length > 4 ? length - 4 : 0);
   if (!nul) {
-    message(516, length, 4, name_length);
+    message_once(516, length, 4, name_length);
     return;
   }
   field_reader f(r.data, records.map);

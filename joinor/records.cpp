@@ -25,6 +25,7 @@ void install_position_hook() { set_message_hook(position_hook); }
 void set_position(const std::string &text) {
   records.position = text;
   records.record_number = 0;
+  position_hook();  // message_once tells places apart by the registered position
 }
 
 read_status next_record(object_record &r) {
@@ -39,7 +40,7 @@ read_status next_record(object_record &r) {
 }
 
 void malformed_record(const object_record &r) {
-  message(1530, records.record_number, record_type_name(r.type), records.position);
+  message_once(1530, records.record_number, record_type_name(r.type), records.position);
 }
 
 // The first IDENT of the link sets the byte-order maps for every module and for the
