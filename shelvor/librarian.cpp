@@ -21,7 +21,10 @@ int record_number = 0;
 void set_position(const std::string &name) {
   position_name = name;
   record_number = 0;
-  set_message_position(position_name.empty() ? nullptr : position_name.c_str(), &record_number, nullptr, nullptr);
+  if (position_name.empty())
+    set_message_position(nullptr, nullptr, nullptr, nullptr);
+  else
+    set_message_position(position_name.c_str(), &record_number, nullptr, nullptr);
 }
 
 void add_symbol(library_member &m, const std::string &name, uint8_t flag) {
