@@ -41,8 +41,8 @@ bool same_file(const std::string &a, const std::string &b) {
 // No output may be created (and so truncated) before it is known not to be an input.
 void check_outputs_are_not_inputs() {
   std::vector<std::string> outputs = {opt.output};
-  if (!opt.map_file.empty()) outputs.push_back(opt.map_file);
-  if (!opt.sym_file.empty()) outputs.push_back(opt.sym_file);
+  for (const std::string *o : {&opt.map_file, &opt.sym_file, &opt.html_file})
+    if (!o->empty()) outputs.push_back(*o);
   for (const link_input &in : inputs)
     for (const std::string &o : outputs)
       if (same_file(in.name, o)) {
@@ -81,9 +81,9 @@ int main(int argc, char **argv) {
     message(397);
     exit_program(1);
   }
-  open_information_page(argc, argv);
   build_input_table();
   check_outputs_are_not_inputs();
+  open_information_page(argc, argv);
   open_outputs();
   enter_abs_psect();
   run_passes();

@@ -83,8 +83,11 @@ void read_input(int index) {
 
 void skip_record(const object_record &) {}
 
-// What each pass does with each record type; the cells that later work fills in are
-// marked in the table of the linker's passes (relocation, placement, the call graph).
+// What each pass does with each record type. Still skip_record, and waiting for their
+// handlers: pass 2's TEXT, RELOC, START, SEGSTART and LISTRELOC (relocation and the
+// linked object), pass 0's FNINFO, FNCONF and FNGROUP (the call graph), PSECTLIM,
+// RESRANGE, SPACELIMIT and PSECTBOUND (placement), and MODCOND in every pass (the
+// expression evaluator).
 record_handler record_handler_table[HANDLER_ROWS][3] = {
     /* 0 module start */ {nothing, nothing, module_start_pass2},
     /* 1 TEXT */ {skip_record, text_pass1, skip_record},
