@@ -100,20 +100,21 @@ void write_global_symbols() {
     if (s->space() == 0) write_symbol(s->name, s->value, s->kind(), s->psect, s->is_global());
   });
   if (!sym_file || !opt.sym_h_style || opt.no_symbols) return;
+  auto step = [](const segment_entry &g) -> uint32_t { return g.delta ? g.delta : 1; };
   if (avmap_form()) {
     for (const segment_entry &g : segments)
       if (g.length)
         fprintf(sym_file, "SG %s %s:%lX %lX\n", g.name.c_str(), avmap_text(g.name).c_str(),
-                static_cast<unsigned long>(g.link / g.delta), static_cast<unsigned long>((g.link + g.length) / g.delta - 1));
+                static_cast<unsigned long>(g.link / step(g)), static_cast<unsigned long>((g.link + g.length) / step(g) - 1));
     return;
   }
   if (opt.sym_plus) {
     fputs("%segments\n", sym_file);
     for (const segment_entry &g : segments)
       if (g.length)
-        fprintf(sym_file, "%s %lX %lX %s %lX\n", g.name.c_str(), static_cast<unsigned long>(g.link / g.delta),
-                static_cast<unsigned long>((g.link + g.length) / g.delta - 1), g.class_name.c_str(),
-                static_cast<unsigned long>(g.load / g.delta));
+        fprintf(sym_file, "%s %lX %lX %s %lX\n", g.name.c_str(), static_cast<unsigned long>(g.link / step(g)),
+                static_cast<unsigned long>((g.link + g.length) / step(g) - 1), g.class_name.c_str(),
+                static_cast<unsigned long>(g.load / step(g)));
   }
   fputs("%locals\n", sym_file);
 }
