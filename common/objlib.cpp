@@ -11,12 +11,11 @@ bool is_library_name(const std::string &name) {
   return ext == ".lib" || ext == ".LIB";
 }
 
-static bool short_library() {
-  message(300);
-  return false;
-}
-
-bool read_library_directory(FILE *f, library_directory &dir) {
+bool read_library_directory(FILE *f, library_directory &dir, int short_message) {
+  auto short_library = [short_message] {
+    message(short_message);
+    return false;
+  };
   uint8_t head[4];
   if (fseek(f, 0, SEEK_SET) != 0 || fread(head, 1, 4, f) != 4) return short_library();
   dir.directory_size = static_cast<uint16_t>(head[0] | head[1] << 8);
@@ -51,4 +50,14 @@ bool read_library_directory(FILE *f, library_directory &dir) {
     dir.modules.push_back(e);
   }
   return true;
+}
+
+std::vector<long> library_module_offsets(const library_directory &dir) {
+  std::vector<long> offsets;
+  long at = dir.data_offset();
+  for (const library_module_entry &e : dir.modules) {
+    offsets.push_back(at);
+    at += static_cast<long>(e.length);
+  }
+  return offsets;
 }

@@ -30,8 +30,12 @@ struct library_directory {
   long data_offset() const { return 4L + directory_size; }  // where the first module starts
 };
 
-// Reads the head and the directory from the start of f; message 300 when either is short
-// or an entry does not fit in the directory.
-bool read_library_directory(FILE *f, library_directory &dir);
+// Reads the head and the directory from the start of f; message `short_message` (300 for
+// the scanners, 507 for the linker) when either is short or an entry does not fit in the
+// directory.
+bool read_library_directory(FILE *f, library_directory &dir, int short_message = 300);
+// Where each module starts in the file: data_offset() plus the lengths of the modules
+// before it.
+std::vector<long> library_module_offsets(const library_directory &dir);
 // A name ending in ".lib" or ".LIB".
 bool is_library_name(const std::string &name);

@@ -21,8 +21,9 @@ bool symbol_entry(const symbol &s, obj_sym_entry &e) {
   e.name = s.name;
   switch (s.def) {
     case symbol::LABEL: {
+      // Symbol values count addresses of their psect; the location counts units.
       const psect_info *p = find_psect(s.psect);
-      e.value = static_cast<uint32_t>(s.units);
+      e.value = static_cast<uint32_t>(s.units / (p ? p->delta : 1));
       e.flags = global | SYM_DEFINED;
       e.psect = p && !p->name.empty() ? p->name : "";
       return true;
@@ -34,8 +35,7 @@ bool symbol_entry(const symbol &s, obj_sym_entry &e) {
         return true;
       }
       if (s.val.kind == value::SIMPLE && s.val.base_is_psect) {
-        const psect_info *p = find_psect(s.val.base);
-        e.value = static_cast<uint32_t>(int64_t{s.val.c} * (p ? p->delta : 1));
+        e.value = static_cast<uint32_t>(s.val.c);
         e.flags = global | SYM_DEFINED, e.psect = s.val.base;
         return true;
       }

@@ -1,0 +1,122 @@
+#include "symfile.h"
+
+#include <cstdio>
+
+#include "alert.h"
+#include "avmap.h"
+#include "options.h"
+#include "output.h"
+#include "psect.h"
+#include "records.h"
+
+namespace {
+
+FILE *sym_file = nullptr;
+const link_module *pending_module = nullptr;  // whose locals come next (pass 2)
+const link_module *named_module = nullptr;    // the last module line written
+
+bool avmap_form() { return opt.sym_h_style && !opt.avmap_file.empty(); }
+
+bool psect_relative(const link_symbol *psect) { return psect && psect->space() && psect != symtab.abs_psect; }
+
+void plain_line(const std::string &name, uint32_t address, int kind) {
+  if (kind == SYM_DEFINED || kind == SYM_EXTERN) fprintf(sym_file, "%4.4lX %s\n", static_cast<unsigned long>(address), name.c_str());
+}
+
+void avmap_line(const std::string &name, uint32_t value, uint32_t address, int kind, link_symbol *psect) {
+  if (kind == SYM_LINE || kind == SYM_FILE) return;
+  if (psect_relative(psect))
+    fprintf(sym_file, "SY %s %s:%lX\n", name.c_str(), avmap_text(psect->name).c_str(),
+            static_cast<unsigned long>(address / psect_delta(psect)));
+  else
+    fprintf(sym_file, "AS %s %s:%lX\n", name.c_str(), avmap_text("").c_str(), static_cast<unsigned long>(value));
+}
+
+// The plain -H form: per kind, with the psect's load-minus-link difference and, under
+// -H+, its class.
+void h_line(const std::string &name, uint32_t value, uint32_t address, int kind, link_symbol *psect) {
+  if (pending_module && pending_module != named_module) {
+    fprintf(sym_file, "%s\n", pending_module->name.c_str());
+    named_module = pending_module;
+  }
+  switch (kind) {
+    case SYM_STACK: fprintf(sym_file, "%s stk %ld\n", name.c_str(), static_cast<long>(static_cast<int32_t>(value))); return;
+    case SYM_REGISTER: fprintf(sym_file, "%s reg %lX\n", name.c_str(), static_cast<unsigned long>(value)); return;
+    case SYM_FILE: fprintf(sym_file, "%s\n", name.c_str()); return;
+  }
+  fprintf(sym_file, "%s %lX", name.c_str(), static_cast<unsigned long>(address));
+  const link_psect *p = psect_relative(psect) ? psect_of(psect) : nullptr;
+  if (p) {
+    uint32_t delta = psect_delta(psect);
+    if (p->load >= p->link)
+      fprintf(sym_file, " %lX", static_cast<unsigned long>((p->load - p->link) / delta));
+    else
+      fprintf(sym_file, " -%lX", static_cast<unsigned long>((p->link - p->load) / delta));
+  }
+  if (opt.sym_plus) fprintf(sym_file, " %s", p && p->cls ? p->cls->name.c_str() : "ABS");
+  fputc('\n', sym_file);
+}
+
+void output_symbol(const std::string &name, uint32_t address, int kind, link_symbol *psect, bool global) {
+  if (opt.binary || (opt.symbols_only && (kind & 6))) return;
+  obj_sym_entry e;
+  e.value = address;
+  e.flags = static_cast<uint16_t>(kind | (global ? SYM_GLOBAL : 0));
+  e.psect = psect_relative(psect) && !opt.symbols_only ? psect->name : "";
+  e.name = name;
+  output_entry(REC_SYM, encode_sym_entry(e, records.map));
+}
+
+}  // namespace
+
+void open_symbol_file() {
+  if (opt.sym_file.empty()) return;
+  sym_file = fopen(opt.sym_file.c_str(), "w");
+  if (!sym_file) message(378, "sym", opt.sym_file);
+}
+
+void close_symbol_file() {
+  if (sym_file && fclose(sym_file) != 0) message(413, opt.sym_file);
+  sym_file = nullptr;
+}
+
+void write_symbol(const std::string &name, uint32_t value, int kind, link_symbol *psect, bool global) {
+  if (opt.no_symbols || (opt.no_made_labels && is_made_label(name))) return;
+  if (psect_relative(psect)) psect = psect_of(psect)->sym;  // a psect merged into another
+  uint32_t address = value / psect_delta(psect);
+  if (sym_file && name.rfind("fast_interrupt", 0) != 0) {
+    if (!opt.sym_h_style)
+      plain_line(name, address, kind);
+    else if (avmap_form())
+      avmap_line(name, value, address, kind, psect);
+    else
+      h_line(name, value, address, kind, psect);
+  }
+  output_symbol(name, address, kind, psect, global);
+}
+
+void write_global_symbols() {
+  for_each_global([](link_symbol *s) {
+    if (s->space() == 0) write_symbol(s->name, s->value, s->kind(), s->psect, s->is_global());
+  });
+  if (!sym_file || !opt.sym_h_style || opt.no_symbols) return;
+  auto step = [](const segment_entry &g) -> uint32_t { return g.delta ? g.delta : 1; };
+  if (avmap_form()) {
+    for (const segment_entry &g : segments)
+      if (g.length)
+        fprintf(sym_file, "SG %s %s:%lX %lX\n", g.name.c_str(), avmap_text(g.name).c_str(),
+                static_cast<unsigned long>(g.link / step(g)), static_cast<unsigned long>((g.link + g.length) / step(g) - 1));
+    return;
+  }
+  if (opt.sym_plus) {
+    fputs("%segments\n", sym_file);
+    for (const segment_entry &g : segments)
+      if (g.length)
+        fprintf(sym_file, "%s %lX %lX %s %lX\n", g.name.c_str(), static_cast<unsigned long>(g.link / step(g)),
+                static_cast<unsigned long>((g.link + g.length) / step(g) - 1), g.class_name.c_str(),
+                static_cast<unsigned long>(g.load / step(g)));
+  }
+  fputs("%locals\n", sym_file);
+}
+
+void symbol_file_module(const link_module *m) { pending_module = m; }
