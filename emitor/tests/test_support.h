@@ -9,6 +9,7 @@
 #include "alert.h"
 #include "build.h"
 #include "nodes.h"
+#include "pointers.h"
 #include "settings.h"
 #include "symbols.h"
 
