@@ -86,8 +86,10 @@ static cg_node *first_argument(cg_node *list) {
 
 static void build_call(cg_node *n) {
   cg_node *f = n->left;
-  if (f->op == OP_DEREF && f->left && f->left->op == OP_CONST) {
-    cg_symbol *abs = absolute_function(static_cast<uint32_t>(f->left->value), f->type);
+  const cg_node *address = f->op == OP_DEREF ? f->left : nullptr;
+  while (address && address->op == OP_CONV) address = address->left;
+  if (address && address->op == OP_CONST) {
+    cg_symbol *abs = absolute_function(static_cast<uint32_t>(address->value), f->type);
     n->left = make_ident(abs);
     free_tree(f);
     f = n->left;
@@ -810,7 +812,7 @@ int byte_range_class(const cg_node *n) {
       return c ? c : byte_range_class(n->right);
     }
     case OP_CONV:
-      if (node_size(n->left) == 1) {
+      if (node_size(n->left) == 1 || type_arith(n->left->type) == AC_BIT) {
         int c = type_arith(n->left->type);
         return c == AC_BIT ? AC_UNSIGNED : c == AC_SIGNED || c == AC_UNSIGNED ? c : 0;
       }
@@ -987,13 +989,14 @@ struct seq_reader {
     set_current_line(r);
     uint32_t k = arity(r->op);
     if (k == D_RECORD) {
-      message_printf("bad entry on node sequence\n");
+      message_printf("bad entry on node sequence");
       bad = true;
       return nullptr;
     }
     cg_node *n;
     if (k == 0) {
       n = r->op == OP_ID ? make_ident(r->sym) : copy_node(r);
+      n->comment.clear();  // taken from the read node below
     } else {
       cg_node *left = build();
       cg_node *right = k == D_BINARY && left ? build() : nullptr;

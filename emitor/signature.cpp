@@ -73,7 +73,8 @@ void add_qualifiers(uint32_t q) {
 }
 
 void add_type(const cg_type *t, int depth) {
-  if (!t || depth > 200) {
+  if (depth > 10000) return;  // nothing more could fit anyway
+  if (!t) {
     text.add("(NOTYPE)");
     return;
   }

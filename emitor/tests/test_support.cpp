@@ -7,9 +7,11 @@
 namespace {
 
 std::vector<int> caught;
+std::vector<std::string> caught_lines;
 
 int catch_line(const char *line) {
   caught.push_back(atoi(line));
+  caught_lines.push_back(line);
   return 0;
 }
 
@@ -18,6 +20,14 @@ int catch_line(const char *line) {
 std::vector<int> taken_messages() {
   std::vector<int> list;
   list.swap(caught);
+  caught_lines.clear();
+  return list;
+}
+
+std::vector<std::string> taken_lines() {
+  std::vector<std::string> list;
+  list.swap(caught_lines);
+  caught.clear();
   return list;
 }
 

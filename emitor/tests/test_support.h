@@ -15,6 +15,8 @@
 
 // The message numbers reported since the last call, in order; clears the list.
 std::vector<int> taken_messages();
+// The same as whole lines (raw lines of the message channel included).
+std::vector<std::string> taken_lines();
 
 // Every test starts with the symbol tables made and no message pending.
 class model_test : public ::testing::Test {
