@@ -29,6 +29,8 @@ bool narrowable_operand(const cg_node *n, int64_t size);
 bool const_fits_type(const cg_node *c, const cg_node *typed);
 bool const_fits_operand(const cg_node *narrow, const cg_node *c, int32_t op);
 int byte_range_class(const cg_node *n);
+// The integer type for offsets added to the pointer: by its targets' sizes while the
+// pointer analysis runs, else by the pointer's size. Null when no basic type fits.
 cg_type *pointer_offset_type(const cg_node *pointer, int arith);
 
 // Tokens of prefix text: runs of non-white characters.

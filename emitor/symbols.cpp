@@ -214,6 +214,7 @@ cg_symbol *string_symbol(long number) {
     s->flags |= SF_MADE_UP | SF_STRING;
     s->storage = SK_STATIC;
     s->region = region_code;
+    push_tail(s);
     note_asm_name(s);
   }
   return s;

@@ -169,6 +169,7 @@ TEST_F(symbols, TemporariesAndMadeUpSymbols) {
   EXPECT_TRUE(s5->flags & SF_STRING);
   EXPECT_EQ(s5->storage, SK_STATIC);
   EXPECT_EQ(type_qualifiers(s5->type), Q_CONST);
+  EXPECT_EQ(cg_find_symbol("STR_5"), s5);
 
   cg_symbol *port = make_memory_symbol("_PORTA", Q_VOLATILE, 1, 0x05);
   EXPECT_EQ(port->storage, SK_EXTERN);

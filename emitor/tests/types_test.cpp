@@ -12,17 +12,17 @@ class types : public model_test {};
 cg_type *T(const char *text) { return parse_type_string(text); }
 
 // A struct or union type with the given members (type string, bit-field width or -1).
-struct member_spec {
+struct member_def {
   const char *type;
   int width;
 };
-cg_type *aggregate(std::initializer_list<member_spec> members, bool is_union = false) {
+cg_type *aggregate(std::initializer_list<member_def> members, bool is_union = false) {
   static int count = 0;
   cg_type *t = new_type(TK_STRUCT);
   t->name = "S_test" + std::to_string(++count);
   if (is_union) t->flags |= TF_UNION;
   int index = 0;
-  for (const member_spec &m : members) {
+  for (const member_def &m : members) {
     cg_symbol *s = cg_new_symbol();
     s->name = s->key_name = t->name + "$" + std::to_string(index++);
     s->type = T(m.type);
@@ -301,7 +301,7 @@ TEST_F(types, StructLayouts) {
     int offset, bit;
   };
   struct {
-    std::initializer_list<member_spec> members;
+    std::initializer_list<member_def> members;
     std::vector<placed> places;
     int size;
   } cases[] = {
