@@ -373,6 +373,33 @@ std::string unique_static_name(const cg_symbol *s) {
   return cname + "_F" + std::to_string(s->serial);
 }
 
+static std::string function_base(const cg_symbol *f) {
+  const std::string &name = f->name;
+  bool plain_next = name.size() > 1 && (isalnum(static_cast<unsigned char>(name[1])) || name[1] == '_');
+  return name[0] == '_' && plain_next ? name.substr(1) : name;
+}
+
+std::string local_name(const cg_symbol *function, const cg_symbol *s) {
+  std::string own = s->name.empty() ? s->name : s->name.substr(1);
+  std::string name = function_base(function) + "@" + own;
+  if (asm_name_in_use(name)) name += "_" + std::to_string(s->serial);
+  return name;
+}
+
+std::string nested_function_name(const cg_symbol *function, const cg_symbol *s) {
+  return function->name + (s->name[0] == '_' ? "" : "_") + s->name;
+}
+
+std::string struct_tag_name(const cg_symbol *tag, const std::string &source_tag) {
+  return "S" + std::to_string(tag->serial) + source_tag;
+}
+
+std::string member_name(const std::string &tag_name, int index) { return tag_name + "$" + std::to_string(index); }
+
+std::string member_name(const std::string &tag_name, const std::string &source_name) {
+  return tag_name + "$" + source_name;
+}
+
 std::string level_prefix(uint16_t mask) {
   if (mask < 2 || (mask & 1)) return "";
   return "i" + std::to_string(__builtin_ctz(mask));

@@ -135,6 +135,17 @@ void params_from_prototype(cg_symbol *function);
 void function_pointer_params(cg_symbol *pointer);
 cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member);
 
+// Names the declaration reader gives: a local static, or a parameter or auto of a
+// function without the reentrant model, "main@x" from function _main and object _x
+// ("main@x_<serial>" when that assembly name is taken); a nested static function F<n>
+// joined to its function's name; struct tags "S<serial>" and "S<serial><tag>"; members
+// "<tag>$<index>" and "<tag>$<source name>".
+std::string local_name(const cg_symbol *function, const cg_symbol *s);
+std::string nested_function_name(const cg_symbol *function, const cg_symbol *s);
+std::string struct_tag_name(const cg_symbol *tag, const std::string &source_tag = "");
+std::string member_name(const std::string &tag_name, int index);
+std::string member_name(const std::string &tag_name, const std::string &source_name);
+
 std::string symbol_c_name(const cg_symbol *s);
 std::string symbol_asm_name(const cg_symbol *s);
 std::string unique_static_name(const cg_symbol *s);

@@ -119,6 +119,32 @@ TEST_F(symbols, UniqueStaticNames) {
   }
 }
 
+TEST_F(symbols, LocalNames) {
+  cg_symbol *main_fn = function("_main", "(i");
+  cg_symbol *x = cg_new_symbol();
+  x->name = "_x";
+  EXPECT_EQ(local_name(main_fn, x), "main@x");
+  note_asm_name(x);  // registered under its own name only
+  cg_symbol *taken = cg_new_symbol();
+  taken->name = "main@x";
+  note_asm_name(taken);
+  EXPECT_EQ(local_name(main_fn, x), "main@x_" + std::to_string(x->serial));
+  cg_symbol *odd = function("_$odd", "(v");
+  EXPECT_EQ(local_name(odd, x), "_$odd@x");  // the underscore stays before another character
+  cg_symbol *nested = cg_new_symbol();
+  nested->name = "F12";
+  EXPECT_EQ(nested_function_name(main_fn, nested), "_main_F12");
+  nested->name = "_F12";
+  EXPECT_EQ(nested_function_name(main_fn, nested), "_main_F12");
+
+  cg_symbol *tag = cg_new_symbol();
+  std::string tag_name = struct_tag_name(tag);
+  EXPECT_EQ(tag_name, "S" + std::to_string(tag->serial));
+  EXPECT_EQ(struct_tag_name(tag, "point"), tag_name + "point");
+  EXPECT_EQ(member_name(tag_name, 2), tag_name + "$2");
+  EXPECT_EQ(member_name(tag_name, "y"), tag_name + "$y");
+}
+
 TEST_F(symbols, FrameSymbols) {
   cg_symbol *f = function("_f", "(v");
   make_frame_symbols(f);
