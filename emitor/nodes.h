@@ -1,0 +1,155 @@
+// Expression tree nodes of the code generator and the operator table: the cg_node record,
+// the operator numbers with their spellings (lextab) and attribute words (dope), the node
+// pool with its free list, leaf constructors, copying, equality, small predicates and
+// the generic tree walkers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bitset.h"
+#include "flags.h"
+#include "symbols.h"
+#include "types.h"
+
+enum op_code : int32_t {
+  OP_NONE = 0, OP_NOT = 1, OP_NE = 2, OP_SIZEOF = 3, OP_SIZEOF_TYPE = 4, OP_JUMP_IF = 5,
+  OP_JUMP = 6, OP_JUMP_E = 7, OP_MOD = 8, OP_AND = 9, OP_LAND = 10, OP_ADDR = 11, OP_CALL = 12,
+  OP_ARGPART = 13, OP_ARG1 = 14, OP_ARG2 = 15, OP_ARG3 = 16, OP_ARG4 = 17, OP_RETURN = 18,
+  OP_MUL = 19, OP_DEREF = 20, OP_ADD = 21, OP_POSTINC = 22, OP_UPLUS = 23, OP_COMMA = 24,
+  OP_SUB = 25, OP_POSTDEC = 26, OP_CONV = 27, OP_NEG = 28, OP_MEMBER = 29, OP_EMPTY = 30,
+  OP_DIV = 31, OP_COLON = 32, OP_ASSIGN2 = 33, OP_LABEL = 34, OP_LABEL_E = 35, OP_STRING = 36,
+  OP_SEQ = 37, OP_REC_SEMI = 38, OP_LT = 39, OP_SHL = 40, OP_LE = 41, OP_ASSIGN = 42,
+  OP_ASG_MOD = 43, OP_ASG_AND = 44, OP_ASG_MUL = 45, OP_ASG_ADD = 46, OP_ASG_SUB = 47,
+  OP_ASG_DIV = 48, OP_ASG_SHL = 49, OP_EQ = 50, OP_ASG_SHR = 51, OP_ASG_XOR = 52, OP_ASG_OR = 53,
+  OP_GT = 54, OP_GE = 55, OP_SHR = 56, OP_COND = 57, OP_STMT = 58, OP_ASM = 59, OP_SWITCH = 60,
+  OP_REC_A = 61, OP_REC_C = 62, OP_REC_E = 63, OP_REC_F = 64, OP_REC_I = 65, OP_REC_N = 66,
+  OP_REC_P = 67, OP_REC_S = 68, OP_REC_U = 69, OP_REC_V = 70, OP_XOR = 71, OP_REC_OPEN = 72,
+  OP_OR = 73, OP_LOR = 74, OP_REC_CLOSE = 75, OP_COMPL = 76, OP_RECIP = 77, OP_TYPE = 78,
+  OP_ID = 79, OP_CONST = 80, OP_FCONST = 81, OP_REG = 82, OP_INAREG = 83, OP_BITFIELD = 84,
+  OP_CALLARGS = 85, OP_CALLZAP = 86, OP_CALLRESULT = 87, OP_ARGSEQ = 88, OP_LITERAL = 89,
+  OP_ROL_ASG = 90, OP_ROR_ASG = 91,
+  OP_COUNT = 92
+};
+
+// dope attribute bits
+enum : uint32_t {
+  D_WEIGHT = 0xF,        // weight for operand ordering
+  D_ARITY = 0xC,         // 0 leaf, D_UNARY, D_BINARY, D_RECORD
+  D_UNARY = 0x4,
+  D_BINARY = 0x8,
+  D_RECORD = 0xC,
+  D_CONST_LEAF = 0x10,
+  D_TRUTH = 0x20,
+  D_COMMUTATIVE = 0x40,
+  D_SHIFT = 0x80,
+  D_SEQUENCE = 0x100,
+  D_LOGICAL = 0x200,
+  D_NARROW_SAME = 0x400,
+  D_LOW_BITS = 0x800,
+  D_ASSOCIATIVE = 0x2000,
+  D_CONTROL = 0x4000,
+  D_SIDE_EFFECT = 0x8000,
+  D_HAS_COMPOUND = 0x10000
+};
+
+extern const char *const lextab[OP_COUNT];
+extern const uint32_t dope[OP_COUNT];
+
+// Operator number of a record name or operator spelling among the first 78 entries of
+// lextab (the sorted spellings, then "RECIP"); -1 when none.
+int32_t find_operator(const char *spelling);
+op_code compound_form(op_code op);      // "+" -> "=+", ...; any other -> "="
+op_code invert_relation(op_code op);    // "<" <-> ">=", "<=" <-> ">", "==" <-> "!="
+inline uint32_t arity(int32_t op) { return dope[op] & D_ARITY; }
+bool is_relational(int32_t op);         // the six relational operators
+
+struct cg_node {
+  int32_t op = OP_NONE;
+  int32_t link = 0;
+  uint32_t sel[2] = {0, 0};      // code selector words
+  uint32_t flags = 0;            // NF_* (flags.h)
+  uint16_t sel_state[2] = {0, 0};
+  bitset *regs[4] = {nullptr, nullptr, nullptr, nullptr};  // register model; kept across reuse
+  cg_type *type = nullptr;
+  int32_t label = 0;             // label number of "[\" nodes
+  uint32_t serial = 0;
+  int32_t height = 1;
+  int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
+  int32_t value_high = 0;
+  const char *file = nullptr;    // position when taken (interned, not owned)
+  int32_t line = 0;
+  std::string comment;           // pending comment lines
+  std::vector<cg_node *> args;   // owned
+  cg_symbol *callee = nullptr;
+  pointer_info *ptr = nullptr;   // pointer targets
+  int32_t level = 0;             // dereferences between the node and ptr
+  cg_node *left = nullptr;
+  cg_node *right = nullptr;
+  cg_symbol *sym = nullptr;      // ID: the object; ".": the member
+  double fvalue = 0;             // FCONST
+  std::string text;              // "[;" line
+  cg_symbol *member = nullptr;   // BITFIELD: the bit-field member
+  uint32_t word = 0;
+  cg_node *partner = nullptr;    // the other arm of ":"
+  cg_node *next_free = nullptr;  // free-list link
+};
+
+// Node pool
+cg_node *new_node(int32_t op = OP_NONE);
+void free_node(cg_node *n);
+void free_tree(cg_node *n);
+void free_node_pool();
+uint32_t node_serial_count();  // serial of the last node taken
+cg_node *copy_node(const cg_node *n);
+cg_node *copy_tree(const cg_node *n);
+
+// Set by every node allocation and release, and by the rewrites of the simplifier.
+extern bool tree_changed;
+
+// Leaves
+cg_node *make_const(int32_t value);
+cg_node *make_fconst(double value);
+cg_node *make_type_leaf(cg_type *t);
+cg_node *make_const_of_type(int32_t value, cg_type *t);
+cg_node *zero_of_type(cg_node *n);  // frees n's tree
+cg_node *make_ident(cg_symbol *s);
+cg_node *make_reg_node(cg_symbol *s, int32_t reg);
+
+// Questions about a node
+int64_t node_size(const cg_node *n);
+int64_t node_stride(const cg_node *n);
+bool is_pointer_node(const cg_node *n);
+bool is_struct_node(const cg_node *n);
+uint32_t node_mask(const cg_node *n);
+uint32_t type_mask(const cg_type *t);
+uint32_t bitfield_mask(const cg_node *n, bool shifted);
+int32_t const_bit_number(int32_t value, const cg_node *n);
+bool is_single_bit(uint32_t value);
+int32_t ilog2(uint32_t n);
+bool is_zero_const(const cg_node *n);
+bool is_const_expr(const cg_node *n);
+bool has_side_effects(const cg_node *n);
+bool tree_uses_symbol(const cg_node *t, const cg_symbol *s);
+bool tree_refers_to(const cg_node *t, const cg_symbol *s);
+bool calls_nonreentrant(const cg_node *t);
+bool tree_equal(const cg_node *a, const cg_node *b);
+void set_current_line(const cg_node *n);
+
+// Source lines in the assembly. The writer of assembly text is replaceable, so the
+// assembly writer can route these lines through its own line buffer.
+extern void (*asm_text_writer)(const char *text);
+extern bool suppress_source_lines;
+extern int32_t next_source_line;   // the source line expected next
+extern bool code_follows_source;   // code was written after a source line
+void emit_source_line(const cg_node *n);
+
+// Walkers. An order word is read in 3-bit groups from the lowest: 4 the callback on the
+// node (continue with what it returns; stop on null), 2 each argument then the right
+// operand, 1 the left operand. Under ";" the orders become left-first.
+enum : uint32_t { WALK_POST = 266, WALK_PRE = 84, WALK_IN = 98 };
+typedef cg_node *(*walk_fn)(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used);
+cg_node *walk_tree(uint32_t order, void *context, cg_node *n, walk_fn callback, bool in_condition, bool in_sequence,
+                   bool value_used);
+typedef bool (*visit_fn)(void *context, cg_node *n);
+cg_node *visit_tree(cg_node *n, void *context, visit_fn callback);

@@ -1,0 +1,65 @@
+#include "test_support.h"
+
+#include <cstdlib>
+
+#include "pointers.h"
+
+namespace {
+
+std::vector<int> caught;
+std::vector<std::string> caught_lines;
+
+int catch_line(const char *line) {
+  caught.push_back(atoi(line));
+  caught_lines.push_back(line);
+  return 0;
+}
+
+}  // namespace
+
+std::vector<int> taken_messages() {
+  std::vector<int> list;
+  list.swap(caught);
+  caught_lines.clear();
+  return list;
+}
+
+std::vector<std::string> taken_lines() {
+  std::vector<std::string> list;
+  list.swap(caught_lines);
+  caught.clear();
+  return list;
+}
+
+void model_test::SetUp() {
+  static bool ready = false;
+  if (!ready) {
+    ready = true;
+    init_symbols();
+    set_error_limit(1000000);
+    set_warning_level(-100);
+    use_message_templates(1);
+    set_message_formats("%n", "%n", "%n");
+    set_message_sink(catch_line);
+  }
+  // A new place for every test, so that messages given once per place show again.
+  static int line = 0;
+  cur_file = intern_file_name("test.c");
+  cur_line = ++line;
+  set_message_position(cur_file, &cur_line, nullptr, nullptr);
+  warning_level = 0;
+  ptr_analysis_on = false;
+  ptr_graph_complete = false;
+  cur_function = nullptr;
+  taken_messages();
+}
+
+void model_test::TearDown() {}
+
+cg_symbol *object(const char *type_string, storage_kind storage) {
+  static int count = 0;
+  cg_symbol *s = cg_lookup_at_depth("_obj" + std::to_string(++count), CL_OBJECT, 0);
+  s->type = parse_type_string(type_string);
+  s->storage = storage;
+  return s;
+}

@@ -1,0 +1,32 @@
+// Set-up shared by the program model's unit tests: the symbol tables made once, and the
+// message numbers that a piece of code reports, caught instead of printed.
+#pragma once
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "alert.h"
+#include "build.h"
+#include "nodes.h"
+#include "pointers.h"
+#include "settings.h"
+#include "symbols.h"
+
+// The message numbers reported since the last call, in order; clears the list.
+std::vector<int> taken_messages();
+// The same as whole lines (raw lines of the message channel included).
+std::vector<std::string> taken_lines();
+
+// Every test starts with the symbol tables made and no message pending.
+class model_test : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
+
+// A prefix expression text as a tree (no path context).
+inline cg_node *expr(const char *text) { return parse_expr_text(nullptr, text); }
+
+// A fresh object of the given type string, with a unique name.
+cg_symbol *object(const char *type_string, storage_kind storage = SK_EXTERN);
