@@ -208,31 +208,25 @@ bool static_storage(const sym_entry *s) {
   return s && (s->sclass == C_EXTERN || s->sclass == C_STATIC || is_function(s->type));
 }
 
-bool floating_constant(const expr_node *e) {
-  if (!e) return false;
-  switch (e->op) {
-    case T_FCONST: return true;
-    case T_NEG: case T_PLUS_U: return floating_constant(e->left);
-    case T_CONVERT: return floating_constant(e->left) || (is_arith(e->type) && is_constant_tree(e->left));
-  }
-  return false;
-}
-
-// An integer expression of constants, sizes included.
-bool integer_constant(const expr_node *e) {
+// An arithmetic expression of constants (sizes included).
+bool arith_constant(const expr_node *e) {
   int32_t v;
   if (!e) return false;
   if (const_value(e, &v)) return true;
   switch (e->op) {
-    case T_SIZEOF: case T_ITTYPE: return true;
-    case T_CONVERT: return integer_constant(e->left);
-    case T_NEG: case T_PLUS_U: case T_TILDE: return integer_constant(e->left);
-    case T_STAR: case T_PLUS: case T_MINUS: case T_SLASH: case T_SHL: case T_SHR: case T_AMP: case T_OR:
-    case T_XOR:
-      return integer_constant(e->left) && integer_constant(e->right);
+    case T_FCONST: case T_SIZEOF: case T_ITTYPE: return true;
+    case T_CONVERT: return is_arith(e->type) && arith_constant(e->left);
+    case T_NEG: case T_PLUS_U: case T_TILDE: case T_NOT: return arith_constant(e->left);
+    case T_STAR: case T_PLUS: case T_MINUS: case T_SLASH: case T_PERCENT: case T_SHL: case T_SHR: case T_AMP:
+    case T_OR: case T_XOR: case T_LT: case T_GT: case T_LE: case T_GE: case T_EQ: case T_NE: case T_ANDAND:
+    case T_OROR: case T_COLON:
+      return arith_constant(e->left) && arith_constant(e->right);
+    case T_QUEST: return arith_constant(e->left) && arith_constant(e->right);
   }
   return false;
 }
+
+bool integer_constant(const expr_node *e) { return e && is_integral(e->type) && arith_constant(e); }
 
 bool address_constant(const expr_node *e);
 
@@ -272,7 +266,7 @@ void report_not_constant(const expr_node *e, int number) {
 }
 
 bool is_constant_tree(const expr_node *e) {
-  return integer_constant(e) || floating_constant(e) || address_constant(e);
+  return arith_constant(e) || address_constant(e);
 }
 
 // ---- the parser ----

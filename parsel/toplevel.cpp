@@ -45,6 +45,11 @@ void place_at(sym_entry *s, uint32_t address) {
 void function_attributes(sym_entry *s) {
   for (;;) {
     int t = lex_token();
+    if (t == T_USERQUAL) {
+      s->type.quals |= tok.bits;
+      qualify_function_type(&s->type);
+      continue;
+    }
     if (t != T_QUALIFIER) {
       push_token(t);
       return;
@@ -236,11 +241,17 @@ void parse_external_decl() {
     }
     if (is_function(s->type)) function_attributes(s);
     t = lex_token();
+    while (t == T_USERQUAL) {
+      // Attributes after an object's declarator qualify it.
+      type_add_qualifiers(&s->type, tok.bits);
+      t = lex_token();
+    }
     if (t == T_AT || (t == T_ASSIGN && is_sfr_object(s))) {
       absolute_address(s);
       t = lex_token();
     }
-    bool definition_follows = first && is_function(s->type) && t != T_COMMA && t != T_SEMI && t != T_ASSIGN;
+    // A body, or the parameter declarations of an old-style definition.
+    bool definition_follows = first && is_function(s->type) && (t == T_LBRACE || starts_declaration(t));
     if (definition_follows) {
       push_token(t);
       function_definition(s, d);

@@ -64,6 +64,20 @@ void check_constant_range(const expr_node *e, uint32_t code) {
   message(v >= -max - 1 && v <= 2 * max + 1 ? 373 : 355);
 }
 
+// A constant's value as the integer type holds it: cut to its size and extended by its
+// sign.
+int32_t fit_constant(int32_t value, const type_desc &t) {
+  if (!is_integral(t)) return value;
+  uint32_t code = type_resolve(&t)->code;
+  if (code == TY_ENUM) code = TY_INT;
+  uint32_t size = code == TY_BIT ? 0 : type_code_size(code);
+  if (code == TY_BIT) return value != 0;
+  if (size == 0 || size >= 4) return value;
+  uint32_t bits = 8 * size, mask = (1u << bits) - 1, v = static_cast<uint32_t>(value) & mask;
+  if (!(code & 1) && (v & (1u << (bits - 1)))) v |= ~mask;
+  return static_cast<int32_t>(v);
+}
+
 // The integer type that combines with pointers of this type.
 type_desc index_type(const type_desc &pointer, bool unsigned_type) {
   uint32_t code = TY_INDEX;
@@ -324,6 +338,7 @@ expr_node *make_conversion(expr_node *tree, const type_desc &type) {
   if (type_same(tree->type, type, false) && tree->type.quals == type.quals) return tree;
   if (retypes(tree, type)) {
     tree->type = type;
+    if (tree->op == T_ICONST) tree->value = fit_constant(tree->value, type);
     return tree;
   }
   expr_node *n = make_node(T_CONVERT, tree, make_type_node(type));
