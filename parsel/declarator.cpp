@@ -286,12 +286,14 @@ void wrap(type_desc *t) {
   *t = r;
 }
 
-void apply(type_desc *t, derivation &d) {
+// Applies one derivation; *overflow is the mark of a declarator out of pointer levels.
+void apply(type_desc *t, derivation &d, bool *overflow) {
   switch (d.kind) {
     case derivation::POINTER:
       if (t->kind != KIND_PLAIN) wrap(t);
       if (pointer_depth(t->ptr_levels) >= 16) {
-        message(286);
+        if (!*overflow) message(286);
+        *overflow = true;
       } else {
         t->ptr_levels = static_cast<uint16_t>(t->ptr_levels * 2 + 1);
       }
@@ -448,7 +450,8 @@ declarator_result complete_declarator(const specifiers &spec, int context, sym_e
 
   type_desc t;
   type_copy(&spec.type, &t);
-  for (derivation &d : f.ops) apply(&t, d);
+  bool overflow = false;
+  for (derivation &d : f.ops) apply(&t, d, &overflow);
   free_ops(f.ops);
   if (t.code == TY_BIT && (t.kind == KIND_ARRAY || t.ptr_levels)) message(287);
   t.ptr_levels = trim_pointer_bits(t.ptr_levels);
@@ -483,7 +486,8 @@ type_desc parse_type_name() {
   type_desc t;
   type_copy(&spec.type, &t);
   type_free(&spec.type);
-  for (derivation &d : f.ops) apply(&t, d);
+  bool overflow = false;
+  for (derivation &d : f.ops) apply(&t, d, &overflow);
   free_ops(f.ops);
   t.ptr_levels = trim_pointer_bits(t.ptr_levels);
   qualify_function_type(&t);

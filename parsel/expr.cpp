@@ -304,7 +304,8 @@ expr_node *parse_cond();
 expr_node *expect_close(expr_node *e, int close, int number) {
   int t = lex_token();
   if (t != close) {
-    message(number);
+    // After a nesting too deep the parentheses left open are not reported one by one.
+    if (!depth_reported) message(number);
     push_token(t);
   }
   return e;
