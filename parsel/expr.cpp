@@ -246,6 +246,7 @@ bool address_constant(const expr_node *e) {
   if (!e) return false;
   switch (e->op) {
     case T_STRING: return true;
+    case T_IDENT: return (is_function(e->type) || is_array(e->type)) && static_storage(e->sym);
     case T_ADDR: return static_lvalue(e->left);
     case T_CONVERT: return address_constant(e->left) || integer_constant(e->left);
     case T_PLUS: return (address_constant(e->left) && integer_constant(e->right)) ||
@@ -637,6 +638,7 @@ expr_node *parse_const_expr(expr_context c, const type_desc *target) {
   if (!is_constant_tree(e)) {
     report_not_constant(e, 188);
   } else if (c == EC_INIT && target) {
+    e = decay(e);
     if (!is_scalar(e->type) && !is_arith(e->type)) {
       message(189);
       free_tree(e);

@@ -35,6 +35,8 @@ void drop_rest_of_body(int blocks_open) {
       push_token(t);
       return;
     }
+    // The names in what is dropped still count as used.
+    if (t == T_IDENT && tok.sym && tok.sym->sclass != C_NONE) tok.sym->flags |= SF_REFERENCED;
     if (t == T_LBRACE) nesting++;
     if (t == T_RBRACE && --nesting == 0) {
       push_token(t);
