@@ -162,7 +162,9 @@ bool const_value(const expr_node *e, int32_t *value) {
       return true;
     case T_CONVERT:
       if (!is_integral(e->type) && !is_pointer(e->type)) return false;
-      return const_value(e->left, value);
+      if (!const_value(e->left, &a)) return false;
+      *value = fit_constant(a, e->type);
+      return true;
     case T_ADDR:
       if (!e->left || e->left->op != T_IDENT || !e->left->sym || !(e->left->sym->flags & SF_ABSOLUTE)) return false;
       *value = static_cast<int32_t>(e->left->sym->address);

@@ -71,6 +71,8 @@ type_desc pointer_type(const type_desc &t);  // a pointer to t
 bool is_lvalue(const expr_node *tree);
 
 // ---- constants ----
+// A constant's value as the integer type holds it: cut to its size, extended by its sign.
+int32_t fit_constant(int32_t value, const type_desc &type);
 // The value of an integer constant expression.
 bool const_value(const expr_node *tree, int32_t *value);
 // A constant division in the tree that divides by zero (1508) or overflows (1393): the

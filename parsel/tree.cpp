@@ -64,20 +64,6 @@ void check_constant_range(const expr_node *e, uint32_t code) {
   message(v >= -max - 1 && v <= 2 * max + 1 ? 373 : 355);
 }
 
-// A constant's value as the integer type holds it: cut to its size and extended by its
-// sign.
-int32_t fit_constant(int32_t value, const type_desc &t) {
-  if (!is_integral(t)) return value;
-  uint32_t code = type_resolve(&t)->code;
-  if (code == TY_ENUM) code = TY_INT;
-  uint32_t size = code == TY_BIT ? 0 : type_code_size(code);
-  if (code == TY_BIT) return value != 0;
-  if (size == 0 || size >= 4) return value;
-  uint32_t bits = 8 * size, mask = (1u << bits) - 1, v = static_cast<uint32_t>(value) & mask;
-  if (!(code & 1) && (v & (1u << (bits - 1)))) v |= ~mask;
-  return static_cast<int32_t>(v);
-}
-
 // The integer type that combines with pointers of this type.
 type_desc index_type(const type_desc &pointer, bool unsigned_type) {
   uint32_t code = TY_INDEX;
@@ -289,6 +275,20 @@ bool returns_auto_address(const expr_node *e) {
 expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising);
 
 }  // namespace
+
+// A constant's value as the integer type holds it: cut to its size and extended by its
+// sign.
+int32_t fit_constant(int32_t value, const type_desc &t) {
+  if (!is_integral(t)) return value;
+  uint32_t code = type_resolve(&t)->code;
+  if (code == TY_ENUM) code = TY_INT;
+  uint32_t size = code == TY_BIT ? 0 : type_code_size(code);
+  if (code == TY_BIT) return value != 0;
+  if (size == 0 || size >= 4) return value;
+  uint32_t bits = 8 * size, mask = (1u << bits) - 1, v = static_cast<uint32_t>(value) & mask;
+  if (!(code & 1) && (v & (1u << (bits - 1)))) v |= ~mask;
+  return static_cast<int32_t>(v);
+}
 
 // ---- conversions ----
 
