@@ -324,7 +324,9 @@ void emit_var(sym_entry *sym, FILE *out) {
   fputc(' ', out);
   fputc(class_letter(sym), out);
   if (sym->sclass == C_PARAM && (sym->flags & SF_VARIADIC)) fprintf(out, "%u", sym->param_ordinal);
-  bool function = is_function(sym->type) && sym->sclass != C_TYPEDEF;
+  // A typedef of a prototyped function is written by name in type strings, so its record
+  // carries the parameters like a function's.
+  bool function = is_function(sym->type) && (sym->sclass != C_TYPEDEF || (sym->flags & (SF_REGARG | SF_VARIADIC)));
   if (function) {
     if (sym->flags & SF_REGARG) fputc('f', out);
     int n = param_count(sym->type);

@@ -631,6 +631,8 @@ int lex_token() {
     token_pos = read_pos;
     if (is_ident_start(c)) {
       if (int t = read_word(c)) return t;
+      // _Pragma may have given back the token that ended it.
+      if (pushed_token) return lex_token();
       continue;
     }
     if (is_digit(c)) return read_number(c);

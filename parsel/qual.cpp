@@ -226,7 +226,7 @@ bool read_user_argument(const std::string &desc, const std::string &word, int to
     case 'v': {
       push_token(token);
       int32_t value;
-      if (!parse_const_value(&value)) {
+      if (!parse_int_constant(&value, 0)) {
         message(1318, word);
         message(236);
         return false;

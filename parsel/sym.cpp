@@ -223,13 +223,14 @@ void check_auto_qualifiers(sym_entry *s) {
 }
 
 void mark_function_kind(sym_entry *s) {
-  if (!register_args || s->type.kind != KIND_FUNCTION) return;
-  param_list *params = s->type.params;
+  if (!register_args || !is_function(s->type)) return;
+  param_list *params = type_params(&s->type);
   if (params) {
     if (params->count == 0) return;
     s->flags |= is_variadic_list(params) ? SF_VARIADIC : SF_REGARG;
-  } else if (s->type.func_flags & FF_PARENS) {
-    if (strcmp(s->name, "main") != 0 && s->sclass != C_STATIC) message(349, s->name);
+  } else if (type_function_flags(&s->type) & FF_PARENS) {
+    // A type holder has no name to report: the declaration that made it is no function.
+    if (strcmp(s->name, "main") != 0 && s->sclass != C_STATIC && !sym_is_anonymous(s)) message(349, s->name);
   } else {
     s->flags |= SF_REGARG;
   }

@@ -1,0 +1,26 @@
+// Initialisers of objects with static storage: the init record of the intermediate code,
+// one value line per scalar, aggregates bracketed by ":U .." and "..".
+#pragma once
+#include <cstdint>
+
+#include "types.h"
+
+struct sym_entry;
+
+enum {
+  MAX_INIT_DEPTH = 32,     // braces nested in one initialiser
+  MAX_UNSIZED_INIT = 32000 // elements of an array without a constant dimension
+};
+
+// After "=": defines the object, writes its declaration record and its init record.
+// The record of an array declared without a dimension waits for the element count.
+void define_with_initializer(sym_entry *sym);
+// After "=": reads the initialiser and writes the init record (the object is defined).
+void write_initializer(sym_entry *sym);
+// One initialiser for an object of the type: its value lines; the element count, or -1.
+int parse_initializer(const type_desc &type, bool top);
+// Skips an initialiser up to the "," or ";" that follows it.
+void skip_initializer();
+
+bool init_has_room(int count, uint32_t limit);
+bool init_too_many(int count, uint32_t limit);
