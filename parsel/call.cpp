@@ -9,6 +9,7 @@
 #include "expr_internal.h"
 #include "lex.h"
 #include "qual.h"
+#include "stmt.h"
 #include "sym.h"
 #include "tokens.h"
 
@@ -177,7 +178,10 @@ expr_node *parse_call(expr_node *fn) {
   }
   if (fn && !ft) message(183);
   if (ft) {
-    if (fn->op == T_IDENT) c.function = fn->sym;
+    if (fn->op == T_IDENT) {
+      c.function = fn->sym;
+      write_function_info(fn->sym->name);
+    }
     const type_desc *r = type_resolve(ft);
     if (special.interrupt && ((ft->quals | r->quals) & special.interrupt)) message(184);
     c.proto = type_params(ft);

@@ -22,6 +22,7 @@ struct spec_state {
   type_desc quals;  // collects the qualifier words (type_add_qualifiers reports repeats)
   type_desc typedef_type;
   bool from_typedef = false;
+  sym_entry *typedef_sym = nullptr;
 };
 
 bool is_storage_class(int t) {
@@ -278,6 +279,7 @@ void typedef_name(spec_state &s, sym_entry *td) {
   }
   s.code = s.typedef_type.code;
   s.from_typedef = true;
+  s.typedef_sym = td;
 }
 
 void storage_class(spec_state &s, int t, int context) {
@@ -401,6 +403,7 @@ specifiers parse_specifiers(int context) {
   if (s.quals.quals) type_add_qualifiers(&out.type, s.quals.quals);
   out.implicit_int = !named_type && !is_parameter_context(context);
   out.register_kw = s.register_kw;
+  if (s.from_typedef) out.typedef_sym = s.typedef_sym;
   out.class_given = s.sclass != 0;
   if (context == CTX_MEMBER) {
     out.sclass = C_MEMBER;

@@ -27,6 +27,7 @@ struct specifiers {
   bool class_given = false;   // written in the source (not defaulted)
   bool register_kw = false;   // `register` was given
   bool implicit_int = false;  // nothing named a type
+  sym_entry *typedef_sym = nullptr;  // the typedef name that gave the type, if any
 };
 
 // Flags of complete_declarator.
@@ -70,6 +71,9 @@ type_desc reference_to(const type_desc &t, uint32_t quals);
 // Moves the qualifiers of a function type onto a reference to it (message 290 for
 // const and volatile).
 void qualify_function_type(type_desc *t);
+
+// Forgets a parameter scope that an earlier run left kept.
+void declarator_reset();
 
 // The element limit of a parameter list.
 enum { MAX_PARAMS = 128 };

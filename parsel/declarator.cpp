@@ -658,3 +658,5 @@ void parse_local_decls(int context) {
     parse_decl_list(context);
   }
 }
+
+void declarator_reset() { own_scope_kept = false; }

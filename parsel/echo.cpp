@@ -90,3 +90,11 @@ void flush_source_comments() {
   }
   pending.erase(pending.begin(), pending.begin() + static_cast<long>(done));
 }
+
+void echo_reset() {
+  asm_block_active = false;
+  line_echoed = line_collected = false;
+  header_file.clear();
+  header_function.clear();
+  pending.clear();
+}

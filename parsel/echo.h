@@ -7,4 +7,5 @@ void echo_source_line(const char *line, const char *file);
 void collect_source_line(const char *line);
 void flush_source_comments();
 void new_source_line();          // a new line was read: clears the per-line flags
-extern bool asm_block_active;    // inside #asm: no source comment is collected
+extern bool asm_block_active;
+void echo_reset();               // the state at start-up    // inside #asm: no source comment is collected

@@ -52,6 +52,8 @@ void emit_line_info(const char *file, int line) {
   last_line = static_cast<uint16_t>(line);
 }
 
+int emit_last_line() { return line_written ? last_line : 0; }
+
 void emit_decl_line(FILE *out, sym_entry *sym) {
   if (out == body_file) {
     emit_line_info(sym->file, sym->line);
@@ -480,10 +482,12 @@ void emit_asm_lines(const char *text) {
   }
 }
 
-void emit_expr_stmt(const expr_node *tree) {
+void emit_expr_stmt(const expr_node *tree) { emit_expr_stmt_at(tree, current_file, line_number); }
+
+void emit_expr_stmt_at(const expr_node *tree, const char *file, int line) {
   flush_source_comments();
   emit_expr_decls(tree, body_file);
-  emit_line_info(current_file, line_number);
+  emit_line_info(file, line);
   while (tree && tree->op == T_CONVERT) tree = tree->left;
   fputs("[e ", body_file);
   emit_tree_or_one(tree, body_file);

@@ -32,6 +32,7 @@ extern FILE *decl_stream;  // the output itself: the declaration section
 
 void emit_header(FILE *out);
 void emit_line_info(const char *file, int line);
+int emit_last_line();  // the line of the last line record of the body (0 before any)
 void emit_decl_line(FILE *out, sym_entry *sym);
 void emit_var(sym_entry *sym, FILE *out = nullptr);
 void emit_struct(sym_entry *tag, bool is_union, FILE *out = nullptr);
@@ -51,6 +52,9 @@ void emit_function_start();
 void emit_pragma(FILE *out, const char *format, ...) __attribute__((format(printf, 2, 3)));
 void emit_asm_lines(const char *text);
 void emit_expr_stmt(const expr_node *tree);
+// The same, attributed to a given source line (the closing jumps of a loop carry the
+// line of its keyword).
+void emit_expr_stmt_at(const expr_node *tree, const char *file, int line);
 void emit_value_line(const expr_node *tree);
 void emit_switch_record(const switch_table *table);
 void emit_global_label(const char *prefix, long number);

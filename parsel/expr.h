@@ -4,6 +4,7 @@
 // trees go to the intermediate-code writer. Nodes come from a free list.
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 #include "types.h"
 
@@ -69,6 +70,9 @@ uint32_t usual_conversions(uint32_t a, uint32_t b);
 type_desc size_type();
 type_desc pointer_type(const type_desc &t);  // a pointer to t
 bool is_lvalue(const expr_node *tree);
+
+// The expression in C notation (the dimensions of prototypes).
+void expr_to_text(const expr_node *tree, FILE *out);
 
 // ---- constants ----
 // A constant's value as the integer type holds it: cut to its size, extended by its sign.

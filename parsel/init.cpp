@@ -301,3 +301,9 @@ void define_with_initializer(sym_entry *sym) {
     emit_var(sym);
   }
 }
+
+void init_reset() {
+  depth = 0;
+  depth_reported = false;
+  braces_open = 0;
+}

@@ -21,6 +21,8 @@ void write_initializer(sym_entry *sym);
 int parse_initializer(const type_desc &type, bool top);
 // Skips an initialiser up to the "," or ";" that follows it.
 void skip_initializer();
+// Forgets the nesting of an initialiser that an earlier run left open.
+void init_reset();
 
 bool init_has_room(int count, uint32_t limit);
 bool init_too_many(int count, uint32_t limit);

@@ -35,6 +35,7 @@ size_t line_cap = 0;
 char *line_end = nullptr;
 bool at_eof = false;
 bool in_attribute = false;
+uint32_t line_generation = 0;  // counts the lines read into the buffer
 
 std::set<std::string> file_names;
 
@@ -68,6 +69,7 @@ bool next_line() {
   line_start = read_pos = token_pos = line_buf;
   line_end = line_buf + n;
   line_number++;
+  line_generation++;
   if (settings.listing) echo_source_line(line_start, current_file);
   return true;
 }
@@ -591,6 +593,62 @@ void lex_init() {
 }
 
 void lex_set_input_name(const char *name) { current_file = keep_file_name(name); }
+
+void lex_reset() {
+  free(line_buf);
+  line_buf = nullptr;
+  line_cap = 0;
+  line_end = nullptr;
+  tok = token_value{};
+  lookup_mode = false;
+  in_attribute = false;
+  line_generation = 0;
+  file_names.clear();
+  current_file = "";
+  lex_init();
+}
+
+lex_mark lex_insert_text(const std::string &text) {
+  size_t start = static_cast<size_t>(line_start - line_buf), read = static_cast<size_t>(read_pos - line_buf),
+         token = static_cast<size_t>(token_pos - line_buf), end = static_cast<size_t>(line_end - line_buf);
+  size_t needed = end + text.size() + 1;
+  if (needed > line_cap) {
+    size_t cap = line_cap ? line_cap : size_t{LINE_BUFFER};
+    while (cap < needed) cap *= 2;
+    char *grown = static_cast<char *>(realloc(line_buf, cap));
+    if (!grown) {
+      grown = static_cast<char *>(zalloc(cap));
+      memcpy(grown, line_buf, end);
+      free(line_buf);
+    }
+    line_buf = grown;
+    line_cap = cap;
+  }
+  memmove(line_buf + read + text.size(), line_buf + read, end - read);
+  memcpy(line_buf + read, text.data(), text.size());
+  end += text.size();
+  line_buf[end] = 0;
+  line_start = line_buf + start;
+  read_pos = line_buf + read;
+  token_pos = line_buf + token;
+  line_end = line_buf + end;
+  return {line_generation, read + text.size()};
+}
+
+bool lex_before(const lex_mark &mark) {
+  return mark.generation == line_generation && static_cast<size_t>(read_pos - line_buf) < mark.offset;
+}
+
+void lex_skip_to(const lex_mark &mark) {
+  if (lex_before(mark)) read_pos = line_buf + mark.offset;
+}
+
+std::string lex_token_word() {
+  const char *p = token_pos > line_start ? token_pos - 1 : token_pos;
+  const char *q = p;
+  while (q < line_end && !is_white(*q) && *q != ';') q++;
+  return std::string(p, static_cast<size_t>(q - p));
+}
 
 int lex_getc() {
   for (;;) {

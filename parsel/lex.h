@@ -2,6 +2,7 @@
 // line markers, passes #asm blocks through to the intermediate code, hands #pragma lines
 // and _Pragma operators to the pragma handler, and turns the rest into tokens.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -40,6 +41,20 @@ int skip_to_semicolon();
 int lex_getc();
 void lex_ungetc(int c);
 void lex_hash_line();
+
+// Text put in front of the rest of the current line (the expression of a pragma), and a
+// mark at its end: the read position is before the mark while the text is being read.
+struct lex_mark {
+  uint32_t generation;
+  size_t offset;
+};
+lex_mark lex_insert_text(const std::string &text);
+bool lex_before(const lex_mark &mark);
+void lex_skip_to(const lex_mark &mark);
+// The source text of the current token, up to white space or ";".
+std::string lex_token_word();
+// Forgets the input and every file name of an earlier run.
+void lex_reset();
 
 // Keeps a file name for the whole run and returns the kept copy.
 const char *keep_file_name(const std::string &name);

@@ -1,7 +1,9 @@
 #include "sym.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "alert.h"
 #include "alloc.h"
@@ -73,10 +75,20 @@ sym_entry **link_of(sym_entry *s) {
 
 }  // namespace
 
+namespace {
+void free_record(sym_entry *s);
+std::vector<const expr_node *> held_trees;
+}  // namespace
+
 void sym_init() {
   for (sym_entry *&b : buckets) b = nullptr;
   lowest_bucket = BUCKETS, highest_bucket = 0;
-  for (unsigned i = 0; i < block_count; i++) delete[] blocks[i];
+  // Records of an earlier run give back what they own before their blocks go.
+  for (unsigned i = 0; i < block_count; i++) {
+    for (int r = 0; r < BLOCK_RECORDS; r++) free_record(&blocks[i][r]);
+    delete[] blocks[i];
+  }
+  held_trees.clear();
   block_count = 0;
   free_list = nullptr;
   total_records = live_records = handed_out = 0;
@@ -106,6 +118,13 @@ sym_entry **sym_find(const char *name) {
 
 sym_entry *sym_find_symbol(const char *name) { return *sym_find(name); }
 
+sym_entry *sym_find_class(const char *name, int sclass) {
+  if (!name) return nullptr;
+  for (sym_entry *s = buckets[sym_hash(name)]; s; s = s->hash_link)
+    if (s->sclass == sclass && strcmp(s->name, name) == 0) return s;
+  return nullptr;
+}
+
 sym_entry *sym_alloc(const char *name) {
   if (!free_list) {
     if (block_count >= MAX_BLOCKS) {
@@ -133,6 +152,12 @@ sym_entry *sym_alloc(const char *name) {
   return s;
 }
 
+sym_entry *sym_enter(const char *name) {
+  sym_entry *s = sym_alloc(name);
+  put_at_head(s);
+  return s;
+}
+
 sym_entry *sym_lookup(const char *name) {
   if (xref_file && name) fprintf(xref_file, "%s %d\n", name, line_number);
   sym_entry **link = sym_find(name);
@@ -148,10 +173,25 @@ bool sym_is_anonymous(const sym_entry *sym) { return sym->name == empty_name; }
 
 namespace {
 
+// A function type whose qualifiers (interrupt, reentrant, those of the target pragmas)
+// moved onto a reference to it: the function type itself.
+const type_desc &function_core(const type_desc &t) {
+  if (t.code == TY_TYPEDEF && t.base && !t.ptr_levels && t.kind == KIND_PLAIN && t.base->type.kind == KIND_FUNCTION)
+    return t.base->type;
+  return t;
+}
+
+// Function qualifiers come from words after the declarator and from pragmas, which a
+// later declaration of the same function need not repeat: they are not compared.
 bool same_ignoring_params(const type_desc &a, const type_desc &b) {
-  type_desc x = a, y = b;
+  type_desc x = function_core(a), y = function_core(b);
   x.params = y.params = nullptr;
+  if (x.kind == KIND_FUNCTION && y.kind == KIND_FUNCTION) x.quals = y.quals = 0;
   return type_same(x, y, true);
+}
+
+bool same_qualifiers(const type_desc &a, const type_desc &b) {
+  return (is_function(a) && is_function(b)) || a.quals == b.quals;
 }
 
 // Step 3 of a redeclaration in the same scope: true when a message was shown.
@@ -166,7 +206,7 @@ bool check_redeclaration(sym_entry *old, int sclass, const type_desc &t) {
   if (!same_ignoring_params(old->type, t)) {
     message(984);
     shown = true;
-  } else if (old->type.quals != t.quals) {
+  } else if (!same_qualifiers(old->type, t)) {
     message(985);
     shown = true;
   }
@@ -174,8 +214,9 @@ bool check_redeclaration(sym_entry *old, int sclass, const type_desc &t) {
     message(986);
     shown = true;
   }
-  if (old->type.kind == KIND_FUNCTION && t.kind == KIND_FUNCTION) {
-    param_list *po = old->type.params, *pn = t.params;
+  type_desc &old_core = const_cast<type_desc &>(function_core(old->type));
+  if (old_core.kind == KIND_FUNCTION && function_core(t).kind == KIND_FUNCTION) {
+    param_list *po = old_core.params, *pn = function_core(t).params;
     if (po && pn) {
       if (po->count != pn->count) {
         message(988);
@@ -190,7 +231,7 @@ bool check_redeclaration(sym_entry *old, int sclass, const type_desc &t) {
       }
     } else if (pn) {
       if (is_void_list(pn)) {
-        old->type.params = param_list_copy(pn);
+        old_core.params = param_list_copy(pn);
       } else {
         message(987);
         shown = true;
@@ -483,6 +524,16 @@ void mark_symbol(sym_entry *s) {
   mark_type(s->type);
 }
 
+// A tree that a statement keeps across the end of inner blocks: its symbols as well as
+// the types of its nodes stay alive.
+void mark_held_tree(const expr_node *e) {
+  for (; e; e = op_is_leaf(e->op) ? nullptr : e->left) {
+    mark_type(e->type);
+    if (e->sym) mark_symbol(e->sym);
+    if (!op_is_leaf(e->op) && e->right && op_is_binary(e->op)) mark_held_tree(e->right);
+  }
+}
+
 void free_record(sym_entry *s) {
   if (s->name && s->name != empty_name) free(s->name);
   type_free(&s->type);
@@ -505,6 +556,7 @@ void sym_collect(bool forced) {
     for (int r = 0; r < BLOCK_RECORDS; r++) blocks[i][r].mark = 0;
   for (unsigned b = lowest_bucket; b < highest_bucket; b++)
     for (sym_entry *s = buckets[b]; s; s = s->hash_link) mark_symbol(s);
+  for (const expr_node *e : held_trees) mark_held_tree(e);
   for (unsigned i = 0; i < block_count; i++)
     for (int r = 0; r < BLOCK_RECORDS; r++) {
       sym_entry *s = &blocks[i][r];
@@ -513,6 +565,15 @@ void sym_collect(bool forced) {
       else
         free_record(s);
     }
+}
+
+void sym_hold_tree(const expr_node *tree) {
+  if (tree) held_trees.push_back(tree);
+}
+
+void sym_release_tree(const expr_node *tree) {
+  auto at = std::find(held_trees.begin(), held_trees.end(), tree);
+  if (at != held_trees.end()) held_trees.erase(at);
 }
 
 void write_printf_features(FILE *out) {

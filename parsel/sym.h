@@ -9,6 +9,8 @@
 #include "hash.h"
 #include "types.h"
 
+struct expr_node;
+
 enum sym_class : uint8_t {
   C_NONE = 0,        // not yet declared (a name only)
   C_PARAM = 6,
@@ -84,8 +86,13 @@ void sym_init();
 uint32_t sym_hash(const char *name);  // the bucket, 0..255
 sym_entry **sym_find(const char *name);
 sym_entry *sym_find_symbol(const char *name);
+// The innermost record of that name and class (a goto label, even where a name that was
+// only used hides it in the other lookups).
+sym_entry *sym_find_class(const char *name, int sclass);
 sym_entry *sym_alloc(const char *name);
 sym_entry *sym_lookup(const char *name);
+// A new record of that name at the head of its chain, whatever the chain holds.
+sym_entry *sym_enter(const char *name);
 sym_entry *sym_declare(sym_entry *sym, int sclass, const type_desc *type, sym_entry *owner);
 int sym_define(sym_entry *sym);
 void sym_set_level(sym_entry *sym, uint8_t level);
@@ -99,6 +106,10 @@ void begin_block();
 void warn_unused();
 void end_block();
 void sym_collect(bool forced);
+// Trees that a statement keeps while inner blocks end (a switch's controlling expression
+// and case values, a loop's condition and step): the collector keeps what they use.
+void sym_hold_tree(const expr_node *tree);
+void sym_release_tree(const expr_node *tree);
 bool is_main(const sym_entry *sym);
 void write_printf_features(FILE *out);
 bool sym_is_anonymous(const sym_entry *sym);

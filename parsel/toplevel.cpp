@@ -8,6 +8,7 @@
 #include "init.h"
 #include "lex.h"
 #include "optab.h"
+#include "pragma.h"
 #include "qual.h"
 #include "settings.h"
 #include "stmt.h"
@@ -158,6 +159,14 @@ void absolute_address(sym_entry *s) {
   place_at(s, static_cast<uint32_t>(address));
 }
 
+// Inside an absolute-address region (#pragma abs_address) each object takes the running
+// address, which then moves past it.
+void take_region_address(sym_entry *s) {
+  if (!abs_region) return;
+  place_at(s, abs_region_address);
+  abs_region_address += type_sizeof(s->type);
+}
+
 bool is_sfr_object(const sym_entry *s) { return special.sfr && (s->type.quals & special.sfr) && !is_function(s->type); }
 
 bool makes_definition(const specifiers &spec, const sym_entry *s) {
@@ -183,9 +192,19 @@ void initialise(const specifiers &spec, sym_entry *s) {
   define_with_initializer(s);
 }
 
+// A function that returns void, int or a typedef name (with no pointer level of its own)
+// is not asked for return values.
+bool exempt_from_return_checks(const specifiers &spec, const type_desc &result) {
+  if (spec.typedef_sym)
+    return pointer_depth(result.ptr_levels) == pointer_depth(spec.typedef_sym->type.ptr_levels);
+  if (result.ptr_levels || result.kind != KIND_PLAIN) return false;
+  return result.code == TY_VOID || result.code == TY_INT;
+}
+
 // A function definition: its symbol, its parameters and its body.
-void function_definition(sym_entry *s, const declarator_result &d) {
+void function_definition(sym_entry *s, const declarator_result &d, const specifiers &spec) {
   type_desc result = type_deref(*type_resolve(&s->type));
+  bool exempt = exempt_from_return_checks(spec, result);
   const type_desc *r = type_resolve(&result);
   if ((r->code == TY_STRUCT || r->code == TY_UNION) && !r->ptr_levels && r->kind == KIND_PLAIN && r->base &&
       !(r->base->flags & SF_DEFINED))
@@ -193,7 +212,7 @@ void function_definition(sym_entry *s, const declarator_result &d) {
   if (sym_define(s)) note_previous(s);
   emit_var(s, body_file);
   current_function = s;
-  parse_function_body(s, d.params);
+  parse_function_body(s, d.params, exempt);
   current_function = nullptr;
 }
 
@@ -239,6 +258,7 @@ void parse_external_decl() {
       skip_declaration();
       break;
     }
+    if (!is_function(s->type) && spec.sclass != C_TYPEDEF) take_region_address(s);
     if (is_function(s->type)) function_attributes(s);
     t = lex_token();
     while (t == T_USERQUAL) {
@@ -254,7 +274,7 @@ void parse_external_decl() {
     bool definition_follows = first && is_function(s->type) && (t == T_LBRACE || starts_declaration(t));
     if (definition_follows) {
       push_token(t);
-      function_definition(s, d);
+      function_definition(s, d, spec);
       break;
     }
     if (d.old_style_names) message(313);
