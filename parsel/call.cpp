@@ -83,12 +83,16 @@ struct call_state {
   int fixed = -1;                  // arguments before "...", -1 when not variadic
   uint32_t features = 0;
   bool checking_format = false;
+  int wanted = 0;                  // what the format wants of the next argument
   std::vector<expr_node *> args;
 };
 
 void add_argument(call_state &c, expr_node *arg) {
   size_t i = c.args.size();
-  if (c.checking_format && arg) c.checking_format = check_format_argument(printf_check_next(nullptr), arg);
+  if (c.checking_format && arg) {
+    c.checking_format = check_format_argument(c.wanted, arg);
+    if (c.checking_format) c.wanted = printf_check_next(nullptr);
+  }
   if (c.proto && c.fixed < 0) {
     if (i < c.proto->count) {
       const type_desc &entry = c.proto->entry[i];
@@ -122,7 +126,8 @@ void start_format_check(call_state &c, const expr_node *arg) {
   const expr_node *e = arg;
   while (e && e->op == T_CONVERT) e = e->left;
   if (e && e->op == T_STRING) {
-    printf_check_next(e->text ? e->text : "");
+    // The scan of the format gives the type of the first argument after it.
+    c.wanted = printf_check_next(e->text ? e->text : "");
     c.checking_format = true;
   } else {
     c.features |= 0x100200;
@@ -202,7 +207,7 @@ expr_node *parse_call(expr_node *fn) {
     }
   }
   if (missing_arguments(c)) message(187);
-  if (c.checking_format && printf_check_next(nullptr) != 0) message(331);
+  if (c.checking_format && c.wanted != 0 && c.wanted != FORMAT_STOP) message(331);
   if (!fn || !ft || has_null(c.args)) {
     free_tree(fn);
     for (expr_node *a : c.args) free_tree(a);

@@ -46,6 +46,7 @@ struct function_state {
   bool unreachable = false;    // the statement just parsed cannot fall through
   bool return_exempt = false;  // no messages 343 and 344
   uint8_t label_level = 0;     // the block level of the goto labels
+  bool end_of_input_reported = false;
 } fn;
 
 // The function-information file.
@@ -102,6 +103,14 @@ void statement_done() {
   if (t != T_SEMI) push_token(t);
 }
 
+// After a fault reported inside a statement: its remaining tokens up to the ";".
+void skip_statement(int t) {
+  push_token(t);
+  resync(t);
+  t = lex_token();
+  if (t != T_SEMI) push_token(t);
+}
+
 // "( expression )" of if, while, do and switch.
 expr_node *parenthesised_expr() {
   expect(T_LPAREN, 317);
@@ -150,7 +159,9 @@ int block_items(const stmt_context &ctx) {
     push_token(t);
     if (t == T_RBRACE) return result;
     if (t == T_EOF) {
-      message(300);
+      // Once for the function, however many blocks are open.
+      if (!fn.end_of_input_reported) message(300);
+      fn.end_of_input_reported = true;
       return result;
     }
     if (starts_declaration(t))
@@ -510,11 +521,11 @@ void return_statement() {
 // __builtin_enum_label("prefix", n) as a statement: a global assembler label.
 void enum_label_statement() {
   int t;
-  if ((t = lex_token()) != T_LPAREN) return message(317), push_token(t), statement_done();
-  if ((t = lex_token()) != T_STRING) return message(318), push_token(t), statement_done();
+  if ((t = lex_token()) != T_LPAREN) return message(317), skip_statement(t);
+  if ((t = lex_token()) != T_STRING) return message(318), skip_statement(t);
   std::string prefix = tok.bytes;
-  if ((t = lex_token()) != T_COMMA) return message(372), push_token(t), statement_done();
-  if ((t = lex_token()) != T_ICONST) return message(265), push_token(t), statement_done();
+  if ((t = lex_token()) != T_COMMA) return message(372), skip_statement(t);
+  if ((t = lex_token()) != T_ICONST) return message(265), skip_statement(t);
   int32_t n = tok.ival;
   expect(T_RPAREN, 194);
   emit_global_label(prefix.c_str(), n);

@@ -1,0 +1,13 @@
+static signed int f(signed char, signed int *);
+extern signed int g();
+extern signed int h();
+extern signed int v(signed int, ...);
+extern void s(signed char *, signed char const *, signed char * const, struct pt *, enum colour);
+extern void cb(void (*)(signed int), void (*)(signed char, signed long), signed int (*)[3], unsigned long, float, double);
+extern void (* get())(signed int);
+extern signed int (* arr())[3];
+extern unsigned char * bytes(unsigned char, signed int (*)[4], signed int (*)[sizeof(struct pt)*2]);
+extern void anonymous(struct pt, unsigned int, signed short, signed long * const *);
+extern signed int main();
+extern signed int mismatch(signed int, signed int);
+extern signed int fewer(signed int);
