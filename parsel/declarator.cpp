@@ -458,7 +458,9 @@ declarator_result complete_declarator(const specifiers &spec, int context, sym_e
   if (f.name && is_basic(t, TY_VOID) && spec.sclass != C_TYPEDEF && !is_prototype_context(context)) message(288);
   check_target_qualifiers(&t);
   if (spec.implicit_int && f.name) message(is_function(t) ? 371 : 374);
-  qualify_function_type(&t);
+  // The qualifiers of a function that returns a pointer qualify what the pointer points
+  // to ("const char *f()"), not the function.
+  if (!(t.kind == KIND_FUNCTION && t.ptr_levels)) qualify_function_type(&t);
   sym_entry *tag;
   if (f.name && spec.sclass != C_EXTERN && spec.sclass != C_TYPEDEF && !is_prototype_context(context) &&
       undefined_aggregate(t, &tag))

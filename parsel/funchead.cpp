@@ -121,6 +121,18 @@ void check_against_prototype(const param_list *list, sym_entry *params) {
   if (p || (i < list->count && list->entry[i].code != TY_ELLIPSIS)) message(253);
 }
 
+// "extern <result words> <name>(": a function whose qualifiers (interrupt, reentrant)
+// moved onto a reference to its type is written as its type with the qualifier words.
+void write_head(const sym_entry *function, FILE *proto) {
+  fputs(function->sclass == C_STATIC ? "static " : "extern ", proto);
+  const type_desc &t = function->type;
+  bool qualified_function = t.code == TY_TYPEDEF && t.base && !t.ptr_levels && t.kind == KIND_PLAIN &&
+                            t.base->type.kind == KIND_FUNCTION;
+  write_words(qualified_function ? t.base->type : t, proto, 0);
+  if (qualified_function) write_qualifier_names(t.quals, proto);
+  fprintf(proto, " %s(", function->name);
+}
+
 }  // namespace
 
 void write_type_words(const type_desc &t, FILE *out) { write_words(t, out, 0); }
@@ -144,11 +156,7 @@ void begin_function_parameters(sym_entry *function, sym_entry *params) {
   FILE *proto = settings.proto_file;
   const param_list *list = type_params(&function->type);
   bool write_params = proto && (list || !settings.proto_no_oldstyle);
-  if (proto) {
-    fputs(function->sclass == C_STATIC ? "static " : "extern ", proto);
-    write_type_words(function->type, proto);
-    fprintf(proto, " %s(", function->name);
-  }
+  if (proto) write_head(function, proto);
   uint16_t position = 0;
   for (sym_entry *p = params; p; p = p->next) {
     position++;

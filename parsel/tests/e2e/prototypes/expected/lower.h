@@ -11,3 +11,4 @@ extern void anonymous(struct pt, unsigned int, signed short, signed long * const
 extern signed int main(void);
 extern signed int mismatch(signed int, signed int);
 extern signed int fewer(signed int);
+extern void interrupt isr(void);
