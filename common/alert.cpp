@@ -714,6 +714,19 @@ bool have_errors() {
 unsigned error_count() { return st().errors; }
 unsigned warning_count() { return st().warnings; }
 
+void alert_reset_run() {
+  alert_state &s = st();
+  s.errors = s.warnings = 0;
+  s.error_limit = 20;
+  s.warning_level = 0;
+  s.warnings_fail = false;
+  s.template_level = 0;
+  s.states.clear();
+  s.once_places.clear();
+  s.line_buffer.clear();
+  s.appending = false;
+}
+
 void warning_control(int number, int op) {
   alert_state &s = st();
   if (s.states.empty()) s.states.emplace_back();

@@ -138,6 +138,11 @@ bool have_errors();
 unsigned error_count();
 unsigned warning_count();
 
+// Counts, limits, per-number states and the places of message_once back to their state
+// at start-up, the loaded message table kept: for a program run again in one process (the
+// parser's fuzz target).
+void alert_reset_run();
+
 // Per-number message state. op 0 unchanged, 1 hide a warning or plain message, 2 show an
 // error as a warning, 3 show a warning as an error, 4 hide anything but a fatal message,
 // 5 push a copy of the state, 6 pop it, 7 hide every warning of the table, 8 clear.

@@ -45,7 +45,9 @@ std::string make_temp_name() {
   temp_file *node = zalloc_of<temp_file>();
   node->path = static_cast<char *>(zalloc(path.size() + 1));
   memcpy(node->path, path.c_str(), path.size());
-  if (!temp_files) atexit(remove_temp_files);
+  static bool removal_registered = false;
+  if (!removal_registered) atexit(remove_temp_files);
+  removal_registered = true;
   node->next = temp_files;
   temp_files = node;
   return path;
@@ -59,6 +61,16 @@ void remove_temp_files_now() {
 }
 
 void remove_temp_files() { remove_temp_files_now(); }
+
+void forget_temp_files() {
+  remove_temp_files_now();
+  while (temp_files) {
+    temp_file *t = temp_files;
+    temp_files = t->next;
+    free(t->path);
+    free(t);
+  }
+}
 
 // ---- process, environment, time ----
 

@@ -13,6 +13,9 @@
 std::string make_temp_name();
 void keep_temp_files(bool keep);
 void remove_temp_files();
+// Removes the temporary files and forgets them (no signal handler may run meanwhile): for
+// a program run again in one process.
+void forget_temp_files();
 // Async-signal-safe removal of the temporary files, for interrupt handlers.
 void remove_temp_files_now();
 
