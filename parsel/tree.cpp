@@ -440,10 +440,22 @@ expr_node *make_condition(expr_node *e) {
   return n;
 }
 
+// True when the tree has more nodes than the limit.
+bool tree_larger_than(const expr_node *e, int *budget) {
+  for (; e; e = op_is_leaf(e->op) ? nullptr : e->left) {
+    if (--*budget < 0) return true;
+    if (!op_is_leaf(e->op) && op_is_binary(e->op) && tree_larger_than(e->right, budget)) return true;
+  }
+  return false;
+}
+
 expr_node *size_expr(const expr_node *pointer, bool keep_unsigned) {
   type_desc element = type_deref(pointer->type);
   expr_node *operand;
-  if (is_array(element)) {
+  // The size of a large pointer expression is taken from its type: a copy of it each time
+  // a sum like "p + 1 + 1 + ..." scales its right operand would double the tree each step.
+  int budget = 32;
+  if (is_array(element) || tree_larger_than(pointer, &budget)) {
     operand = make_type_node(element);
   } else {
     operand = make_node(T_DEREF, copy_tree(pointer), nullptr);
