@@ -68,7 +68,7 @@ void function_attributes(sym_entry *s) {
       if (bit == special.interrupt) {
         s->type.quals |= bit;
         qualify_function_type(&s->type);
-        if (constant) place_at(s, static_cast<uint32_t>(8 * n + 3));
+        if (constant) place_at(s, 8u * static_cast<uint32_t>(n) + 3u);  // wraps in 32 bits
       } else if (constant) {
         static const uint32_t special_qualifiers::*const banks[] = {&special_qualifiers::bank1,
                                                                      &special_qualifiers::bank2,

@@ -1,7 +1,9 @@
 #include "types.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "alert.h"
 #include "alloc.h"
@@ -398,12 +400,18 @@ bool type_assignable(const type_desc &dst, const type_desc &src) {
 
 // ---- sizes of types ----
 
+// A structure that holds itself as a member (reported where it was declared) has no
+// size: the tags being sized are kept so that such a cycle ends.
 static uint32_t members_size(const sym_entry *tag, bool is_union) {
+  static std::vector<const sym_entry *> sizing;
+  if (!tag || std::find(sizing.begin(), sizing.end(), tag) != sizing.end()) return 0;
+  sizing.push_back(tag);
   uint32_t total = 0;
-  for (const sym_entry *m = tag ? tag->next : nullptr; m && m->sclass == C_MEMBER; m = m->next) {
+  for (const sym_entry *m = tag->next; m && m->sclass == C_MEMBER; m = m->next) {
     uint32_t size = type_sizeof(m->type);
     total = is_union ? (size > total ? size : total) : total + size;
   }
+  sizing.pop_back();
   return total;
 }
 
