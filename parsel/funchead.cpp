@@ -1,5 +1,8 @@
 #include "funchead.h"
 
+#include <set>
+#include <vector>
+
 #include "alert.h"
 #include "emit.h"
 #include "expr.h"
@@ -106,19 +109,31 @@ void array_parameter_to_pointer(sym_entry *p) {
   type_add_pointer(&p->type);
 }
 
-void check_against_prototype(const param_list *list, sym_entry *params) {
-  if (!list || (is_void_list(list) && !params)) return;
+void check_against_prototype(const param_list *list, const std::vector<sym_entry *> &params) {
+  if (!list || (is_void_list(list) && params.empty())) return;
   uint16_t i = 0;
-  sym_entry *p = params;
-  for (; p && i < list->count; p = p->next, i++) {
+  for (; i < params.size() && i < list->count; i++) {
     if (list->entry[i].code == TY_ELLIPSIS) return;
-    if (!type_same(p->type, list->entry[i], false)) {
+    if (!type_same(params[i]->type, list->entry[i], false)) {
       message(252, static_cast<int>(i));
-      if (settings.warning_level < 0) type_pair_text(p->type, list->entry[i], nullptr);
+      if (settings.warning_level < 0) type_pair_text(params[i]->type, list->entry[i], nullptr);
       return;
     }
   }
-  if (p || (i < list->count && list->entry[i].code != TY_ELLIPSIS)) message(253);
+  if (i < params.size() || (i < list->count && list->entry[i].code != TY_ELLIPSIS)) message(253);
+}
+
+// The parameter symbols in order. A name that a later declaration inside the parameter
+// list took for itself (an enumeration constant rings its records through the same
+// link) ends the chain, so that a damaged chain can neither loop nor bring in a tag.
+std::vector<sym_entry *> parameter_symbols(sym_entry *first) {
+  std::vector<sym_entry *> params;
+  std::set<const sym_entry *> seen;
+  for (sym_entry *p = first; p && (p->sclass == C_PARAM || p->sclass == C_NONE); p = p->next) {
+    if (!seen.insert(p).second) break;
+    params.push_back(p);
+  }
+  return params;
 }
 
 // "extern <result words> <name>(": a function whose qualifiers (interrupt, reentrant)
@@ -152,13 +167,14 @@ void write_param_types(const param_list *list, FILE *out) {
   }
 }
 
-void begin_function_parameters(sym_entry *function, sym_entry *params) {
+void begin_function_parameters(sym_entry *function, sym_entry *first_param) {
+  std::vector<sym_entry *> params = parameter_symbols(first_param);
   FILE *proto = settings.proto_file;
   const param_list *list = type_params(&function->type);
   bool write_params = proto && (list || !settings.proto_no_oldstyle);
   if (proto) write_head(function, proto);
   uint16_t position = 0;
-  for (sym_entry *p = params; p; p = p->next) {
+  for (sym_entry *p : params) {
     position++;
     p->flags &= ~(0x8u | 0x20u);
     if (list) {
@@ -172,12 +188,12 @@ void begin_function_parameters(sym_entry *function, sym_entry *params) {
     sym_define(p);
     emit_var(p);
     if (write_params) {
-      if (p != params) fputs(", ", proto);
+      if (p != params.front()) fputs(", ", proto);
       write_param_type(p->type, proto);
     }
   }
   if (proto) {
-    if (!params && !settings.proto_no_oldstyle) fputs("void", proto);
+    if (params.empty() && !settings.proto_no_oldstyle) fputs("void", proto);
     if (is_variadic_list(list)) fputs(", ...", proto);
     fputc(')', proto);
     // A result of a derived typedef (a pointer to a function) closes the parenthesis

@@ -25,4 +25,4 @@ done
 
 "$work/parsel_fuzz" "$work/corpus" "$work/seeds" -dict="$root/parsel/fuzz/c.dict" \
   -max_total_time="$seconds" -max_len=8192 -detect_leaks=0 -rss_limit_mb=4096 \
-  -artifact_prefix="$work/crashes/" -print_final_stats=1
+  -timeout=10 -artifact_prefix="$work/crashes/" -print_final_stats=1 "$@"
