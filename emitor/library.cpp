@@ -32,6 +32,7 @@ bool read_name(FILE *f, std::string &name) {
 
 // The directory of one library; a short read is message 300 and keeps what was read.
 void read_directory(const std::string &path, std::vector<directory_module> &modules) {
+  reader_position_at(path);
   FILE *f = fopen(path.c_str(), "rb");
   if (!f) {
     if (!printf_scan_mode) message(140, "library", path);
@@ -101,6 +102,7 @@ void pull_modules(const std::vector<std::string> &libraries) {
         open_path = d.library;
         open = fopen(d.library.c_str(), "rb");
         if (!open) {
+          reader_position_at(d.library);
           if (!printf_scan_mode) message(140, "library", d.library);
           continue;
         }

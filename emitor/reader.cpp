@@ -643,10 +643,10 @@ void pragma_psect(const std::string &text) {
 }
 
 void pragma_level(const std::string &text) {
-  int32_t level = atoi(text.c_str());
+  long long level = strtoll(text.c_str(), nullptr, 10);
   if (level > 1) message(1372, 1);
   // A level that the 16-bit mask cannot hold sets nothing.
-  if (level >= 0 && level < 16) next_level_mask = static_cast<uint16_t>(next_level_mask | 1u << level);
+  if (level >= 0 && level < 16) next_level_mask = static_cast<uint16_t>(next_level_mask | 1u << static_cast<int>(level));
 }
 
 void pragma_switch(const std::string &word) {
@@ -709,7 +709,7 @@ void pragma_record() {
       case 'p': next_token(word); break;
       case 'r': {
         next_token(word);
-        long v = atol(word.c_str());
+        long long v = strtoll(word.c_str(), nullptr, 10);
         if (v > 255) message(738, return_offset);
         return_offset = static_cast<int32_t>(v & 0xFF);
         break;
@@ -1004,6 +1004,12 @@ uint32_t align_to(uint32_t offset, const cg_type *t) {
 
 void register_reader_position() { set_message_hook(position_hook); }
 
+void reader_position_at(const std::string &name) {
+  input_name = name;
+  cur_file = intern_file_name("");
+  cur_line = 0;
+}
+
 void read_input_file(ic_stream &stream) {
   ic_stream *outer = in;
   std::string outer_name = input_name;
@@ -1040,10 +1046,8 @@ void read_inputs(const std::vector<std::string> &names) {
     any = true;
     FILE *f = fopen(name.c_str(), "r");
     if (!f) {
-      input_name = name;
-      cur_file = intern_file_name("");
+      reader_position_at(name);
       message(140, "intermediate", name);
-      input_name.clear();
       continue;
     }
     ic_stream stream;

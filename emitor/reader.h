@@ -91,3 +91,5 @@ extern std::vector<reg_list_pragma> reg_list_pragmas;
 // The messages of the reader name the current source position; before the first line
 // record of an input, the input itself.
 void register_reader_position();
+// Messages from now on name this input (no source position yet).
+void reader_position_at(const std::string &name);
