@@ -55,13 +55,15 @@ void install_interrupt_handler() {
 }
 
 // Without -A: the first positional argument is the input, the second the output.
+// The output is opened even when the input cannot be, so the head goes where it was asked.
 bool open_positional(int argc, char **argv, int first) {
+  bool ok = true;
   if (first < argc && !freopen(argv[first], "r", stdin)) {
     message(141, "input", argv[first]);
-    return false;
+    ok = false;
   }
   if (first + 1 < argc && !freopen(argv[first + 1], "w", stdout)) message(378, "output", argv[first + 1]);
-  return true;
+  return ok;
 }
 
 }  // namespace
