@@ -1,9 +1,11 @@
 #include "asmhead.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "registry.h"
 #include "settings.h"
+#include "types.h"
 
 namespace {
 
@@ -35,7 +37,30 @@ const uint32_t family_bits[] = {
     CGF_QEL14 | CGF_QEL14E | CGF_QELMIDHI | CGF_QELLOMID,
 };
 
+// The run-time helpers that code selection may call; a library module that defines one is
+// pulled whether the program names it or not.
+const char *const runtime_helper_names[] = {
+    "___lmul",  "___tmul",   "___wmul",   "___bmul",   "___lbmod",  "___lbdiv",  "___abmod",  "___abdiv",
+    "___lwmod", "___lwdiv",  "___awmod",  "___awdiv",  "___fladd",  "___fldiv",  "___flmul",  "___flsub",
+    "___fltol", "___flneg",  "___lbtofl", "___abtofl", "___awtofl", "___lwtofl", "___altofl", "___lltofl",
+    "___lttofl", "___attofl", "___ftadd", "___ftdiv",  "___ftmul",  "___ftsub",  "___fttol",  "___ftneg",
+    "___lbtoft", "___abtoft", "___awtoft", "___lwtoft", "___altoft", "___lltoft", "___lttoft", "___attoft",
+    "___aldiv", "___almod",  "___llmod",  "___lldiv",  "___ltdiv",  "___atdiv",  "___atmod",  "___ltmod",
+    "___ltdiv", "___ltdiv",  "___ftge",   "___flge",   "_eecpymem", "_memcpyee",
+};
+
 }  // namespace
+
+void mark_runtime_helpers() {
+  for (const char *name : runtime_helper_names) mark_name_used(name);
+}
+
+void apply_float_sizes() {
+  for (basic_type_def &row : basic_types) {
+    if ((cg_flags & CGF_IEEE_DBL) && strcmp(row.name, "d") == 0) row.size = 4;
+    if ((cg_flags & CGF_IEEE_FLT) && strcmp(row.name, "f") == 0) row.size = 4;
+  }
+}
 
 void asm_text(const std::string &text) {
   if (!printf_scan_mode) fputs(text.c_str(), stdout);

@@ -8,3 +8,7 @@
 void emit_asm_head();
 void emit_preamble();
 void asm_text(const std::string &text);
+// Start-up: the run-time helper names become names in use; IEEE_DBL and IEEE_FLT make
+// double and float 4 bytes (before the types are made).
+void mark_runtime_helpers();
+void apply_float_sizes();

@@ -92,6 +92,8 @@ int main(int argc, char **argv) {
     fclose(sdb_stream);
     sdb_stream = nullptr;
   }
+  mark_runtime_helpers();
+  apply_float_sizes();
   init_symbols();
   init_regions();
   install_interrupt_handler();
