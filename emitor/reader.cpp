@@ -260,7 +260,11 @@ cg_node *sequence_tree(std::vector<cg_node *> &seq) {
 
 // A constant expression: its value, or false (after message 721 when it was read).
 bool constant_of(cg_node *t, int32_t *value, cg_type **type) {
-  while (t && t->op == OP_CONV && t->left && t->left->op == OP_CONST) t = fold_conversion(t);
+  while (t && t->op == OP_CONV && t->left && t->left->op == OP_CONST) {
+    cg_node *folded = fold_conversion(t);
+    if (folded == t) break;  // a conversion that does not fold is not a constant
+    t = folded;
+  }
   if (!t || t->op != OP_CONST) {
     free_tree(t);
     return false;
