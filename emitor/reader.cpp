@@ -435,7 +435,7 @@ void var_record() {
     case 'r': s->storage = SK_PARAM, s->flags |= SF_PARAM | SF_REG_PARAM, s->owner = cur_function; break;
     case 's': s->storage = SK_STATIC; break;
     case 't': s->storage = SK_NONE, s->cls = CL_TYPENAME; break;
-    default: message(267, std::string(1, c.letter)); s->storage = SK_EXTERN, depth = 0; break;
+    default: message(267); s->storage = SK_EXTERN, depth = 0; break;
   }
   s->depth = depth;
   s->param_pos = c.position;
@@ -811,8 +811,11 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
     cg_type *element = s->kind == TK_ARRAY ? s->target
                        : member < s->members.size() ? s->members[member]->type : nullptr;
     int64_t got = initialised_bytes(element, values, pos, depth + 1);
+    const cg_symbol *m = s->kind == TK_STRUCT && member < s->members.size() ? s->members[member] : nullptr;
+    // A bit-field's value fills only the bytes its bits reach, not its whole type.
+    if (m && m->bitfield) got = (m->bit_offset + m->bit_width + 7) / 8;
     if (s->kind == TK_ARRAY) bytes += type_size(element);
-    else if (member < s->members.size()) bytes = s->members[member]->offset + got;
+    else if (m) bytes = std::max<int64_t>(bytes, m->offset + got);
     else bytes += got;
     member++;
   }

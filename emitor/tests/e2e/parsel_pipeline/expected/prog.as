@@ -39,5 +39,3 @@ pclath	equ	10
 clrf _counter
 movlw 0x3F
 movwf _PORTA
-	bsf	_PORTA,0
-	nop
