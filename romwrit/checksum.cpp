@@ -67,17 +67,13 @@ std::vector<checksum_spec> parse_checksum_specs(const std::string &text, const s
   set_message_position(name.c_str(), &s.line, nullptr, nullptr);
   std::vector<checksum_spec> specs;
   while (!s.at_end()) {
+    int row_line = s.line;
     checksum_spec c;
-    if (!s.number(c.start) || !s.sign('-') || !s.number(c.end) || !s.number(c.destination)) {
-      message(427);
-      break;
-    }
+    bool ok = s.number(c.start) && s.sign('-') && s.number(c.end) && s.number(c.destination);
     c.destination_end = c.destination;
-    if (s.sign('-') && !s.number(c.destination_end)) {
-      message(427);
-      break;
-    }
-    if (s.sign('+') && !s.number(c.initial)) {
+    ok = ok && (!s.sign('-') || s.number(c.destination_end)) && (!s.sign('+') || s.number(c.initial));
+    if (!ok) {
+      s.line = row_line;
       message(427);
       break;
     }
@@ -87,17 +83,18 @@ std::vector<checksum_spec> parse_checksum_specs(const std::string &text, const s
   return specs;
 }
 
-std::vector<checksum_spec> read_checksum_specs(const std::string &file) {
+bool read_checksum_specs(const std::string &file, std::vector<checksum_spec> &specs) {
   FILE *f = file.empty() ? stdin : fopen(file.c_str(), "r");
   if (!f) {
     message(141, "checksum", file);
-    return {};
+    return false;
   }
   std::string text;
   char buffer[4096];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
   if (f != stdin) fclose(f);
-  return parse_checksum_specs(text, file.empty() ? "standard input" : file);
+  specs = parse_checksum_specs(text, file.empty() ? "standard input" : file);
+  return true;
 }
 
 uint32_t image_sum(page_image &image, uint32_t first, uint32_t last) {

@@ -18,8 +18,9 @@ struct checksum_spec {
 // Parses the text; a row with fewer than three numbers is reported (message 427, with the
 // line as the position under the given name) and ends the reading.
 std::vector<checksum_spec> parse_checksum_specs(const std::string &text, const std::string &name);
-// Reads the file (standard input for an empty name); message 141 "checksum" when it cannot.
-std::vector<checksum_spec> read_checksum_specs(const std::string &file);
+// Reads the file (standard input for an empty name); false (message 141 "checksum") when
+// it cannot.
+bool read_checksum_specs(const std::string &file, std::vector<checksum_spec> &specs);
 
 // The sum of the bytes from first to last inclusive, as the image holds them or as the
 // fill gives them.

@@ -19,9 +19,16 @@
 
 const char *const component_word = "romwrit";
 
+namespace {
+// The output while it is still empty: a run that stops before the image is written
+// leaves no output behind.
+std::string unwritten_output;
+}  // namespace
+
 void exit_program(int status) {
   fflush(stdout);
   fflush(stderr);
+  if (!unwritten_output.empty()) remove(unwritten_output.c_str());
   exit(status);  // the temporary files (the swap file) go at exit
 }
 
@@ -71,8 +78,9 @@ int main(int argc, char **argv) {
   FILE *symbols = opt.symbol_file.empty() ? nullptr : open_or_stop(opt.symbol_file, "w", "symbol");
   FILE *in = open_or_stop(opt.input, "rb", "input");
   FILE *out = open_or_stop(opt.output, "wb", "output");
+  unwritten_output = opt.output;
   std::vector<checksum_spec> checksums;
-  if (opt.checksums) checksums = read_checksum_specs(opt.checksum_file);
+  if (opt.checksums && !read_checksum_specs(opt.checksum_file, checksums)) exit_program(1);
 
   object_hooks hooks;
   if (opt.block_records) {
@@ -89,6 +97,7 @@ int main(int argc, char **argv) {
   read_linked_object(in, opt.input, image, hooks);
   fclose(in);
   write_image_file(out, image, checksums);
+  unwritten_output.clear();
 
   if (ferror(out)) message(413, opt.output);
   if (fclose(out) != 0) message(739, opt.output);
