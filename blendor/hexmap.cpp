@@ -57,6 +57,38 @@ void hex_map::for_each_run(const std::function<void(uint32_t, const std::vector<
   if (!run.empty()) f(static_cast<uint32_t>(run_start), run);
 }
 
+namespace {
+
+bool read_line(FILE *f, std::string &line) {
+  line.clear();
+  int c;
+  while ((c = fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
+  return c != EOF || !line.empty();
+}
+
+enum record_result { RECORD_TAKEN, RECORD_END, RECORD_BAD };
+
+// One parsed record: data into the map, address records into the base, the end and
+// start-address records into the extras.
+record_result take_record(const ihex_record &r, hex_map &map, uint8_t origin, uint32_t &base, hex_file_extras &extras) {
+  switch (r.type) {
+    case IHEX_DATA: map.put(base + r.address, r.data.data(), r.data.size(), origin); return RECORD_TAKEN;
+    case IHEX_EOF: extras.end_address = r.address; return RECORD_END;
+    case IHEX_SEGMENT:
+    case IHEX_LINEAR:
+      if (r.data.size() != 2) return RECORD_BAD;
+      base = static_cast<uint32_t>(r.data[0] << 8 | r.data[1]) << (r.type == IHEX_LINEAR ? 16 : 4);
+      return RECORD_TAKEN;
+    case IHEX_START_SEGMENT:
+    case IHEX_START_LINEAR:
+      if (!extras.have_start) extras.have_start = true, extras.start_type = r.type, extras.start_data = r.data;
+      return RECORD_TAKEN;
+  }
+  return RECORD_BAD;
+}
+
+}  // namespace
+
 bool read_hex_file(const std::string &name, hex_map &map, uint8_t origin, hex_file_extras &extras) {
   FILE *f = fopen(name.c_str(), "r");
   if (!f) {
@@ -68,43 +100,22 @@ bool read_hex_file(const std::string &name, hex_map &map, uint8_t origin, hex_fi
   uint32_t base = 0;
   bool ok = true;
   std::string line;
-  for (int c = 0; ok && c != EOF;) {
-    line.clear();
-    while ((c = fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
+  while (read_line(f, line)) {
     line_number++;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     ihex_record r;
     ihex_parse_status s = ihex_parse(line, r);
-    if (s == IHEX_NO_COLON) message(635, name, line_number);
-    if (s == IHEX_BAD_CHECKSUM) message(636, name, line_number);
-    if (s == IHEX_MALFORMED) message(1344, name, line_number);
-    if (s != IHEX_OK) {
-      ok = false;
-      break;
-    }
-    switch (r.type) {
-      case IHEX_DATA: map.put(base + r.address, r.data.data(), r.data.size(), origin); break;
-      case IHEX_EOF:
-        extras.end_address = r.address;
-        c = EOF;
-        break;
-      case IHEX_SEGMENT:
-      case IHEX_LINEAR:
-        if (r.data.size() != 2) {
-          message(1344, name, line_number);
-          ok = false;
-          break;
-        }
-        base = static_cast<uint32_t>(r.data[0] << 8 | r.data[1]) << (r.type == IHEX_LINEAR ? 16 : 4);
-        break;
-      case IHEX_START_SEGMENT:
-      case IHEX_START_LINEAR:
-        if (!extras.have_start) extras.have_start = true, extras.start_type = r.type, extras.start_data = r.data;
-        break;
-      default:
-        message(1344, name, line_number);
-        ok = false;
-    }
+    record_result taken = s == IHEX_OK ? take_record(r, map, origin, base, extras) : RECORD_BAD;
+    if (taken == RECORD_END) break;
+    if (taken == RECORD_TAKEN) continue;
+    if (s == IHEX_NO_COLON)
+      message(635, name, line_number);
+    else if (s == IHEX_BAD_CHECKSUM)
+      message(636, name, line_number);
+    else
+      message(1344, name, line_number);
+    ok = false;
+    break;
   }
   set_message_position(nullptr, nullptr, nullptr, nullptr);
   if (ferror(f)) message(141, "input", name), ok = false;
