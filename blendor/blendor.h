@@ -53,7 +53,7 @@ struct blendor_options {
 };
 extern blendor_options opt;
 
-// Reads the command line; a bad option value is reported (message 1348).
+// Reads the command line; a bad option value is reported (message 1349).
 void read_blendor_options(int argc, char **argv);
 bool parse_fill(const std::string &text, fill_spec &fill);
 bool parse_serial(const std::string &text, serial_spec &serial);

@@ -65,7 +65,7 @@ bool keyword(const char *arg, const char *word, std::string &value) {
   return true;
 }
 
-void bad_value(const char *arg) { message(1348, arg); }
+void bad_value(const char *arg) { message(1349, arg); }
 
 void option(const char *arg) {
   std::string v;

@@ -100,7 +100,7 @@ int main(int argc, char **argv) {
   unwritten_output.clear();
 
   if (ferror(out)) message(413, opt.output);
-  if (fclose(out) != 0) message(739, opt.output);
+  if (fclose(out) != 0) message(739);
   if (symbols && (ferror(symbols) | fclose(symbols))) message(413, opt.symbol_file);
   exit_program(have_errors() ? 1 : 0);
 }
