@@ -543,7 +543,7 @@ void join_local_psects() {
     link_psect *into = nullptr;
     for (link_psect *j : joined)
       if (j->sym->name == p->sym->name && j->cls == p->cls && j->max_size == p->max_size && j->boundary == p->boundary &&
-          uint64_t{j->size} + p->size <= j->max_size) {
+          uint64_t{psect_length(j)} + psect_length(p) <= j->max_size) {
         into = j;
         break;
       }
@@ -607,8 +607,9 @@ void place_by_default() {
       p->state = PLACE_DONE;
       continue;
     }
-    if (psect_is_absolute(p->sym)) continue;
-    if (p->size && !(p->sym->state & ST_TOO_BIG)) message(526, p->sym->name, module_name_text(p->sym));
+    // What could not be placed stays unplaced, reported once.
+    if (psect_is_absolute(p->sym) || (p->sym->state & ST_TOO_BIG)) continue;
+    if (p->size) message(526, p->sym->name, module_name_text(p->sym));
     if (p->scale != scale) link = p->scale * load;
     scale = p->scale;
     link = round_up(link, p->scale * p->boundary * p->delta);
@@ -627,8 +628,8 @@ void place_by_default() {
 void check_sizes_and_limits() {
   for (link_psect *p : all_psects()) {
     if (p->sym->space() == NS_LOCAL_PSECT && p->sym->psect) continue;
-    if (p->max_size && p->size > p->max_size) {
-      message(497, p->sym->name, p->size, p->max_size);
+    if (p->max_size && psect_length(p) > p->max_size) {
+      message(497, p->sym->name, psect_length(p), p->max_size);
       placement.output_suppressed = true;
     }
     uint64_t end = uint64_t{p->link} / (p->delta * p->scale) + psect_length(p);
@@ -639,7 +640,8 @@ void check_sizes_and_limits() {
 // Segments for the placed psects that -P did not give one, in order of load address.
 void make_segments() {
   for (link_psect *p : all_psects())
-    if (p->state == PLACE_DONE && p->size && !psect_is_absolute(p->sym) && !p->plus_head) new_segment(p);
+    if (p->state == PLACE_DONE && p->size && !psect_is_absolute(p->sym) && !p->plus_head && !(p->sym->state & ST_TOO_BIG))
+      new_segment(p);
   std::stable_sort(segments.begin(), segments.end(), [](const segment_entry &a, const segment_entry &b) {
     return a.space != b.space ? a.space < b.space : a.load / a.delta < b.load / b.delta;
   });

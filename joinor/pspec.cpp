@@ -90,8 +90,9 @@ link_psect *placeable_psect(const std::string &name) {
 // <where> or <lwhere> after "=" or "/": a class, a psect or an address.
 bool read_where(const char *&p, where &w, bool link_side) {
   if (isdigit(static_cast<unsigned char>(*p))) {
+    const char *start = p;
     if (!read_address(p, w.address)) {
-      if (link_side) message(451, p);
+      if (link_side) message(451, std::string(start, p));
       return false;
     }
     w.state = PS_EXPLICIT, w.has_address = true;
@@ -111,8 +112,8 @@ bool read_where(const char *&p, where &w, bool link_side) {
 
 bool read_min(const char *&p, where &w) {
   if (*p != '+') return true;
-  p++;
-  if (!read_address(p, w.min)) return message(452, p), false;
+  const char *start = ++p;
+  if (!read_address(p, w.min)) return message(452, std::string(start, p)), false;
   w.has_min = true;
   return true;
 }
@@ -151,16 +152,16 @@ bool parse_item(const char *&p, item &it) {
   }
   if (!read_min(p, it.link)) return false;
   if (*p == '%') {
-    p++;
-    if (!read_address(p, it.align) || !it.align) return message(453, p), false;
+    const char *start = ++p;
+    if (!read_address(p, it.align) || !it.align) return message(453, std::string(start, p)), false;
     it.has_align = true;
   }
   if (*p == '/') {
     p++;
     it.has_load = true;
     if (*p == '%') {
-      p++;
-      if (!read_address(p, it.load_align) || !it.load_align) return message(453, p), false;
+      const char *start = ++p;
+      if (!read_address(p, it.load_align) || !it.load_align) return message(453, std::string(start, p)), false;
       it.has_load_align = true;
     } else if (*p == '.') {
       p++;
@@ -202,6 +203,7 @@ void place_plus_members(link_psect *p) {
     if (c->plus_head != p) continue;
     c->link = p->link + c->plus_offset * p->scale / c->scale * c->scale;
     c->load = p->load + c->plus_offset / p->scale;
+    c->selector = p->selector;
     c->state = PLACE_SEGMENT;
   }
 }

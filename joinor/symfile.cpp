@@ -47,11 +47,12 @@ void h_line(const std::string &name, uint32_t value, uint32_t address, int kind,
   fprintf(sym_file, "%s %lX", name.c_str(), static_cast<unsigned long>(address));
   const link_psect *p = psect_relative(psect) ? psect_of(psect) : nullptr;
   if (p) {
-    uint32_t delta = psect_delta(psect);
-    if (p->load >= p->link)
-      fprintf(sym_file, " %lX", static_cast<unsigned long>((p->load - p->link) / delta));
+    // A bit psect's link address counts bits, its load address bytes.
+    uint32_t delta = psect_delta(psect), load = p->load * p->scale;
+    if (load >= p->link)
+      fprintf(sym_file, " %lX", static_cast<unsigned long>((load - p->link) / delta));
     else
-      fprintf(sym_file, " -%lX", static_cast<unsigned long>((p->link - p->load) / delta));
+      fprintf(sym_file, " -%lX", static_cast<unsigned long>((p->link - load) / delta));
   }
   if (opt.sym_plus) fprintf(sym_file, " %s", p && p->cls ? p->cls->name.c_str() : "ABS");
   fputc('\n', sym_file);
