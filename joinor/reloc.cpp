@@ -96,7 +96,6 @@ void write_field(uint8_t *f, unsigned n, uint32_t v) {
 void range_message(const reloc_target &t, uint32_t result, unsigned n, size_t x) {
   uint32_t delta = psect_delta(window.psect);
   uint32_t address = window.link + static_cast<uint32_t>(x);
-  position_at_field here(address);
   const link_module *m = symtab.current;
   std::string library = m ? m->library : "", object = m ? m->name : "";
   const char *colon = library.empty() ? "" : ":";
@@ -417,11 +416,49 @@ void text_pass2(const object_record &r) {
   }
 }
 
+namespace {
+
+// The entries of a RELOC record, up to the first one that cannot be read: an expression
+// with an unknown operator (512) or without its end (513) hides where the next entry
+// starts.
+std::vector<obj_reloc_entry> read_reloc_entries(const object_record &r) {
+  std::vector<obj_reloc_entry> out;
+  field_reader f(r.data, records.map);
+  while (f.more()) {
+    obj_reloc_entry e;
+    e.offset = f.u16(), e.type = f.u8();
+    if (!reloc_is_complex(e.type)) {
+      e.name = f.name();
+    } else if (size_t n = expr_length(r.data.data() + f.pos, f.left())) {
+      e.expr = f.bytes(n);
+    } else {
+      for (size_t i = f.pos; i < r.data.size(); i++) {
+        const expr_op_info *op = find_expr_op(r.data[i]);
+        if (!op) return message(512, r.data[i]), out;
+        if (op->op == EXPR_END) break;
+        if (op->operand == EXPR_U32_OPERAND) i += 4;
+        if (op->operand == EXPR_NAME_OPERAND)
+          while (i + 1 < r.data.size() && r.data[i + 1]) i++;
+      }
+      message(513);
+      return out;
+    }
+    if (f.bad) {
+      malformed_record(r);
+      return out;
+    }
+    out.push_back(e);
+  }
+  return out;
+}
+
+}  // namespace
+
 void reloc_pass2(const object_record &r) {
-  obj_decoded d;
-  if (!window.active || !decode_record(r, records.map, d)) return;
+  if (!window.active) return;
   std::vector<output_reloc> out;
-  for (const obj_reloc_entry &e : std::get<obj_reloc>(d.body).entries) {
+  for (const obj_reloc_entry &e : read_reloc_entries(r)) {
+    position_at_field here(window.link + e.offset);
     if (opt.relocatable)
       relocatable_entry(e, out);
     else

@@ -10,7 +10,13 @@ the assembler does not make. Consecutive entries of one record type share a reco
     sym <value> <flags> <psect or -> <name>
     signat <signature> <name>
     text <psect> <offset> [<hex bytes>]
+    reloc <offset> <type> <psect or symbol or ->
+    complex <offset> <type> <item>...     (a RELOC entry with an expression)
+    modcond <item>...
+    listfixup <field hex> <offset> <type> <digits> <item>...
     raw <type> <hex bytes>
+Expression items: an operator number, c:<constant>, or <operator>:<name>; the end
+operator is added.
     end
 Numbers are hexadecimal."""
 import struct
@@ -39,6 +45,19 @@ def add(rtype, data, packed=False):
         records.append([rtype, bytearray(data), packed])
 
 
+def expr(items):
+    out = b''
+    for item in items:
+        op, _, arg = item.partition(':')
+        if op == 'c':
+            out += bytes([3]) + u32(int(arg, 16))
+        elif _:
+            out += bytes([int(op, 16)]) + name(arg)
+        else:
+            out += bytes([int(op, 16)])
+    return out + bytes([0])
+
+
 for line in sys.stdin:
     f = line.split()
     if not f or f[0].startswith('#'):
@@ -64,6 +83,14 @@ for line in sys.stdin:
         add(11, u16(int(f[1], 16)) + name(f[2]), True)
     elif op == 'text':
         add(1, u32(int(f[2], 16)) + name(f[1]) + bytes.fromhex(''.join(f[3:])))
+    elif op == 'reloc':
+        add(3, u16(int(f[1], 16)) + bytes([int(f[2], 16)]) + name(f[3]), True)
+    elif op == 'complex':
+        add(3, u16(int(f[1], 16)) + bytes([int(f[2], 16)]) + expr(f[3:]), True)
+    elif op == 'modcond':
+        add(19, expr(f[1:]))
+    elif op == 'listfixup':
+        add(18, bytes.fromhex(f[1]) + bytes([int(f[2], 16), int(f[3], 16), int(f[4], 16)]) + expr(f[5:]))
     elif op == 'raw':
         add(int(f[1], 16), bytes.fromhex(''.join(f[2:])))
     elif op == 'end':
