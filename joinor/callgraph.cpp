@@ -116,7 +116,8 @@ void fninfo_entry(const obj_fninfo_entry &e) {
     }
     case FN_SIZES:
       if (!(a = known(e.name1, 470))) return;
-      fn_node(a)->size = std::max(a->fn_node->size, e.n1);
+      make_nodes(a);
+      a->fn_node->size = std::max(a->fn_node->size, e.n1);
       a->arg_node->size = std::max(a->arg_node->size, e.n2);
       if (!edges) add_root(a);
       break;
@@ -175,13 +176,13 @@ uint32_t walk(call_node *n, uint32_t start, int root, bool building) {
     return 0;
   }
   n->offset = std::max(n->offset, start);
-  if ((n->flags & CN_REACHED) && n->size && n->root != root && n->fn)
-    message(472, n->fn->name, n->root, root);
+  // Reported once a function: on its locals, or on its arguments when it has no locals.
+  bool reports = n->fn && (!(n->flags & CN_ARG) || !n->fn->fn_node->size);
+  if ((n->flags & CN_REACHED) && n->size && n->root != root && reports) message(472, n->fn->name, n->root, root);
   n->root = root;
   n->flags |= CN_REACHED | CN_ON_PATH;
   if (building) n->flags |= CN_BUILDING_ARGS;
   uint32_t own_end = n->offset + n->size, end = own_end;
-  bool deepest = n->children.empty();
   bool root_list = n->flags & CN_ROOT_LIST;
   for (size_t i = 0; i < n->children.size(); i++) {
     call_node *c = n->children[i];
@@ -193,15 +194,22 @@ uint32_t walk(call_node *n, uint32_t start, int root, bool building) {
       if ((c->flags & CN_IN_CYCLE) && building) continue;
       e = walk(c, own_end, root, (n->flags & CN_ARG) && belongs_to_other(n, c));
     }
-    if (e > end || (e == end && !deepest)) {
-      end = std::max(end, e);
-      deepest = (c->flags & CN_DEEPEST) != 0;
-    }
+    end = std::max(end, e);
   }
   n->end = end;
-  if (deepest) n->flags |= CN_DEEPEST;
   n->flags &= ~CN_ON_PATH;
   return end;
+}
+
+// The deepest path of each root: from the root, the child whose blocks end last, down
+// to a function that calls nothing.
+void mark_deepest_path(call_node *n, int depth) {
+  if (depth > 10000 || (n->flags & CN_DEEPEST)) return;
+  n->flags |= CN_DEEPEST;
+  call_node *next = nullptr;
+  for (call_node *c : n->children)
+    if ((c->flags & CN_REACHED) && !(c->flags & CN_IN_CYCLE) && (!next || c->end > next->end)) next = c;
+  if (next) mark_deepest_path(next, depth + 1);
 }
 
 // Members of a function group share the place of their argument blocks.
@@ -346,6 +354,7 @@ void lay_out_call_graph() {
   }
   cg.root_list.flags = CN_ROOT_LIST | CN_SYMBOL;
   walk(&cg.root_list, 0, 0, false);
+  for (call_node *root : cg.root_list.children) mark_deepest_path(root, 0);
   lay_out_function_groups();
   if (opt.map) print_call_graph();
   link_psect *p = psect_of(stack);
