@@ -165,6 +165,11 @@ uint32_t module_start(link_symbol *psect) {
   return c ? c->start : 0;
 }
 
+void forget_psects() {
+  psect_records.clear();
+  segments.clear();
+}
+
 void enter_abs_psect() {
   symtab.abs_psect = link_lookup_symbol("", NS_PSECT | uint32_t{PSECT_GLOBAL | PSECT_OVRLD | PSECT_ABS});
 }

@@ -89,6 +89,8 @@ uint32_t module_start(link_symbol *psect);
 
 // Start-up: the absolute psect.
 void enter_abs_psect();
+// Forgets every psect record and segment: a fresh link (the unit tests start each case so).
+void forget_psects();
 
 // Record handlers.
 void psect_pass0(const object_record &r);
