@@ -280,9 +280,12 @@ void print_node(call_node *n, int depth, int level, int &deepest) {
   if (opt.call_graph == CG_SHORT && (body->flags & CN_PRINTED)) return;
   body->flags |= CN_PRINTED;
   n->flags |= CN_PRINTED;
-  if (level > 200) return;
+  // A recursion is shown once: a node already on the printed path is not entered again.
+  if (level > 200 || (body->flags & CN_ON_PATH)) return;
+  body->flags |= CN_ON_PATH;
   for (call_node *c : body->children)
     if (c != body) print_node(c, d, level + 1, deepest);
+  body->flags &= ~CN_ON_PATH;
 }
 
 void print_call_graph() {

@@ -14,6 +14,8 @@ placement_state placement;
 
 namespace {
 
+constexpr uint32_t MAX_RANGE_COUNT = 0x10000;
+
 uint32_t round_up(uint32_t v, uint32_t step) { return step > 1 && v % step ? v + (step - v % step) : v; }
 uint32_t round_up_div(uint32_t v, uint32_t d) { return d > 1 ? v / d + (v % d != 0) : v; }
 
@@ -63,9 +65,10 @@ void class_range_option(const std::string &text) {
       p++;
       if (!read_option_number(p, count) || count == 0) return (void)message(448, text);
     }
+    // A count that no memory could hold is refused rather than made into ranges.
     uint64_t step = uint64_t{top} - low + 1;
     uint64_t last = (have_load ? load : low) + step * count;
-    if (last > 0x100000000ull) return (void)message(448, text);
+    if (last > 0x100000000ull || count > MAX_RANGE_COUNT) return (void)message(448, text);
     for (uint32_t i = 0; i < count; i++) {
       c->ranges.push_back({low, high - low + 1, load, top - high, cls, 0});
       c->range_total += high - low + 1;
