@@ -110,12 +110,12 @@ void class_limit_option(const std::string &text) {
 
 // The psect names of one -P option: the names before any "=", "/" or "%" of each item,
 // chained by "+" (a "+" before a number starts a minimum address instead).
-void collect_names(const std::string &spec) {
+void collect_names(const std::string &list) {
   size_t item = 0;
-  while (item <= spec.size()) {
-    size_t comma = spec.find(',', item);
-    if (comma == std::string::npos) comma = spec.size();
-    std::string head = spec.substr(item, comma - item);
+  while (item <= list.size()) {
+    size_t comma = list.find(',', item);
+    if (comma == std::string::npos) comma = list.size();
+    std::string head = list.substr(item, comma - item);
     head = head.substr(0, head.find_first_of("=/%"));
     size_t at = 0;
     while (at <= head.size()) {
@@ -709,7 +709,7 @@ void place_psects() {
   join_local_psects();
   build_master_list();
   if (!opt.relocatable) {
-    place_specifications();
+    place_by_options();
     place_remaining();
     place_by_default();
   }

@@ -44,7 +44,7 @@ void place_psects();
 void define_bound_symbols();
 void check_segment_overlaps();
 
-// ---- the range lists (placement.cpp), used by the -P specifications (pspec.cpp) ---------
+// ---- the range lists (placement.cpp), used by the -P options (placeopts.cpp) ---------
 
 // The delta by which a class's range addresses turn into units for this psect.
 uint32_t range_delta(const class_range &r, const link_psect *p);
@@ -68,6 +68,6 @@ bool extend_segment(link_psect *p);
 // The selector of a segment that starts with p.
 uint16_t segment_selector(link_psect *p, size_t number);
 
-// -P options (pspec.cpp).
-void place_specifications();
+// -P options (placeopts.cpp).
+void place_by_options();
 const char *placement_state_name(int state);

@@ -1,4 +1,4 @@
-// The -P specifications: comma lists of items
+// The -P options: comma lists of items
 //
 //   name[+name...][=[-]<where>][+min][%align][/<lwhere>[+min]]
 //
@@ -333,11 +333,11 @@ void advance_states(const item &it) {
   cur.load_class = it.load.state == PS_INCLASS ? it.load.cls : nullptr;
 }
 
-void place_specification(const std::string &spec) {
+void place_by_option(const std::string &list) {
   cur.link_state = cur.load_state = PS_EXPLICIT;
   cur.link_class = cur.load_class = nullptr;
   cur.backwards = false;
-  const char *p = spec.c_str();
+  const char *p = list.c_str();
   while (*p) {
     item it;
     bool ok = parse_item(p, it);
@@ -351,7 +351,7 @@ void place_specification(const std::string &spec) {
     }
     while (*p && *p != ',') {
       if (ok) {
-        message(494, spec, p);
+        message(494, list, p);
         ok = false;
       }
       p++;
@@ -367,9 +367,9 @@ const char *placement_state_name(int state) {
   return state >= 0 && state <= PS_ASLINK ? names[state] : "Unknown";
 }
 
-void place_specifications() {
+void place_by_options() {
   cur = cursors();
-  for (const std::string &spec : opt.placements) place_specification(spec);
+  for (const std::string &list : opt.placements) place_by_option(list);
   placement.link_cursor = cur.link;
   placement.load_cursor = cur.load;
 }
