@@ -234,14 +234,11 @@ struct argument_collector {
     args.push_back(current);
     current.clear();
   }
-  // An identifier met in pushed text is expanded as the arguments are collected.
+  // An identifier met in pushed text is expanded as the arguments are collected. The
+  // called macro's own name is no exception: MAX(MAX(a, b), c) read from an argument
+  // text expands both calls.
   void identifier(char16_t c) {
     read_identifier(c);
-    if (ident_buffer == m->name) {
-      add(NOEXPAND_MARK);
-      add(ident_buffer);
-      return;
-    }
     text16 name = ident_buffer;
     macro_def *inner = find_macro(name);
     if (!inner || !expand_macro(inner)) add(name);
