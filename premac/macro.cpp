@@ -351,7 +351,6 @@ void push_expansion(macro_def *m, std::vector<text16> args) {
   e->args = std::move(args);
   e->carried_depth = 1;
   m->active++;
-  if (html_report_open()) write_macro_row(m);
 }
 
 // A function-like macro: is its name followed by "("? When not, the unit read is put
@@ -567,7 +566,9 @@ bool expand_macro(macro_def *m) {
   bool pushed = expand_body(m);
   if (!pushed) expansion_depth = std::max(0, expansion_depth - 1);
   if (--expansion_frames == 0) expansion_aborted = false;
-  return pushed || m->arg_count == ARGS_LINE || m->arg_count == ARGS_FILE;
+  bool expanded = pushed || m->arg_count == ARGS_LINE || m->arg_count == ARGS_FILE;
+  if (expanded && html_report_open()) write_macro_row(m);
+  return expanded;
 }
 
 char16_t expand_identifier(char16_t c, bool *have_ident) {
