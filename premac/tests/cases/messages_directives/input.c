@@ -52,3 +52,6 @@ int d = q(1);
 #endasm
 #endasm
 last_line
+int joined = 1 + \   
+2;
+last_line
