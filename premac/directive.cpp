@@ -48,6 +48,8 @@ void take_branch(bool holds) {
 // ---- the include search list ----
 
 const size_t max_include_dirs = 255;
+// A file that includes itself would otherwise nest until no file can be opened.
+const int max_include_nesting = 200;
 const size_t max_path_length = 0x7FFF;
 std::vector<std::string> include_dirs;
 
@@ -214,7 +216,18 @@ std::vector<std::string> search_dirs() {
   return dirs;
 }
 
+int open_file_count() {
+  int n = 0;
+  for (input_stream *s = current_stream; s; s = s->outer)
+    if (s->kind == STREAM_FILE) n++;
+  return n;
+}
+
 void open_include(const std::string &name, bool quoted) {
+  if (open_file_count() > max_include_nesting) {
+    message(145, max_include_nesting);
+    return;
+  }
   std::vector<std::string> candidates;
   if (quoted) {
     input_stream *s = innermost_file_stream();

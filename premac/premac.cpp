@@ -154,6 +154,12 @@ void copy_line(char16_t c) {
   int start_line = current_line;
   bool blank = false;
   for (;;) {
+    if (!kept_comment.empty()) {
+      if (blank) put_unit(' ');
+      put_text(kept_comment);
+      kept_comment.clear();
+      blank = true;
+    }
     if (c == '\n' || (c == 0 && !current_stream)) break;
     int cls = char_class(c);
     if (cls == CC_BLANK || c == EXPANSION_END_MARK) {
@@ -421,11 +427,19 @@ bool apply_option(const char *arg) {
     for (; char_class(c) == CC_BLANK || c == EXPANSION_END_MARK; c = next_input_char())
       if (c != EXPANSION_END_MARK) leading_blanks++;
     if (c == 0 && !current_stream) end_of_input();
+    if (c == '\n' && !kept_comment.empty()) {  // a line of comments only, under -C
+      fold_pending();
+      put_text(kept_comment);
+      put_unit('\n');
+      kept_comment.clear();
+      continue;
+    }
     if (c == '\n') {
       pending_lines++;
       continue;
     }
     if (c == '#') {
+      kept_comment.clear();  // comments are never kept on a directive line
       do_directive();
       continue;
     }

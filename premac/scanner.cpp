@@ -13,6 +13,7 @@ input_stream *current_stream;
 int current_line;
 bool raw_mode;
 bool keep_comments_now;
+text16 kept_comment;
 bool in_directive;
 text16 ident_buffer;
 int max_ident_length = 31;
@@ -165,7 +166,7 @@ void block_comment() {
   input_stream *start = current_stream;
   bool keep = keep_comments_now;
   current_stream->pos++;  // the '*'
-  if (keep) put_string("/*");
+  if (keep) kept_comment += u"/*";
   for (;;) {
     char16_t c = read_unit();
     if (!current_stream) {
@@ -174,12 +175,12 @@ void block_comment() {
     }
     if (c == '*' && peek_unit() == '/') {
       current_stream->pos++;
-      if (keep) put_string("*/");
+      if (keep) kept_comment += u"*/";
       break;
     }
     if (c == '/' && peek_unit() == '*') message(179);
     if (c == '\n' && !keep) marker_pending = true;
-    if (keep) put_unit(c);
+    if (keep) kept_comment += c;
   }
   if (current_stream != start) message(180);
   char16_t next = peek_unit();
@@ -190,7 +191,7 @@ void block_comment() {
 char16_t line_comment() {
   bool keep = keep_comments_now;
   current_stream->pos++;  // the second '/'
-  if (keep) put_string("//");
+  if (keep) kept_comment += u"//";
   for (;;) {
     char16_t c = read_unit();
     if (c == 0 && !current_stream) return 0;
@@ -200,7 +201,7 @@ char16_t line_comment() {
       marker_pending = true;
       continue;
     }
-    if (keep) put_unit(c);
+    if (keep) kept_comment += c;
   }
 }
 
@@ -247,7 +248,6 @@ void push_file_stream(FILE *file, const std::string &path) {
   s->kind = STREAM_FILE;
   s->file = file;
   s->name = widen(path);
-  s->buffer.reserve(8192);
   s->buffer.push_back(0);
   push_stream(s);
   if (!main_stream) main_stream = s;

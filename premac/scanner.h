@@ -68,6 +68,9 @@ extern input_stream *current_stream;
 extern int current_line;         // line of the current input file
 extern bool raw_mode;            // literals, #include names: no comment or line-join work
 extern bool keep_comments_now;   // -C while the line is active text, not a directive
+// The text of the comments read under -C, kept until the line's output reaches them:
+// a comment met while a token is still being read must not go out before the token.
+extern text16 kept_comment;
 extern bool in_directive;        // a directive line is being read: calls end at its newline
 extern text16 ident_buffer;      // the identifier read last
 extern int max_ident_length;     // -N

@@ -7,3 +7,6 @@ int d = X; /* nested /* opener */
 /* not kept in a skipped part */
 #endif
 char *s = "/* not a comment */";
+x/**/y
+z /* end */
+/* only a comment */

@@ -28,4 +28,6 @@ int o = f(1);
 int p = g(g(g(1)));
 int q = ADD(ID(1), ID(ID(2)));
 int s = APPLY(ID, ID(ID(3)));
+int t = ID
++ 1;
 int r = ID
