@@ -26,11 +26,6 @@ const int max_expansion_depth = 1000;
 // still point at one, so they are kept until the program ends.
 std::vector<macro_def *> retired_macros;
 
-// Set when the nesting limit dropped the macro text: the calls still collecting their
-// arguments give up instead of reading on into the file.
-bool expansion_aborted;
-int expansion_frames;
-
 uint32_t macro_key(const text16 &name) {
   uint32_t key = static_cast<uint32_t>(name.size());
   for (char16_t c : name) key += c;
@@ -183,11 +178,30 @@ text16 quoted_file_name() {
   return out + u"\"";
 }
 
+// The argument as a string literal: a backslash goes before each double quote, and before
+// each backslash of a string or character literal in it (as C has it; a backslash
+// outside a literal stays single).
 text16 stringized(const text16 &arg) {
   text16 out = u"\"";
-  for (char16_t c : arg) {
-    if (c == '\\' || c == '"') out += '\\';
+  char16_t quote = 0;  // the quote of the literal being copied
+  for (size_t i = 0; i < arg.size(); i++) {
+    char16_t c = arg[i];
+    if (quote && c == '\\') {
+      out += u"\\\\";
+      if (i + 1 < arg.size()) {
+        char16_t escaped = arg[++i];
+        if (escaped == '"' || escaped == '\\') out += '\\';
+        out += escaped;
+      }
+      continue;
+    }
+    if (c == '"') out += '\\';
     out += c;
+    if (!quote && (c == '"' || c == '\'')) {
+      quote = c;
+    } else if (c == quote) {
+      quote = 0;
+    }
   }
   return out + u"\"";
 }
@@ -209,13 +223,25 @@ void drop_macro_text() {
   while (current_stream && current_stream->kind != STREAM_FILE) pop_stream();
 }
 
-bool reading_pushed_text() {
-  return current_stream && (current_stream->kind == STREAM_ARGUMENT || current_stream->kind == STREAM_TEXT);
+// Set when the nesting limit dropped the macro text: the calls still collecting their
+// arguments give up instead of reading on into the file.
+bool expansion_aborted;
+int expansion_frames;
+
+// True when the text being read was put in for a parameter after the stream `since`
+// was made (streams above it are younger): the argument of an enclosing macro, which C
+// expands before it replaces the parameter. So XSTR(VALUE), with XSTR(x) defined as
+// STR(x), hands STR the expansion of VALUE; a call's own text is collected as it
+// stands, so that # and ## take it unexpanded.
+bool reading_substituted_text(uint64_t since) {
+  for (input_stream *s = current_stream; s && s->serial > since; s = s->outer)
+    if (s->kind == STREAM_ARGUMENT) return true;
+  return false;
 }
 
 struct argument_collector {
-  macro_def *m;
   int start_line;
+  uint64_t call_serial;  // the stream from which the "(" was read
   std::vector<text16> args;
   text16 current;
   size_t total = 0;
@@ -234,16 +260,12 @@ struct argument_collector {
     args.push_back(current);
     current.clear();
   }
-  // An identifier met in pushed text is expanded as the arguments are collected. The
-  // called macro's own name is no exception: MAX(MAX(a, b), c) read from an argument
-  // text expands both calls.
   void identifier(char16_t c) {
     read_identifier(c);
     text16 name = ident_buffer;
     macro_def *inner = find_macro(name);
     if (!inner || !expand_macro(inner)) add(name);
   }
-
   // Reads up to the closing parenthesis. False when the call cannot be completed.
   bool collect() {
     int depth = 0;
@@ -298,7 +320,7 @@ struct argument_collector {
         add(c);
         char16_t n = next_input_char();
         if (n) add(n);
-      } else if (char_class(c) == CC_IDENT && reading_pushed_text()) {
+      } else if (char_class(c) == CC_IDENT && reading_substituted_text(call_serial)) {
         identifier(c);
       } else {
         add(c);
@@ -355,12 +377,21 @@ void push_expansion(macro_def *m, std::vector<text16> args) {
 
 // A function-like macro: is its name followed by "("? When not, the unit read is put
 // back, after a newline when lines were crossed or a blank when blanks were skipped.
-bool find_call_parenthesis() {
+// A name that ends an argument of the macro itself is no call, whatever follows: it was
+// read inside the macro's own expansion (the look-ahead gave the lent active count back).
+// A name put in for a parameter is expanded during the look-ahead, as C expands an
+// argument before it replaces the parameter: CALL(f, a) defined as f a, with ARGS
+// defined as (1, 2), calls f with CALL(ADD, ARGS).
+bool find_call_parenthesis(const macro_def *m) {
+  uint64_t name_stream = current_stream ? current_stream->serial : 0;
   int lines = 0;
   bool blanks = false;
   char16_t c;
+  text16 name;
+  bool painted = false;  // the look-ahead left an argument of m itself
   for (;;) {
     c = next_input_char();
+    painted |= m->active != 0;
     if (c == EXPANSION_END_MARK) continue;
     if (char_class(c) == CC_BLANK) {
       blanks = true;
@@ -370,17 +401,23 @@ bool find_call_parenthesis() {
       lines++;
       continue;
     }
+    if (char_class(c) == CC_IDENT && c != NOEXPAND_MARK && reading_substituted_text(name_stream)) {
+      read_identifier(c);
+      name = ident_buffer;
+      macro_def *inner = find_macro(name);
+      if (inner && expand_macro(inner)) {
+        name.clear();
+        continue;
+      }
+    }
     break;
   }
-  if (c == '(') {
+  if (name.empty() && c == '(' && !painted) {
     if (lines > 1) marker_pending = true;
     return true;
   }
-  if (c) unread_char();
-  if (lines)
-    push_text(u"\n");
-  else if (blanks)
-    push_text(u" ");
+  if (name.empty() && c) unread_char();
+  push_text((lines ? u"\n" : blanks ? u" " : u"") + name);
   return false;
 }
 
@@ -400,9 +437,16 @@ bool expand_body(macro_def *m) {
     message(150, m->name);
     return false;
   }
-  if (!find_call_parenthesis()) return false;
-  argument_collector collector{m, current_line, {}, {}};
+  uint64_t name_stream = current_stream ? current_stream->serial : 0;
+  if (!find_call_parenthesis(m)) return false;
+  argument_collector collector{current_line, current_stream ? current_stream->serial : 0, {}, {}};
   if (!collector.collect()) return false;
+  // An argument that was put in after the name, and expanded, is finished once the call
+  // has used it up: its macros may expand again in the expansion of this call. The text
+  // the name itself came from stays, and its macro with it.
+  while (current_stream && current_stream->kind != STREAM_FILE && current_stream->serial > name_stream &&
+         current_stream->pos >= current_stream->len)
+    pop_stream();
   if (collector.args.size() != static_cast<size_t>(m->arg_count)) {
     message(171, m->name, static_cast<int>(collector.args.size()), m->arg_count);
     // The missing arguments are taken as empty, so that the one fault gives one message.
@@ -558,7 +602,7 @@ bool expand_macro(macro_def *m) {
     message(115, m->name, outermost_macro_name(m));
     drop_macro_text();
     expansion_depth = 0;
-    expansion_aborted = true;
+    expansion_aborted = expansion_frames > 0;
     return false;
   }
   expansion_depth++;

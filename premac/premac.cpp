@@ -49,8 +49,10 @@ hash_table *include_names;
 // h = 4h + c over the bytes of the path, leaving out a final ".h".
 uint32_t hash_include_name(const void *key) {
   const char *p = static_cast<const char *>(key);
+  size_t n = strlen(p);
+  if (n >= 2 && strcmp(p + n - 2, ".h") == 0) n -= 2;
   uint32_t h = 0;
-  for (; *p && strcmp(p, ".h") != 0; p++) h = 4 * h + static_cast<unsigned char>(*p);
+  for (size_t i = 0; i < n; i++) h = 4 * h + static_cast<unsigned char>(p[i]);
   return h;
 }
 

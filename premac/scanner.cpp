@@ -100,7 +100,10 @@ bool refill(input_stream *s) {
 
 input_stream *main_stream;  // the main input's record lives until exit
 
+uint64_t stream_serial;
+
 void push_stream(input_stream *s) {
+  s->serial = ++stream_serial;
   if (current_stream) current_stream->saved_line = current_line;
   s->outer = current_stream;
   current_stream = s;
@@ -129,7 +132,10 @@ char16_t read_unit() {
     if (s->pos >= s->len) {
       if (s->kind == STREAM_FILE) {
         if (refill(s)) continue;
-      } else if (s->kind == STREAM_EXPANSION && !s->end_seen) {
+      } else if ((s->kind == STREAM_EXPANSION || s->kind == STREAM_ARGUMENT) && !s->end_seen) {
+        // The end is reported before the stream goes, so that a look-ahead at the end
+        // of an argument (the unit after a name) does not give back the macro's lent
+        // active count before that name's own expansion is read.
         s->end_seen = true;
         return EXPANSION_END_MARK;
       }
@@ -321,7 +327,7 @@ char16_t next_input_char() {
 void unread_char() {
   input_stream *s = current_stream;
   if (!s) return;
-  if (s->kind == STREAM_EXPANSION && s->end_seen) {
+  if ((s->kind == STREAM_EXPANSION || s->kind == STREAM_ARGUMENT) && s->end_seen) {
     s->end_seen = false;
     return;
   }

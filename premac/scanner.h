@@ -47,6 +47,7 @@ enum stream_kind { STREAM_FILE, STREAM_EXPANSION, STREAM_ARGUMENT, STREAM_TEXT }
 
 struct input_stream {
   stream_kind kind = STREAM_TEXT;
+  uint64_t serial = 0;  // order of creation: streams above this one are younger
   size_t pos = 0;   // read position in buffer
   size_t len = 0;   // units in buffer (the buffer holds one more, a zero)
   int saved_line = 0;  // the current line when a stream was pushed over this one
