@@ -248,7 +248,8 @@ void html_bar_begin(int width, int height) {
 }
 
 void html_bar_cell(double width, const char *colour) {
-  putf("<td bgcolor=\"%s\" width=\"%f%%\" height=\"%d\"</td>\n", colour, width, h.bar_height);
+  // The closing ">" of the cell tag is needed for the bar to show as a cell at all.
+  putf("<td bgcolor=\"%s\" width=\"%f%%\" height=\"%d\"></td>\n", colour, width, h.bar_height);
 }
 
 void html_bar_end() {

@@ -18,6 +18,7 @@
 #endif
 
 const char *const qelc_version = QELC_VERSION;
+const char *const qelc_build_number = QELC_BUILD_NUMBER;
 
 std::string registry_file() {
   if (const char *f = getenv("QELC_REGISTRY")) return f;
@@ -119,6 +120,6 @@ void print_version() {
   printf("Version:\t%s\n", qelc_version);
   printf("Build date:\t%s\n", __DATE__);
   printf("Release:\t\n");
-  printf("Build number:\t%s\n", QELC_BUILD_NUMBER);
+  printf("Build number:\t%s\n", qelc_build_number);
   fflush(stdout);
 }

@@ -38,3 +38,4 @@ std::string install_path(int index, const std::string &name);
 // The version banner, on standard output, for --ver.
 void print_version();
 extern const char *const qelc_version;
+extern const char *const qelc_build_number;  // the build number of the banner

@@ -141,6 +141,16 @@ static cg_node *build_member(cg_node *n) {
   if (st && st->kind == TK_STRUCT && index->op == OP_CONST && index->value >= 0 &&
       static_cast<size_t>(index->value) < st->members.size())
     member = st->members[static_cast<size_t>(index->value)];
+  if (st && st->kind == TK_ENUM && aggregate->op == OP_TYPE && index->op == OP_CONST && index->value >= 0 &&
+      static_cast<size_t>(index->value) < st->members.size()) {
+    // An enumeration constant, written by its position: its value as a constant.
+    index->value = st->members[static_cast<size_t>(index->value)]->value;
+    take_comment(index, n);
+    n->left = n->right = nullptr;
+    free_node(aggregate);
+    free_node(n);
+    return index;
+  }
   if (!member) return n;
   if (aggregate->op == OP_TYPE) {  // offsetof: the member's offset as a constant
     index->value = member->offset;

@@ -2,6 +2,8 @@
 // writes them while it takes the options; every other module only reads them.
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 // cg_flags: bit i stands for name i of the global flag names.
 enum : uint32_t {
@@ -28,3 +30,55 @@ extern bool annotate_asm;         // -S
 extern bool asm_comments;         // keep the comment lines of assembler records
 extern bool const_objects_option; // substitute never-written and read-only objects by their values
 extern bool checking_autos;       // the whole-program stage's check of auto references
+
+// ---- the settings of the command line ----
+struct hash_table;
+struct mem_space;
+
+// The chip record of -PQELCP<name>,<family>,<rom>,<banks>,<stack>,<fifth>,<flags>.
+struct chip_params_t {
+  std::string name;
+  int32_t family = 0;      // cg_family: 1 QEL12, 2 QEL14, 3 QEL14E; 0 before a record is read
+  uint32_t rom_size = 0;   // program memory size
+  int32_t banks = 0;       // RAM banks
+  int32_t stack_depth = 0; // hardware stack depth
+  int32_t fifth = 0;       // stored; nothing reads it
+  int32_t flags = 0;       // chip flag word: bit 0 stack-depth option, bit 1 no-stack option
+};
+enum : int32_t { FAMILY_QEL12 = 1, FAMILY_QEL14 = 2, FAMILY_QEL14E = 3 };
+
+extern chip_params_t chip_params;
+extern mem_space *chip_spaces;        // the -PMS records
+extern int32_t opt_level;             // -O/-Z letters G and U
+extern std::string chip_info_path;    // CHIPINFO, then -C
+extern std::string asm_output_name;   // -A<file>
+extern bool asm_output_mode;          // -A was given: every positional argument is an input
+extern bool line_directives;          // -D: file and line directives before statements
+extern FILE *sdb_stream;              // -D<file>: the debug-symbol file
+extern bool printf_scan_mode;         // -F
+extern std::string number_format;     // "0%lXh", or "%ld" with -RD
+extern int32_t addrqual_mode;         // 0 ignore, 1 request, 2 require, 3 reject
+extern uint32_t runtime_bits;         // 1 keep, 2 init, 4 clear
+extern int32_t pass_limit;            // -O/-Z letter V
+extern bool html_page;                // --udf= opened the information page
+
+// The name lists of -B, -N and -Q: hash tables of 128 buckets keyed by the (first) name.
+struct extern_name_row {
+  std::string name;
+  uint32_t count;
+};
+struct call_size_row {
+  std::string name;
+  uint32_t first, second;
+};
+struct extra_call_row {
+  std::string caller, callee;
+};
+extern hash_table *extern_name_list;
+extern hash_table *call_size_list;
+extern hash_table *extra_call_list;
+void make_name_lists();
+
+// The names in use: a library module that defines one of them is pulled.
+void mark_name_used(const std::string &name);
+bool name_is_used(const std::string &name);

@@ -17,6 +17,9 @@ struct avmap_table {
 };
 extern avmap_table avmap;
 
+// Reads the section of the machine's name from the file (end of pass 1).
+void read_avmap(const std::string &machine, const std::string &file);
+
 // The text of the first entry whose psect or class has that name; else the default
 // entry's text; else an empty text.
 std::string avmap_text(const std::string &name);

@@ -12,10 +12,12 @@
 #include "alert.h"
 #include "getargs.h"
 #include "html.h"
+#include "mapfile.h"
 #include "options.h"
 #include "osdep.h"
 #include "output.h"
 #include "passes.h"
+#include "placement.h"
 #include "program.h"
 #include "psect.h"
 #include "records.h"
@@ -25,6 +27,7 @@
 const char *const component_word = "linker";
 
 void exit_program(int status) {
+  if (status != 0) discard_output();
   fflush(stdout);
   fflush(stderr);
   exit(status);
@@ -75,6 +78,7 @@ int main(int argc, char **argv) {
   set_error_limit(30);
 
   read_link_options(argc, argv);
+  enter_class_options();
   for (const std::string &name : opt.undefined) link_lookup_symbol(name, LS_GLOBAL);
   if (opt.binary && (opt.relocatable || opt.keep_relocs)) message(616);
   if (opt.inputs.empty()) {
@@ -85,6 +89,7 @@ int main(int argc, char **argv) {
   check_outputs_are_not_inputs();
   open_information_page(argc, argv);
   open_outputs();
+  write_map_header(argc, argv);
   enter_abs_psect();
   run_passes();
 

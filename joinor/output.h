@@ -1,11 +1,14 @@
 // The linked object being written: records of one type are collected in one buffer and
-// written when the type changes or the buffer is full. A binary image (-C<address>) takes
-// no records but its bytes.
+// written when the type changes or the buffer is full; the bytes of the text window go
+// out as TEXT records at their load addresses, split where a RELOC record must follow
+// them. A binary image (-C<address>) takes no records but its bytes, each at its load
+// address less the image's base address.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 #include "objformat.h"
+#include "symtab.h"
 
 // Start-up: creates the output (message 378 with "output" when it cannot be).
 void open_output();
@@ -15,5 +18,24 @@ void output_entry(uint8_t type, const std::vector<uint8_t> &entry);
 void flush_output_record();
 // A whole record (the copy of the first IDENT).
 void output_record(const object_record &r);
-// End of pass 2: the END record, then the file is closed.
+
+// Writes the text window's bytes from what was written already up to end.
+void flush_text_output(size_t end);
+// Writes the rest of the window and closes it.
+void flush_text_window();
+
+// The end of pass 1: what the linked object holds before the modules' text: PSECT
+// records (in the order of the global table, with the symbols), signatures, segments,
+// and under -R an empty TEXT record per psect.
+void output_psect_record(link_symbol *psect);
+void output_placement_records();
+void output_signatures_and_segments();
+
+// Pass 2 handlers of START and SEGSTART.
+void start_pass2(const object_record &r);
+void segstart_pass2(const object_record &r);
+
+// End of pass 2: the START record when there was none, the END record; the file is closed.
 void finish_output();
+// A failed link leaves no linked object behind.
+void discard_output();

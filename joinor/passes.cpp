@@ -3,11 +3,16 @@
 #include <cstdio>
 
 #include "alert.h"
+#include "avmap.h"
+#include "callgraph.h"
 #include "library.h"
+#include "mapfile.h"
 #include "options.h"
 #include "output.h"
+#include "placement.h"
 #include "psect.h"
 #include "records.h"
+#include "reloc.h"
 #include "symfile.h"
 
 std::vector<link_input> inputs;
@@ -19,22 +24,33 @@ void nothing(const object_record &) {}
 
 void module_start_pass2(const object_record &) { write_module_locals(); }
 
-// The end of pass 1: everything is placed, the global symbols get their final values and
-// the symbol file its global part. Psect placement (classes, ranges, -P), the compiled
-// stack and the avmap come in here, before the aliases are resolved.
+// The end of pass 1: the compiled stack is laid out, everything is placed, the symbols
+// get their final values, and the symbol file, the linked object and the map get what
+// comes before the modules' text.
 void end_of_pass1(const object_record &) {
   set_position("");
+  if (!opt.avmap_file.empty()) read_avmap(records.first_machine, opt.avmap_file);
+  lay_out_call_graph();
+  place_psects();
   resolve_aliases();
   if (!opt.relocatable) {
     relocate_global_symbols();
-    report_undefined();
+    relocate_local_symbols();
   }
+  define_bound_symbols();
+  sort_line_entries();
+  if (!opt.relocatable) report_undefined();
+  output_placement_records();
   write_global_symbols();
+  output_signatures_and_segments();
+  if (!opt.relocatable) check_segment_overlaps();
+  write_map_psect_heading();
 }
 
 void end_of_pass2(const object_record &) {
   set_position("");
   finish_output();
+  write_map_end();
   close_symbol_file();
 }
 
@@ -83,36 +99,32 @@ void read_input(int index) {
 
 void skip_record(const object_record &) {}
 
-// What each pass does with each record type. Still skip_record, and waiting for their
-// handlers: pass 2's TEXT, RELOC, START, SEGSTART and LISTRELOC (relocation and the
-// linked object), pass 0's FNINFO, FNCONF and FNGROUP (the call graph), PSECTLIM,
-// RESRANGE, SPACELIMIT and PSECTBOUND (placement), and MODCOND in every pass (the
-// expression evaluator).
+// What each pass does with each record type.
 record_handler record_handler_table[HANDLER_ROWS][3] = {
     /* 0 module start */ {nothing, nothing, module_start_pass2},
-    /* 1 TEXT */ {skip_record, text_pass1, skip_record},
+    /* 1 TEXT */ {skip_record, text_pass1, text_pass2},
     /* 2 PSECT */ {psect_pass0, skip_record, skip_record},
-    /* 3 RELOC */ {skip_record, skip_record, skip_record},
+    /* 3 RELOC */ {skip_record, skip_record, reloc_pass2},
     /* 4 SYM */ {sym_pass0, sym_pass1, sym_pass2},
-    /* 5 START */ {skip_record, skip_record, skip_record},
+    /* 5 START */ {skip_record, skip_record, start_pass2},
     /* 6 END */ {skip_record, end_close_contributions, end_close_contributions},
     /* 7 IDENT */ {ident_pass0, skip_record, skip_record},
     /* 8 XPSECT */ {xpsect_pass0, skip_record, skip_record},
     /* 9 SEGMENT */ {skip_record, skip_record, skip_record},
     /* 10 XSYM */ {skip_record, skip_record, skip_record},
     /* 11 SIGNAT */ {signat_pass0, skip_record, skip_record},
-    /* 12 FNINFO */ {skip_record, skip_record, skip_record},
-    /* 13 FNCONF */ {skip_record, skip_record, skip_record},
-    /* 14 SEGSTART */ {skip_record, skip_record, skip_record},
-    /* 15 PSECTLIM */ {skip_record, skip_record, skip_record},
-    /* 16 LISTRELOC */ {skip_record, skip_record, skip_record},
+    /* 12 FNINFO */ {fninfo_pass0, skip_record, skip_record},
+    /* 13 FNCONF */ {fnconf_pass0, skip_record, skip_record},
+    /* 14 SEGSTART */ {skip_record, skip_record, segstart_pass2},
+    /* 15 PSECTLIM */ {psectlim_pass0, skip_record, skip_record},
+    /* 16 LISTRELOC */ {skip_record, skip_record, listreloc_pass2},
     /* 17 CONDEXPR */ {skip_record, skip_record, skip_record},
     /* 18 LISTFIXUP */ {skip_record, skip_record, skip_record},
-    /* 19 MODCOND */ {skip_record, skip_record, skip_record},
-    /* 20 RESRANGE */ {skip_record, skip_record, skip_record},
-    /* 21 SPACELIMIT */ {skip_record, skip_record, skip_record},
-    /* 22 FNGROUP */ {skip_record, skip_record, skip_record},
-    /* 23 PSECTBOUND */ {skip_record, skip_record, skip_record},
+    /* 19 MODCOND */ {modcond_any_pass, modcond_any_pass, modcond_any_pass},
+    /* 20 RESRANGE */ {resrange_pass0, skip_record, skip_record},
+    /* 21 SPACELIMIT */ {spacelimit_pass0, skip_record, skip_record},
+    /* 22 FNGROUP */ {fngroup_pass0, skip_record, skip_record},
+    /* 23 PSECTBOUND */ {psectbound_pass0, skip_record, skip_record},
     /* 24 end of pass */ {nothing, end_of_pass1, end_of_pass2},
 };
 
@@ -141,6 +153,8 @@ void process_module_records(bool symbols_only) {
     passes.record_type = r.type;
     bool end = r.type == REC_END;
     bool skipped = (passes.skip_module && !end) || (symbols_only && symbols_only_skips(r.type));
+    // The text window is written once no RELOC record can follow it.
+    if (passes.pass == 2 && r.type != REC_RELOC) flush_text_window();
     if (!skipped) record_handler_table[r.type][passes.pass](r);
     if (end) return;
   }

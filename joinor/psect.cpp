@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "alert.h"
+#include "mapfile.h"
 #include "options.h"
+#include "placement.h"
 #include "records.h"
 
 std::vector<segment_entry> segments;
@@ -46,6 +48,8 @@ void agree(link_psect *p, const obj_xpsect &x, uint32_t delta) {
   if (p->delta != delta) message(489, name, p->delta, delta);
 }
 
+// A class takes the memory space of the first psect that joins it; its limits pass to
+// every psect of it.
 void join_class(link_psect *p, const std::string &class_name) {
   link_symbol *cls = link_lookup_symbol(class_name, NS_CLASS);
   if (p->cls && p->cls != cls) {
@@ -53,9 +57,34 @@ void join_class(link_psect *p, const std::string &class_name) {
     return;
   }
   p->cls = cls;
-  const link_psect *c = psect_of(cls);
+  link_psect *c = psect_of(cls);
   if (c->max_size && (!p->max_size || c->max_size < p->max_size)) p->max_size = c->max_size;
   if (c->boundary > p->boundary) p->boundary = c->boundary;
+  if (c->limit && (!p->limit || c->limit < p->limit)) p->limit = c->limit;
+  if (!c->space_known) {
+    c->space_known = true;
+    c->space = p->space;
+  } else if (c->space != p->space) {
+    message(490, p->sym->name, p->space, cls->name, c->space);
+  }
+}
+
+// A global psect of a class with -A ranges that no -P option names is placed module by
+// module: each module gets a psect of its own under the name, and the global psect stays,
+// empty, in its class.
+bool placed_by_module(link_symbol *psect, const std::string &class_name) {
+  if (psect->space() != NS_PSECT || !(psect->flags & PSECT_GLOBAL) || psect_is_overlaid(psect)) return false;
+  link_symbol *cls = class_name.empty() ? psect_of(psect)->cls : link_find_symbol(class_name, NS_CLASS);
+  return cls && psect_of(cls)->has_ranges && !named_in_placement(psect->name);
+}
+
+link_symbol *module_psect(link_symbol *global) {
+  uint32_t flags = global->flags & ~(NS_MASK | LS_GLOBAL | LS_KIND);
+  link_symbol *local = link_lookup_symbol(global->name, NS_LOCAL_PSECT | flags);
+  link_psect *p = psect_of(local);
+  p->scale = psect_of(global)->scale;
+  if (psect_of(global)->cls && !p->cls) p->cls = psect_of(global)->cls;
+  return local;
 }
 
 void join_chain(link_symbol *psect, const std::string &parent_name) {
@@ -71,6 +100,19 @@ void join_chain(link_symbol *psect, const std::string &parent_name) {
   p->chain.push_back(psect);
 }
 
+// The attributes of an XPSECT record.
+void take_attributes(link_symbol *psect, const obj_xpsect &x, uint32_t delta) {
+  link_psect *p = psect_of(psect);
+  if (x.max_size && (!p->max_size || x.max_size < p->max_size)) p->max_size = x.max_size;
+  uint32_t boundary = x.boundary * ((psect->flags & PSECT_BIG_BOUNDARY) ? 65536u : 1u);
+  if (boundary > p->boundary) p->boundary = boundary;
+  agree(p, x, delta);
+  if (!x.cls.empty())
+    join_class(p, x.cls);
+  else if (p->cls)
+    join_class(p, p->cls->name);
+}
+
 }  // namespace
 
 link_psect *new_psect_record(link_symbol *sym) {
@@ -80,6 +122,21 @@ link_psect *new_psect_record(link_symbol *sym) {
   p->scale = (sym->flags & PSECT_BIT) ? 8 : 1;
   sym->psect_record = p;
   return p;
+}
+
+std::vector<link_psect *> all_psects() {
+  std::vector<link_psect *> out;
+  for (const auto &p : psect_records)
+    if (p->sym->space() == NS_PSECT || p->sym->space() == NS_LOCAL_PSECT) out.push_back(p.get());
+  return out;
+}
+
+link_symbol *find_psect_anywhere(const std::string &name) {
+  if (link_symbol *s = global_find(name, NS_PSECT)) return s;
+  for (const auto &m : symtab.modules)
+    for (link_symbol *s : m->psects)
+      if (s->name == name) return s;
+  return nullptr;
 }
 
 link_psect *psect_of(link_symbol *psect) {
@@ -106,6 +163,11 @@ uint32_t module_start(link_symbol *psect) {
   if (psect_is_overlaid(psect)) return 0;
   const link_module::contribution *c = module_contribution(psect);
   return c ? c->start : 0;
+}
+
+void forget_psects() {
+  psect_records.clear();
+  segments.clear();
 }
 
 void enter_abs_psect() {
@@ -140,12 +202,11 @@ void xpsect_pass0(const object_record &r) {
   uint32_t delta = version_at_least(3, 4) && x.delta ? x.delta : 1;
   if (!version_at_least(1, 1)) x.attribute = 0;
   link_symbol *psect = find_record_psect(x.name);
-  link_psect *p = psect_of(psect);
-  if (x.max_size && (!p->max_size || x.max_size < p->max_size)) p->max_size = x.max_size;
-  uint32_t boundary = x.boundary * ((psect->flags & PSECT_BIG_BOUNDARY) ? 65536u : 1u);
-  if (boundary > p->boundary) p->boundary = boundary;
-  agree(p, x, delta);
-  if (!x.cls.empty()) join_class(p, x.cls);
+  if (placed_by_module(psect, x.cls)) {
+    take_attributes(psect, x, delta);
+    psect = module_psect(psect);
+  }
+  take_attributes(psect, x, delta);
   if (x.has_parent && !x.parent.empty() && version_at_least(3, 5)) join_chain(psect, x.parent);
 }
 
@@ -176,6 +237,7 @@ void text_pass1(const object_record &r) {
 void end_close_contributions(const object_record &) {
   link_module *m = symtab.current;
   if (!m) return;
+  if (symtab.pass == 2) write_map_module(m);
   for (link_module::contribution &c : m->contributions) {
     link_psect *p = psect_of(c.psect);
     if (symtab.pass == 1) {
@@ -187,4 +249,50 @@ void end_close_contributions(const object_record &) {
     }
     p->contribution = 0;
   }
+}
+
+// The limit of a psect's addresses: the smallest non-zero one given.
+void psectlim_pass0(const object_record &r) {
+  obj_decoded d;
+  if (!decode_record(r, records.map, d)) return malformed_record(r);
+  const obj_psectlim &l = std::get<obj_psectlim>(d.body);
+  link_psect *p = psect_of(find_record_psect(l.psect));
+  if (l.limit && (!p->limit || l.limit < p->limit)) p->limit = l.limit;
+}
+
+// Bounds of an overlaid absolute psect, which is then placed at them. A later record
+// lowers both bounds to the smaller values.
+void psectbound_pass0(const object_record &r) {
+  obj_decoded d;
+  if (!decode_record(r, records.map, d)) return malformed_record(r);
+  const obj_psectbound &b = std::get<obj_psectbound>(d.body);
+  link_symbol *psect = find_record_psect(b.psect);
+  if ((psect->flags & (PSECT_OVRLD | PSECT_ABS)) != (PSECT_OVRLD | PSECT_ABS) || psect == symtab.abs_psect) return;
+  link_psect *p = psect_of(psect);
+  if (!p->bounded) {
+    p->bounded = true;
+    p->bound_low = b.low, p->bound_high = b.high;
+    return;
+  }
+  p->bound_low = std::min(p->bound_low, b.low);
+  p->bound_high = std::min(p->bound_high, b.high);
+}
+
+void resrange_pass0(const object_record &r) {
+  obj_decoded d;
+  if (!decode_record(r, records.map, d)) return malformed_record(r);
+  for (const obj_resrange_entry &e : std::get<obj_resrange>(d.body).entries) placement.reserved.push_back(e);
+}
+
+// The smallest limit given for a memory space.
+void spacelimit_pass0(const object_record &r) {
+  obj_decoded d;
+  if (!decode_record(r, records.map, d)) return malformed_record(r);
+  const obj_spacelimit &l = std::get<obj_spacelimit>(d.body);
+  for (auto &sl : placement.space_limits)
+    if (sl.first == l.space) {
+      sl.second = std::min(sl.second, l.limit);
+      return;
+    }
+  placement.space_limits.emplace_back(l.space, l.limit);
 }

@@ -30,7 +30,8 @@ struct link_psect {
   uint32_t boundary = 0;
   uint32_t size = 0;            // in units
   uint32_t contribution = 0;    // of the module being read
-  uint32_t common = 0;          // common area of the module being read
+  uint32_t common = 0;          // common area, while commons are allocated
+  uint32_t common_size = 0;     // the common area at the end of the psect (map)
   uint32_t bound_low = 0, bound_high = 0;
   bool bounded = false;
   uint16_t selector = 0;
@@ -41,15 +42,23 @@ struct link_psect {
   bool attributes_seen = false; // an XPSECT has set selector, space, delta and attribute
   psect_place_state state = PLACE_NONE;
   bool chained_by_plus = false;
+  link_psect *plus_head = nullptr;  // chained by the plus sign of -P: laid inside that psect
+  uint32_t plus_offset = 0;         // where, in units
   std::vector<link_symbol *> chain;
   uint32_t chain_total = 0;
   link_symbol *cls = nullptr;
-  // A class: its ranges and their total.
+  bool load_placed = false;     // -P gave it a load placement of its own
+  // A class: its ranges and their total, its space and its delta (-D<class>=).
   std::vector<class_range> ranges;
   uint32_t range_total = 0;
   bool has_ranges = false;
+  bool space_known = false;
+  uint32_t class_delta = 0;     // 0: none given
+  uint32_t bounds_low = 0, bounds_high = 0;  // of a class: the lowest and highest range address
 };
 
+// A placed stretch of memory: one psect or several laid one after another. Link and load
+// addresses count units as a psect's do; the length counts units of the load address.
 struct segment_entry {
   uint32_t length = 0, load = 0, link = 0;
   std::string name;
@@ -61,6 +70,10 @@ extern std::vector<segment_entry> segments;
 
 // Gives a new psect or class entry its record (scale 8 for a bit psect).
 link_psect *new_psect_record(link_symbol *sym);
+// Every psect (global and module-local, not classes) in the order made.
+std::vector<link_psect *> all_psects();
+// The psect or class of that name, global or of any module; null when none.
+link_symbol *find_psect_anywhere(const std::string &name);
 // The psect's record of a psect or class entry, following merges.
 link_psect *psect_of(link_symbol *psect);
 // A psect's delta, with 0 counting as 1; 1 for none.
@@ -76,9 +89,15 @@ uint32_t module_start(link_symbol *psect);
 
 // Start-up: the absolute psect.
 void enter_abs_psect();
+// Forgets every psect record and segment: a fresh link (the unit tests start each case so).
+void forget_psects();
 
 // Record handlers.
 void psect_pass0(const object_record &r);
 void xpsect_pass0(const object_record &r);
 void text_pass1(const object_record &r);
+void psectlim_pass0(const object_record &r);
+void psectbound_pass0(const object_record &r);
+void resrange_pass0(const object_record &r);
+void spacelimit_pass0(const object_record &r);
 void end_close_contributions(const object_record &r);  // passes 1 and 2

@@ -11,8 +11,14 @@ record_state records;
 
 namespace {
 
+std::string source_file;
+int source_line = 0;
+bool source_set = false;
+
 void position_hook() {
-  if (records.position.empty())
+  if (source_set)
+    set_message_position(source_file.c_str(), &source_line, nullptr, nullptr);
+  else if (records.position.empty())
     set_message_position(nullptr, nullptr, nullptr, nullptr);
   else
     set_message_position(records.position.c_str(), &records.record_number, nullptr, nullptr);
@@ -26,6 +32,16 @@ void set_position(const std::string &text) {
   records.position = text;
   records.record_number = 0;
   position_hook();  // message_once tells places apart by the registered position
+}
+
+void set_source_position(const std::string &file, int line) {
+  source_file = file, source_line = line, source_set = true;
+  position_hook();
+}
+
+void clear_source_position() {
+  source_set = false;
+  position_hook();
 }
 
 read_status next_record(object_record &r) {
@@ -63,6 +79,7 @@ void ident_pass0(const object_record &r) {
     return;
   }
   records.have_ident = true;
+  records.first_machine = machine;
   ident_maps(r, records.map);
   records.major = major, records.minor = minor;
   if (opt.map && (major || minor)) printf("Object code version is %d.%d\n\n", major, minor);

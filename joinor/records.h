@@ -13,7 +13,8 @@ struct record_state {
   FILE *in = nullptr;              // the input being read
   byte_order_map map;              // of the first IDENT; little-endian until then
   bool have_ident = false;
-  std::string machine;             // the last IDENT's machine name (the avmap section)
+  std::string machine;             // the last IDENT's machine name
+  std::string first_machine;       // the first IDENT's: the avmap section
   uint8_t major = 0, minor = 0;    // object code version of the first IDENT
   int record_number = 0;           // within the current module
   long bytes_read = 0;
@@ -24,6 +25,9 @@ extern record_state records;
 // The message hook: messages point at the current module and record.
 void install_position_hook();
 void set_position(const std::string &text);  // empty clears it
+// A source file and line for the next messages (a relocation's), until cleared.
+void set_source_position(const std::string &file, int line);
+void clear_source_position();
 
 // Reads the next record of the current input; counts it. READ_FAILED and READ_EOF end the
 // module (a stream that ends before END is reported).

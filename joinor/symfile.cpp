@@ -47,24 +47,30 @@ void h_line(const std::string &name, uint32_t value, uint32_t address, int kind,
   fprintf(sym_file, "%s %lX", name.c_str(), static_cast<unsigned long>(address));
   const link_psect *p = psect_relative(psect) ? psect_of(psect) : nullptr;
   if (p) {
-    uint32_t delta = psect_delta(psect);
-    if (p->load >= p->link)
-      fprintf(sym_file, " %lX", static_cast<unsigned long>((p->load - p->link) / delta));
+    // A bit psect's link address counts bits, its load address bytes.
+    uint32_t delta = psect_delta(psect), load = p->load * p->scale;
+    if (load >= p->link)
+      fprintf(sym_file, " %lX", static_cast<unsigned long>((load - p->link) / delta));
     else
-      fprintf(sym_file, " -%lX", static_cast<unsigned long>((p->link - p->load) / delta));
+      fprintf(sym_file, " -%lX", static_cast<unsigned long>((p->link - load) / delta));
   }
   if (opt.sym_plus) fprintf(sym_file, " %s", p && p->cls ? p->cls->name.c_str() : "ABS");
   fputc('\n', sym_file);
 }
 
+// A SYM entry, or with -G an XSYM entry that carries the psect's selector.
 void output_symbol(const std::string &name, uint32_t address, int kind, link_symbol *psect, bool global) {
   if (opt.binary || (opt.symbols_only && (kind & 6))) return;
-  obj_sym_entry e;
-  e.value = address;
-  e.flags = static_cast<uint16_t>(kind | (global ? SYM_GLOBAL : 0));
-  e.psect = psect_relative(psect) && !opt.symbols_only ? psect->name : "";
-  e.name = name;
-  output_entry(REC_SYM, encode_sym_entry(e, records.map));
+  uint16_t flags = static_cast<uint16_t>(kind | (global ? SYM_GLOBAL : 0));
+  std::string psect_name = psect_relative(psect) && !opt.symbols_only ? psect->name : "";
+  if (opt.have_selector) {
+    field_writer w(records.map);
+    w.u32(address), w.u16(flags), w.u16(psect_relative(psect) ? psect_of(psect)->selector : 0);
+    w.name(psect_name), w.name(name);
+    output_entry(REC_XSYM, w.data);
+    return;
+  }
+  output_entry(REC_SYM, encode_sym_entry({address, flags, psect_name, name}, records.map));
 }
 
 }  // namespace
@@ -98,7 +104,9 @@ void write_symbol(const std::string &name, uint32_t value, int kind, link_symbol
 void write_global_symbols() {
   for_each_global([](link_symbol *s) {
     if (s->space() == 0) write_symbol(s->name, s->value, s->kind(), s->psect, s->is_global());
+    if (s->space() == NS_PSECT) output_psect_record(s);
   });
+  flush_output_record();
   if (!sym_file || !opt.sym_h_style || opt.no_symbols) return;
   auto step = [](const segment_entry &g) -> uint32_t { return g.delta ? g.delta : 1; };
   if (avmap_form()) {

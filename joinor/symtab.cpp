@@ -309,9 +309,7 @@ void write_module_locals() {
   symbol_file_module(m);
   for (link_symbol *s : m->locals) {
     if (s->is_undefined() || s->kind() == SYM_ALIAS) continue;
-    uint32_t value = s->value;
-    if (!opt.relocatable && !psect_is_absolute(s->psect)) value += psect_of(s->psect)->link;
-    write_symbol(s->name, value, s->kind(), s->psect, false);
+    write_symbol(s->name, s->value, s->kind(), s->psect, false);
   }
 }
 

@@ -1,0 +1,115 @@
+// emitor: the code generator. Reads the intermediate code of every source of the program
+// together with the intermediate-code libraries it needs into one program model, and
+// writes the target assembly and the debug-symbol file.
+//
+//   emitor [options] [input [output]]        without -A
+//   emitor [options] -A<asm file> inputs...  with -A: every positional argument is an input
+//   emitor -F ... -A<file> inputs...         lists the printf features the program uses
+//
+// Order of work: options, the heads of the assembly and debug-symbol files, symbol tables
+// and regions of the chip, every input, then (when no error was reported) the
+// whole-program stage and the end of the assembly file, or the printf feature list.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "alert.h"
+#include "asmhead.h"
+#include "getargs.h"
+#include "html.h"
+#include "program.h"
+#include "reader.h"
+#include "regions.h"
+#include "settings.h"
+#include "startup.h"
+#include "symbols.h"
+#include "wholeprog.h"
+
+const char *const component_word = "code generator";
+
+void exit_program(int status) {
+  fflush(stdout);
+  fflush(stderr);
+  exit(status);
+}
+
+void assert_failed(const char *expression, const char *file, int line) {
+  fprintf(stderr, "Assertion failed - %s (%s, line %d)\n", expression, file, line);
+  message(1058, file, line);
+  exit_program(1);
+}
+
+namespace {
+
+void sigint_handler(int) { _exit(151); }
+
+void install_interrupt_handler() {
+  struct sigaction old {};
+  if (sigaction(SIGINT, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+  signal(SIGINT, sigint_handler);
+}
+
+// Without -A: the first positional argument is the input, the second the output.
+// The output is opened even when the input cannot be, so the head goes where it was asked.
+bool open_positional(int argc, char **argv, int first) {
+  bool ok = true;
+  if (first < argc && !freopen(argv[first], "r", stdin)) {
+    message(141, "input", argv[first]);
+    ok = false;
+  }
+  if (first + 1 < argc && !freopen(argv[first + 1], "w", stdout)) message(378, "output", argv[first + 1]);
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  set_error_limit(10);
+  set_warnings_fail(false);
+  addrqual_mode = 2;
+  arg_vector storage_args;
+  program_args(argc, argv, "EMITOR", storage_args);
+  make_name_lists();
+  if (const char *info = getenv("CHIPINFO")) chip_info_path = info;
+  int first = take_options(argc, argv);
+  if (printf_scan_mode) annotate_asm = false;
+  if (opt_level == 0) opt_level = 1;
+  register_reader_position();
+  bool input_ok = asm_output_mode || open_positional(argc, argv, first);
+  if (html_page) {
+    html_anchor("CGEN");
+    html_command_line(argv, argc, "Code generator");
+  }
+  if (!printf_scan_mode) {
+    emit_asm_head();
+    write_sdb_header();
+  } else if (sdb_stream) {
+    fclose(sdb_stream);
+    sdb_stream = nullptr;
+  }
+  mark_runtime_helpers();
+  apply_float_sizes();
+  init_symbols();
+  init_regions();
+  install_interrupt_handler();
+  if (input_ok) {
+    std::vector<std::string> inputs;
+    if (asm_output_mode)
+      for (int i = first; i < argc; i++) inputs.push_back(argv[i]);
+    read_inputs(inputs);
+  }
+  if (!have_errors()) {
+    whole_program();
+    if (printf_scan_mode) write_printf_features();
+    else emit_file_end();
+  }
+  if (html_page) html_close();
+  if (sdb_stream) fclose(sdb_stream);
+  if (fclose(stdout) != 0) message(739);
+  return have_errors() ? 1 : 0;
+}

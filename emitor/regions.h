@@ -1,0 +1,69 @@
+// Regions and their psects: the places where variables live. The fixed regions CODE,
+// DATA, ABS, NULL and STACK, and one region per address range of every class of the
+// chip's memory spaces (the -PMS records), each turned into region settings (bank,
+// preference, bank-class bit) by the class rules of the target. Every RAM region owns
+// the five psects into which the assembly writer puts its objects.
+//
+// Start-up builds them here; cutting regions around absolute objects, nesting them and
+// placing the variables belong to the whole-program stage, which works on these lists.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct mem_class;
+struct cg_region;
+
+struct cg_psect {
+  std::string name;
+  int32_t kind = 0;          // 13 cstack, 14 bss, 15 data, 16 idata, 17 nv
+  std::string flags;         // linker flags: "class=BANK0,space=1"
+  cg_region *region = nullptr;
+};
+
+enum region_psect { PS_CSTACK = 0, PS_BSS = 1, PS_DATA = 2, PS_IDATA = 3, PS_NV = 4, PS_COUNT = 5 };
+
+enum : uint32_t {
+  RF_STACK = 0x1,     // holds a compiled-stack psect
+  RF_BIT = 0x2,       // bit region
+  RF_EXCLUDED = 0x4,  // special function registers: nothing is allocated there
+  RF_CUT = 0x8,       // cut around an absolute object
+  RF_ANY_SIZE = 0x10  // linear memory: objects of any size
+};
+
+struct cg_region {
+  std::string name;
+  cg_region *parent = nullptr;
+  int32_t bank = -3;          // -1 common memory, -3 none in the class name
+  int32_t kind = 8;           // 8 byte region, 1 bit region
+  cg_psect *psects[PS_COUNT] = {};
+  mem_class *cls = nullptr;
+  uint32_t size = 0;
+  uint32_t low = 0;
+  uint32_t counters[PS_COUNT] = {};
+  uint32_t bit_count = 0;
+  uint32_t flags = 0;         // RF_*
+  uint32_t serial = 0;
+  int32_t space = 0;
+  std::vector<cg_region *> members;
+  int32_t preference = 0;     // lower is tried first
+  int32_t order = 0;
+  uint32_t placed = 0;        // total size placed
+  uint32_t bank_class = 0;    // bank-class bit of the pointer analysis
+  std::string class_text;     // psect class text of a code region
+};
+
+extern std::vector<cg_region *> all_regions;    // every usable region, sorted
+extern std::vector<cg_region *> stack_regions;  // usable regions with a compiled-stack psect
+extern std::vector<cg_region *> bit_regions;
+extern std::vector<cg_region *> linear_regions; // BIGRAM, by size
+extern cg_region *region_data, *region_abs, *region_stack;
+extern uint32_t bank_mask_union;                // every bank-class bit of the RAM regions
+
+cg_region *region_new(const std::string &name, int32_t kind, cg_region *parent, int32_t space);
+// The fixed regions and one region per range of every class of chip_spaces, with their
+// psects; then the lists are sorted. Called once at start-up, after the options.
+void init_regions();
+void sort_regions(std::vector<cg_region *> &list);
+uint32_t region_used_size(const cg_region *r);
+cg_region *find_region(const std::string &name);  // null when none

@@ -1,0 +1,61 @@
+#include "target.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "nodes.h"
+#include "settings.h"
+#include "symbols.h"
+
+int32_t arg_block_size = 0;
+int32_t (*pick_arg_register)(int32_t reg_class, const bitset *used) = nullptr;
+bool (*reg_in_class)(int32_t reg, int32_t reg_class) = nullptr;
+
+int32_t param_in_wreg(const cg_symbol *param, int32_t index) {
+  return index == 0 && type_size(param->type) == 1 ? 1 : 0;
+}
+
+bool is_byte_symbol(const cg_symbol *s) { return type_size(s->type) == 1; }
+
+int32_t choose_arg_reg(const cg_symbol *s, const bitset *used) {
+  if (chip_params.family != FAMILY_QEL12 || arg_block_size == 0 || chip_params.banks <= 1) return 0;
+  int64_t size = type_size(s->type);
+  if (size < 1 || size > 4 || (type_qualifiers(s->type) & Q_CONST)) return 0;
+  if (size == 3 && arg_block_size < 3) return 0;
+  if (size == 4 && arg_block_size <= 3) return 0;
+  const int32_t reg_class = 26 + static_cast<int32_t>(size);
+  if (s->fixed_reg && used && bitset_has(used, static_cast<uint32_t>(s->fixed_reg)) && reg_in_class &&
+      reg_in_class(s->fixed_reg, 27))
+    return s->fixed_reg;
+  return pick_arg_register ? pick_arg_register(reg_class, used) : 0;
+}
+
+namespace {
+
+enum { OVERLAP_LIMIT = 50 };
+
+// The symbols of the ID leaves below n, at most OVERLAP_LIMIT of them.
+void collect_ids(const cg_node *n, std::vector<const cg_symbol *> &out) {
+  if (!n || out.size() >= OVERLAP_LIMIT) return;
+  if (n->op == OP_ID) {
+    out.push_back(n->sym);
+    return;
+  }
+  if (arity(n->op) == 0) return;
+  collect_ids(n->left, out);
+  collect_ids(n->right, out);
+}
+
+}  // namespace
+
+bool operands_overlap(const cg_node *n) {
+  if (n->flags & NF_OVERLAP) return true;
+  if ((n->flags & NF_INDEPENDENT) || arity(n->op) != D_BINARY) return false;
+  std::vector<const cg_symbol *> left, right;
+  collect_ids(n->left, left);
+  collect_ids(n->right, right);
+  if (left.size() >= OVERLAP_LIMIT || right.size() >= OVERLAP_LIMIT) return true;
+  for (const cg_symbol *s : left)
+    if (std::find(right.begin(), right.end(), s) != right.end()) return true;
+  return false;
+}

@@ -1,0 +1,1 @@
+from_vers2_h

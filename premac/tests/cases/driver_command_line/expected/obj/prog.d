@@ -1,0 +1,1 @@
+obj/prog.d obj/prog.parsel: prog.c inc/user.h

@@ -1,0 +1,2 @@
+#warning a.h read
+a_text

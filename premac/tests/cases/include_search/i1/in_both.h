@@ -1,0 +1,1 @@
+i1_in_both_h

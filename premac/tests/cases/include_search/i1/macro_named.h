@@ -1,0 +1,1 @@
+i1_macro_named_h

@@ -1,0 +1,1 @@
+i2_in_both_h_wrong

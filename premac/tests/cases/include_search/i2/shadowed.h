@@ -1,0 +1,1 @@
+i2_shadowed_h

@@ -1,0 +1,1 @@
+local_h_beside_main

@@ -1,0 +1,1 @@
+root_sibling_h_wrong

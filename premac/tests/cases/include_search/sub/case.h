@@ -1,0 +1,1 @@
+case_h_found_by_lower_case_name

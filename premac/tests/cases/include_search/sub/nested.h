@@ -1,0 +1,2 @@
+#include "sibling.h"
+nested_h

@@ -1,0 +1,1 @@
+sub_sibling_h

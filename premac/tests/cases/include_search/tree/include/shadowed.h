@@ -1,0 +1,1 @@
+installed_shadowed_h_wrong

@@ -1,0 +1,1 @@
+installed_sys_only_h

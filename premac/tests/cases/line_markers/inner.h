@@ -1,0 +1,4 @@
+
+
+inner_line_3
+inner_no_newline

@@ -1,0 +1,3 @@
+outer_first
+#include "inner.h"
+outer_after_inner

@@ -1,0 +1,2 @@
+#include "a.h"
+main_text

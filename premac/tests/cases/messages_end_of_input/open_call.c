@@ -1,0 +1,3 @@
+#define f(a, b) a
+int c = f(1,
+  (2

@@ -1,0 +1,2 @@
+#include "opens.h"
+int d;

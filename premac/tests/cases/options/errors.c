@@ -1,0 +1,12 @@
+#error number 1
+#error number 2
+#error number 3
+#error number 4
+#error number 5
+#error number 6
+#error number 7
+#error number 8
+#error number 9
+#error number 10
+#error number 11
+#error number 12

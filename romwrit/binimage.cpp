@@ -1,0 +1,38 @@
+// The binary image: byte n of the output is the image byte at address first + n.
+#include <algorithm>
+#include <cstdio>
+
+#include "imgwrite.h"
+
+namespace {
+
+// The fill bytes of the addresses from..to-1.
+void write_fill(FILE *out, page_image &image, uint64_t from, uint64_t to) {
+  uint8_t chunk[4096];
+  while (from < to) {
+    size_t n = static_cast<size_t>(std::min<uint64_t>(to - from, sizeof chunk));
+    for (size_t i = 0; i < n; i++) chunk[i] = image.fill_byte(static_cast<uint32_t>(from + i));
+    fwrite(chunk, 1, n, out);
+    from += n;
+  }
+}
+
+}  // namespace
+
+void write_binary_body(FILE *out, page_image &image, uint32_t first, uint64_t fill_to) {
+  unplaced_bytes below("the binary image");
+  uint64_t at = first;  // the address of the next output byte
+  for (uint32_t number : image.page_numbers()) {
+    page_image::view v = image.page(number);
+    uint64_t from = v.start;
+    if (v.end <= first) {
+      below.add(v.start, v.end - v.start);
+      continue;
+    }
+    if (from < first) below.add(v.start, first - from), from = first;
+    write_fill(out, image, at, from);
+    fwrite(v.data + (from - v.base), 1, static_cast<size_t>(v.end - from), out);
+    at = v.end;
+  }
+  write_fill(out, image, at, fill_to);
+}
