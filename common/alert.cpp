@@ -1,6 +1,7 @@
 #include "alert.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -763,6 +764,24 @@ void parse_warning_list(const char *text) {
     p += item;
     if (*p == ',') p++;
   }
+}
+
+bool read_warning_option(const char *rest, long *level) {
+  std::string text;
+  for (const char *c = rest; *c; c++)
+    if (*c != '!') text += *c;
+  if (text.size() < strlen(rest)) set_warnings_fail(true);
+  if (text.empty() && *rest) return false;
+  const char *p = text.c_str();
+  bool negative = *p == '-';
+  if (negative) p++;
+  if (!isdigit(static_cast<unsigned char>(*p))) {
+    message(393);
+    return false;
+  }
+  long n = strtol(p, nullptr, 10);
+  *level = negative ? -n : n;
+  return true;
 }
 
 bool alert_common_option(const char *arg) {

@@ -151,6 +151,11 @@ void warning_control(int number, int op);
 // warning.
 void parse_warning_list(const char *text);
 
+// The value of a -W<n>[!] option: a "!" anywhere makes warnings count as errors; the rest
+// is a signed decimal number (message 393 when it is not). False when there is no number
+// to take (a lone "!" is allowed and takes none).
+bool read_warning_option(const char *rest, long *level);
+
 // The message-file options that every pass accepts: --edf=<file>, --emax=<n> and
 // --msgdisable=<list>. Returns true when arg was one of them.
 bool alert_common_option(const char *arg);

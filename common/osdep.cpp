@@ -293,6 +293,17 @@ std::string str_upper(std::string s) {
   return s;
 }
 
+std::vector<std::string> split_commas(const char *text) {
+  std::vector<std::string> pieces(1);
+  for (const char *c = text; *c; c++) {
+    if (*c == ',')
+      pieces.emplace_back();
+    else
+      pieces.back() += *c;
+  }
+  return pieces;
+}
+
 char16_t *wstr_copy(char16_t *dst, const char16_t *src) {
   char16_t *d = dst;
   while ((*d++ = *src++)) {

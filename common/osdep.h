@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // Temporary files: a new unique file in $TEMP, else $TMP, else ".", created empty and
 // removed at exit (newest first) unless keep_temp_files(true) was called.
@@ -51,6 +52,8 @@ char *str_to_lower(char *s);
 char *str_to_upper(char *s);
 std::string str_lower(std::string s);
 std::string str_upper(std::string s);
+// The pieces of text between commas, empty pieces kept ("a,,b" gives a, "", b).
+std::vector<std::string> split_commas(const char *text);
 
 // Zero-terminated strings of 16-bit characters.
 char16_t *wstr_copy(char16_t *dst, const char16_t *src);

@@ -87,16 +87,8 @@ void error_option(const char *rest) {
 
 // -W<n>[!]: a warning level from -9 to 9, or a map width of 10 or more.
 void warning_option(const char *rest) {
-  if (strchr(rest, '!')) set_warnings_fail(true);
-  const char *p = rest;
-  bool negative = *p == '-';
-  if (negative) p++;
-  if (!isdigit(static_cast<unsigned char>(*p))) {
-    message(393);
-    return;
-  }
-  long n = strtol(p, nullptr, 10);
-  if (negative) n = -n;
+  long n;
+  if (!read_warning_option(rest, &n)) return;
   if (n < -9)
     message(523, n);
   else if (n >= 10)

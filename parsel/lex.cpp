@@ -337,25 +337,8 @@ void read_ident(int first) {
 }
 
 void pragma_operator() {
-  int t = lex_token();
-  if (t != T_LPAREN) {
-    message(317);
-    push_token(t);
-    return;
-  }
-  t = lex_token();
-  if (t != T_STRING) {
-    message(318);
-    push_token(t);
-    return;
-  }
-  std::string text = tok.bytes;
-  t = lex_token();
-  if (t != T_RPAREN) {
-    message(194);
-    push_token(t);
-  }
-  do_pragma(text.c_str());
+  std::string text;
+  if (read_paren_string(text)) do_pragma(text.c_str());
 }
 
 int attribute() {
@@ -571,6 +554,28 @@ void line_marker(int c) {
 }
 
 }  // namespace
+
+bool read_paren_string(std::string &text) {
+  int t = lex_token();
+  if (t != T_LPAREN) {
+    message(317);
+    push_token(t);
+    return false;
+  }
+  t = lex_token();
+  if (t != T_STRING) {
+    message(318);
+    push_token(t);
+    return false;
+  }
+  text = tok.bytes;
+  t = lex_token();
+  if (t != T_RPAREN) {
+    message(194);
+    push_token(t);
+  }
+  return true;
+}
 
 // ---- interface ----
 

@@ -41,6 +41,9 @@ int skip_to_semicolon();
 int lex_getc();
 void lex_ungetc(int c);
 void lex_hash_line();
+// ( "<text>" ), the operand of _Pragma and asm. False after a fault in the parenthesis or
+// the string (reported, the token left to the caller); a missing ")" is reported only.
+bool read_paren_string(std::string &text);
 
 // Text put in front of the rest of the current line (the expression of a pragma), and a
 // mark at its end: the read position is before the mark while the text is being read.

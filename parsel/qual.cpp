@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "osdep.h"
 #include "expr.h"
 #include "lex.h"
 #include "settings.h"
@@ -139,17 +140,7 @@ const char *qualifier_name_of_bit(uint32_t bit) {
 // ---- user qualifiers ----
 
 void add_user_qualifiers(const char *text) {
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (const char *c = text;; c++) {
-    if (*c == ',' || !*c) {
-      pieces.push_back(piece);
-      piece.clear();
-      if (!*c) break;
-    } else {
-      piece += *c;
-    }
-  }
+  std::vector<std::string> pieces = split_commas(text);
   if (pieces[0].empty()) {
     message(1321, text);
     return;

@@ -149,17 +149,7 @@ void size_list(const char *text) {
   static const int without_int24[] = {0, 1, 2, 4, 5, 6, 7};
   const int *fields = settings.int24 ? with_int24 : without_int24;
   int field_count = settings.int24 ? 8 : 7;
-  std::vector<std::string> pieces;
-  std::string piece;
-  for (const char *c = text;; c++) {
-    if (*c == ',' || !*c) {
-      pieces.push_back(piece);
-      piece.clear();
-      if (!*c) break;
-    } else {
-      piece += *c;
-    }
-  }
+  std::vector<std::string> pieces = split_commas(text);
   size_t at = 0;
   for (int i = 0; i < field_count; i++, at++) {
     if (at >= pieces.size() || pieces[at].empty() || toupper(static_cast<unsigned char>(pieces[at][0])) == 'P') {

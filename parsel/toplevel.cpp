@@ -303,26 +303,10 @@ void parse_external_decl() {
 // asm("<text>"); the text's lines become assembler pass-through records. After a fault
 // the tokens are left to the caller, which skips to the end of the declaration.
 void parse_asm_statement() {
-  int t = lex_token();
-  if (t != T_LPAREN) {
-    message(317);
-    push_token(t);
-    return;
-  }
-  t = lex_token();
-  if (t != T_STRING) {
-    message(318);
-    push_token(t);
-    return;
-  }
-  std::string text = tok.bytes;
-  t = lex_token();
-  if (t != T_RPAREN) {
-    message(194);
-    push_token(t);
-  }
+  std::string text;
+  if (!read_paren_string(text)) return;
   emit_asm_lines(text.c_str());
-  t = lex_token();
+  int t = lex_token();
   if (t != T_SEMI) {
     message(314);
     push_token(t);

@@ -157,20 +157,8 @@ void layout_option(unsigned layout, const char *rest) {
 
 // -W<n>, -W-<n>, with "!" anywhere: warnings then count as errors.
 void warning_option(const char *rest) {
-  std::string text;
-  for (const char *c = rest; *c; c++)
-    if (*c != '!') text += *c;
-  if (text.size() < strlen(rest)) set_warnings_fail(true);
-  if (text.empty() && *rest) return;
-  const char *p = text.c_str();
-  bool negative = *p == '-';
-  if (negative) p++;
-  if (!isdigit(static_cast<unsigned char>(*p))) {
-    message(393);
-    return;
-  }
-  long n = strtol(p, nullptr, 10);
-  if (negative) n = -n;
+  long n;
+  if (!read_warning_option(rest, &n)) return;
   if (n < -9)
     message(523, n);
   else

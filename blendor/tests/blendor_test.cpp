@@ -8,18 +8,12 @@
 
 namespace {
 
-std::string captured;
-int capture(const char *line) {
-  captured += line;
-  captured += "\n";
-  return 1;
-}
 
 struct Blendor : ::testing::Test {
   void SetUp() override {
-    captured.clear();
+    captured_lines.clear();
     set_error_limit(1000000);
-    set_message_sink(capture);
+    set_message_sink(capture_line);
     use_message_templates(1);
     set_message_formats("error (%n)", "warning (%n)", "message (%n)");
     opt = blendor_options();
@@ -76,8 +70,8 @@ TEST_F(Blendor, TheFirstValueStaysAndAClashIsReportedOncePerStore) {
   const uint8_t a[] = {1, 2, 3, 4}, b[] = {2, 9, 9};
   EXPECT_TRUE(map.put(0x10, a, 4, 1));
   EXPECT_FALSE(map.put(0x11, b, 3, 2));
-  EXPECT_NE(captured.find("error (1343)"), std::string::npos);
-  EXPECT_EQ(captured.find("error (1343)"), captured.rfind("error (1343)"));
+  EXPECT_NE(captured_lines.find("error (1343)"), std::string::npos);
+  EXPECT_EQ(captured_lines.find("error (1343)"), captured_lines.rfind("error (1343)"));
   EXPECT_EQ(map.value(0x12), 3);
   EXPECT_EQ(map.origin(0x12), 1);
   EXPECT_EQ(map.origin(0x14), ORIGIN_NONE);
@@ -103,7 +97,7 @@ TEST_F(Blendor, FillTakesUnusedWordsButLeavesChecksumDestinationsFree) {
   std::vector<uint8_t> expected = {0xFF, 0x3F, 0x12, 0x30, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F, 0xFF, 0x3F,
                                    static_cast<uint8_t>(sum), 0x34, static_cast<uint8_t>(sum >> 8), 0x34};
   EXPECT_EQ(hex, ihex_line({IHEX_DATA, 0, expected}) + ":00000001FF\n");
-  EXPECT_EQ(captured, "");
+  EXPECT_EQ(captured_lines, "");
 }
 
 TEST_F(Blendor, RecordsStopAtSixteenByteBoundariesAndHighAddressesGetTypeFourRecords) {

@@ -8,19 +8,13 @@
 
 namespace {
 
-std::string captured;
-int capture(const char *line) {
-  captured += line;
-  captured += "\n";
-  return 1;
-}
 
 struct ChipDb : ::testing::Test {
   scratch_dir dir;
   void SetUp() override {
-    captured.clear();
+    captured_lines.clear();
     set_error_limit(1000000);
-    set_message_sink(capture);
+    set_message_sink(capture_line);
   }
   void TearDown() override { set_message_sink(nullptr); }
   std::string ini(const std::string &text) {
@@ -28,7 +22,7 @@ struct ChipDb : ::testing::Test {
     write_file(p, text);
     return p;
   }
-  bool reported(int n) { return captured.find("(" + std::to_string(n) + ")") != std::string::npos; }
+  bool reported(int n) { return captured_lines.find("(" + std::to_string(n) + ")") != std::string::npos; }
 };
 
 const char *const base_keys = "ROMSIZE=800\nBANKS=2\nRAMBANK=20-6F,A0-EF\n";
@@ -41,7 +35,7 @@ TEST_F(ChipDb, SuffixMatchFindsTheSingleSectionEndingWithTheName) {
   EXPECT_EQ(r->arch, ARCH_QEL14);
   EXPECT_EQ(r->romsize, 0x800u);
   chip_record_free(r);
-  EXPECT_EQ(captured, "");
+  EXPECT_EQ(captured_lines, "");
 }
 
 TEST_F(ChipDb, TwoSuffixMatchesAreAmbiguousButAnExactNameWinsAnywhere) {
@@ -61,7 +55,7 @@ TEST_F(ChipDb, MissingArchIsReportedAndLeavesArchitectureZero) {
   EXPECT_EQ(r->arch, ARCH_UNKNOWN);
   EXPECT_TRUE(reported(1026));
   chip_record_free(r);
-  captured.clear();
+  captured_lines.clear();
   // An ARCH among the defaults serves every chip.
   r = chip_find(ini(std::string("ARCH=QEL14E\n[DEF]\n") + base_keys), "DEF");
   ASSERT_NE(r, nullptr);
@@ -85,12 +79,12 @@ TEST_F(ChipDb, KeyCounts) {
       {"[C]\nARCH=QEL14\nROMSIZE=800\nBANKS=2\nRAMBANK=6F-20\n", {1022}},
   };
   for (const auto &c : cases) {
-    captured.clear();
+    captured_lines.clear();
     chip_record *r = chip_find(ini(c.text), "C");
     ASSERT_NE(r, nullptr) << c.text;
-    for (int n : c.messages) EXPECT_TRUE(reported(n)) << c.text << " wants " << n << "\n" << captured;
+    for (int n : c.messages) EXPECT_TRUE(reported(n)) << c.text << " wants " << n << "\n" << captured_lines;
     if (c.messages.empty()) {
-      EXPECT_EQ(captured, "") << c.text;
+      EXPECT_EQ(captured_lines, "") << c.text;
     }
     chip_record_free(r);
   }
@@ -106,8 +100,8 @@ TEST_F(ChipDb, RangeLimitsAndDerivedValues) {
   EXPECT_EQ(r->flash_erase, 0x40u);
   EXPECT_EQ(r->eepromaddr, 0xF000u);
   EXPECT_EQ(r->zedo[3][3].low, 7u);
-  EXPECT_NE(captured.find("Too many rom ranges specified for zedo2 for chip E"), std::string::npos) << captured;
-  EXPECT_NE(captured.find("Mirror bank definition"), std::string::npos);
+  EXPECT_NE(captured_lines.find("Too many rom ranges specified for zedo2 for chip E"), std::string::npos) << captured_lines;
+  EXPECT_NE(captured_lines.find("Mirror bank definition"), std::string::npos);
   chip_record_free(r);
   r = chip_find(p, "F");
   ASSERT_NE(r, nullptr);
@@ -129,7 +123,7 @@ TEST_F(ChipDb, EnumerationVisitsEverySectionWithTheDefaults) {
                        "RAMBANK=10-1F\n"),
                    &seen, collect);
   EXPECT_EQ(seen, (std::vector<std::string>{"ONE:1024", "TWO:512"}));
-  EXPECT_EQ(captured, "");
+  EXPECT_EQ(captured_lines, "");
   EXPECT_EQ(chip_find(dir.file("missing.ini"), "X"), nullptr);
   EXPECT_TRUE(reported(141));
   EXPECT_EQ(chip_find(ini(""), "X"), nullptr);
@@ -162,7 +156,7 @@ TEST_F(ChipDb, TheModelChips) {
     EXPECT_TRUE(r->has_config && r->has_idloc) << c.name;
     chip_record_free(r);
   }
-  EXPECT_EQ(captured, "");
+  EXPECT_EQ(captured_lines, "");
 }
 
 TEST(ChipDbParse, HexValuesAndRanges) {

@@ -128,6 +128,8 @@ TEST(Strings, QuoteCaseAndWide) {
   EXPECT_EQ(wstr_narrow(u"a\x0162"), "ab");
   free(w);
   EXPECT_EQ(str_format("%d-%s", 4, "x"), "4-x");
+  EXPECT_EQ(split_commas("a,,b"), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(split_commas(""), (std::vector<std::string>{""}));
 }
 
 TEST(Strings, FormatCutsAt4095WithANote) {

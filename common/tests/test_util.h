@@ -43,3 +43,12 @@ struct scoped_env {
     if (had) setenv(name.c_str(), old.c_str(), 1); else unsetenv(name.c_str());
   }
 };
+
+// Message lines caught in-process: tests install capture_line with set_message_sink and
+// read captured_lines.
+inline std::string captured_lines;
+inline int capture_line(const char *line) {
+  captured_lines += line;
+  captured_lines += "\n";
+  return 1;
+}

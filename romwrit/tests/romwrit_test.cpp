@@ -15,20 +15,14 @@
 
 namespace {
 
-std::string captured;
-int capture(const char *line) {
-  captured += line;
-  captured += "\n";
-  return 1;
-}
 
 struct Romwrit : ::testing::Test {
   scratch_dir dir;
   scoped_env temp{"TEMP", dir.path.c_str()};
   void SetUp() override {
-    captured.clear();
+    captured_lines.clear();
     set_error_limit(1000000);
-    set_message_sink(capture);
+    set_message_sink(capture_line);
     use_message_templates(1);
     set_message_formats("error (%n)", "warning (%n)", "message (%n)");
     opt = romwrit_options();
@@ -37,7 +31,7 @@ struct Romwrit : ::testing::Test {
   static int count(int n) {
     std::string key = "(" + std::to_string(n) + ")";
     int c = 0;
-    for (size_t at = captured.find(key); at != std::string::npos; at = captured.find(key, at + 1)) c++;
+    for (size_t at = captured_lines.find(key); at != std::string::npos; at = captured_lines.find(key, at + 1)) c++;
     return c;
   }
 };
