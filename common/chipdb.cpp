@@ -419,6 +419,27 @@ static void split_key_line(const char *p, std::string &key, std::string &value) 
   value.assign(v, p);
 }
 
+// Reads the key lines from `start` up to the next section header into `scope`; an ARCH
+// line sets `arch`. Returns the index of the header, or the number of lines.
+static size_t read_key_lines(chip_record *r, chipdb_reader &rd, const std::vector<std::string> &lines, size_t start,
+                             hash_table *scope, bool &arch_given, chip_arch &arch) {
+  size_t i = start;
+  for (; i < lines.size(); i++) {
+    rd.line = static_cast<int>(i) + 1;
+    const char *p = skip_blanks(lines[i].c_str());
+    if (*p == '[') break;
+    if (ignored_line(p)) continue;
+    std::string key, value;
+    split_key_line(p, key, value);
+    if (strcasecmp(key.c_str(), "ARCH") == 0)
+      chip_set_arch(r, rd, arch_given, value.c_str(), arch);
+    else
+      chip_apply_key(r, rd, scope, key.c_str(), value.c_str());
+  }
+  return i;
+}
+
+
 // The section name of a "[" line; empty when there is none.
 static std::string section_name(const char *p) {
   p++;
@@ -457,19 +478,7 @@ static size_t read_section(chip_record *r, chipdb_reader &rd, const std::vector<
   rd.quiet = false;
   bool arch_given = false;
   chip_arch chip_arch_value = default_arch;
-  size_t i = header + 1;
-  for (; i < lines.size(); i++) {
-    rd.line = static_cast<int>(i) + 1;
-    const char *p = skip_blanks(lines[i].c_str());
-    if (*p == '[') break;
-    if (ignored_line(p)) continue;
-    std::string key, value;
-    split_key_line(p, key, value);
-    if (strcasecmp(key.c_str(), "ARCH") == 0)
-      chip_set_arch(r, rd, arch_given, value.c_str(), chip_arch_value);
-    else
-      chip_apply_key(r, rd, r->chip_keys, key.c_str(), value.c_str());
-  }
+  size_t i = read_key_lines(r, rd, lines, header + 1, r->chip_keys, arch_given, chip_arch_value);
   rd.line = static_cast<int>(i);
   if (!arch_given && !default_arch_given) {
     message(1026, rd.path, rd.line);
@@ -497,20 +506,8 @@ chip_record *chipdb_lookup(const std::string &path, const std::string &name, voi
   bool default_arch_given = false;
   size_t suffix_header = 0;
   int suffix_matches = 0;
-  size_t i = 0;
   // Defaults: the key lines before the first section.
-  for (; i < lines.size(); i++) {
-    rd.line = static_cast<int>(i) + 1;
-    const char *p = skip_blanks(lines[i].c_str());
-    if (*p == '[') break;
-    if (ignored_line(p)) continue;
-    std::string key, value;
-    split_key_line(p, key, value);
-    if (strcasecmp(key.c_str(), "ARCH") == 0)
-      chip_set_arch(r, rd, default_arch_given, value.c_str(), default_arch);
-    else
-      chip_apply_key(r, rd, r->default_keys, key.c_str(), value.c_str());
-  }
+  size_t i = read_key_lines(r, rd, lines, 0, r->default_keys, default_arch_given, default_arch);
   while (i < lines.size()) {
     rd.line = static_cast<int>(i) + 1;
     std::string section = section_name(skip_blanks(lines[i].c_str()));
