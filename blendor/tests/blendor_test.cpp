@@ -10,15 +10,8 @@ namespace {
 
 
 struct Blendor : ::testing::Test {
-  void SetUp() override {
-    captured_lines.clear();
-    set_error_limit(1000000);
-    set_message_sink(capture_line);
-    use_message_templates(1);
-    set_message_formats("error (%n)", "warning (%n)", "message (%n)");
-    opt = blendor_options();
-  }
-  void TearDown() override { set_message_sink(nullptr); }
+  message_capture messages{true};
+  void SetUp() override { opt = blendor_options(); }
 };
 
 std::string hex_text(const hex_map &map, bool extended_zero) {

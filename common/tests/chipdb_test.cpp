@@ -11,12 +11,7 @@ namespace {
 
 struct ChipDb : ::testing::Test {
   scratch_dir dir;
-  void SetUp() override {
-    captured_lines.clear();
-    set_error_limit(1000000);
-    set_message_sink(capture_line);
-  }
-  void TearDown() override { set_message_sink(nullptr); }
+  message_capture messages;
   std::string ini(const std::string &text) {
     std::string p = dir.file("chips.ini");
     write_file(p, text);

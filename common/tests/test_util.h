@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "alert.h"
+
 // A fresh scratch folder, removed with its contents at the end of the test.
 struct scratch_dir {
   std::string path;
@@ -44,11 +46,25 @@ struct scoped_env {
   }
 };
 
-// Message lines caught in-process: tests install capture_line with set_message_sink and
-// read captured_lines.
+// Message lines caught in-process while a message_capture lives: they go to
+// captured_lines; with by_number the lines are template lines such as "error (141)", so
+// tests assert numbers, not wording. No error limit stops the test.
 inline std::string captured_lines;
 inline int capture_line(const char *line) {
   captured_lines += line;
   captured_lines += "\n";
   return 1;
 }
+
+struct message_capture {
+  explicit message_capture(bool by_number = false) {
+    captured_lines.clear();
+    set_error_limit(1000000);
+    set_message_sink(capture_line);
+    if (by_number) {
+      use_message_templates(1);
+      set_message_formats("error (%n)", "warning (%n)", "message (%n)");
+    }
+  }
+  ~message_capture() { set_message_sink(nullptr); }
+};

@@ -19,15 +19,8 @@ namespace {
 struct Romwrit : ::testing::Test {
   scratch_dir dir;
   scoped_env temp{"TEMP", dir.path.c_str()};
-  void SetUp() override {
-    captured_lines.clear();
-    set_error_limit(1000000);
-    set_message_sink(capture_line);
-    use_message_templates(1);
-    set_message_formats("error (%n)", "warning (%n)", "message (%n)");
-    opt = romwrit_options();
-  }
-  void TearDown() override { set_message_sink(nullptr); }
+  message_capture messages{true};
+  void SetUp() override { opt = romwrit_options(); }
   static int count(int n) {
     std::string key = "(" + std::to_string(n) + ")";
     int c = 0;
