@@ -95,8 +95,8 @@ void option(const char *arg) {
   } else if (keyword(arg, "-E", v)) {
     use_message_templates(v.empty() ? 1 : atoi(v.c_str()));
   } else if (keyword(arg, "-W", v)) {
-    if (v.find('!') != std::string::npos) set_warnings_fail(true);
-    set_warning_level(atoi(v.c_str()));
+    long level;
+    if (read_warning_option(v.c_str(), &level)) set_warning_level(static_cast<int>(level));
   } else {
     message(168, arg);
   }
@@ -152,9 +152,7 @@ void read_blendor_options(int argc, char **argv) {
       print_version();
       exit(0);
     }
-    if (strncmp(a, "--edf=", 6) == 0) {
-      if (!open_msg_file(a + 6)) message_printf("Could not open error description file %s\n", a + 6);
-    } else if (a[0] == '-' && a[1] == '-') {
+    if (a[0] == '-' && a[1] == '-') {
       if (!alert_common_option(a)) message(168, a);
     } else if (a[0] == '-' && a[1]) {
       option(a);

@@ -249,10 +249,6 @@ void long_option(const char *arg) {
     print_version();
     exit(0);
   }
-  if (strncmp(arg, "--edf=", 6) == 0) {
-    if (!open_msg_file(arg + 6)) message_printf("Could not open error description file %s\n", arg + 6);
-    return;
-  }
   if (!alert_common_option(arg)) unknown_option(arg);
 }
 
