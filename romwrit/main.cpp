@@ -37,14 +37,8 @@ namespace {
 // The executable and loadable layouts, their segment rows and relocation tables are not
 // written yet; their options are read, and refused here before any file is touched.
 void refuse_unwritten_layouts() {
-  static const struct {
-    unsigned bit;
-    const char *option;
-  } layouts[] = {{LAYOUT_COMMAND, "-8"}, {LAYOUT_SEGMENT_TABLE, "-A"}, {LAYOUT_MZ, "-E"},
-                 {LAYOUT_HL, "-H"},      {LAYOUT_PROGRAM28, "-P"},     {LAYOUT_PROGRAM32, "-N"},
-                 {LAYOUT_COFF, "-U"},    {LAYOUT_XHEADER, "-x"}};
-  for (const auto &l : layouts)
-    if (opt.layouts & l.bit) message(411, l.option);
+  for (unsigned bit = 1; bit <= LAYOUT_XHEADER; bit <<= 1)
+    if (opt.layouts & bit) message(411, layout_name(bit));
   if (opt.keep_segments) message(411, "-g");
   if (opt.relocs_long || opt.relocs_short) message(411, opt.relocs_long ? "-L" : "-R");
   if (have_errors()) exit_program(1);

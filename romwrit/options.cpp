@@ -252,17 +252,21 @@ void long_option(const char *arg) {
   if (!alert_common_option(arg)) unknown_option(arg);
 }
 
-// The name of the first layout option among the bits, in the order the conflicts name them.
+}  // namespace
+
 const char *layout_name(unsigned layouts) {
   static const struct {
     unsigned bit;
     const char *name;
   } names[] = {{LAYOUT_SEGMENT_TABLE, "-A"}, {LAYOUT_PROGRAM28, "-P"}, {LAYOUT_PROGRAM32, "-N"},
-               {LAYOUT_COFF, "-U"},          {LAYOUT_COMMAND, "-8"},   {LAYOUT_MZ, "-E"}};
+               {LAYOUT_COFF, "-U"},          {LAYOUT_COMMAND, "-8"},   {LAYOUT_MZ, "-E"},
+               {LAYOUT_HL, "-H"},            {LAYOUT_XHEADER, "-x"}};
   for (const auto &n : names)
     if (layouts & n.bit) return n.name;
   return nullptr;
 }
+
+namespace {
 
 void check_conflicts() {
   unsigned l = opt.layouts;

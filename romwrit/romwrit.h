@@ -71,6 +71,10 @@ extern romwrit_options opt;
 // program (status 1) after them.
 void read_romwrit_options(int argc, char **argv);
 
+// The option of the first layout among the bits, in the order the conflict messages name
+// them (-A, -P, -N, -U, -8, -E, -H, -x); null for none.
+const char *layout_name(unsigned layouts);
+
 // read_number: 0x... hexadecimal; a trailing H hexadecimal, O or Q octal, D decimal;
 // otherwise decimal. False for an empty text, a digit outside the base or a value above
 // 32 bits.
