@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <ctime>
+#include <initializer_list>
 #include <vector>
 
 #include "imgwrite.h"
@@ -13,32 +14,30 @@ namespace {
 
 uint16_t crc = 0;
 
-void put(FILE *out, const std::vector<uint8_t> &bytes) {
-  for (uint8_t b : bytes) crc = crc16_update(crc, b);
-  fwrite(bytes.data(), 1, bytes.size(), out);
+// A record that starts with the given bytes; its further fields follow the object's byte
+// order.
+field_writer record(std::initializer_list<uint8_t> first = {}) {
+  field_writer r(object.map);
+  r.bytes(first);
+  return r;
+}
+
+void put(FILE *out, const field_writer &r) {
+  for (uint8_t b : r.data) crc = crc16_update(crc, b);
+  fwrite(r.data.data(), 1, r.data.size(), out);
 }
 
 void put_crc(FILE *out) {
-  uint8_t field[2];
-  put_u16(field, crc, object.map);
-  fwrite(field, 1, 2, out);
+  field_writer field = record();
+  field.u16(crc);
+  fwrite(field.data.data(), 1, 2, out);
 }
 
-std::vector<uint8_t> u16(uint16_t v) {
-  std::vector<uint8_t> f(2);
-  put_u16(f.data(), v, object.map);
-  return f;
-}
-
-std::vector<uint8_t> u32(uint32_t v) {
-  std::vector<uint8_t> f(4);
-  put_u32(f.data(), v, object.map);
-  return f;
-}
-
-std::vector<uint8_t> operator+(std::vector<uint8_t> a, const std::vector<uint8_t> &b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
+// A length byte and the characters (at most 255).
+void counted(field_writer &r, const std::string &text) {
+  std::string t = text.substr(0, 255);
+  r.u8(static_cast<uint8_t>(t.size()));
+  r.bytes(std::vector<uint8_t>(t.begin(), t.end()));
 }
 
 // Day of the month, month (1-12) and years since 1900 of the run.
@@ -47,8 +46,6 @@ std::vector<uint8_t> today() {
   struct tm t = *localtime(&now);
   return {static_cast<uint8_t>(t.tm_mday), static_cast<uint8_t>(t.tm_mon + 1), static_cast<uint8_t>(t.tm_year)};
 }
-
-std::string counted_name(const std::string &name) { return name.substr(0, 255); }
 
 uint16_t section_kind(const std::string &psect) {
   static const struct {
@@ -88,33 +85,42 @@ uint16_t crc16_update(uint16_t crc_in, uint8_t byte) {
 void begin_block_records(FILE *out, const std::string &output_name) {
   std::vector<uint8_t> date = today();
   crc = 0;
-  put(out, std::vector<uint8_t>{'M'} + date);
-  put(out, {'?'});
+  field_writer m = record({'M'});
+  m.bytes(date);
+  put(out, m);
+  put(out, record({'?'}));
   put_crc(out);
   crc = 0;
-  std::string name = counted_name(without_extension(output_name));
   uint8_t order = object.map.m2[0] == 0 ? 3 : 2;  // 3: the low byte of a 16-bit value first
-  put(out, std::vector<uint8_t>{1, 4, order, 16} + date + std::vector<uint8_t>{static_cast<uint8_t>(name.size())} +
-               std::vector<uint8_t>(name.begin(), name.end()));
+  field_writer header = record({1, 4, order, 16});
+  header.bytes(date);
+  counted(header, without_extension(output_name));
+  put(out, header);
 }
 
 void block_symbol(FILE *out, const obj_sym_entry &symbol) {
   uint16_t kind = section_kind(symbol.psect);
-  std::string name = symbol.name;
-  if (!name.empty() && isdigit(static_cast<unsigned char>(name[0]))) name = "#" + name;
-  name = counted_name(name);
-  put(out, std::vector<uint8_t>{'L', symbol_class(symbol.flags, kind)} + u16(kind) + u32(symbol.value) +
-               std::vector<uint8_t>{static_cast<uint8_t>(name.size())} + std::vector<uint8_t>(name.begin(), name.end()) +
-               std::vector<uint8_t>{0, 0, 0});
+  bool digit_first = !symbol.name.empty() && isdigit(static_cast<unsigned char>(symbol.name[0]));
+  field_writer r = record({'L', symbol_class(symbol.flags, kind)});
+  r.u16(kind);
+  r.u32(symbol.value);
+  counted(r, digit_first ? "#" + symbol.name : symbol.name);
+  r.bytes({0, 0, 0});
+  put(out, r);
 }
 
 void finish_block_records(FILE *out, page_image &image, uint32_t start) {
   cut_records(image, std::min(opt.record_length, 255u), opt.address_unit,
               [&](uint32_t address, const uint8_t *bytes, size_t n) {
-                put(out, std::vector<uint8_t>{'Q', 1} + u32(address));
-                put(out, std::vector<uint8_t>{'9', static_cast<uint8_t>(n)} + std::vector<uint8_t>(bytes, bytes + n));
+                field_writer r = record({'Q', 1});
+                r.u32(address);
+                r.bytes({'9', static_cast<uint8_t>(n)});
+                r.bytes(std::vector<uint8_t>(bytes, bytes + n));
+                put(out, r);
               });
-  put(out, std::vector<uint8_t>{'=', 0, 0} + u32(start));
+  field_writer end = record({'=', 0, 0});
+  end.u32(start);
+  put(out, end);
   put_crc(out);
   fputc(0xFF, out);
 }
