@@ -14,10 +14,10 @@ namespace {
 
 uint16_t crc = 0;
 
-// A record that starts with the given bytes; its further fields follow the object's byte
-// order.
+// A record that starts with the given bytes; its further fields follow the byte order of
+// the output.
 field_writer record(std::initializer_list<uint8_t> first = {}) {
-  field_writer r(object.map);
+  field_writer r(field_order());
   r.bytes(first);
   return r;
 }
@@ -91,7 +91,7 @@ void begin_block_records(FILE *out, const std::string &output_name) {
   put(out, record({'?'}));
   put_crc(out);
   crc = 0;
-  uint8_t order = object.map.m2[0] == 0 ? 3 : 2;  // 3: the low byte of a 16-bit value first
+  uint8_t order = field_order().m2[0] == 0 ? 3 : 2;  // 3: the low byte of a 16-bit value first
   field_writer header = record({1, 4, order, 16});
   header.bytes(date);
   counted(header, without_extension(output_name));

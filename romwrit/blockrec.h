@@ -9,7 +9,7 @@
 //   per data record: "Q" {1, address} and "9" {count, up to 255 bytes};
 //   at the end: "=" {0, 0, start address}, the CRC of everything since the header
 //     record, and one byte 0xFF.
-// 16- and 32-bit fields follow the byte-order maps of the object.
+// 16- and 32-bit fields follow the byte-order maps of the object (reversed by -V).
 #pragma once
 #include <cstdint>
 #include <cstdio>

@@ -45,7 +45,7 @@ uint32_t start_address(page_image &image) { return object.have_start ? object.st
 
 void write_image_file(FILE *out, page_image &image, const std::vector<checksum_spec> &checksums) {
   set_message_position(opt.output.c_str(), nullptr, nullptr, nullptr);
-  apply_checksums(image, checksums, object.map);
+  apply_checksums(image, checksums, field_order());
   uint32_t start = start_address(image);
   // The executable and loadable layouts would put their header here, in the order -A,
   // -D, -U, -x, -E or -8, -P or -N, -H, and then their body through write_binary_body;

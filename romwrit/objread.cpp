@@ -4,6 +4,17 @@
 #include "program.h"
 #include "romwrit.h"
 
+linked_object object;
+
+byte_order_map field_order() {
+  byte_order_map m = object.map;
+  if (opt.reverse_order) {
+    for (uint8_t &position : m.m4) position = static_cast<uint8_t>(3 - (position & 3));
+    for (uint8_t &position : m.m2) position = static_cast<uint8_t>(1 - (position & 1));
+  }
+  return m;
+}
+
 namespace {
 
 int record_number = 0;
@@ -29,7 +40,7 @@ void take_ident(const obj_ident &ident, page_image &image, const object_hooks &h
   object.have_ident = true;
   object.map = ident.map;
   object.machine = ident.machine;
-  image.set_fill(opt.fill_value, object.map);
+  image.set_fill(opt.fill_value, field_order());
   if (hooks.ident) hooks.ident();
 }
 
@@ -37,7 +48,7 @@ void take_ident(const obj_ident &ident, page_image &image, const object_hooks &h
 
 void read_linked_object(FILE *in, const std::string &name, page_image &image, const object_hooks &hooks) {
   set_message_position(name.c_str(), &record_number, nullptr, nullptr);
-  image.set_fill(opt.fill_value, object.map);
+  image.set_fill(opt.fill_value, field_order());
   for (record_number = 1;; record_number++) {
     object_record r = read_one(in);
     if (r.type != REC_TEXT && r.type != REC_SYM && r.type != REC_START && r.type != REC_SEGSTART &&

@@ -12,7 +12,6 @@
 #include "romwrit.h"
 
 romwrit_options opt;
-linked_object object;
 
 namespace {
 

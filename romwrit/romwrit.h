@@ -52,11 +52,11 @@ struct romwrit_options {
   bool checksums = false;        // -C[<file>]; an empty name reads standard input
   std::string checksum_file;
   std::string symbol_file;       // -S<file>
+  bool reverse_order = false;    // -V: multi-byte fields written in the opposite order
 
   // Executable layouts and their companions (not written yet, see write_image_file).
   unsigned layouts = 0;
   uint32_t header_number = 0;
-  bool reverse_order = false;    // -V
   bool relocs_long = false;      // -L
   bool relocs_short = false;     // -R
   std::string reloc_symbol = "__Lbss";
@@ -82,7 +82,7 @@ bool read_number(const std::string &text, uint32_t &value);
 
 // What the object told about the image beyond its bytes.
 struct linked_object {
-  byte_order_map map;       // of the first IDENT record
+  byte_order_map map;       // of the first IDENT record: how the object's fields are read
   bool have_ident = false;
   std::string machine;
   bool have_start = false;  // START record
@@ -90,3 +90,7 @@ struct linked_object {
   uint32_t start_segment = 0;  // SEGSTART record
 };
 extern linked_object object;
+
+// The byte order of the multi-byte fields that romwrit writes (fill, checksums, block
+// records): the object's, each field reversed by -V.
+byte_order_map field_order();
