@@ -85,7 +85,6 @@ void fill_option(const char *rest) {
   std::string text = rest;
   size_t comma = text.find(',');
   std::string value = text.substr(0, comma);
-  opt.fill_given = true;
   opt.fill_value = 0xFF;
   if (!value.empty() && !read_number(value, opt.fill_value)) message(402, value);
   if (comma == std::string::npos) return;

@@ -44,7 +44,7 @@ struct romwrit_options {
   bool have_binary_base = false;
   uint32_t binary_base = 0;
 
-  bool fill_given = false;       // -F: without it new pages hold 0
+  // -F: the fill of new pages (0 without -F, 0xFF for -F alone)
   uint32_t fill_value = 0;
   bool have_fill_limit = false;  // -F<n>,<m>: binary output filled up to address m
   uint32_t fill_limit = 0;
