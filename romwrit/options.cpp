@@ -102,11 +102,15 @@ void e_option(const char *rest) {
     opt.header_number = n;
     return;
   }
-  if (!freopen(rest, "a", stderr)) {
+  // A failed freopen closes standard error, and the message saying so would be lost: the
+  // file is tried first.
+  FILE *probe = fopen(rest, "a");
+  if (!probe) {
     message(403, rest);
     return;
   }
-  setvbuf(stderr, buffer, _IOLBF, sizeof buffer);
+  fclose(probe);
+  if (freopen(rest, "a", stderr)) setvbuf(stderr, buffer, _IOLBF, sizeof buffer);
 }
 
 // -B[<address>]: binary image. A long argument whose third and last characters are
