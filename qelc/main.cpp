@@ -60,8 +60,9 @@ void use_ide_column_formats() {
   set_message_formats(e, w, m);
 }
 
+// Without a chip (already reported) the empty spaces say nothing more.
 void check_memory() {
-  if (drv.stop_at_assembly || drv.stop_at_object || drv.scandep) return;
+  if (drv.stop_at_assembly || drv.stop_at_object || drv.scandep || !drv.chip) return;
   if (space_free_size(memory_space("code")) == 0) message(896);
   if (space_free_size(memory_space("data")) == 0) message(897);
 }

@@ -15,7 +15,8 @@ struct format_extension {
   const char *extension;
 };
 
-// Searched in order; a value that matches no row gives "hex".
+// Searched in order for the first row that shares a bit with the value; a value that
+// shares none gives "hex".
 const format_extension output_format_extension_table[] = {
     {0x1, "hex"}, {0x2, "tek"}, {0x4, "aahex"}, {0x8, "s19"}, {0x10, "ubr"}, {0x20, "bin"}, {0x20040, "tsk"},
 };
@@ -42,9 +43,11 @@ bool has_suffix(const std::string &name, const char *suffix) {
 
 bool is_asm_source(const std::string &name) { return has_suffix(name, ".as") || has_suffix(name, ".asm"); }
 
+// Only a dot of the last component starts an extension: dir.d/name has none.
 std::string replace_extension(const std::string &path, const std::string &extension) {
   size_t dot = path.rfind('.');
-  if (dot == std::string::npos) return path + "." + extension;
+  size_t separator = path.find_last_of("\\/:");
+  if (dot == std::string::npos || (separator != std::string::npos && dot < separator)) return path + "." + extension;
   return path.substr(0, dot + 1) + extension;
 }
 
@@ -68,7 +71,7 @@ std::string object_file_name(const std::string &path, const std::string &extensi
 
 const char *output_format_extension(uint32_t bits) {
   for (const format_extension &f : output_format_extension_table)
-    if (f.bits == bits) return f.extension;
+    if (f.bits & bits) return f.extension;
   return "hex";
 }
 
