@@ -124,7 +124,7 @@ void handle_setup(option_row *, const char *argument) {
     message(883);
     cleanup_and_exit(8);
   }
-  if (set_install_dir(dir.c_str()) != 0) {
+  if (set_install_dir(absolute_path(dir).c_str()) != 0) {
     message(883);
     cleanup_and_exit(8);
   }
