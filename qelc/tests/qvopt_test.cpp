@@ -26,7 +26,7 @@ std::vector<std::string> calls, steps, files;
 void log_call(option_row *row, const char *arg) {
   calls.push_back(std::string(row->name) + ":" + (arg ? arg : "(none)"));
 }
-void log_step(option_row *row, const char *) { steps.push_back(std::to_string(static_cast<int32_t>(row->order))); }
+void log_step(option_row *row, const char *) { steps.push_back(std::to_string(row->id)); }
 void log_hex(option_row *, uint32_t v) { calls.push_back("hex:" + str_format("%X", v)); }
 void log_add(option_row *, uint32_t lo, uint32_t hi) { calls.push_back(str_format("add:%X-%X", lo, hi)); }
 void log_reserve(option_row *, uint32_t lo, uint32_t hi) { calls.push_back(str_format("res:%X-%X", lo, hi)); }
@@ -66,11 +66,12 @@ std::vector<option_row> make_table() {
   t.back().reserve_ranges = log_reserve;
   add(row(10, "once", 70, OPT_ARG_REQUIRED | OPT_ONCE, KIND_HANDLER))->handler = log_call;
   add(row(11, "D", 70, OPT_ARG_REQUIRED, KIND_HANDLER))->handler = log_call;
-  add(row(0, nullptr, 65, 0, KIND_HANDLER))->handler = log_step;
-  add(row(0, nullptr, 50, 0, KIND_HANDLER))->handler = log_step;
-  t.back().id = 0;
+  // Steps (their ids only tell them apart here): two of equal order, the later id first.
+  add(row(103, nullptr, 50, 0, KIND_HANDLER))->handler = log_step;
+  add(row(101, nullptr, 65, 0, KIND_HANDLER))->handler = log_step;
   add(row(12, "stop", 60, OPT_STOP, KIND_HANDLER))->handler = log_call;
-  add(row(0, nullptr, -3, 0, KIND_HANDLER))->handler = log_step;
+  add(row(100, nullptr, -3, 0, KIND_HANDLER))->handler = log_step;
+  add(row(102, nullptr, 50, 0, KIND_HANDLER))->handler = log_step;
   add(row(13, "late", 10, OPT_ARG_OPTIONAL, KIND_HANDLER))->handler = log_call;
   t.push_back(option_row{});
   return t;
@@ -141,7 +142,7 @@ const engine_case cases[] = {
     {nullptr, nullptr, "- -- --bogus -q", "msgs=168 168"},
     {nullptr, nullptr, "--late= --late=1 --late=2", "calls=late:(none) late:1 late:2"},
     // Rows in order: higher first, negative before all, equal orders as in the table.
-    {nullptr, nullptr, "--late=x --once=y", "calls=once:y late:x; steps=-3 65 50"},
+    {nullptr, nullptr, "--late=x --once=y", "calls=once:y late:x; steps=100 101 103 102"},
     // A stopping row ends everything: later rows, leftover words, the files.
     {nullptr, nullptr, "x.c --stop --late=x --bogus", "rc=1; calls=stop:(none); files=; msgs="},
     // --X=help as the first word left after the files are taken out.
