@@ -915,7 +915,7 @@ cg_node *node_from_token(const std::string &token) {
     return nullptr;
   }
   cg_node *n = new_node(op);
-  if (dope[op] & 0x30) n->type = type_void;
+  if (dope[op] & (D_CONST_LEAF | D_TRUTH)) n->type = type_void;
   return n;
 }
 

@@ -8,71 +8,6 @@
 #include "pointers.h"
 #include "settings.h"
 
-const char *const lextab[OP_COUNT] = {
-    "",     "!",     "!=",    "#",    "#T",    "$",     "$U",   "$UE",   "%",     "&",    "&&",   "&U",   "(",
-    "(.",   "(1",    "(2",    "(3",   "(4",    ")",     "*",    "*U",    "+",     "++",   "+U",   ",",    "-",
-    "--",   "->",    "-U",    ".",    "..",    "/",     ":",    ":=",    ":U",    ":UE",  ":s",   ";",    ";;",
-    "<",    "<<",    "<=",    "=",    "=%",    "=&",    "=*",   "=+",    "=-",    "=/",   "=<<",  "==",   "=>>",
-    "=^",   "=|",    ">",     ">=",   ">>",    "?",     "@",    "[;",    "[\\",   "[a",   "[c",   "[e",   "[f",
-    "[i",   "[n",    "[p",    "[s",   "[u",    "[v",    "^",    "{",     "|",     "||",   "}",    "~",    "RECIP",
-    "TYPE", "ID",    "CONST", "FCONST", "REG", "INAREG", "BITFIELD", "CALLARGS", "CALLZAP", "CALLRESULT", ";(",
-    "Literal", "<<>=", ">><=",
-};
-
-const uint32_t dope[OP_COUNT] = {
-    0xC,     0x627,   0x68,    0x14,    0x14,   0xC208, 0xC004, 0xC004, 0x408,  0x12c48, 0x4328, 0x4,    0xC008,
-    0x4004,  0x4004,  0x4004,  0x4004,  0x4004, 0xC004, 0x12848, 0x4,   0x12849, 0x8008, 0x4,    0xC008, 0x10808,
-    0x8008,  0x208,   0x807,   0x8,     0x30,   0x10408, 0x4008, 0x8008, 0xC004, 0xC004, 0x4004, 0x108,  0xC,
-    0x28,    0x10888, 0x28,    0x8008,  0x8008, 0x8808, 0x8808, 0x8808, 0x8808, 0x8008, 0x8888, 0x68,   0x8088,
-    0x8808,  0x8808,  0x28,    0x28,    0x10488, 0x4308, 0xC004, 0x8030, 0xC008, 0xC,    0xC,    0xC,    0xC,
-    0xC,     0xC,     0xC,     0xC,     0xC,    0xC,    0x12c48, 0xC,   0x12c48, 0x4328, 0xC,    0x807,  0x4,
-    0x0,     0x2,     0x10,    0x10,    0x2,    0x4004, 0x4,    0xC004, 0xC004, 0xC000, 0x4108, 0x0,    0x8008,
-    0x8008,
-};
-
-int32_t find_operator(const char *spelling) {
-  int lo = 0, hi = OP_COMPL;  // the sorted spellings
-  while (lo <= hi) {
-    int mid = (lo + hi) / 2;
-    int c = strcmp(spelling, lextab[mid]);
-    if (c == 0) return mid;
-    if (c < 0) hi = mid - 1;
-    else lo = mid + 1;
-  }
-  // "RECIP" follows the sorted run without belonging to its order.
-  return strcmp(spelling, lextab[OP_RECIP]) == 0 ? OP_RECIP : -1;
-}
-
-op_code compound_form(op_code op) {
-  switch (op) {
-    case OP_MOD: return OP_ASG_MOD;
-    case OP_AND: return OP_ASG_AND;
-    case OP_MUL: return OP_ASG_MUL;
-    case OP_ADD: return OP_ASG_ADD;
-    case OP_SUB: return OP_ASG_SUB;
-    case OP_DIV: return OP_ASG_DIV;
-    case OP_SHL: return OP_ASG_SHL;
-    case OP_SHR: return OP_ASG_SHR;
-    case OP_XOR: return OP_ASG_XOR;
-    case OP_OR: return OP_ASG_OR;
-    default: return OP_ASSIGN;
-  }
-}
-
-op_code invert_relation(op_code op) {
-  switch (op) {
-    case OP_LT: return OP_GE;
-    case OP_GE: return OP_LT;
-    case OP_LE: return OP_GT;
-    case OP_GT: return OP_LE;
-    case OP_EQ: return OP_NE;
-    case OP_NE: return OP_EQ;
-    default: return op;
-  }
-}
-
-bool is_relational(int32_t op) { return (dope[op] & (D_TRUTH | D_CONST_LEAF | D_LOGICAL)) == D_TRUTH; }
-
 // ---- the node pool ----
 
 bool tree_changed = false;
@@ -331,7 +266,7 @@ bool has_side_effects(const cg_node *n) {
     }
     if (n->op == OP_DEREF && is_volatile(n->type)) return true;
     if (d & D_SIDE_EFFECT) {
-      if (d & (D_CONTROL | 0x30)) return true;
+      if (d & (D_CONTROL | D_CONST_LEAF | D_TRUTH)) return true;
       // An assignment or increment: its destination decides; what it computes and the
       // address it writes through still count.
       const cg_node *dest = n->left;

@@ -1,7 +1,6 @@
-// Expression tree nodes of the code generator and the operator table: the cg_node record,
-// the operator numbers with their spellings (lextab) and attribute words (dope), the node
-// pool with its free list, leaf constructors, copying, equality, small predicates and
-// the generic tree walkers.
+// Expression tree nodes of the code generator: the cg_node record (its operators are in
+// operators.h), the node pool with its free list, leaf constructors, copying, equality,
+// small predicates and the generic tree walkers.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,60 +8,9 @@
 
 #include "bitset.h"
 #include "flags.h"
+#include "operators.h"
 #include "symbols.h"
 #include "types.h"
-
-enum op_code : int32_t {
-  OP_NONE = 0, OP_NOT = 1, OP_NE = 2, OP_SIZEOF = 3, OP_SIZEOF_TYPE = 4, OP_JUMP_IF = 5,
-  OP_JUMP = 6, OP_JUMP_E = 7, OP_MOD = 8, OP_AND = 9, OP_LAND = 10, OP_ADDR = 11, OP_CALL = 12,
-  OP_ARGPART = 13, OP_ARG1 = 14, OP_ARG2 = 15, OP_ARG3 = 16, OP_ARG4 = 17, OP_RETURN = 18,
-  OP_MUL = 19, OP_DEREF = 20, OP_ADD = 21, OP_POSTINC = 22, OP_UPLUS = 23, OP_COMMA = 24,
-  OP_SUB = 25, OP_POSTDEC = 26, OP_CONV = 27, OP_NEG = 28, OP_MEMBER = 29, OP_EMPTY = 30,
-  OP_DIV = 31, OP_COLON = 32, OP_ASSIGN2 = 33, OP_LABEL = 34, OP_LABEL_E = 35, OP_STRING = 36,
-  OP_SEQ = 37, OP_REC_SEMI = 38, OP_LT = 39, OP_SHL = 40, OP_LE = 41, OP_ASSIGN = 42,
-  OP_ASG_MOD = 43, OP_ASG_AND = 44, OP_ASG_MUL = 45, OP_ASG_ADD = 46, OP_ASG_SUB = 47,
-  OP_ASG_DIV = 48, OP_ASG_SHL = 49, OP_EQ = 50, OP_ASG_SHR = 51, OP_ASG_XOR = 52, OP_ASG_OR = 53,
-  OP_GT = 54, OP_GE = 55, OP_SHR = 56, OP_COND = 57, OP_STMT = 58, OP_ASM = 59, OP_SWITCH = 60,
-  OP_REC_A = 61, OP_REC_C = 62, OP_REC_E = 63, OP_REC_F = 64, OP_REC_I = 65, OP_REC_N = 66,
-  OP_REC_P = 67, OP_REC_S = 68, OP_REC_U = 69, OP_REC_V = 70, OP_XOR = 71, OP_REC_OPEN = 72,
-  OP_OR = 73, OP_LOR = 74, OP_REC_CLOSE = 75, OP_COMPL = 76, OP_RECIP = 77, OP_TYPE = 78,
-  OP_ID = 79, OP_CONST = 80, OP_FCONST = 81, OP_REG = 82, OP_INAREG = 83, OP_BITFIELD = 84,
-  OP_CALLARGS = 85, OP_CALLZAP = 86, OP_CALLRESULT = 87, OP_ARGSEQ = 88, OP_LITERAL = 89,
-  OP_ROL_ASG = 90, OP_ROR_ASG = 91,
-  OP_COUNT = 92
-};
-
-// dope attribute bits
-enum : uint32_t {
-  D_WEIGHT = 0xF,        // weight for operand ordering
-  D_ARITY = 0xC,         // 0 leaf, D_UNARY, D_BINARY, D_RECORD
-  D_UNARY = 0x4,
-  D_BINARY = 0x8,
-  D_RECORD = 0xC,
-  D_CONST_LEAF = 0x10,
-  D_TRUTH = 0x20,
-  D_COMMUTATIVE = 0x40,
-  D_SHIFT = 0x80,
-  D_SEQUENCE = 0x100,
-  D_LOGICAL = 0x200,
-  D_NARROW_SAME = 0x400,
-  D_LOW_BITS = 0x800,
-  D_ASSOCIATIVE = 0x2000,
-  D_CONTROL = 0x4000,
-  D_SIDE_EFFECT = 0x8000,
-  D_HAS_COMPOUND = 0x10000
-};
-
-extern const char *const lextab[OP_COUNT];
-extern const uint32_t dope[OP_COUNT];
-
-// Operator number of a record name or operator spelling among the first 78 entries of
-// lextab (the sorted spellings, then "RECIP"); -1 when none.
-int32_t find_operator(const char *spelling);
-op_code compound_form(op_code op);      // "+" -> "=+", ...; any other -> "="
-op_code invert_relation(op_code op);    // "<" <-> ">=", "<=" <-> ">", "==" <-> "!="
-inline uint32_t arity(int32_t op) { return dope[op] & D_ARITY; }
-bool is_relational(int32_t op);         // the six relational operators
 
 struct cg_node {
   int32_t op = OP_NONE;
