@@ -13,6 +13,7 @@
 #include "asmhead.h"
 #include "build.h"
 #include "callgraph.h"
+#include "declare.h"
 #include "hash.h"
 #include "library.h"
 #include "lppcode.h"
@@ -277,20 +278,6 @@ bool read_constant(int32_t *value, cg_type **type = nullptr) {
 
 // ---- declarations ----
 
-cg_symbol *find_at_depth(const std::string &key, int32_t depth) {
-  for (cg_symbol *s = symbol_chain_head(symbol_chain(key)); s; s = s->hash_link)
-    if (s->key_name == key && s->depth == depth) return s;
-  return nullptr;
-}
-
-// A symbol that only a name in an expression or an assembler line has made so far.
-bool is_placeholder(const cg_symbol *s) { return s->storage == SK_NONE && s->cls != CL_TYPENAME && s->type == type_void && !s->label; }
-
-int32_t parameter_count(const cg_symbol *s) {
-  cg_type *f = function_type_of(s->type);
-  return f ? static_cast<int32_t>(f->params.size()) : 0;
-}
-
 struct class_token {
   char letter = 0;
   int32_t position = 0;
@@ -339,61 +326,11 @@ class_token parse_class_token(const std::string &token, bool function) {
   return c;
 }
 
-void check_redeclaration(cg_symbol *kept, cg_symbol *s) {
-  const uint32_t marks = SF_REG_PARAM | SF_VARIADIC | SF_PARAM;
-  bool same = types_match(kept->type, s->type) && (kept->flags & marks) == (s->flags & marks);
-  if (same && is_function_type(s->type)) same = parameter_count(kept) == parameter_count(s);
-  if (!same) message(1098, s->name, kept->file ? kept->file : "", kept->line);
-}
-
-// A second declaration of a symbol completes the first.
-cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
-  check_redeclaration(kept, s);
-  if (type_qualifiers(s->type) & Q_CONST) kept->type = qualify_type(kept->type, Q_CONST);
-  if (defining) {
-    kept->file = s->file;
-    kept->line = s->line;
-    kept->flags &= ~SF_UNDEFINED;
-  }
-  if ((s->flags & SF_ABSOLUTE) && !(kept->flags & SF_ABSOLUTE)) {
-    kept->flags |= SF_ABSOLUTE;
-    kept->address = s->address;
-  }
-  return cg_enter_declared(s);
-}
-
-void name_local(cg_symbol *s) {
-  if (!cur_function) return;
-  bool local_static = s->storage == SK_STATIC && s->depth > 1;
-  bool frame_local = (s->storage == SK_PARAM || s->storage == SK_AUTO) && !(cur_function->flags2 & S2_REENTRANT);
-  if (local_static && is_function_type(s->type) && s->name[0] == 'F') {
-    s->name = nested_function_name(cur_function, s);
-    return;
-  }
-  if (!local_static && !frame_local) return;
-  s->name = local_name(cur_function, s);
-  if (local_static) cur_function->local_statics.push_back(s);
-}
-
-void declare_function(cg_symbol *s, bool defining) {
-  if (s->params.empty() && !defining) params_from_prototype(s);
-  if (!defining) return;
-  if (s->func) {
-    message(237, s->name);
-    return;
-  }
-  s->flags &= ~SF_UNDEFINED;
-  cur_function = s;
-  s->file = cur_file;
-  s->line = cur_line;
-  s->input = cur_input;
-  s->level_mask = next_level_mask;
-  if (!text_psect.empty()) set_text_psect(s, text_psect);
-}
-
-void var_record() {
+// A variable or function record as a fresh symbol; false (message given) when the record
+// is cut short.
+bool parse_var_record(var_decl &d) {
   std::string name, type_text, token;
-  if (!next_token(name) || !next_token(type_text)) return message(714), void();
+  if (!next_token(name) || !next_token(type_text)) return message(714), false;
   cg_symbol *s = cg_new_symbol();
   s->name = s->key_name = name;
   s->cls = CL_OBJECT;
@@ -404,13 +341,13 @@ void var_record() {
   }
   int32_t count = 1;
   cg_type *count_type = nullptr;
-  if (!next_token(token)) return message(714), void();
+  if (!next_token(token)) return message(714), false;
   if (!read_constant(token, &count, &count_type)) message(721), count = 1;
   bool marker = count_type && (strip_qualifiers(count_type) == type_offset || strip_qualifiers(count_type) == type_size_t);
   if (count > 1 || marker) s->type = array_of(s->type, static_cast<uint32_t>(count > 0 ? count : 0));
   bool function = is_function_type(s->type) && !is_pointer_type(s->type);
   if (count == 0) s->flags |= SF_UNDEFINED;
-  if (!next_token(token)) return message(714), void();
+  if (!next_token(token)) return message(714), false;
   class_token c = parse_class_token(token, function);
   int32_t depth = cur_depth;
   switch (c.letter) {
@@ -439,50 +376,35 @@ void var_record() {
   s->reg_size = small_symbol_size(s);
   if (s->cls == CL_TYPENAME) {
     must_follow(']');
-    cg_enter_declared(s);
-    return;
+    d.s = s;
+    return true;
   }
   if (s->storage == SK_EXTERN && !function && hash_lookup(extern_name_list, s->name.c_str())) s->flags2 |= S2_EXTERNAL_REF;
   if (type_qualifiers(s->type) & Q_VOLATILE) s->flags2 |= S2_EXTERNAL_REF;
   if (s->storage != SK_PARAM && s->storage != SK_AUTO) s->label = new_label_number();
   std::string last;
-  if (!next_token(last)) return message(714), void();
+  if (!next_token(last)) return message(714), false;
   if (last != "]") {
     if (s->storage == SK_STATIC) s->c_name = last;
     else message(722, last);
     must_follow(']');
   }
-  bool defining = count != 0;
-  if (defining && reading_module) s->flags |= SF_LIBRARY;
-  cg_symbol *existing = find_at_depth(s->key_name, depth);
-  bool linked = false;
-  if (existing && is_placeholder(existing)) {
-    // Take over the placeholder, so that the trees already naming it see the declaration.
-    cg_symbol *link = existing->hash_link;
-    uint32_t serial = existing->serial, flags2 = existing->flags2;
-    bitset *reg_use = existing->reg_use;
-    *existing = *s;
-    existing->hash_link = link;
-    existing->serial = serial;
-    existing->reg_use = reg_use;
-    existing->flags2 |= flags2;
-    s = existing;
-    existing = nullptr;
-    linked = true;
+  d.s = s;
+  d.depth = depth;
+  d.function = function;
+  d.defining = count != 0;
+  if (d.defining && reading_module) s->flags |= SF_LIBRARY;
+  return true;
+}
+
+void var_record() {
+  var_decl d;
+  if (!parse_var_record(d)) return;
+  if (d.s->cls == CL_TYPENAME) {
+    cg_enter_declared(d.s);
+    return;
   }
-  if (existing) {
-    s = merge_declaration(existing, s, defining);
-  } else {
-    if (function && (type_qualifiers(s->type) & Q_REENTRANT)) s->flags2 |= S2_REENTRANT;
-    if (depth <= 1 && s->storage == SK_STATIC && asm_name_in_use(s->name)) s->name = unique_static_name(s);
-    name_local(s);
-    if (!linked) s = cg_enter_declared(s);
-    declared_objects.push_back(s);
-    note_asm_name(s);
-    if (s->storage == SK_PARAM && cur_function) cur_function->params.push_back(s);
-    if (s->storage == SK_AUTO && cur_function) cur_function->autos.push_back(s);
-  }
-  if (function) declare_function(s, defining);
+  enter_declaration(d, function_context{next_level_mask, text_psect});
 }
 
 // ---- struct, union and enum records ----
