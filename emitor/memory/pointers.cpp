@@ -81,3 +81,24 @@ cg_symbol *memory_space_symbol(bool read_only) {
   }
   return s;
 }
+
+static void link_struct_members(cg_type *t, cg_type *s, int depth) {
+  t = strip_qualifiers(t);
+  s = strip_qualifiers(s);
+  while (t && s && t->kind == TK_POINTER && s->kind == TK_POINTER) {
+    t = strip_qualifiers(t->target);
+    s = strip_qualifiers(s->target);
+  }
+  if (!t || !s || t == s || t->kind != TK_STRUCT || s->kind != TK_STRUCT) return;
+  if (depth > 64 || t->members.size() != s->members.size()) return;
+  for (size_t i = 0; i < t->members.size(); i++) {
+    cg_symbol *mt = t->members[i], *ms = s->members[i];
+    if (!types_match(mt->type, ms->type) && type_size(mt->type) == type_size(ms->type))
+      link_struct_members(mt->type, ms->type, depth + 1);
+    if (is_pointer_type(mt->type) && is_pointer_type(ms->type))
+      record_ptr_assign(symbol_ptr_info(mt), 1, symbol_ptr_info(ms), 1);
+  }
+}
+
+void record_struct_assign(cg_type *target, cg_type *source) { link_struct_members(target, source, 0); }
+

@@ -11,6 +11,7 @@
 #include "bitset.h"
 
 struct cg_symbol;
+struct cg_type;
 
 struct pointer_info {
   cg_symbol *owner = nullptr;     // none for an intermediate value
@@ -46,6 +47,11 @@ bool ptr_targets_disjoint(const pointer_info *a, const pointer_info *b);
 // Enters the assignment once; true when it is new. Nothing once the graph is complete.
 bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info *source, int32_t source_depth);
 const std::vector<ptr_assign> &ptr_assignments();
+
+// A value of type source stored into type target (pointer levels stripped in step): for
+// two structs, each pair of pointer members records an assignment, and member structs
+// of different types are linked member by member in turn.
+void record_struct_assign(cg_type *target, cg_type *source);
 
 // The value that is either (a, la) or (b, lb): one of them when the other has none or
 // both are equal, else an intermediate record at level 1 that receives both.

@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include "alert.h"
-#include "build.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "program.h"
@@ -453,9 +452,4 @@ int32_t assign_param_regs(cg_symbol *function) {
     offset += static_cast<uint32_t>(type_size(p->type));
   }
   return static_cast<int32_t>(offset);
-}
-
-cg_node *indirect_store(cg_symbol *s, cg_node *value) {
-  cg_node *store = make_binary(OP_ASSIGN, make_binary(OP_DEREF, make_ident(s)), value);
-  return fold_tree(store);
 }

@@ -159,9 +159,6 @@ void set_position_of_symbol(const cg_symbol *s);
 extern int32_t (*choose_arg_reg_hook)(cg_symbol *param, int32_t index);
 int32_t assign_param_regs(cg_symbol *function);
 
-// The tree that stores value through the pointer s: "*U" of s, then "=".
-cg_node *indirect_store(cg_symbol *s, cg_node *value);
-
 // Regions that symbol creation refers to (set by the region set-up).
 extern cg_region *region_code;
 extern cg_region *region_null;

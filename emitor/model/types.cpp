@@ -547,8 +547,6 @@ static bool assign_compatible(cg_type *t, cg_type *s, int depth) {
       if (!types_match(mt->type, ms->type) &&
           (type_size(mt->type) != type_size(ms->type) || !assign_compatible(mt->type, ms->type, depth + 1)))
         return false;
-      if (is_pointer_type(mt->type) && is_pointer_type(ms->type))
-        record_ptr_assign(symbol_ptr_info(mt), 1, symbol_ptr_info(ms), 1);
     }
     return true;
   }

@@ -146,7 +146,9 @@ void enum_value_width(cg_type *t, int32_t smallest, int32_t largest);
 void finish_enum_type(cg_type *t);  // from the values of t's constant symbols
 
 // Assignment compatibility of storing a value of type source into target. Reports
-// message 1264 with both signatures when they are not compatible.
+// message 1264 with both signatures when they are not compatible. It records nothing:
+// the pointer members that a struct assignment links are record_struct_assign's
+// (pointers.h).
 bool check_assign_compat(cg_type *target, cg_type *source);
 
 // Pointer class of a pointer type (through function levels); message 1104 on other kinds.
