@@ -717,13 +717,8 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
   return bytes;
 }
 
-void init_record() {
-  std::string name;
-  if (!next_token(name)) return message(714), void();
-  cg_symbol *s = cg_lookup_symbol(name);
-  s->flags &= ~SF_UNDEFINED;
-  s->file = cur_file;
-  s->line = cur_line;
+// The value trees of an initialiser record, up to its closing bracket.
+std::vector<cg_node *> read_init_values() {
   bool saved_directives = line_directives;
   line_directives = false;
   std::vector<cg_node *> values;
@@ -740,6 +735,12 @@ void init_record() {
   }
   line_directives = saved_directives;
   if (token != "]") message(714);
+  return values;
+}
+
+// The initialiser of s: its size checked against the type (completing an array of unknown
+// size), then kept unless every value is zero and s may be cleared instead.
+void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
   if (type_qualifiers(s->type) & Q_PERSISTENT) message(1081, s->name);
   if (type_arith(s->type) == AC_BIT) message(732);
   size_t pos = 0;
@@ -760,6 +761,17 @@ void init_record() {
     return;
   }
   set_initializer(s, values);
+}
+
+void init_record() {
+  std::string name;
+  if (!next_token(name)) return message(714), void();
+  cg_symbol *s = cg_lookup_symbol(name);
+  s->flags &= ~SF_UNDEFINED;
+  s->file = cur_file;
+  s->line = cur_line;
+  std::vector<cg_node *> values = read_init_values();
+  take_initializer(s, values);
 }
 
 // ---- blocks and functions ----

@@ -208,6 +208,29 @@ cg_node *fold_tree(cg_node *tree) { return walk_tree(WALK_POST, nullptr, tree, f
 
 static cg_node *conv_to(cg_node *x, cg_type *t) { return fold_conversion(make_binary(OP_CONV, x, make_type_leaf(t))); }
 
+// (T)(U)a, where the inner conversion n->left does not decide the value: (T)a.
+static cg_node *reconvert_inner(cg_node *n, cg_type *T) {
+  cg_node *x = n->left, *a = x->left;
+  x->left = nullptr;
+  n->left = nullptr;
+  take_comment(a, n);
+  free_tree(x);
+  free_tree(n);
+  return conv_to(a, T);
+}
+
+// (T)(c ? a : b) becomes c ? (T)a : (T)b, with a and b the arms as they are to be converted.
+static cg_node *convert_arms(cg_node *n, cg_node *a, cg_node *b) {
+  cg_type *T = n->type;
+  cg_node *x = n->left, *arms = x->right;
+  arms->left = conv_to(a, T);
+  arms->right = conv_to(b, T);
+  arms->left->partner = arms->right;
+  arms->right->partner = arms->left;
+  arms->type = x->type = T;
+  return unwrap(n);
+}
+
 static bool is_special_int(const cg_type *t) {
   const cg_type *s = strip_qualifiers(const_cast<cg_type *>(t));
   return s == type_size_t || s == type_offset;
@@ -246,12 +269,7 @@ static cg_node *narrow_conversion(cg_node *n) {
     bool needs_one_class = type_size(a->type) < sT || is_floating(T) || is_floating(x->type) || is_floating(a->type);
     if (!needs_one_class ||
         (type_arith(T) == type_arith(x->type) && type_arith(x->type) == type_arith(a->type))) {
-      x->left = nullptr;
-      n->left = nullptr;
-      take_comment(a, n);
-      free_tree(x);
-      free_tree(n);
-      return conv_to(a, T);
+      return reconvert_inner(n, T);
     }
     return n;
   }
@@ -259,12 +277,7 @@ static cg_node *narrow_conversion(cg_node *n) {
     cg_node *arms = x->right;
     cg_node *a = arms->left, *b = arms->right;
     if (a->op == OP_CONV && b->op == OP_CONV && !is_floating(a->type) && !is_floating(b->type)) {
-      arms->left = conv_to(unwrap(a), T);
-      arms->right = conv_to(unwrap(b), T);
-      arms->left->partner = arms->right;
-      arms->right->partner = arms->left;
-      arms->type = x->type = T;
-      return unwrap(n);
+      return convert_arms(n, unwrap(a), unwrap(b));
     }
     return n;
   }
@@ -319,12 +332,7 @@ cg_node *fold_conversion(cg_node *n) {
   if (x->op == OP_COND && x->right && x->right->op == OP_COLON && narrowable_operand(x->right->left, sT) &&
       narrowable_operand(x->right->right, sT)) {
     cg_node *arms = x->right;
-    arms->left = conv_to(arms->left, T);
-    arms->right = conv_to(arms->right, T);
-    arms->left->partner = arms->right;
-    arms->right->partner = arms->left;
-    arms->type = x->type = T;
-    return unwrap(n);
+    return convert_arms(n, arms->left, arms->right);
   }
   if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf) {
     if (sT < sx && !library_function()) message(752);
@@ -349,12 +357,7 @@ cg_node *fold_conversion(cg_node *n) {
     cg_node *a = x->left;
     arith_class ac = type_arith(a->type);
     if ((ac == AC_UNSIGNED || ac == AC_BIT) && node_size(a) < sx) {
-      x->left = nullptr;
-      n->left = nullptr;
-      take_comment(a, n);
-      free_tree(x);
-      free_tree(n);
-      return conv_to(a, T);
+      return reconvert_inner(n, T);
     }
   }
   if (sx < sT || Tf || xf) return n;
