@@ -83,12 +83,7 @@ cg_symbol *memory_space_symbol(bool read_only) {
 }
 
 static void link_struct_members(cg_type *t, cg_type *s, int depth) {
-  t = strip_qualifiers(t);
-  s = strip_qualifiers(s);
-  while (t && s && t->kind == TK_POINTER && s->kind == TK_POINTER) {
-    t = strip_qualifiers(t->target);
-    s = strip_qualifiers(s->target);
-  }
+  strip_pointers_in_step(t, s);
   if (!t || !s || t == s || t->kind != TK_STRUCT || s->kind != TK_STRUCT) return;
   if (depth > 64 || t->members.size() != s->members.size()) return;
   for (size_t i = 0; i < t->members.size(); i++) {

@@ -529,13 +529,17 @@ void finish_enum_type(cg_type *t) {
 
 // ---- assignment compatibility ----
 
-static bool assign_compatible(cg_type *t, cg_type *s, int depth) {
-  t = strip_qualifiers(t);
-  s = strip_qualifiers(s);
-  while (t && s && t->kind == TK_POINTER && s->kind == TK_POINTER) {
-    t = strip_qualifiers(t->target);
-    s = strip_qualifiers(s->target);
+void strip_pointers_in_step(cg_type *&a, cg_type *&b) {
+  a = strip_qualifiers(a);
+  b = strip_qualifiers(b);
+  while (a && b && a->kind == TK_POINTER && b->kind == TK_POINTER) {
+    a = strip_qualifiers(a->target);
+    b = strip_qualifiers(b->target);
   }
+}
+
+static bool assign_compatible(cg_type *t, cg_type *s, int depth) {
+  strip_pointers_in_step(t, s);
   if (t == s) return true;
   if (!t || !s) return false;
   if (t->kind == TK_FUNCTION && s->kind == TK_FUNCTION) return true;

@@ -150,6 +150,8 @@ void finish_enum_type(cg_type *t);  // from the values of t's constant symbols
 // the pointer members that a struct assignment links are record_struct_assign's
 // (pointers.h).
 bool check_assign_compat(cg_type *target, cg_type *source);
+// Both types without qualifiers, and without the pointer levels they share from the top.
+void strip_pointers_in_step(cg_type *&a, cg_type *&b);
 
 // Pointer class of a pointer type (through function levels); message 1104 on other kinds.
 int32_t type_ptr_class(cg_type *t);
