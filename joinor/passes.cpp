@@ -165,11 +165,11 @@ void process_module_records(bool symbols_only) {
 static void quiet_stream_messages(bool quiet) {
   static const int numbers[] = {380, 505, 506, 507, 1044};
   if (!quiet) {
-    warning_control(0, 6);
+    warning_control(0, WC_POP);
     return;
   }
-  warning_control(0, 5);
-  for (int n : numbers) warning_control(n, 4);
+  warning_control(0, WC_PUSH);
+  for (int n : numbers) warning_control(n, WC_HIDE_UNLESS_FATAL);
 }
 
 void run_passes() {

@@ -595,8 +595,9 @@ void pragma_record() {
         break;
       }
       case 'e': case 'g': case 'n': case 'y': {
-        static const char letters[] = "yneg";  // states 0 to 3
-        int op = static_cast<int>(strchr(letters, letter) - letters);
+        static const char letters[] = "yneg";
+        static const int ops[] = {WC_AS_IS, WC_HIDE, WC_AS_WARNING, WC_AS_ERROR};
+        int op = ops[strchr(letters, letter) - letters];
         for (int32_t n : number_list(text_to_bracket())) warning_control(n, op);
         return;
       }

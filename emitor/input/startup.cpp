@@ -10,6 +10,7 @@
 #include "hash.h"
 #include "html.h"
 #include "lists.h"
+#include "osdep.h"
 #include "registry.h"
 #include "settings.h"
 #include "symbols.h"
@@ -17,7 +18,6 @@
 namespace {
 
 bool word_is(const char *a, const char *b) { return strcasecmp(a, b) == 0; }
-bool prefix_is(const char *a, const char *p) { return strncmp(a, p, strlen(p)) == 0; }
 
 // "name[:a[:b]]" split at colons.
 std::vector<std::string> colon_fields(const char *text) {

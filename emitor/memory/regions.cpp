@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "lists.h"
+#include "osdep.h"
 #include "settings.h"
 #include "symbols.h"
 
@@ -45,14 +46,13 @@ int32_t bank_in_name(const std::string &name) {
   return -3;
 }
 
-bool starts_with(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }
 
 // Data classes that make no region: RAM, and ABS (the driver numbers it, ABS1), which
 // both cover every bank again.
 bool makes_no_region(const mem_class *c) {
   if (c->space->number != 1) return false;
   if (c->name == "RAM") return true;
-  if (!starts_with(c->name, "ABS")) return false;
+  if (!prefix_is(c->name.c_str(), "ABS")) return false;
   for (size_t i = 3; i < c->name.size(); i++)
     if (!isdigit(static_cast<unsigned char>(c->name[i]))) return false;
   return true;
@@ -68,7 +68,7 @@ bool class_to_region(cg_region *r) {
     r->class_text = std::string(chip_params.family == FAMILY_QEL12 ? "class=ENTRY" : "class=CODE") +
                     ",space=0,delta=2";
   }
-  if (starts_with(c, "SFR")) {
+  if (prefix_is(c.c_str(), "SFR")) {
     r->flags |= RF_EXCLUDED;
     return false;
   }
