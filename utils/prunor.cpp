@@ -122,13 +122,14 @@ void drop_copy() {
 
 void strip_object(const std::string &object) {
   int record = 0;
-  set_message_position(object.c_str(), &record, nullptr, nullptr);
+  set_message_position(object.c_str(), nullptr, nullptr, nullptr);
   FILE *in = fopen(object.c_str(), "rb");
   struct stat st;
   if (!in || fstat(fileno(in), &st) != 0) {
     message(141, "input", object);
     if (in) fclose(in);
   } else {
+    set_message_position(object.c_str(), &record, nullptr, nullptr);
     FILE *out = create_copy(object, st);
     copy_result result = copy_records(in, out, record);
     fclose(in);
