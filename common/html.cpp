@@ -55,6 +55,9 @@ FILE *create_or_warn(const std::string &path, const char *mode) {
   return f;
 }
 
+// A closed tag: left open, an HTML parser takes the "</HEAD>" after it for attributes.
+void put_stylesheet_link() { putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\">\n", h.stylesheet.c_str()); }
+
 void write_toc_head() {
   fputs("<!-- labelCnt:000: -->\n", h.toc);
   fputs("<i>Table of Contents</i><br>\n", h.toc);
@@ -65,7 +68,7 @@ void html_write_head(const char *title, const char *title2) {
   put("<HTML>\n");
   put("<HEAD>\n");
   if (title) putf("<TITLE>%s%s</TITLE>\n", title, title2 ? title2 : "");
-  if (h.have_stylesheet) putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\"\n", h.stylesheet.c_str());
+  if (h.have_stylesheet) put_stylesheet_link();
   put("</HEAD>\n");
 }
 
@@ -99,7 +102,7 @@ void html_use_frames(int depth) {
   h.out = create_or_warn(beside_page(h.main_filename), "w");
   put("<HTML>\n");
   put("<HEAD>\n");
-  if (h.have_stylesheet) putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\"\n", h.stylesheet.c_str());
+  if (h.have_stylesheet) put_stylesheet_link();
   put("</HEAD>\n");
 }
 
@@ -136,14 +139,24 @@ void html_set_class(const char *name) { h.css_class = name ? name : ""; }
 void html_default_class() { h.css_class.clear(); }
 void html_break() { put("<br>\n"); }
 
+// Escapes with their semicolons, so that a parser neither complains nor reads on into the
+// text; a control character, which HTML does not allow even as a reference, is shown as
+// its picture from the Control Pictures block.
 void html_putc(int c) {
+  unsigned char u = static_cast<unsigned char>(c);
   switch (c) {
     case '\n': put("<BR>\n"); break;
-    case ' ': put("&nbsp "); break;
-    case '<': put("&lsaquo "); break;
-    case '>': put("&rsaquo "); break;
+    case ' ': put("&nbsp;"); break;
+    case '<': put("&lt;"); break;
+    case '>': put("&gt;"); break;
+    case '&': put("&amp;"); break;
     default:
-      if (h.out) fputc(c, h.out);
+      if (u < 0x20 && c != '\t')
+        putf("&#x%X;", 0x2400 + u);
+      else if (u == 0x7F)
+        put("&#x2421;");
+      else if (h.out)
+        fputc(c, h.out);
   }
 }
 
@@ -181,7 +194,7 @@ void html_image(const char *src) { put(html_image_text(src)); }
 
 std::string html_indent_text(int n) {
   std::string s = " ";
-  for (int i = 1; i < n; i++) s += "&nbsp";
+  for (int i = 1; i < n; i++) s += "&nbsp;";
   return s + " ";
 }
 
