@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The simulator's speed: a QEL14 loop of byte arithmetic, banked and indirect accesses,
 # skips and calls, assembled and linked by the toolchain, run until a cycle limit.
-# Prints simulated instructions per second.
+# Prints simulated instructions per second of CPU time.
 #
 #   bench.sh [<install tree> [<cycles>]]     (default: build, 500000000)
 set -euo pipefail
@@ -62,10 +62,18 @@ mnemor -E1 --chip=Q14A -oframe.obj "$here/link/Q14A.as" && mnemor -E1 --chip=Q14
 # shellcheck disable=SC2046
 joinor -E1 -Cs -h+l.sym -z -QQ14A -ol.obj -Ml.map $(cat "$here/link/Q14A") frame.obj bench.obj
 romwrit -J l.obj bench.hex
-start=$(date +%s.%N)
-"$tree/tests/qelsim" --chip=Q14A --cycles="$cycles" bench.hex > report || [ $? = 2 ] || { cat report; exit 1; }
-end=$(date +%s.%N)
-instructions=$(sed -n 's/^instructions: //p' report)
-python3 -c "
-i, t = $instructions, $end - $start
-print(f'{i} instructions in {t:.2f} s: {i / t / 1e6:.0f} million simulated instructions per second')"
+# CPU time of the run, not wall time: the machine is shared.
+python3 - "$tree/tests/qelsim" "$cycles" <<'PY'
+import resource, subprocess, sys, time
+sim, cycles = sys.argv[1], sys.argv[2]
+wall = time.time()
+p = subprocess.run([sim, '--chip=Q14A', '--cycles=' + cycles, 'bench.hex'], capture_output=True, text=True)
+wall = time.time() - wall
+if p.returncode != 2:
+    sys.exit(p.stdout + p.stderr)
+use = resource.getrusage(resource.RUSAGE_CHILDREN)
+cpu = use.ru_utime + use.ru_stime
+n = int(next(l for l in p.stdout.splitlines() if l.startswith('instructions: ')).split()[1])
+print(f'{n} instructions in {cpu:.2f} s of CPU ({wall:.2f} s wall): '
+      f'{n / cpu / 1e6:.0f} million simulated instructions per second')
+PY

@@ -153,7 +153,7 @@ bool handle_events(sim_machine &m) {
   if (m.next_irq < irqs.size() && irqs[m.next_irq] <= m.cycles) {
     irq_source s = irq_of(m);
     m.ram[s.flag_cell] |= s.mask;
-    if (s.flag_cell == CELL_ZERO) m.ram[CELL_ZERO] = 0;
+    m.ram[CELL_ZERO] = 0;  // a flag address that is not memory raises nothing
     m.irq_armed = true;
     while (m.next_irq < irqs.size() && irqs[m.next_irq] <= m.cycles) m.next_irq++;
   }
@@ -332,17 +332,15 @@ template <chip_arch A, bool CHECK> void core<A, CHECK>::run(sim_machine &m) {
       next = pc + 1;
       uint32_t extra = 0;
       uint32_t a = C::direct(m, ram, in.f);
-      int stored = 0;
-      uint32_t result = 0;
+      int stored = 0;  // what a write through wr() did: see write_special
 
 // The destination of a byte operation; a write to PCL jumps.
-#define DEST(value)                            \
-  do {                                         \
-    result = static_cast<uint8_t>(value);      \
-    if (in.d) stored = wr(a, static_cast<uint8_t>(result)); \
-    else W() = static_cast<uint8_t>(result);   \
+#define DEST(value)                                          \
+  do {                                                       \
+    uint8_t v_ = static_cast<uint8_t>(value);                \
+    if (in.d) stored = wr(a, v_); else W() = v_;             \
   } while (0)
-#define STORE(value) (result = static_cast<uint8_t>(value), stored = wr(a, static_cast<uint8_t>(result)))
+#define STORE(value) (stored = wr(a, static_cast<uint8_t>(value)))
 #define JUMP(target)                                                        \
   do {                                                                      \
     uint32_t t_ = (target);                                                 \
@@ -478,7 +476,6 @@ template <chip_arch A, bool CHECK> void core<A, CHECK>::run(sim_machine &m) {
         }
         next = m.jump_to, extra = 1;
       }
-      (void)result;
       pc = next;
       cycles += 1 + extra;
       count++;

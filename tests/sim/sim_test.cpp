@@ -497,3 +497,34 @@ TEST(Decoder, TextsAndWordsThatAreNoInstructions) {
   };
   for (auto &c : cases) EXPECT_EQ(disassemble(c.arch, c.word), c.text) << std::hex << c.word;
 }
+
+TEST(Interrupts, AFlagOutsideIntconNeedsItsEnableBitAndPeie) {
+  // Q14A PIR1 (0Ch) bit 0: PIE1 (8Ch) bit 0 and PEIE enable it. The routine counts in 70h.
+  auto with = [](bool peie) {
+    sim_options opt;
+    opt.irq_cycles = {20};
+    opt.irq_flag_address = 0x0C, opt.irq_flag_bit = 0;
+    return run("Q14A",
+               place({{0, 0x2810}, {4, 0x0AF0}, {5, 0x100C}, {6, 0x0009}, {0x10, 0x1683}, {0x11, 0x140C},
+                      {0x12, 0x1283}, {0x13, static_cast<uint16_t>(peie ? 0x170B : 0x0000)}, {0x14, 0x178B},
+                      {0x15, 0x0BA1}, {0x16, 0x2815}, {0x17, 0x2817}}),
+               [](sim_machine &m) { machine_poke(m, 0x70, 0), machine_poke(m, 0x21, 30), machine_poke(m, 0x0C, 0); },
+               opt);
+  };
+  run on = with(true), off = with(false);
+  EXPECT_EQ(on.peek(0x70), 1);
+  EXPECT_EQ(on.peek(0x0C) & 1, 0);
+  EXPECT_EQ(off.peek(0x70), 0);
+  EXPECT_EQ(off.peek(0x0C) & 1, 1);  // raised, never taken
+}
+
+TEST(ControlFlow, StopAddressEndsTheRunBeforeTheInstruction) {
+  sim_options opt;
+  opt.stops = {2};
+  run r("Q14A", {0x3001, 0x3002, 0x3003, 0x2803}, {}, opt);
+  EXPECT_EQ(r.m.stop, STOP_ADDRESS);
+  EXPECT_EQ(r.m.stop_pc, 2u);
+  EXPECT_EQ(machine_w(r.m), 2);
+  EXPECT_EQ(r.m.instructions, 2u);
+  EXPECT_EQ(stop_status(r.m.stop), 0);
+}
