@@ -528,3 +528,13 @@ TEST(ControlFlow, StopAddressEndsTheRunBeforeTheInstruction) {
   EXPECT_EQ(r.m.instructions, 2u);
   EXPECT_EQ(stop_status(r.m.stop), 0);
 }
+
+TEST(ControlFlow, OptionAndTrisTakeW) {
+  run q("Q12A", {0xC07, 0x002, 0xC3C, 0x006, 0xC0F, 0x007, 0xA06});
+  EXPECT_EQ(q.m.option_reg, 0x07);
+  EXPECT_EQ(q.m.tris[1], 0x3C);
+  EXPECT_EQ(q.m.tris[2], 0x0F);
+  run a("Q14A", {0x3081, 0x0062, 0x3011, 0x0065, 0x2804});
+  EXPECT_EQ(a.m.option_reg, 0x81);
+  EXPECT_EQ(a.m.tris[0], 0x11);
+}
