@@ -39,3 +39,17 @@ function(qelc_e2e_tests prefix dir)
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run_case.sh ${case_dir} ${QELC_TREE})
   endforeach()
 endfunction()
+
+# qelc_sim_cases(prefix dir): every folder below dir that holds a "case" file is a
+# program built through the toolchain and run on the simulator by
+# tests/sim/run_sim_case.sh, which compares what qelsim prints with its "expected" lines.
+function(qelc_sim_cases prefix dir)
+  file(GLOB cases CONFIGURE_DEPENDS ${dir}/*/case)
+  foreach(file ${cases})
+    get_filename_component(case_dir ${file} DIRECTORY)
+    get_filename_component(case ${case_dir} NAME)
+    add_test(NAME ${prefix}/${case}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/sim/run_sim_case.sh ${case_dir} ${QELC_TREE} $<TARGET_FILE:qelsim>)
+    set_tests_properties(${prefix}/${case} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endfunction()
