@@ -705,7 +705,11 @@ cg_node *fold_conversion(cg_node *n) {
   }
   if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf) {
     if (sT < sx && !library_function()) message(752);
-    x->type = qualify_type(T, type_qualifiers(x->type));
+    // Through a sequence the value is its right operand's: that one takes the type too.
+    for (cg_node *y = x; y; y = y->op == OP_SEQ ? y->right : nullptr) {
+      if (y->op == OP_CONST) fit_const_to_type(n, y);
+      y->type = qualify_type(T, type_qualifiers(y->type));
+    }
     return unwrap(n);
   }
   if (same_type_for_conversion(T, x->type)) return unwrap(n);

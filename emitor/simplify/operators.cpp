@@ -14,6 +14,9 @@ bool widened_bit(const cg_node *n) { return n->op == OP_CONV && is_bit(n->left);
 
 int64_t mask_of(const cg_node *n) { return static_cast<int64_t>(node_mask(n)); }
 
+// Bits of the node's value (the bit type has one).
+int64_t width_of(const cg_node *n) { return is_bit(n) ? 1 : 8 * node_size(n); }
+
 // x's constant operand read in x's width.
 bool right_const(const cg_node *n, int64_t *k) { return const_in_type(n->right, n->left->type, k); }
 
@@ -250,6 +253,7 @@ cg_node *multiply_rules(cg_node *n) {
       int32_t p = ilog2(static_cast<uint32_t>(-k));
       cg_node *x = take_left(n);
       cg_node *shifted = build(OP_SHL, x, typed_const(p, type_uchar));
+      shifted->type = t;
       cg_node *neg = build(OP_NEG, shifted);
       neg->type = t;
       return neg;
@@ -333,16 +337,17 @@ cg_node *subtract_rules(cg_node *n) {
     c->type = t;
     return c;
   }
-  if (is_int_const(r) && type_arith(n->type) == AC_SIGNED) {
-    r->value = stored_value(reduce_to_type(-static_cast<int64_t>(const_of(r)), r->type));
+  if (is_int_const(r) && type_arith(n->type) == AC_SIGNED && const_in_type(r, n->type, &k)) {
+    set_right_const(n, -k, n->type);
     return become(n, OP_ADD);
   }
   return n;
 }
 
 cg_node *subtract_assign_rules(cg_node *n) {
-  if (is_int_const(n->right) && type_arith(n->type) == AC_SIGNED) {
-    n->right->value = stored_value(reduce_to_type(-const_of(n->right), n->right->type));
+  int64_t k;
+  if (is_int_const(n->right) && type_arith(n->type) == AC_SIGNED && const_in_type(n->right, n->type, &k)) {
+    set_right_const(n, -k, n->type);
     return become(n, OP_ASG_ADD);
   }
   return n;
@@ -399,10 +404,12 @@ cg_node *or_rules(cg_node *n) {
   return n;
 }
 
-// A value that must read 0 or 1.
-cg_node *as_truth(cg_node *x) {
-  if (is_bit(x) || (dope[x->op] & (D_TRUTH | D_CONST_LEAF)) == D_TRUTH) return x;
-  return build(OP_NE, x, typed_const(0, x->type));
+// A value that must read 0 or 1, of the type that the replaced node had (a conversion
+// may have given a logical operator a wider type).
+cg_node *as_truth(cg_node *x, cg_type *t) {
+  if (!is_bit(x) && (dope[x->op] & (D_TRUTH | D_CONST_LEAF)) != D_TRUTH) x = build(OP_NE, x, typed_const(0, x->type));
+  if (type_size(x->type) != type_size(t) || type_arith(x->type) != type_arith(t)) x = convert_to_type(x, t);
+  return x;
 }
 
 cg_node *logical_rules(cg_node *n) {
@@ -413,24 +420,28 @@ cg_node *logical_rules(cg_node *n) {
     message_once(750);
   if (is_int_const(l)) {
     bool t = l->value != 0;
-    if (t == land) return as_truth(take_right(n));  // true && x, false || x
+    if (t == land) {  // true && x, false || x
+      cg_type *type = n->type;
+      return as_truth(take_right(n), type);
+    }
     return replace_by_const(n, t);
   }
   bool t = r->value != 0;
-  if (t == land) return as_truth(take_left(n));  // x && true, x || false
+  cg_type *type = n->type;
+  if (t == land) return as_truth(take_left(n), type);  // x && true, x || false
   cg_node *x = take_left(n);
-  return build(OP_SEQ, x, typed_const(t, type_bit));
+  return build(OP_SEQ, x, typed_const(t, type));
 }
 
 cg_node *shift_left_rules(cg_node *n) {
   cg_node *l = n->left;
   if (!is_int_const(n->right) || !is_integer_node(n)) return n;
   int64_t count = const_of(n->right);
-  if (count >= 8 * node_size(n) && (n->op == OP_SHL || type_arith(n->type) == AC_UNSIGNED))
+  if (count >= width_of(n) && (n->op == OP_SHL || type_arith(n->type) == AC_UNSIGNED))
     return replace_by_const(n, 0);
   if (n->op != OP_SHL) return n;
   if ((l->op == OP_ADD || l->op == OP_XOR || l->op == OP_OR) && is_int_const(l->right) &&
-      node_size(l) == node_size(n) && count >= 0 && count < 8 * node_size(n)) {
+      node_size(l) == node_size(n) && count >= 0 && count < width_of(n)) {
     // (a op c) << n is (a << n) op (c << n)
     cg_node *a = l->left, *c = l->right;
     l->left = l->right = nullptr;
@@ -454,7 +465,7 @@ cg_node *shift_right_rules(cg_node *n) {
   cg_node *l = n->left;
   if (!is_int_const(n->right) || !is_integer_node(n)) return n;
   int64_t count = const_of(n->right);
-  int64_t bits = 8 * node_size(n);
+  int64_t bits = width_of(n);
   if (count < 0 || count >= bits) return shift_left_rules(n);
   if (l->op == OP_AND && is_int_const(l->right) && const_of(l->right) >= 0 && node_size(l) == node_size(n) &&
       type_arith(l->type) == type_arith(n->type)) {
@@ -496,7 +507,7 @@ cg_node *shift_right_rules(cg_node *n) {
 cg_node *shift_assign_rules(cg_node *n) {
   if (!is_int_const(n->right) || !is_integer_node(n->left)) return n;
   if (n->op == OP_ASG_SHR && type_arith(n->type) != AC_UNSIGNED) return n;
-  if (const_of(n->right) >= 8 * node_size(n->left)) {
+  if (const_of(n->right) >= width_of(n->left)) {
     set_right_const(n, 0, n->left->type);
     return become(n, OP_ASSIGN);
   }

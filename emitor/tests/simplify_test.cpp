@@ -154,4 +154,5 @@ TEST_F(simplify_test, constant_logical_operands_and_conditions) {
   EXPECT_EQ(simplified("$ -> 0 `i 7"), "0");
   EXPECT_EQ(taken_messages(), std::vector<int>{757});
 }
+
 }  // namespace

@@ -34,7 +34,7 @@ int64_t compute(int32_t op, int64_t a, int64_t b, const cg_type *t, eval_state &
     case OP_MOD: {
       b = eval_wrap(b, t);
       if (b == 0) {
-        s.undefined = true;
+        s.divided_by_zero = true;
         return 0;
       }
       return eval_wrap(op == OP_DIV ? a / b : a % b, t);
@@ -116,7 +116,9 @@ int64_t eval_tree(const cg_node *n, eval_state &s) {
   }
   const cg_type *t = n->type;
   switch (n->op) {
-    case OP_CONST: return eval_wrap(type_size(t) >= 4 && type_arith(t) == AC_UNSIGNED ? static_cast<uint32_t>(n->value) : n->value, t);
+    case OP_CONST:
+      if (is_pointer_type(t) || (type_size(t) >= 4 && type_arith(t) == AC_UNSIGNED)) return static_cast<uint32_t>(n->value);
+      return n->value;
     case OP_ID: return eval_wrap(read_var(n, s), t);
     case OP_CONV: return eval_wrap(eval_tree(n->left, s), t);
     case OP_NEG: return eval_wrap(-eval_tree(n->left, s), t);

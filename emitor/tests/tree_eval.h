@@ -1,6 +1,7 @@
 // A small evaluator of the code generator's trees with the meaning of C at the target's
 // widths (int 2 bytes, long 4): every operator computes at its node's type and wraps to
-// it; a conversion to the bit type keeps the low bit. It is written apart from the
+// it; a conversion to the bit type keeps the low bit. A constant leaf is the number it
+// holds (as the intermediate code writes it, before it is fitted to its type). It is written apart from the
 // simplifier and the lowering so that it can judge them: a tree and what they make of it
 // must leave the same variables with the same values.
 #pragma once
@@ -12,7 +13,8 @@
 
 struct eval_state {
   std::map<const cg_symbol *, int64_t> vars;  // values of the variables (missing: 0)
-  bool undefined = false;                    // division by zero, a count out of range
+  bool undefined = false;                    // a count out of range, an unknown operator
+  bool divided_by_zero = false;              // a division by zero gave 0
 };
 
 // The value of an expression tree (side effects on the state).
