@@ -229,26 +229,63 @@ cg_node *narrow_over_conversions(cg_node *n) {
   uint32_t d = dope[n->op];
   if (!(d & D_NARROW_SAME) || is_floating(n->type) || !is_integer_node(n)) return nullptr;
   bool binary = arity(n->op) == D_BINARY, shift = d & D_SHIFT;
-  cg_node *l = n->left, *r = binary ? n->right : nullptr;
-  if (l->op != OP_CONV || is_pointer_type(l->left->type) || !same_int_class(l->left->type, l->type)) return nullptr;
+  if (!binary) return nullptr;  // "!" of a widened value: below
+  cg_node *l = n->left, *r = n->right;
+  if (l->op != OP_CONV || !is_integer_node(l) || !is_integer_node(l->left)) return nullptr;
+  arith_class ac = type_arith(l->left->type);
+  if (ac != AC_SIGNED && ac != AC_UNSIGNED) return nullptr;
   int64_t sT = type_size(l->type);
   if (node_size(l->left) == 0 || node_size(l->left) >= sT) return nullptr;
   cg_node *wide = l->left;
   if (binary && !shift) {
-    if (r->op != OP_CONV || !same_int_class(r->left->type, l->left->type) || is_pointer_type(r->left->type))
+    if (r->op != OP_CONV || !is_integer_node(r) || !is_integer_node(r->left) || type_arith(r->left->type) != ac)
       return nullptr;
     if (node_size(r->left) == 0 || node_size(r->left) >= sT) return nullptr;
     if (node_size(r->left) > node_size(wide)) wide = r->left;
   }
-  bool is_signed = type_arith(wide->type) == AC_SIGNED;
-  // The most negative value divided by -1 does not fit the narrow width.
-  if (is_signed && (n->op == OP_DIV || n->op == OP_MOD)) return nullptr;
+  // The most negative value divided by -1 does not fit the narrow width; a signed value
+  // widened to an unsigned type divides and shifts as another number.
+  bool arithmetic = n->op == OP_DIV || n->op == OP_MOD || n->op == OP_SHR;
+  if (arithmetic && ac == AC_SIGNED) return nullptr;
   if (shift && !(is_int_const(r) && const_of(r) >= 0 && const_of(r) < 8 * node_size(wide))) return nullptr;
   cg_type *T = n->type, *W = strip_qualifiers(wide->type);
-  cg_node *like = make_type_leaf(W);
-  n->left = convert_like(l, like);
-  if (binary && !shift) n->right = convert_like(r, like);
-  free_node(like);
+  n->left = convert_folded(take_left(l), W);
+  if (!shift) n->right = convert_folded(take_left(r), W);
+  n->type = W;
+  tree_changed = true;
+  return build(OP_CONV, n, make_type_leaf(T));
+}
+
+// "(T)a op k" with k within a's range (and the unary "!" of a widened value) is computed
+// at a's type and widened after.
+cg_node *narrow_by_left(cg_node *n) {
+  uint32_t d = dope[n->op];
+  if (!(d & D_NARROW_SAME) || (d & D_SIDE_EFFECT) || !is_integer_node(n)) return nullptr;
+  bool binary = arity(n->op) == D_BINARY;
+  cg_node *l = n->left;
+  if (l->op != OP_CONV || !is_integer_node(l) || !is_integer_node(l->left)) return nullptr;
+  cg_node *a = l->left;
+  arith_class ac = type_arith(a->type), tc = type_arith(l->type);
+  if (ac == AC_BIT || node_size(a) == 0 || node_size(a) >= node_size(l)) return nullptr;
+  if (!binary) {
+    if (n->op != OP_NOT) return nullptr;
+    n->left = take_left(l);
+    tree_changed = true;
+    return n;
+  }
+  int64_t k, min, max;
+  if (!is_int_const(n->right) || !type_range(a->type, &min, &max)) return nullptr;
+  k = const_of(n->right);
+  if (k < min || k > max) return nullptr;
+  // The most negative value divided by -1 does not fit the narrow width; a signed value
+  // widened to an unsigned type shifts in ones where the narrow shift copies the sign.
+  if (ac == AC_SIGNED && (n->op == OP_DIV || n->op == OP_MOD)) return nullptr;
+  if (n->op == OP_SHR && !(ac == tc || ac == AC_UNSIGNED)) return nullptr;
+  if ((d & D_SHIFT) && k >= 8 * node_size(a)) return nullptr;
+  cg_type *T = n->type, *W = strip_qualifiers(a->type);
+  n->left = take_left(l);
+  free_tree(n->right);
+  n->right = (d & D_SHIFT) ? typed_const(k, type_uchar) : typed_const(k, W);
   n->type = W;
   tree_changed = true;
   return build(OP_CONV, n, make_type_leaf(T));
@@ -449,7 +486,7 @@ cg_node *sum_step(cg_node *n) {
 
 // The steps in their order; a step that gives a node ends the visit.
 const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
-                         shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_divisor,
+                         shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
                          merge_shifts,      high_byte_comparison, byte_comparison, compare_widened,
                          increment_in_test, bit_against_const,    sum_step};
 

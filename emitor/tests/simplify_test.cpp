@@ -29,7 +29,7 @@ class simplify_test : public model_test {
     return out;
   }
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_u1", "uc"}, {"_s1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}};
+      {"_u1", "uc"}, {"_s1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"}};
 };
 
 struct text_case {
@@ -101,6 +101,26 @@ TEST_F(simplify_test, powers_of_two_become_masks_and_shifts_where_that_keeps_the
       {"| _u2 -> 0 `ui", "_u2"},
       {"^ _u2 -> 65535 `ui", "~ _u2"},
       {"- -> 65535 `ui _u2", "~ _u2"},
+  };
+  for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
+}
+
+TEST_F(simplify_test, arithmetic_is_narrowed_where_the_narrow_width_gives_the_same_value) {
+  const text_case cases[] = {
+      {"& -> _u1 `i -> 15 `i", "-> & _u1 15 `i"},
+      {"| -> _s1 `ui -> -2 `ui", "| -> _s1 `ui 65534"},  // -2 is no value of the narrow type
+      {"| -> _s1 `i -> -2 `i", "-> | _s1 -2 `i"},
+      {"^ -> _u1 `ui -> _u1 `ui", "-> ^ _u1 _u1 `ui"},
+      {"/ -> _u1 `i -> _v1 `i", "-> / _u1 _v1 `i"},
+      {"/ -> _s1 `i -> _s1 `i", "/ -> _s1 `i -> _s1 `i"},
+      {"& -> _u1 `i -> _v1 `i", "-> & _u1 _v1 `i"},
+      {"! -> _u1 `i", "! _u1"},
+      {">> -> _s1 `i -> 3 `uc", "-> >> _s1 3 `i"},
+      // A signed value shifted as an unsigned one takes in ones; the narrow shift would not.
+      {">> -> _s1 `ui -> 3 `uc", ">> -> _s1 `ui 3"},
+      // The most negative byte divided by -1 does not fit a byte.
+      {"/ -> _s1 `i -> -1 `i", "/ -> _s1 `i -1"},
+      {"/ -> _u1 `i -> 3 `i", "-> / _u1 3 `i"},
   };
   for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
 }
