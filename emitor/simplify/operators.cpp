@@ -130,7 +130,7 @@ cg_node *equality_rules(cg_node *n) {
     return replace_by_const(n, eq == at_zero);
   }
   if (l->op == OP_COMPL && is_int_const(r) && is_integer_node(l) && node_size(l) == node_size(r)) {
-    n->left = take_left(l);
+    n->left = take_left_as_node(l);
     r->value = ~r->value;
     r->value = stored_value(reduce_to_type(r->value, r->type));
     tree_changed = true;
@@ -200,7 +200,7 @@ cg_node *and_rules(cg_node *n) {
     tree_changed = true;
   }
   if ((static_cast<uint32_t>(r->value) & mask) == mask && node_size(l) == node_size(n))
-    return n->op == OP_AND ? take_left(n) : n;
+    return n->op == OP_AND ? take_left_as_node(n) : n;
   if (n->op == OP_AND && widened_bit(l) && (r->value & 1) == 0) return replace_by_const(n, 0);
   return n;
 }
@@ -331,8 +331,8 @@ cg_node *subtract_rules(cg_node *n) {
   if (is_int_const(l) && const_in_type(l, n->type, &k) && (reduce_to_type(k, n->type) & mask_of(n)) == mask_of(n) &&
       node_size(r) == node_size(n)) {
     // all ones - x is ~x
+    cg_type *t = n->type;
     cg_node *x = take_right(n);
-    cg_type *t = x->type;
     cg_node *c = build(OP_COMPL, x);
     c->type = t;
     return c;
@@ -360,14 +360,14 @@ cg_node *xor_rules(cg_node *n) {
   if (!is_integer_node(target) || !is_int_const(n->right)) return n;
   k = static_cast<uint32_t>(n->right->value) & node_mask(n->op == OP_XOR ? n : target);
   if (k == 0) {
-    if (n->op == OP_XOR) return take_left(n);
+    if (n->op == OP_XOR) return take_left_as_node(n);
     cg_node *x = copy_tree(target);
     free_tree(n);
     return x;
   }
   if (n->op == OP_XOR && k == mask_of(n) && node_size(target) == node_size(n)) {
+    cg_type *t = n->type;
     cg_node *x = take_left(n);
-    cg_type *t = x->type;
     cg_node *c = build(OP_COMPL, x);
     c->type = t;
     return c;
@@ -392,7 +392,7 @@ cg_node *or_rules(cg_node *n) {
   uint32_t mask = node_mask(n->op == OP_OR ? n : l);
   uint32_t v = static_cast<uint32_t>(r->value) & mask;
   if (v == 0) {
-    if (n->op == OP_OR) return take_left(n);
+    if (n->op == OP_OR) return take_left_as_node(n);
     cg_node *x = copy_tree(l);
     free_tree(n);
     return x;

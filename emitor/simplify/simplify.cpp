@@ -184,7 +184,7 @@ cg_node *shift_count_range(cg_node *n) {
   if (!(count < 0 || (count >= 8 * size && size >= 2))) return nullptr;
   message_once(753, static_cast<int>(count));
   if (count < 0) {
-    if (n->op == OP_SHL || n->op == OP_SHR) return take_left(n);
+    if (n->op == OP_SHL || n->op == OP_SHR) return take_left_as_node(n);
     cg_node *x = copy_tree(n->left);
     free_tree(n);
     return x;
@@ -454,7 +454,7 @@ typedef cg_node *(*step_fn)(cg_node *n);
 
 cg_node *zero_right(cg_node *n) {
   if ((n->op == OP_ADD || n->op == OP_SUB) && is_zero_leaf(n->right) && !is_pointer_type(n->right->type))
-    return keep_operand(n, n->left);
+    return take_left_as_node(n);
   return nullptr;
 }
 

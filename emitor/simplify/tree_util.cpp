@@ -73,3 +73,11 @@ cg_node *convert_folded(cg_node *n, cg_type *t) {
   cg_node *c = convert_to_type(n, t);
   return c->op == OP_CONV ? fold_conversion(c) : c;
 }
+
+cg_node *take_left_as_node(cg_node *n) {
+  cg_type *t = n->type;
+  cg_node *x = take_left(n);
+  bool same = type_size(x->type) == type_size(t) && type_arith(x->type) == type_arith(t) &&
+              is_pointer_type(x->type) == is_pointer_type(t);
+  return same ? x : make_binary(OP_CONV, x, make_type_leaf(t));
+}

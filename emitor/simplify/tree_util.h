@@ -35,3 +35,7 @@ cg_node *take_right(cg_node *n);
 // Replaces the node by one of its operands, keeping the node's pending comment.
 cg_node *keep_operand(cg_node *n, cg_node *kept);
 void move_comment(cg_node *to, cg_node *from);
+// The left operand in place of the node, converted to the node's type when it has another
+// (lowering drops conversions between types of one size under operators whose low bits
+// depend only on the operands' low bits, so an operand may differ in signedness).
+cg_node *take_left_as_node(cg_node *n);
