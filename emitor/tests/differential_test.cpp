@@ -269,26 +269,3 @@ TEST_F(differential, simplified_and_lowered_trees_keep_their_values) {
 }
 
 }  // namespace
-namespace {
-std::string typed_text(const cg_node *n) {
-  if (!n) return "";
-  std::string s = "(" + std::string(n->op == OP_ID ? n->sym->key_name.c_str() : n->op == OP_CONST ? std::to_string(n->value).c_str() : lextab[n->op]) + ":" + type_name_of(n->type);
-  if (arity(n->op)) s += " " + typed_text(n->left);
-  if (arity(n->op) == D_BINARY) s += " " + typed_text(n->right);
-  return s + ")";
-}
-TEST_F(differential, DISABLED_debug) {
-  cg_node *t = fold_tree(expr(getenv("DEBUG_TREE")));
-  printf("folded %s\n", typed_text(t).c_str());
-  t = walk_tree(WALK_POST, nullptr, t, lower_tree_cb, false, false, true);
-  printf("lowered %s\n", typed_text(t).c_str());
-  t = fold_tree(t);
-  printf("folded %s\n", typed_text(t).c_str());
-  t = walk_tree(WALK_POST, nullptr, t, pre_simplify_cb, false, false, true);
-  printf("pre %s\n", typed_text(t).c_str());
-  for (int i = 0; i < 4; i++) {
-    t = walk_tree(WALK_POST, nullptr, t, optimise_tree_cb, false, false, true);
-    printf("r%d %s\n", i, typed_text(t).c_str());
-  }
-}
-}
