@@ -719,9 +719,9 @@ cg_node *fold_conversion(cg_node *n) {
     set_targets(x, x->right->ptr, x->right->level);
     return unwrap(n);
   }
-  bool shr_of_constant = x->op == OP_SHR && x->left->op == OP_CONST && x->left->value > 0 &&
-                         type_arith(T) == AC_SIGNED && is_unsigned(x->type);
-  if ((x->op == OP_SHL || shr_of_constant) && sx >= sT && !Tf) {
+  // Only a left shift keeps its low bits from the low bits of its operand: narrowing the
+  // operand of a right shift would lose the bits that the shift brings down.
+  if (x->op == OP_SHL && sx >= sT && !Tf) {
     x->left = conv_to(x->left, T);
     x->type = T;
     return unwrap(n);

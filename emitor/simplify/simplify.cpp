@@ -340,6 +340,8 @@ cg_node *byte_comparison(cg_node *n) {
   if (!is_relational(n->op)) return nullptr;
   int a = byte_range_class(n->left), b = byte_range_class(n->right);
   if (a == 0 || a != b) return nullptr;
+  // A signed byte widened and masked by a wider constant leaves the byte's range.
+  if (a == AC_SIGNED && (n->left->op == OP_AND || n->right->op == OP_AND)) return nullptr;
   cg_type *t = byte_type(a);
   n->left = convert_folded(n->left, t);
   n->right = convert_folded(n->right, t);
