@@ -187,8 +187,9 @@ bool have_architecture();                    // reports when no chip is known ye
 // Runs both passes over the source; false when it cannot be read.
 bool assemble_file(const std::string &path);
 // The object (objwrite.cpp) and the listing (listing.cpp).
-bool write_object(const std::string &path);
-bool write_listing(const std::string &path);
+// Both write to a stream opened by the output module; the caller puts the files in place.
+bool write_object(FILE *f);
+void write_listing(FILE *f);
 
 // Small text helpers.
 std::string trim(const std::string &s);
