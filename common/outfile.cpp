@@ -106,6 +106,8 @@ FILE *open_output(const std::string &path, const char *what, const char *mode, b
     err = o->stream ? 0 : errno;
   } else if (exists && access(target.c_str(), W_OK) != 0) {
     err = errno;
+  } else if (exists && (st.st_mode & 0222) == 0) {
+    err = EACCES;  // read-only to everyone: kept even from a superuser's run
   } else {
     int fd = make_temp_beside(target, exists ? st.st_mode & 07777 : new_file_mode(), o->temp);
     err = errno;

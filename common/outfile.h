@@ -6,6 +6,8 @@
 //   in the target's own folder (a symbolic link is followed to the file it names) and put
 //   in place by rename only after every write and the close succeeded. A run that fails or
 //   stops leaves the old file as it was: only the temporary file goes.
+// - An existing output that may not be written (read-only, for a superuser too: no write
+//   permission for anyone) is refused as fopen would refuse it.
 // - An existing output that is not a regular file (a device such as /dev/stdout, a pipe)
 //   is opened and written in place; it is never replaced or removed.
 // - Every write is checked at the close; a failure is a message that names the file, and

@@ -172,6 +172,7 @@ void size_list(const char *text) {
 void prototype_file(const char *name, bool no_oldstyle) {
   if (settings.proto_file) discard_output_file(settings.proto_file);
   settings.proto_file = open_output_file(name, "prototype", "w");
+  if (!settings.proto_file) exit_program(1);
   settings.proto_name = name;
   settings.proto_no_oldstyle = no_oldstyle;
 }

@@ -282,8 +282,10 @@ void open_list_file(const std::string &name, bool rule) {
   list_stream = nullptr;
   list_name = name;
   dependency_rule = rule;
-  // A list that cannot be written is reported; it never goes into the preprocessed text.
+  // A list that cannot be written stops the run before any output is made; it never
+  // goes into the preprocessed text.
   list_stream = open_output_file(name, rule ? "dependency" : "list", "w");
+  if (!list_stream) exit_program(1);
 }
 
 void drop_builtin_macro_group() {
@@ -457,14 +459,14 @@ FILE *open_input(const std::vector<std::string> &files, std::string &path) {
   if (files.empty() || files[0] == "-") return stdin;
   path = files[0];
   FILE *f = open_input_file(path, "input");
-  if (!f) premac_exit_program(1);
+  if (!f) exit_program(1);
   return f;
 }
 
 void open_output(const std::vector<std::string> &files) {
   if (files.size() < 2 || files[1] == "-") return;
   output_name = files[1];
-  if (!open_output_as_stdout(output_name, "output")) premac_exit_program(1);
+  if (!open_output_as_stdout(output_name, "output")) exit_program(1);
 }
 
 }  // namespace
@@ -487,7 +489,7 @@ int premac_main(int argc, char **argv) {
   }
   if (files.size() > 2) {
     message(110);
-    premac_exit_program(1);
+    exit_program(1);
   }
   html_report_command_line(argv + 1, argc - 1);
 
