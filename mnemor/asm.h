@@ -25,7 +25,11 @@ struct enode {
   int64_t num = 0;
   std::string name;
   std::shared_ptr<enode> a, b;
+  int height = 1;  // levels of the tree with this node
 };
+// Trees are read, evaluated and freed by recursion: an operand nests and chains at most so
+// deep (and equ symbols defined through later ones at most so many in a row).
+constexpr int MAX_EXPR_DEPTH = 1000;
 using expr_ptr = std::shared_ptr<enode>;
 
 // A value: a constant, a base (psect or outside symbol) plus a constant in address units,
