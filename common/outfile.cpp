@@ -230,6 +230,15 @@ bool close_output_files(std::initializer_list<FILE *> files) {
   return ok;
 }
 
+bool close_open_output_files() {
+  std::vector<pending_output *> done;
+  bool ok = true;
+  for (pending_output *o = open_outputs; o; o = o->next)
+    if (o->stream) ok = finish(o->stream, o) && ok, done.push_back(o);
+  for (pending_output *o : done) ok = (ok ? place(o) : (drop(o), false)) && ok;
+  return ok;
+}
+
 void discard_output_file(FILE *f) {
   if (pending_output *o = find(f)) drop(o);
 }

@@ -42,6 +42,9 @@ bool close_output_file(FILE *f);
 // Closes several outputs of one run (null ones are skipped) and puts them in place only
 // when every one of them was written whole; otherwise none of them.
 bool close_output_files(std::initializer_list<FILE *> files);
+// Closes every output still open as one run's files (close_output_files): for a program
+// that puts its files in place at its end.
+bool close_open_output_files();
 // Closes an output and forgets it: the temporary file is removed, the target unchanged.
 void discard_output_file(FILE *f);
 // Discards every output not yet closed (also done at exit): for a failed run.

@@ -28,7 +28,8 @@ export QELC_REGISTRY=/nonexistent/registry
 # ---- seeds ----
 seeds() {  # seeds <target>: the folder of its seed inputs, made once
   local dir=$work/seeds/$1
-  if [ -d "$dir" ]; then echo "$dir"; return; fi
+  if [ -e "$dir/.made" ]; then echo "$dir"; return; fi
+  rm -rf "$dir"
   mkdir -p "$dir" "$work/make"
   local m=$work/make n=0
   case $1 in
@@ -49,9 +50,10 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
         shelvor) for o in "$m"/*.obj; do "$bin/shelvor" r "$dir/$(basename "$o" .obj).lib" "$o" >/dev/null 2>&1; done
                  cp "$m"/*.obj "$dir"/ ;;
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
-                 cp "$root"/blendor/tests/*/*.hex "$dir"/ 2>/dev/null ;;
+                 find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
   esac
+  touch "$dir/.made"
   echo "$dir"
 }
 

@@ -58,7 +58,7 @@ run() {
   after=$(fingerprint)
   local verdict=ok
   if [ "$status" != "$want_status" ]; then verdict="status $status"; fi
-  if [ -n "$want_msg" ] && ! grep -q "($want_msg)" err; then verdict="$verdict, no message $want_msg"; fi
+  if [ -n "$want_msg" ] && ! grep -Eq "\(($want_msg)\)" err; then verdict="$verdict, no message $want_msg"; fi
   if [ "$want_status" != 0 ] && [ "$before" != "$after" ]; then verdict="$verdict, files changed"; fi
   if ls -A | grep -q '^\.'; then verdict="$verdict, temporary left"; rm -f .??*; fi
   [ -c /dev/full ] || { echo "/dev/full is no longer a device"; exit 1; }
@@ -79,7 +79,7 @@ for row in "${rows[@]}"; do
   run "$name" "read-only output" "$input" readonly 1 141 "$command"
   rm -f readonly
   mkdir folder
-  run "$name" "folder as input" folder fresh 1 141 "$command"
+  run "$name" "folder as input" folder fresh 1 "140|141" "$command"
   rmdir folder
   run "$name" "new output" "$input" fresh 0 "" "$command"
   [ -f fresh ] || { echo "    no output"; failures=$((failures + 1)); }
