@@ -47,9 +47,9 @@ bool narrowing(node *n, int64_t s, int64_t ls) {
   return size(n) == s && !floating(n) && left(n) && size(left(n)) == ls && !floating(left(n));
 }
 
-// The BITFIELD below the node through unary operators.
+// The BITFIELD below the node through unary operators (conversions count as unary).
 node *bitfield_below(node *n) {
-  while (n && n->op != OP_BITFIELD && arity(n->op) == D_UNARY) n = n->left;
+  while (n && n->op != OP_BITFIELD && (arity(n->op) == D_UNARY || n->op == OP_CONV)) n = n->left;
   return n && n->op == OP_BITFIELD ? n : nullptr;
 }
 bool bit_offset_is(node *n, int k) {
