@@ -303,7 +303,8 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   // the operands, or the same node for the inner goal of a chain rule
   uint8_t base = n->choice.length;
   if (chain) {
-    bits = label_tree(n, rule.op, avail_l, kept, wanted);
+    // the inner rules' code runs before this rule writes its registers
+    bits = label_tree(n, rule.op, avail, kept, wanted);
   } else {
     bool l = rule.left_goal != 0, rt = rule.right_goal != 0;
     if (l && rt) bits = label_two(n, rule, avail_l, avail_r, kept, want_l, want_r);
@@ -352,7 +353,8 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
     bitset_free(named);
   }
   if ((rule.rule_flags & RF_OWN_USED) && own_register(n)) bitset_union(used, reg_set(own_register(n)));
-  bitset_clear(n->regs[NODE_RESULTS]);
+  // the result lies in G; an argument vector also keeps what its arguments hold
+  if (n->args.empty()) bitset_clear(n->regs[NODE_RESULTS]);
   bitset_union(n->regs[NODE_RESULTS], hard_set(g));
   return 0;
 }
@@ -417,6 +419,7 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
   }
   // the sets that the node's own rules build on (arguments' sets stay)
   bitset *used0 = bitset_dup(n->regs[NODE_USED]), *destroyed0 = bitset_dup(n->regs[NODE_DESTROYED]);
+  bitset *results0 = bitset_dup(n->regs[NODE_RESULTS]);
   uint8_t bits = 0;
   bool matched = false;
   for (int32_t i = start < 0 ? start : start;; i++) {
@@ -424,6 +427,7 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     uint32_t r = static_cast<uint32_t>(entry < 0 ? -entry : entry);
     bitset_assign(n->regs[NODE_USED], used0);
     bitset_assign(n->regs[NODE_DESTROYED], destroyed0);
+    bitset_assign(n->regs[NODE_RESULTS], results0);
     uint8_t outcome = try_rule(n, r, avail, kept, wanted);
     if (outcome == 0) {
       matched = true;
@@ -435,6 +439,7 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
   }
   bitset_free(used0);
   bitset_free(destroyed0);
+  bitset_free(results0);
   ms.depth--;
   if (matched) return MATCH_OK;
   if (ms.too_deep) return MATCH_NO_RULE;
@@ -658,6 +663,7 @@ cg_node *rewrite_to_fixpoint(cg_node *node) {
 bool gen_statement(cg_node *node, int32_t line) {
   if (!node || node->op == OP_EMPTY) return true;
   if (match_tree(node, GOAL_STATEMENT, available_registers()) != MATCH_OK) {
+    set_current_line(node);
     message(712, static_cast<int>(line));
     return false;
   }

@@ -95,7 +95,8 @@ class Rule:
 def read_operators(path):
     """Operator spellings by number: a list file (one operator a line, its spelling first)
     or the lextab array of the node module."""
-    text = open(path, encoding="utf-8").read()
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
     if path.endswith(".cpp"):
         body = text[text.index("lextab[OP_COUNT] = {"):]
         body = body[:body.index("};")]
@@ -109,13 +110,9 @@ def read_operators(path):
     return {name: i for i, name in enumerate(names) if name}, names
 
 
-def operator_arity(spelling):
-    return None  # filled from the dope words when known (see load_arity)
-
-
 def read_conditions(path):
-    names = [l.strip() for l in open(path, encoding="utf-8") if l.strip() and not l.startswith("#")]
-    return names
+    with open(path, encoding="utf-8") as f:
+        return [l.strip() for l in f if l.strip() and not l.startswith("#")]
 
 
 def split_results(text, where):
@@ -244,7 +241,9 @@ def parse_files(paths, operators):
     for path in paths:
         base = os.path.basename(path)
         rule = None
-        for lineno, raw in enumerate(open(path, encoding="utf-8"), 1):
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+        for lineno, raw in enumerate(lines, 1):
             line = raw.rstrip("\n")
             stripped = line.strip()
             if not stripped or stripped.startswith("#"):
@@ -553,10 +552,17 @@ def c_string(s):
     return '"' + "".join(out) + '"'
 
 
-def write_table(out, rules, goals, table, flat, condition_names):
+def write_table(out, rules, goals, table, flat, condition_names, namespace=None):
     w = []
     w.append("// Made by rulegen.py from the rule description; do not edit.\n")
     w.append('#include "rules.h"\n\n')
+    if namespace:
+        # a table of its own (for tests): the names live in the namespace
+        w.append("namespace %s {\n" % namespace)
+        w.append("extern const cg_rule cg_rules[];\nextern const uint32_t cg_rule_count;\n"
+                 "extern const rule_origin cg_rule_origins[];\nextern const int16_t state_hash[STATE_HASH_SIZE][3];\n"
+                 "extern const int16_t rule_lists[];\nextern const uint32_t rule_list_count;\n"
+                 "extern const char *const goal_names[GOAL_COUNT];\n\n")
     for r in rules:
         if len(r.results) > 1:
             w.append("static const char *const results_%d[] = {%s};\n"
@@ -584,9 +590,6 @@ def write_table(out, rules, goals, table, flat, condition_names):
     for r in rules:
         w.append("    {%s, %s, %d},\n" % (c_string(r.name), c_string(r.where[0]), r.where[1]))
     w.append("};\n\nconst int16_t state_hash[STATE_HASH_SIZE][3] = {\n")
-    for g, op, start in table:
-        if start:
-            pass
     entries = ["{%d, %d, %d}" % e for e in table]
     for i in range(0, len(entries), 8):
         w.append("    " + ", ".join(entries[i:i + 8]) + ",\n")
@@ -598,13 +601,17 @@ def write_table(out, rules, goals, table, flat, condition_names):
     w.append("const char *const goal_names[GOAL_COUNT] = {\n")
     for g in range(FIRST_GOAL, LAST_GOAL + 1):
         w.append("    %s,\n" % c_string(names.get(g)))
-    w.append("};\n\nconst char *const condition_names[CONDITION_COUNT] = {\n")
-    for name in condition_names:
-        w.append("    %s,\n" % c_string(name))
-    w.append("};\n\nconst rule_register_use rule_registers_named[] = {\n")
-    for name, (number, mask) in list(REGISTERS.items()):
-        w.append("    {%s, %d, 0x%x},\n" % (c_string(name), number, mask))
-    w.append("    {nullptr, 0, 0}};\n")
+    w.append("};\n")
+    if namespace:
+        w.append("}  // namespace %s\n" % namespace)
+    else:
+        w.append("\nconst char *const condition_names[CONDITION_COUNT] = {\n")
+        for name in condition_names:
+            w.append("    %s,\n" % c_string(name))
+        w.append("};\n\nconst rule_register_use rule_registers_named[] = {\n")
+        for name, (number, mask) in list(REGISTERS.items()):
+            w.append("    {%s, %d, 0x%x},\n" % (c_string(name), number, mask))
+        w.append("    {nullptr, 0, 0}};\n")
     text = "".join(w)
     tmp = out + ".tmp"
     with open(tmp, "w", encoding="utf-8") as f:
@@ -618,6 +625,7 @@ def main(argv):
     ap.add_argument("--arity", help="dope words source (nodes.cpp) when the operator list has none")
     ap.add_argument("--conditions", required=True)
     ap.add_argument("--out")
+    ap.add_argument("--namespace", help="put the table in this namespace (a second table, for tests)")
     ap.add_argument("files", nargs="+")
     args = ap.parse_args(argv)
     operators, spellings = read_operators(args.operators)
@@ -637,14 +645,15 @@ def main(argv):
         print("rulegen: %s" % e, file=sys.stderr)
         return 1
     if args.out:
-        write_table(args.out, rules, goals, table, flat, condition_names)
+        write_table(args.out, rules, goals, table, flat, condition_names, args.namespace)
     return 0
 
 
 def read_arities(path, count):
     """0 leaf, 1 one operand, 2 two operands, by the arity bits of each operator's dope
     word (an operator list gives the word as its second field)."""
-    text = open(path, encoding="utf-8").read()
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
     if path.endswith(".cpp"):
         body = text[text.index("dope[OP_COUNT] = {"):]
         body = body[body.index("{") + 1:body.index("};")]
