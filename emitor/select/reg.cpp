@@ -8,6 +8,7 @@
 #include "alert.h"
 #include "hash.h"
 #include "nodes.h"
+#include "target.h"
 #include "types.h"
 
 const reg_def reg_table[CLASS_LAST + 1] = {
@@ -262,6 +263,18 @@ int32_t choose_reg_meeting(const regset *available, int32_t r, const regset *pre
     if (int32_t got = choose_reg_meeting(available, *m, preferred)) return got;
   return 0;
 }
+
+int32_t pick_arg_reg(int32_t cls, const bitset *used) {
+  bitset *free = bitset_minus_copy(regset_of_reg(REG_ALLREG), used);
+  int32_t r = pick_reg(free, cls);
+  bitset_free(free);
+  return r;
+}
+
+// The 12-bit family's argument registers are picked by this model.
+namespace {
+const bool arg_register_hooks = (pick_arg_register = pick_arg_reg, reg_in_class = class_has_member, true);
+}  // namespace
 
 // ---- names ----
 

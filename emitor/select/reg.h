@@ -75,6 +75,8 @@ int32_t pick_reg(const regset *set, int32_t r);
 int32_t choose_reg(const regset *available, const regset *preferred, const regset *required, int32_t r, bool last);
 int32_t choose_reg_meeting(const regset *available, int32_t r, const regset *preferred);
 bool class_has_member(int32_t cls, int32_t r);
+// A member of the class that is not in `used` (the 12-bit family's argument registers).
+int32_t pick_arg_reg(int32_t cls, const bitset *used);
 
 const char *reg_name(int32_t r);  // one static buffer
 void append_reg_name(std::string &buffer, const char *prefix, int32_t r);

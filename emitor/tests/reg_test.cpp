@@ -119,6 +119,9 @@ TEST_F(reg_test, classes_pick_members_by_size_then_by_earlier_use) {
   EXPECT_EQ(pick_reg(set_of({REG_BTEMP1, REG_BTEMP2}), CLASS_WORD_TEMP), 0);
   EXPECT_EQ(pick_reg(set_of({REG_WREG}), REG_FSR0), 0);
   EXPECT_EQ(pick_reg(set_of({}), REG_PSEUDO + 2), REG_PSEUDO + 2);
+  EXPECT_EQ(pick_arg_reg(CLASS_BYTE_TEMP, set_of({REG_BTEMP0})), REG_BTEMP1);
+  EXPECT_EQ(pick_arg_reg(CLASS_WORD_TEMP, set_of({REG_BTEMP1})), REG_WTEMP1);
+  EXPECT_EQ(pick_arg_reg(CLASS_LONG_TEMP, set_of({REG_BTEMP3})), 0);
   // a preferred set is met at once; a required set limits the members
   EXPECT_EQ(choose_reg(all, regset_of_reg(REG_FSR1), nullptr, CLASS_FSR, false), REG_FSR1);
   EXPECT_EQ(choose_reg(all, nullptr, regset_of_reg(REG_FSR1), CLASS_FSR, false), REG_FSR1);
