@@ -77,20 +77,23 @@ int32_t own_register(const cg_node *n) {
   return 0;
 }
 
-void prepare(cg_node *n) {
+// Below the depth at which matching stops nothing is prepared, so that a very deep tree
+// does not run the stack out here either.
+void prepare(cg_node *n, int32_t depth = 0) {
   n->choice = node_choice{};
   for (int i = 0; i < 4; i++) bitset_clear(n->regs[i]);
+  if (depth > MATCH_DEPTH_LIMIT) return;
   int32_t need = 1;
   for (cg_node *a : n->args) {
-    prepare(a);
+    prepare(a, depth + 1);
     bitset_union(n->regs[NODE_REGVARS], a->regs[NODE_REGVARS]);
   }
   if (has_left(n)) {
-    prepare(n->left);
+    prepare(n->left, depth + 1);
     bitset_union(n->regs[NODE_REGVARS], n->left->regs[NODE_REGVARS]);
     need = n->left->choice.need + (n->op == OP_ADDR ? 0 : 1);
     if (is_binary(n) && n->right) {
-      prepare(n->right);
+      prepare(n->right, depth + 1);
       bitset_union(n->regs[NODE_REGVARS], n->right->regs[NODE_REGVARS]);
       if (n->right->choice.need >= need) need = n->right->choice.need + 1;
     }

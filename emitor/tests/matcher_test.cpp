@@ -10,6 +10,7 @@
 #include "matcher.h"
 #include "reader.h"
 #include "settings.h"
+#include "target.h"
 #include "test_support.h"
 
 namespace test_rules {
@@ -222,9 +223,9 @@ TEST_F(matcher_test, a_statement_without_rule_is_712_with_its_line) {
 TEST_F(matcher_test, matching_deeper_than_the_limit_stops_with_701) {
   std::vector<cg_node *> trees = statements(std::string(declarations) + "void @F(void) { a = b; }\n");
   std::string text = "= _a ";
-  for (int k = 0; k < 600; k++) text += "+ ";
+  for (int k = 0; k < 2000; k++) text += "+ ";
   text += "_b";
-  for (int k = 0; k < 600; k++) text += " _b";
+  for (int k = 0; k < 2000; k++) text += " _b";
   cg_node *deep = expr(text.c_str());
   ASSERT_NE(deep, nullptr);
   EXPECT_NE(match_tree(deep, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
@@ -255,6 +256,60 @@ TEST_F(matcher_test, words_add_compare_and_jump) {
     matched++;
   }
   EXPECT_GE(matched, 20);
+}
+
+// Byte operations as the simplifier leaves them: narrowed to the bytes' own type, the
+// heavier operand of a commutative operator on the left.
+cg_node *narrowed(const char *text) {
+  cg_node *t = expr(text);
+  struct fix {
+    static void types(cg_node *n) {
+      if (!n || arity(n->op) == 0) return;
+      types(n->left);
+      if (arity(n->op) == D_BINARY) types(n->right);
+      if ((dope[n->op] & D_COMMUTATIVE) && n->right && operand_weight(n->left) < operand_weight(n->right))
+        std::swap(n->left, n->right);
+      if (n->left && !is_relational(n->op) && n->op != OP_JUMP_IF && n->op != OP_NOT) n->type = n->left->type;
+      if (n->right && n->right->op == OP_CONST && n->op != OP_JUMP_IF) n->right->type = n->left->type;
+    }
+  };
+  fix::types(t);
+  return t;
+}
+
+TEST_F(matcher_test, bytes_compute_in_w_compare_and_jump) {
+  statements(std::string(declarations) + "char d; void @F(void) { u = v; c = d; }\n");
+  const char *texts[] = {
+      "= _u + _u _v", "= _u - _u _v", "= _u & _u 15", "= _u | _v _u", "= _u ^ _u _v", "= _u ~ _v",
+      "= _u -U _v", "= _u + _v 1", "= _u + + _u _v ^ _u _v", "= _c + _c _d", "= _u ~ _u",
+      "=+ _u _v", "=| _u 4", "=& _u 251", "=^ _u _v", "=- _u 1", "= _u 0", "= _u 1", "= _u 77",
+      "$ < _u _v 3", "$ >= _u 5 3", "$ < _c _d 3", "$ > _c _d 3", "$ <= _c 4 3", "$ > _u _v 3",
+      "$ == _u _v 3", "$ != _u 0 3", "$ ! == _u _v 3", "$ ! < _c _d 3", "$U 3", ":U 3",
+  };
+  for (const char *text : texts) {
+    cg_node *t = narrowed(text);
+    ASSERT_NE(t, nullptr) << text;
+    EXPECT_EQ(match_tree(t, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << text;
+    free_tree(t);
+  }
+  cg_node *inc = narrowed("= _u + _u 1");
+  ASSERT_EQ(match_tree(inc, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
+  EXPECT_TRUE(chain_has(inc, rule_named("inc_byte_in_place")));
+  free_tree(inc);
+  // both operands computed: one waits in a temporary while the other is built in W
+  cg_node *both = narrowed("= _u & + _u _v ^ _u _v");
+  ASSERT_EQ(match_tree(both, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
+  cg_node *op = both->right;
+  EXPECT_TRUE(regset_has_reg(op->regs[NODE_RESULTS], REG_WREG));
+  cg_node *first = op->choice.left_first ? op->left : op->right, *second = op->choice.left_first ? op->right : op->left;
+  EXPECT_TRUE(bitset_is_empty(first->regs[NODE_RESULTS])) << "the operand computed first waits in memory";
+  EXPECT_TRUE(regset_has_reg(second->regs[NODE_RESULTS], REG_WREG));
+  free_tree(both);
+  // no W: no byte arithmetic
+  cg_node *sum = narrowed("= _u + _u _v");
+  EXPECT_EQ(match_tree(sum, GOAL_STATEMENT, minus_wreg()), MATCH_REGISTERS);
+  EXPECT_TRUE(regset_has_reg(match_conflicts(), REG_WREG));
+  free_tree(sum);
 }
 
 TEST_F(matcher_test, calls_store_their_arguments_and_keep_w_for_last) {
