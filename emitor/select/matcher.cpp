@@ -157,10 +157,6 @@ int32_t result_register(cg_node *n, int entry, const cg_rule &rule, int32_t x) {
   }
 }
 
-struct attempt {
-  uint8_t bits = 0;
-};
-
 void add_conflicts(const regset *s) { bitset_union(ms.conflicts, s); }
 
 uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const regset *kept, const regset *wanted) {
@@ -362,12 +358,11 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
-uint8_t fail_memo(cg_node *n, uint32_t goal, const int32_t *keys, uint8_t outcome) {
+// Keeps a failure for its five keys; a register failure as the registers that were short.
+uint8_t fail_memo(const int32_t *keys, uint8_t outcome) {
   failure *f = new failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr};
   ms.failures.push_back(f);
   matrix_set_keys(ms.memo, f, keys, 5);
-  (void)n;
-  (void)goal;
   return outcome;
 }
 
@@ -403,13 +398,13 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     uint8_t outcome = label_arguments(n, goal, avail, kept);
     if (outcome) {
       ms.depth--;
-      return fail_memo(n, goal, keys, outcome);
+      return fail_memo(keys, outcome);
     }
   }
   int32_t start = state_lookup(goal, static_cast<uint32_t>(n->op));
   if (start == 0) {
     ms.depth--;
-    return fail_memo(n, goal, keys, MATCH_NO_RULE);
+    return fail_memo(keys, MATCH_NO_RULE);
   }
   bitset *wanted_less_all = bitset_minus_copy(wanted, regset_of_reg(REG_ALLREG));
   bool want_ok = bitset_is_empty(wanted_less_all) || bitset_intersects(wanted, avail) ||
@@ -418,14 +413,15 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
   if (!want_ok) {
     add_conflicts(wanted);
     ms.depth--;
-    return fail_memo(n, goal, keys, MATCH_REGISTERS);
+    return fail_memo(keys, MATCH_REGISTERS);
   }
   // the sets that the node's own rules build on (arguments' sets stay)
   bitset *used0 = bitset_dup(n->regs[NODE_USED]), *destroyed0 = bitset_dup(n->regs[NODE_DESTROYED]);
   bitset *results0 = bitset_dup(n->regs[NODE_RESULTS]);
   uint8_t bits = 0;
   bool matched = false;
-  for (int32_t i = start < 0 ? start : start;; i++) {
+  // the candidates in order; a single-rule goal gives just one (start is -r)
+  for (int32_t i = start;; i++) {
     int32_t entry = start < 0 ? start : active_rules.lists[i];
     uint32_t r = static_cast<uint32_t>(entry < 0 ? -entry : entry);
     bitset_assign(n->regs[NODE_USED], used0);
@@ -452,7 +448,7 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     bits &= static_cast<uint8_t>(~MATCH_RESULT);
     if (!bits) bits = MATCH_REGISTERS;
   }
-  return fail_memo(n, goal, keys, bits);
+  return fail_memo(keys, bits);
 }
 
 uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
