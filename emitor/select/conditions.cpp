@@ -176,7 +176,8 @@ bool twoloop(node *n) {
   node *r = right(n);
   if (!is_const(r)) return false;
   if (uvalue(r) <= DELAY_TWOLOOP_MAX) return true;
-  message(1355, static_cast<unsigned long>(uvalue(r)), static_cast<unsigned long>(DELAY_TWOLOOP_MAX));
+  // retries of the matcher ask again: one report per place
+  message_once(1355, static_cast<unsigned long>(uvalue(r)), static_cast<unsigned long>(DELAY_TWOLOOP_MAX));
   return false;
 }
 

@@ -294,6 +294,9 @@ TEST_F(conditions_test, delays_within_what_the_delay_code_can_do) {
   EXPECT_FALSE(holds("TWOLOOP", call(197121)));
   EXPECT_EQ(taken_messages(), std::vector<int>{1355});
   EXPECT_FALSE(holds("TWOLOOP", call(197377)));
+  EXPECT_EQ(taken_messages(), std::vector<int>{});  // once per place: the matcher asks again on retries
+  cur_line++;
+  EXPECT_FALSE(holds("TWOLOOP", call(197377)));
   EXPECT_EQ(taken_messages(), std::vector<int>{1355});
 }
 
