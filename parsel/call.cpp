@@ -89,6 +89,8 @@ struct call_state {
 
 void add_argument(call_state &c, expr_node *arg) {
   size_t i = c.args.size();
+  // An array argument is checked against the format as the pointer that is passed.
+  arg = decay(arg);
   if (c.checking_format && arg) {
     c.checking_format = check_format_argument(c.wanted, arg);
     if (c.checking_format) c.wanted = printf_check_next(nullptr);
@@ -111,7 +113,7 @@ void add_argument(call_state &c, expr_node *arg) {
     }
   }
   if (arg) {
-    arg = default_promotion(decay(arg));
+    arg = default_promotion(arg);
     if (c.function && !c.checking_format) c.features |= argument_features(arg->type);
   }
   if (c.function) c.function->printf_features |= c.features;

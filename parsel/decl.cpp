@@ -54,11 +54,16 @@ int other_kind_message(const sym_entry *tag) {
 sym_entry *read_tag(bool *named) {
   tag_mode = true;
   int t = lex_token();
+  sym_entry *tag = t == T_IDENT ? tok.sym : nullptr;
+  // A name that is only used so far (the function being declared in
+  // "struct s *s(struct s *p)") hides no tag of its name.
+  if (tag && tag->sclass == C_NONE) {
+    if (sym_entry *declared = sym_find_declared(ident)) tag = declared;
+  }
   tag_mode = false;
   *named = t == T_IDENT;
-  if (t == T_IDENT) return tok.sym;
-  push_token(t);
-  return nullptr;
+  if (!tag) push_token(t);
+  return tag;
 }
 
 // A tag for a definition at this level: the one found, or a new one hiding an outer tag.
@@ -67,6 +72,15 @@ sym_entry *declare_tag(sym_entry *tag, int sclass) {
   sym_entry *s = sym_declare(tag, sclass, nullptr, nullptr);
   tag_mode = false;
   return s;
+}
+
+// The token after a tag's name is read before a new tag is declared: when it is the same
+// name ("typedef struct s s;"), it was given the record that has just become the tag.
+// Tags are a name space of their own, so the identifier is looked up again.
+void lookup_again(int t, const sym_entry *tag) {
+  if (t != T_IDENT || tok.sym != tag) return;
+  sym_entry *s = sym_find_symbol(ident);
+  tok.sym = s ? s : sym_enter(ident);
 }
 
 sym_entry *anonymous_tag(int sclass) {
@@ -169,6 +183,7 @@ sym_entry *parse_struct_body(int sclass) {
     bool fresh = tag->sclass == C_NONE;
     tag = declare_tag(tag, sclass);
     if (fresh && t != T_LBRACE) emit_struct(tag, sclass == C_UNION);
+    lookup_again(t, tag);
   }
   tag->flags |= SF_REFERENCED;
   if (t != T_LBRACE) {
@@ -241,7 +256,10 @@ sym_entry *parse_enum() {
     }
     if (tag->sclass != C_ENUM || !(tag->flags & SF_DEFINED)) {
       message(260, tag->name);
-      if (tag->sclass == C_NONE) tag = declare_tag(tag, C_ENUM);
+      if (tag->sclass == C_NONE) {
+        tag = declare_tag(tag, C_ENUM);
+        lookup_again(t, tag);
+      }
     }
     if (tag->sclass != C_ENUM) tag = anonymous_tag(C_ENUM);
     tag->flags |= SF_REFERENCED;

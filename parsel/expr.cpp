@@ -246,6 +246,9 @@ bool static_lvalue(const expr_node *e) {
 
 bool address_constant(const expr_node *e) {
   if (!e) return false;
+  // An array at a fixed address ("m[1]", "s.a", "*m") stands for the address of its first
+  // element once it decays.
+  if (is_array(e->type) && static_lvalue(e)) return true;
   switch (e->op) {
     case T_STRING: return true;
     case T_IDENT: return (is_function(e->type) || is_array(e->type)) && static_storage(e->sym);

@@ -449,7 +449,7 @@ sym_entry *declare_goto_label(const char *name) {
   }
   if (!s) s = sym_enter(name);
   if (s->sclass == C_NONE) {
-    sym_declare(s, C_LABEL, nullptr, nullptr);
+    s = sym_declare(s, C_LABEL, nullptr, nullptr);
     sym_set_level(s, fn.label_level);
   }
   return s;

@@ -118,6 +118,13 @@ sym_entry **sym_find(const char *name) {
 
 sym_entry *sym_find_symbol(const char *name) { return *sym_find(name); }
 
+sym_entry *sym_find_declared(const char *name) {
+  if (!name) return nullptr;
+  for (sym_entry *s = buckets[sym_hash(name)]; s; s = s->hash_link)
+    if (s->sclass != C_NONE && strcmp(s->name, name) == 0 && matches_namespace(s)) return s;
+  return nullptr;
+}
+
 sym_entry *sym_find_class(const char *name, int sclass) {
   if (!name) return nullptr;
   for (sym_entry *s = buckets[sym_hash(name)]; s; s = s->hash_link)
@@ -290,7 +297,11 @@ sym_entry *sym_declare(sym_entry *sym, int sclass, const type_desc *type, sym_en
       t.count = const_value(t.dim, &n) ? static_cast<uint32_t>(n) : 0;
     }
   }
-  if (sym->sclass != C_NONE) {
+  if (sym->sclass == C_NONE && sym->level != block_level) {
+    // A name only used at an outer level (the name of the function whose parameters are
+    // being read, say) stays what it is there: this level's declaration is another record.
+    sym = sym_enter(sym_is_anonymous(sym) ? nullptr : sym->name);
+  } else if (sym->sclass != C_NONE) {
     bool other_owner = sclass == C_MEMBER && !(sym->sclass == C_MEMBER && sym->owner == owner);
     if (sym->level != block_level || other_owner) {
       sym_entry *fresh = sym_alloc(sym_is_anonymous(sym) ? nullptr : sym->name);

@@ -86,6 +86,9 @@ void sym_init();
 uint32_t sym_hash(const char *name);  // the bucket, 0..255
 sym_entry **sym_find(const char *name);
 sym_entry *sym_find_symbol(const char *name);
+// The innermost declared record of the current name space, past any name that is only
+// used so far (which sym_find gives in every name space).
+sym_entry *sym_find_declared(const char *name);
 // The innermost record of that name and class (a goto label, even where a name that was
 // only used hides it in the other lookups).
 sym_entry *sym_find_class(const char *name, int sclass);

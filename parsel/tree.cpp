@@ -37,6 +37,10 @@ namespace {
 
 bool is_bit(const type_desc &t) { return is_basic(t, TY_BIT); }
 
+// The lvalue bit alone: together with the compatibility bit it asks for a pointer, whose
+// operand decays like any other.
+bool wants_lvalue(uint16_t rule) { return (rule & R_POINTER) == R_LVALUE; }
+
 uint32_t code_of(const type_desc &t) { return type_resolve(&t)->code; }
 
 bool is_null_constant(const expr_node *e) {
@@ -485,7 +489,7 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   // Decay, except where the operator wants the operand itself.
   if (op == T_LPAREN) {
     if (!is_function(l->type) && pointer_to_function_typedef(&l->type)) l = make_tree(T_DEREF, l, nullptr);
-  } else if (!(rule & R_LEFT_KEEP) && op != T_ADDR && !((rule & R_LVALUE) && is_array(l->type))) {
+  } else if (!(rule & R_LEFT_KEEP) && op != T_ADDR && !(wants_lvalue(rule) && is_array(l->type))) {
     l = decay(l);
   }
   if (binary && !(rule & R_RIGHT_KEEP)) r = decay(r);

@@ -73,6 +73,26 @@ TEST_F(symbols, an_inner_declaration_hides_an_outer_one) {
   EXPECT_EQ(body(), "}\n");
 }
 
+TEST_F(symbols, a_name_only_used_so_far_stands_for_no_declaration) {
+  // "struct g; int g(int g);": the function's name is looked up, not yet declared, when
+  // its parameter of the same name is declared one level deeper.
+  sym_entry *tag = aggregate("g", C_STRUCT, {});
+  sym_entry *function = sym_lookup("g");
+  block_level = 1;
+  sym_entry *param = declare("g", C_PARAM, basic_type(TY_INT));
+  EXPECT_NE(param, function);
+  EXPECT_EQ(param->level, 1);
+  EXPECT_EQ(function->sclass, C_NONE);
+  tag_mode = true;
+  EXPECT_EQ(sym_find_declared("g"), tag) << "the used name hides no tag";
+  tag_mode = false;
+  EXPECT_EQ(sym_find_declared("g"), param);
+  warn_unused();
+  block_level = 0;
+  EXPECT_EQ(declare("g", C_EXTERN, function_of(basic_type(TY_INT), {basic_type(TY_INT)})), function);
+  EXPECT_TRUE(reported().empty());
+}
+
 TEST_F(symbols, unused_and_undefined_names_are_reported_when_their_block_ends) {
   begin_block();
   label_mode = true;
