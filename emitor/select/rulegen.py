@@ -97,7 +97,10 @@ def read_operators(path):
     or the lextab array of the node module."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
-    if path.endswith(".cpp"):
+    if path.endswith(".def"):
+        names = [bytes(m, "utf-8").decode("unicode_escape")
+                 for m in re.findall(r'^OP\(\s*\w+\s*,\s*"((?:[^"\\]|\\.)*)"', text, re.M)]
+    elif path.endswith(".cpp"):
         body = text[text.index("lextab[OP_COUNT] = {"):]
         body = body[:body.index("};")]
         names = [bytes(m, "utf-8").decode("unicode_escape") for m in re.findall(r'"((?:[^"\\]|\\.)*)"', body)]
@@ -654,6 +657,9 @@ def read_arities(path, count):
     word (an operator list gives the word as its second field)."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
+    if path.endswith(".def"):
+        kinds = re.findall(r'^OP\(\s*\w+\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*(\w+)', text, re.M)
+        return [{"D_LEAF": 0, "0": 0, "D_UNARY": 1, "D_BINARY": 2, "D_RECORD": 1}.get(k, 0) for k in kinds]
     if path.endswith(".cpp"):
         body = text[text.index("dope[OP_COUNT] = {"):]
         body = body[body.index("{") + 1:body.index("};")]

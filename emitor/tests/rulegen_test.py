@@ -16,7 +16,7 @@ RULES = ["leaves", "assign", "arith", "compare", "calls", "convert", "pointers",
 
 
 def operator_source():
-    listed = os.path.join(EMITOR, "model", "operators.txt")
+    listed = os.path.join(EMITOR, "model", "operators.def")
     return listed if os.path.exists(listed) else os.path.join(EMITOR, "nodes.cpp")
 
 
@@ -110,7 +110,7 @@ class generator(unittest.TestCase):
 
     def test_lists_follow_the_description_order_through_chains(self):
         operators, names = rulegen.read_operators(operator_source())
-        arities = rulegen.read_arities(operator_source() if operator_source().endswith(".txt")
+        arities = rulegen.read_arities(operator_source() if operator_source().endswith(".def")
                                        else os.path.join(EMITOR, "nodes.cpp"), len(names))
         with tempfile.TemporaryDirectory() as d:
             path = os.path.join(d, "order.rules")
