@@ -12,6 +12,20 @@
 #include "symbols.h"
 #include "types.h"
 
+// What the code selector chose for a node: the chain of rules (innermost first) with the
+// registers of each entry, the register need of the subtree and the evaluation order.
+enum { CHOICE_CHAIN_LIMIT = 8 };
+enum { CHOICE_X = 0, CHOICE_G = 1, CHOICE_Y = 2 };
+struct node_choice {
+  uint8_t length = 0;
+  uint16_t rules[CHOICE_CHAIN_LIMIT] = {};
+  int32_t regs[CHOICE_CHAIN_LIMIT][3] = {};  // X (result_reg), G (where the result lies), Y (scratch)
+  int32_t need = 0;
+  bool left_first = false;
+};
+// The four register sets of a node: used, destroyed, results, register variables.
+enum { NODE_USED = 0, NODE_DESTROYED = 1, NODE_RESULTS = 2, NODE_REGVARS = 3 };
+
 struct cg_node {
   int32_t op = OP_NONE;
   int32_t link = 0;
@@ -41,6 +55,7 @@ struct cg_node {
   uint32_t word = 0;
   cg_node *partner = nullptr;    // the other arm of ":"
   cg_node *next_free = nullptr;  // free-list link
+  node_choice choice;            // owned by the code selector
 };
 
 // Node pool

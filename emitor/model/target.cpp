@@ -59,3 +59,20 @@ bool operands_overlap(const cg_node *n) {
     if (std::find(right.begin(), right.end(), s) != right.end()) return true;
   return false;
 }
+
+static bool keeps_class_and_width(const cg_node *conversion) {
+  const cg_node *x = conversion->left;
+  return x && type_arith(conversion->type) == type_arith(x->type) && node_size(conversion) >= node_size(x);
+}
+
+int32_t operand_weight(const cg_node *n) {
+  while (n && n->op == OP_CONV && keeps_class_and_width(n)) n = n->left;
+  if (!n) return 0;
+  if (n->op == OP_ADDR && n->left && n->left->op == OP_ID) return 12;
+  if (dope[n->op] & D_CONST_LEAF) return 0;
+  if (is_const_expr(n)) return 1;
+  if (n->op == OP_DEREF && n->left && n->left->op == OP_ADD && n->left->left && n->left->left->op == OP_REG &&
+      n->left->right && n->left->right->op == OP_CONST)
+    return 2;
+  return static_cast<int32_t>(dope[n->op] & D_WEIGHT);
+}

@@ -20,5 +20,10 @@ extern int32_t (*pick_arg_register)(int32_t reg_class, const bitset *used);
 extern bool (*reg_in_class)(int32_t reg, int32_t reg_class);
 int32_t choose_arg_reg(const cg_symbol *s, const bitset *used);
 
+// How heavy an operand is for the ordering of operands: through conversions that keep the
+// class and do not narrow; &ID 12; constant leaves 0; other constant expressions 1;
+// *(REG + CONST) 2; any other operator its weight bits.
+int32_t operand_weight(const cg_node *n);
+
 // Whether the destination of a binary node may share an object with its source.
 bool operands_overlap(const cg_node *n);

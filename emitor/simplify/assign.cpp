@@ -1,6 +1,6 @@
 // The rules of plain assignment: stores that do nothing, conversions that the store makes
 // anyway, compound forms and rotations.
-#include "rules.h"
+#include "simplify_parts.h"
 #include "settings.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "alert.h"
-#include "rules.h"
+#include "simplify_parts.h"
 #include "settings.h"
 
 namespace {

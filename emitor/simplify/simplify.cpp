@@ -1,7 +1,7 @@
 #include "simplify.h"
 
 #include "alert.h"
-#include "rules.h"
+#include "simplify_parts.h"
 #include "settings.h"
 
 int32_t last_simplify_rounds = 0;

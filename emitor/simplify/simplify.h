@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "nodes.h"
+#include "target.h"
 
 // Rounds of rewriting after the first pass; a tree still changing after the last is used
 // as it stands, with message 769.
@@ -27,7 +28,6 @@ cg_node *order_operands(cg_node *n);
 // "%", "*", "/", "=%", "=*", "=/" by a power of two as masks and shifts, where that keeps
 // the value (masks and right shifts only for unsigned operands).
 cg_node *strength_reduce(cg_node *n);
-int32_t operand_weight(const cg_node *n);
 // The node becomes a constant of its type; a left operand with side effects stays in
 // front ("left ; value").
 cg_node *replace_by_const(cg_node *n, int64_t value);

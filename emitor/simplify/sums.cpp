@@ -3,20 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "rules.h"
-
-int32_t operand_weight(const cg_node *n) {
-  while (n->op == OP_CONV && n->left && type_arith(n->type) == type_arith(n->left->type) &&
-         node_size(n) >= node_size(n->left))
-    n = n->left;
-  if (n->op == OP_ADDR && n->left && n->left->op == OP_ID) return 12;
-  if (n->op == OP_CONST || n->op == OP_FCONST || (dope[n->op] & D_CONST_LEAF)) return 0;
-  if (is_const_expr(n)) return 1;
-  if (n->op == OP_DEREF && n->left && n->left->op == OP_ADD && n->left->left && n->left->left->op == OP_REG &&
-      is_int_const(n->left->right))
-    return 2;
-  return static_cast<int32_t>(dope[n->op] & D_WEIGHT);
-}
+#include "simplify_parts.h"
 
 static bool same_width_and_class(const cg_node *a, const cg_node *b) {
   return node_size(a) == node_size(b) && type_arith(a->type) == type_arith(b->type) &&

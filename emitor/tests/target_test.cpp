@@ -53,4 +53,28 @@ TEST_F(target_test, operands_overlap_when_a_symbol_is_on_both_sides) {
   free_tree(other);
 }
 
+TEST_F(target_test, operand_weights_order_operands) {
+  cg_symbol *x = object("i"), *y = object("uc");
+  cg_node *reg = new_node(OP_REG);
+  reg->type = type_int;
+  struct row {
+    cg_node *node;
+    int32_t weight;
+  } rows[] = {
+      {make_const(5), 0},
+      {make_fconst(1.5), 0},
+      {make_binary(OP_ADDR, make_ident(x)), 12},
+      {make_binary(OP_ADD, make_binary(OP_ADDR, make_ident(x)), make_const(2)), 1},
+      {make_binary(OP_DEREF, make_binary(OP_ADD, reg, make_const(1))), 2},
+      {make_ident(x), 2},                                              // its own weight bits
+      {make_binary(OP_ADD, make_ident(x), make_ident(x)), 9},
+      {make_binary(OP_CONV, make_ident(y), make_type_leaf(type_uint)), 2},  // a widening to the same class: the ID
+      {make_binary(OP_CONV, make_ident(x), make_type_leaf(type_uchar)), 8},  // a narrowing counts itself
+  };
+  for (row &r : rows) {
+    EXPECT_EQ(operand_weight(r.node), r.weight) << lextab[r.node->op];
+    free_tree(r.node);
+  }
+}
+
 }  // namespace
