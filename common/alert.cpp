@@ -733,26 +733,26 @@ void warning_control(int number, int op) {
   if (s.states.empty()) s.states.emplace_back();
   std::vector<uint8_t> &top = s.states.back();
   switch (op) {
-    case 0: case 1: case 2: case 3: case 4:
+    case WC_AS_IS: case WC_HIDE: case WC_AS_WARNING: case WC_AS_ERROR: case WC_HIDE_UNLESS_FATAL:
       if (number < 0 || number > 10000) return;
       if (top.size() <= static_cast<size_t>(number)) top.resize(static_cast<size_t>(number) + 1, 0);
       top[static_cast<size_t>(number)] = static_cast<uint8_t>(op);
       break;
-    case 5: s.states.push_back(top); break;
-    case 6: if (s.states.size() > 1) s.states.pop_back(); break;
-    case 7:
+    case WC_PUSH: s.states.push_back(top); break;
+    case WC_POP: if (s.states.size() > 1) s.states.pop_back(); break;
+    case WC_HIDE_WARNINGS:
       alert_init();
       for (const message_entry *e : s.table)
-        if (e && e->kind == MSG_WARNING) warning_control(e->number, 1);
+        if (e && e->kind == MSG_WARNING) warning_control(e->number, WC_HIDE);
       break;
-    case 8: top.clear(); break;
+    case WC_CLEAR: top.clear(); break;
   }
 }
 
 void parse_warning_list(const char *text) {
   if (!text || !*text) return;
   if (text[0] == '0') {
-    warning_control(0, 7);
+    warning_control(0, WC_HIDE_WARNINGS);
     return;
   }
   for (const char *p = text; *p;) {
@@ -760,7 +760,7 @@ void parse_warning_list(const char *text) {
     long number = strtol(p, &end, 10);
     size_t item = strcspn(p, ",");
     std::string rest(end, static_cast<size_t>(p + item - end > 0 ? p + item - end : 0));
-    if (end != p) warning_control(static_cast<int>(number), str_lower(rest) == ":off" ? 4 : 1);
+    if (end != p) warning_control(static_cast<int>(number), str_lower(rest) == ":off" ? WC_HIDE_UNLESS_FATAL : WC_HIDE);
     p += item;
     if (*p == ',') p++;
   }

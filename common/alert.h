@@ -143,9 +143,19 @@ unsigned warning_count();
 // parser's fuzz target).
 void alert_reset_run();
 
-// Per-number message state. op 0 unchanged, 1 hide a warning or plain message, 2 show an
-// error as a warning, 3 show a warning as an error, 4 hide anything but a fatal message,
-// 5 push a copy of the state, 6 pop it, 7 hide every warning of the table, 8 clear.
+// Per-number message state, and what warning_control does with it. The first five are
+// states of one number; the others act on the whole state (number unused).
+enum warning_op : int {
+  WC_AS_IS = 0,              // shown as the table says
+  WC_HIDE = 1,               // a warning or plain message is not shown
+  WC_AS_WARNING = 2,         // an error is shown as a warning
+  WC_AS_ERROR = 3,           // a warning is shown as an error
+  WC_HIDE_UNLESS_FATAL = 4,  // anything but a fatal message is not shown
+  WC_PUSH = 5,               // push a copy of the state
+  WC_POP = 6,                // back to the state pushed last
+  WC_HIDE_WARNINGS = 7,      // every warning of the table hidden
+  WC_CLEAR = 8               // every number back to WC_AS_IS
+};
 void warning_control(int number, int op);
 // "12,34:off" hides 12 when a warning or message and 34 unless fatal; "0..." hides every
 // warning.

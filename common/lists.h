@@ -1,3 +1,6 @@
+// lists: the memory spaces of the target, their classes and their address ranges (no
+// general-purpose list containers; those are vector, llist and skiplist).
+//
 // The target's memory: a list of memory spaces, each with a list of classes, each class
 // with three sorted lists of address ranges: its ranges, the ranges already used and the
 // ranges reserved. Reads a class's ranges from the text form NAME=lo-hi,..., writes them

@@ -1,6 +1,8 @@
 #include "objformat.h"
 
+#include <concepts>
 #include <cstring>
+#include <type_traits>
 
 #include "alert.h"
 
@@ -255,341 +257,239 @@ bool ident_maps(const object_record &r, byte_order_map &map) {
   return true;
 }
 
-// ---- decoding ------------------------------------------------------------------------
+// ---- record layouts ----------------------------------------------------------------
+//
+// Each record type's fields are listed once, in a layout function that a reader side
+// (layout_in: each call takes the next field into the structure) and a writer side
+// (layout_out: each call appends the field) both run, so that decoding and encoding agree
+// by construction.
 
-static obj_reloc_entry read_reloc_entry(field_reader &f) {
-  obj_reloc_entry e;
-  e.offset = f.u16();
-  e.type = f.u8();
-  if (reloc_is_complex(e.type))
-    e.expr = f.expr();
-  else
-    e.name = f.name();
-  return e;
+namespace {
+
+template <class T, class R>
+concept record_of = std::same_as<std::remove_const_t<T>, R>;
+
+struct layout_in {
+  static constexpr bool reading = true;
+  field_reader &f;
+  void u8(uint8_t &v) { v = f.u8(); }
+  template <class T> void u16(T &v) { v = f.u16(); }
+  template <class T> void u32(T &v) { v = f.u32(); }
+  void name(std::string &s) { s = f.name(); }
+  void expr(std::vector<uint8_t> &e) { e = f.expr(); }
+  void rest(std::vector<uint8_t> &b) { b = f.rest(); }
+  void fixed(std::vector<uint8_t> &b, size_t n) { b = f.bytes(n); }
+  // The bytes up to data offset end (given by an earlier field).
+  void up_to(std::vector<uint8_t> &b, uint8_t end) {
+    if (end < f.pos) f.bad = true;
+    else b = f.bytes(end - f.pos);
+  }
+  void maps(byte_order_map &m) {
+    std::vector<uint8_t> b = f.bytes(6);
+    if (b.size() == 6) memcpy(m.m4, b.data(), 4), memcpy(m.m2, b.data() + 4, 2);
+  }
+  // An optional tail: present when at least need bytes are left.
+  bool present(bool &flag, size_t need) { return flag = f.left() >= need; }
+  void invalid() { f.bad = true; }
+  template <class E> void entries(std::vector<E> &list);
+};
+
+struct layout_out {
+  static constexpr bool reading = false;
+  field_writer &w;
+  void u8(uint8_t v) { w.u8(v); }
+  template <class T> void u16(const T &v) { w.u16(static_cast<uint16_t>(v)); }
+  template <class T> void u32(const T &v) { w.u32(static_cast<uint32_t>(v)); }
+  void name(const std::string &s) { w.name(s); }
+  void expr(const std::vector<uint8_t> &e) { w.bytes(e); }
+  void rest(const std::vector<uint8_t> &b) { w.bytes(b); }
+  void fixed(const std::vector<uint8_t> &b, size_t n) {
+    std::vector<uint8_t> sized = b;
+    sized.resize(n);
+    w.bytes(sized);
+  }
+  void up_to(const std::vector<uint8_t> &b, uint8_t) { w.bytes(b); }
+  void maps(const byte_order_map &m) {
+    for (uint8_t b : m.m4) w.u8(b);
+    for (uint8_t b : m.m2) w.u8(b);
+  }
+  bool present(bool flag, size_t) { return flag; }
+  void invalid() {}
+  template <class E> void entries(const std::vector<E> &list);
+};
+
+template <class F, record_of<std::string> T> void layout(F &f, T &s) { f.name(s); }
+
+template <class F, record_of<obj_text> T> void layout(F &f, T &t) {
+  f.u32(t.offset), f.name(t.psect), f.rest(t.bytes);
 }
 
-static obj_fninfo_entry read_fninfo_entry(field_reader &f) {
-  obj_fninfo_entry e;
-  e.kind = f.u8();
+template <class F, record_of<obj_psect> T> void layout(F &f, T &p) { f.u16(p.flags), f.name(p.name); }
+
+template <class F, record_of<obj_reloc_entry> T> void layout(F &f, T &e) {
+  f.u16(e.offset), f.u8(e.type);
+  if (reloc_is_complex(e.type))
+    f.expr(e.expr);
+  else
+    f.name(e.name);
+}
+
+template <class F, record_of<obj_reloc> T> void layout(F &f, T &r) { f.entries(r.entries); }
+
+template <class F, record_of<obj_sym_entry> T> void layout(F &f, T &e) {
+  f.u32(e.value), f.u16(e.flags), f.name(e.psect), f.name(e.name);
+}
+
+template <class F, record_of<obj_sym> T> void layout(F &f, T &s) { f.entries(s.entries); }
+
+template <class F, record_of<obj_start> T> void layout(F &f, T &s) { f.u32(s.address), f.name(s.psect); }
+
+template <class F, record_of<obj_end> T> void layout(F &f, T &e) { f.u16(e.value); }
+
+template <class F, record_of<obj_ident> T> void layout(F &f, T &i) {
+  f.maps(i.map), f.name(i.machine);
+  if (f.present(i.has_version, 2)) {
+    f.u8(i.major), f.u8(i.minor);
+  } else if constexpr (F::reading) {
+    i.major = i.minor = 0;
+  }
+}
+
+template <class F, record_of<obj_xpsect> T> void layout(F &f, T &x) {
+  f.u32(x.max_size), f.u16(x.boundary), f.u16(x.selector);
+  f.u8(x.space), f.u8(x.delta), f.u8(x.spare), f.u8(x.attribute);
+  f.name(x.name), f.name(x.cls);
+  if (f.present(x.has_parent, 1)) f.name(x.parent);
+}
+
+template <class F, record_of<obj_segment> T> void layout(F &f, T &s) {
+  f.u32(s.length), f.u32(s.load), f.u16(s.selector), f.u16(s.zero), f.u32(s.link), f.name(s.name);
+}
+
+template <class F, record_of<obj_xsym_entry> T> void layout(F &f, T &e) {
+  f.u32(e.value), f.u16(e.flags), f.u16(e.selector), f.name(e.psect), f.name(e.name);
+}
+
+template <class F, record_of<obj_xsym> T> void layout(F &f, T &s) { f.entries(s.entries); }
+
+template <class F, record_of<obj_signat_entry> T> void layout(F &f, T &e) { f.u16(e.signature), f.name(e.name); }
+
+template <class F, record_of<obj_signat> T> void layout(F &f, T &s) { f.entries(s.entries); }
+
+template <class F, record_of<obj_fninfo_entry> T> void layout(F &f, T &e) {
+  f.u8(e.kind);
   switch (e.kind) {
     case FN_CALLS:
     case FN_ARG_CALLS:
     case FN_ROOT_OF:
-      e.name1 = f.name(), e.name2 = f.name();
+      f.name(e.name1), f.name(e.name2);
       break;
     case FN_INDIRECT:
     case FN_ARG_INDIRECT:
-      e.name1 = f.name(), e.n1 = f.u16();
+      f.name(e.name1), f.u16(e.n1);
       break;
     case FN_ADDRESS_TAKEN:
     case FN_ROOT:
-      e.name1 = f.name();
+      f.name(e.name1);
       break;
     case FN_SIZES:
-      e.name1 = f.name(), e.n1 = f.u32(), e.n2 = f.u32();
+      f.name(e.name1), f.u32(e.n1), f.u32(e.n2);
       break;
     case FN_GROUP_REACHES:
-      e.n1 = f.u16(), e.n2 = f.u16();
+      f.u16(e.n1), f.u16(e.n2);
       break;
     default:
-      f.bad = true;
+      f.invalid();
   }
-  return e;
 }
 
-static bool decode_body(field_reader &f, uint8_t type, obj_any &body) {
-  switch (type) {
-    case REC_TEXT: {
-      obj_text t;
-      t.offset = f.u32(), t.psect = f.name(), t.bytes = f.rest();
-      body = t;
-      break;
-    }
-    case REC_PSECT: {
-      obj_psect p;
-      p.flags = f.u16(), p.name = f.name();
-      body = p;
-      break;
-    }
-    case REC_RELOC: {
-      obj_reloc r;
-      while (f.more() && !f.bad) r.entries.push_back(read_reloc_entry(f));
-      body = r;
-      break;
-    }
-    case REC_SYM: {
-      obj_sym s;
-      while (f.more() && !f.bad) {
-        obj_sym_entry e;
-        e.value = f.u32(), e.flags = f.u16(), e.psect = f.name(), e.name = f.name();
-        s.entries.push_back(e);
-      }
-      body = s;
-      break;
-    }
-    case REC_START:
-    case REC_SEGSTART: {
-      obj_start s;
-      s.address = f.u32(), s.psect = f.name();
-      body = s;
-      break;
-    }
-    case REC_END: {
-      obj_end e;
-      e.value = f.u16();
-      body = e;
-      break;
-    }
-    case REC_IDENT: {
-      obj_ident i;
-      std::vector<uint8_t> maps = f.bytes(6);
-      if (maps.size() == 6) memcpy(i.map.m4, maps.data(), 4), memcpy(i.map.m2, maps.data() + 4, 2);
-      i.machine = f.name();
-      i.has_version = f.left() >= 2;
-      if (i.has_version)
-        i.major = f.u8(), i.minor = f.u8();
-      else
-        i.major = i.minor = 0;
-      body = i;
-      break;
-    }
-    case REC_XPSECT: {
-      obj_xpsect x;
-      x.max_size = f.u32(), x.boundary = f.u16(), x.selector = f.u16();
-      x.space = f.u8(), x.delta = f.u8(), x.spare = f.u8(), x.attribute = f.u8();
-      x.name = f.name(), x.cls = f.name();
-      x.has_parent = f.more();
-      if (x.has_parent) x.parent = f.name();
-      body = x;
-      break;
-    }
-    case REC_SEGMENT: {
-      obj_segment s;
-      s.length = f.u32(), s.load = f.u32(), s.selector = f.u16(), s.zero = f.u16(), s.link = f.u32();
-      s.name = f.name();
-      body = s;
-      break;
-    }
-    case REC_XSYM: {
-      obj_xsym s;
-      while (f.more() && !f.bad) {
-        obj_xsym_entry e;
-        e.value = f.u32(), e.flags = f.u16(), e.selector = f.u16(), e.psect = f.name(), e.name = f.name();
-        s.entries.push_back(e);
-      }
-      body = s;
-      break;
-    }
-    case REC_SIGNAT: {
-      obj_signat s;
-      while (f.more() && !f.bad) {
-        obj_signat_entry e;
-        e.signature = f.u16(), e.name = f.name();
-        s.entries.push_back(e);
-      }
-      body = s;
-      break;
-    }
-    case REC_FNINFO: {
-      obj_fninfo fi;
-      while (f.more() && !f.bad) fi.entries.push_back(read_fninfo_entry(f));
-      body = fi;
-      break;
-    }
-    case REC_FNCONF: {
-      obj_fnconf c;
-      c.psect = f.name(), c.local_prefix = f.name(), c.arg_prefix = f.name();
-      c.has_depth = f.more();
-      if (c.has_depth) c.depth = f.u16();
-      body = c;
-      break;
-    }
-    case REC_PSECTLIM: {
-      obj_psectlim p;
-      p.limit = f.u32(), p.spare = f.bytes(12), p.psect = f.name();
-      body = p;
-      break;
-    }
-    case REC_LISTRELOC: {
-      obj_listreloc l;
-      l.list_side = f.name(), l.listing = f.name();
-      body = l;
-      break;
-    }
-    case REC_CONDEXPR: {
-      obj_condexpr c;
-      c.text = f.rest();
-      body = c;
-      break;
-    }
-    case REC_LISTFIXUP: {
-      obj_listfixup l;
-      l.field = f.bytes(4), l.offset = f.u8(), l.type = f.u8(), l.digits = f.u8(), l.expr = f.expr();
-      body = l;
-      break;
-    }
-    case REC_MODCOND: {
-      obj_modcond m;
-      m.expr = f.expr();
-      body = m;
-      break;
-    }
-    case REC_RESRANGE: {
-      obj_resrange r;
-      while (f.more() && !f.bad) {
-        obj_resrange_entry e;
-        e.space = f.u8(), e.address = f.u32(), e.size = f.u32();
-        r.entries.push_back(e);
-      }
-      body = r;
-      break;
-    }
-    case REC_SPACELIMIT: {
-      obj_spacelimit s;
-      s.space = f.u8(), s.limit = f.u32();
-      body = s;
-      break;
-    }
-    case REC_FNGROUP: {
-      obj_fngroup g;
-      g.group = f.u16();
-      while (f.more() && !f.bad) g.names.push_back(f.name());
-      body = g;
-      break;
-    }
-    case REC_PSECTBOUND: {
-      obj_psectbound b;
-      uint8_t at = f.u8();
-      b.flags = f.u16(), b.low = f.u32(), b.high = f.u32();
-      if (at < f.pos) return false;
-      b.gap = f.bytes(at - f.pos);
-      b.psect = f.name(), b.second = f.name();
-      body = b;
-      break;
-    }
-    default:
-      return false;
-  }
-  return true;
+template <class F, record_of<obj_fninfo> T> void layout(F &f, T &fi) { f.entries(fi.entries); }
+
+template <class F, record_of<obj_fnconf> T> void layout(F &f, T &c) {
+  f.name(c.psect), f.name(c.local_prefix), f.name(c.arg_prefix);
+  if (f.present(c.has_depth, 1)) f.u16(c.depth);
 }
+
+template <class F, record_of<obj_psectlim> T> void layout(F &f, T &p) {
+  f.u32(p.limit), f.fixed(p.spare, 12), f.name(p.psect);
+}
+
+template <class F, record_of<obj_listreloc> T> void layout(F &f, T &l) { f.name(l.list_side), f.name(l.listing); }
+
+template <class F, record_of<obj_condexpr> T> void layout(F &f, T &c) { f.rest(c.text); }
+
+template <class F, record_of<obj_listfixup> T> void layout(F &f, T &l) {
+  f.fixed(l.field, 4), f.u8(l.offset), f.u8(l.type), f.u8(l.digits), f.expr(l.expr);
+}
+
+template <class F, record_of<obj_modcond> T> void layout(F &f, T &m) { f.expr(m.expr); }
+
+template <class F, record_of<obj_resrange_entry> T> void layout(F &f, T &e) {
+  f.u8(e.space), f.u32(e.address), f.u32(e.size);
+}
+
+template <class F, record_of<obj_resrange> T> void layout(F &f, T &r) { f.entries(r.entries); }
+
+template <class F, record_of<obj_spacelimit> T> void layout(F &f, T &s) { f.u8(s.space), f.u32(s.limit); }
+
+template <class F, record_of<obj_fngroup> T> void layout(F &f, T &g) { f.u16(g.group), f.entries(g.names); }
+
+// The first byte is the data offset of the psect name: the fixed part is 11 bytes, and
+// the bytes between it and the name are kept as they are.
+template <class F, record_of<obj_psectbound> T> void layout(F &f, T &b) {
+  uint8_t at = static_cast<uint8_t>(11 + b.gap.size());
+  f.u8(at), f.u16(b.flags), f.u32(b.low), f.u32(b.high), f.up_to(b.gap, at), f.name(b.psect), f.name(b.second);
+}
+
+template <class E> void layout_in::entries(std::vector<E> &list) {
+  while (f.more() && !f.bad) {
+    E e;
+    layout(*this, e);
+    list.push_back(std::move(e));
+  }
+}
+
+template <class E> void layout_out::entries(const std::vector<E> &list) {
+  for (const E &e : list) layout(*this, e);
+}
+
+template <class R> void read_as(field_reader &f, obj_any &body) {
+  R r;
+  layout_in in{f};
+  layout(in, r);
+  body = std::move(r);
+}
+
+// The structure of each record type, by type number.
+using body_reader = void (*)(field_reader &f, obj_any &body);
+const body_reader body_readers[REC_TYPE_LAST + 1] = {
+    nullptr,                    read_as<obj_text>,      read_as<obj_psect>,     read_as<obj_reloc>,
+    read_as<obj_sym>,           read_as<obj_start>,     read_as<obj_end>,       read_as<obj_ident>,
+    read_as<obj_xpsect>,        read_as<obj_segment>,   read_as<obj_xsym>,      read_as<obj_signat>,
+    read_as<obj_fninfo>,        read_as<obj_fnconf>,    read_as<obj_start>,     read_as<obj_psectlim>,
+    read_as<obj_listreloc>,     read_as<obj_condexpr>,  read_as<obj_listfixup>, read_as<obj_modcond>,
+    read_as<obj_resrange>,      read_as<obj_spacelimit>, read_as<obj_fngroup>,  read_as<obj_psectbound>,
+};
+
+}  // namespace
 
 bool decode_record(const object_record &r, const byte_order_map &map, obj_decoded &out) {
   field_reader f(r.data, map);
   out.type = r.type;
   out.body = std::monostate();
-  return decode_body(f, r.type, out.body) && !f.bad && !f.more();
+  if (r.type == 0 || r.type > REC_TYPE_LAST) return false;
+  body_readers[r.type](f, out.body);
+  return !f.bad && !f.more();
 }
-
-// ---- encoding ------------------------------------------------------------------------
-
-static void write_reloc_entry(field_writer &w, const obj_reloc_entry &e) {
-  w.u16(e.offset), w.u8(e.type);
-  if (reloc_is_complex(e.type))
-    w.bytes(e.expr);
-  else
-    w.name(e.name);
-}
-
-static void write_fninfo_entry(field_writer &w, const obj_fninfo_entry &e) {
-  w.u8(e.kind);
-  switch (e.kind) {
-    case FN_CALLS:
-    case FN_ARG_CALLS:
-    case FN_ROOT_OF:
-      w.name(e.name1), w.name(e.name2);
-      break;
-    case FN_INDIRECT:
-    case FN_ARG_INDIRECT:
-      w.name(e.name1), w.u16(static_cast<uint16_t>(e.n1));
-      break;
-    case FN_ADDRESS_TAKEN:
-    case FN_ROOT:
-      w.name(e.name1);
-      break;
-    case FN_SIZES:
-      w.name(e.name1), w.u32(e.n1), w.u32(e.n2);
-      break;
-    case FN_GROUP_REACHES:
-      w.u16(static_cast<uint16_t>(e.n1)), w.u16(static_cast<uint16_t>(e.n2));
-      break;
-  }
-}
-
-namespace {
-struct body_encoder {
-  field_writer &w;
-  void operator()(const std::monostate &) {}
-  void operator()(const obj_text &t) { w.u32(t.offset), w.name(t.psect), w.bytes(t.bytes); }
-  void operator()(const obj_psect &p) { w.u16(p.flags), w.name(p.name); }
-  void operator()(const obj_reloc &r) {
-    for (const obj_reloc_entry &e : r.entries) write_reloc_entry(w, e);
-  }
-  void operator()(const obj_sym &s) {
-    for (const obj_sym_entry &e : s.entries) w.u32(e.value), w.u16(e.flags), w.name(e.psect), w.name(e.name);
-  }
-  void operator()(const obj_start &s) { w.u32(s.address), w.name(s.psect); }
-  void operator()(const obj_end &e) { w.u16(e.value); }
-  void operator()(const obj_ident &i) {
-    for (uint8_t b : i.map.m4) w.u8(b);
-    for (uint8_t b : i.map.m2) w.u8(b);
-    w.name(i.machine);
-    if (i.has_version) w.u8(i.major), w.u8(i.minor);
-  }
-  void operator()(const obj_xpsect &x) {
-    w.u32(x.max_size), w.u16(x.boundary), w.u16(x.selector);
-    w.u8(x.space), w.u8(x.delta), w.u8(x.spare), w.u8(x.attribute);
-    w.name(x.name), w.name(x.cls);
-    if (x.has_parent) w.name(x.parent);
-  }
-  void operator()(const obj_segment &s) {
-    w.u32(s.length), w.u32(s.load), w.u16(s.selector), w.u16(s.zero), w.u32(s.link), w.name(s.name);
-  }
-  void operator()(const obj_xsym &s) {
-    for (const obj_xsym_entry &e : s.entries)
-      w.u32(e.value), w.u16(e.flags), w.u16(e.selector), w.name(e.psect), w.name(e.name);
-  }
-  void operator()(const obj_signat &s) {
-    for (const obj_signat_entry &e : s.entries) w.u16(e.signature), w.name(e.name);
-  }
-  void operator()(const obj_fninfo &f) {
-    for (const obj_fninfo_entry &e : f.entries) write_fninfo_entry(w, e);
-  }
-  void operator()(const obj_fnconf &c) {
-    w.name(c.psect), w.name(c.local_prefix), w.name(c.arg_prefix);
-    if (c.has_depth) w.u16(c.depth);
-  }
-  void operator()(const obj_psectlim &p) {
-    w.u32(p.limit);
-    std::vector<uint8_t> spare = p.spare;
-    spare.resize(12);
-    w.bytes(spare), w.name(p.psect);
-  }
-  void operator()(const obj_listreloc &l) { w.name(l.list_side), w.name(l.listing); }
-  void operator()(const obj_condexpr &c) { w.bytes(c.text); }
-  void operator()(const obj_listfixup &l) {
-    std::vector<uint8_t> field = l.field;
-    field.resize(4);
-    w.bytes(field), w.u8(l.offset), w.u8(l.type), w.u8(l.digits), w.bytes(l.expr);
-  }
-  void operator()(const obj_modcond &m) { w.bytes(m.expr); }
-  void operator()(const obj_resrange &r) {
-    for (const obj_resrange_entry &e : r.entries) w.u8(e.space), w.u32(e.address), w.u32(e.size);
-  }
-  void operator()(const obj_spacelimit &s) { w.u8(s.space), w.u32(s.limit); }
-  void operator()(const obj_fngroup &g) {
-    w.u16(g.group);
-    for (const std::string &n : g.names) w.name(n);
-  }
-  void operator()(const obj_psectbound &b) {
-    w.u8(static_cast<uint8_t>(11 + b.gap.size()));
-    w.u16(b.flags), w.u32(b.low), w.u32(b.high), w.bytes(b.gap), w.name(b.psect), w.name(b.second);
-  }
-};
-}  // namespace
 
 object_record encode_record(const obj_decoded &d, const byte_order_map &map) {
   field_writer w(map);
-  std::visit(body_encoder{w}, d.body);
+  layout_out out{w};
+  std::visit(
+      [&out](const auto &body) {
+        if constexpr (!std::is_same_v<std::decay_t<decltype(body)>, std::monostate>) layout(out, body);
+      },
+      d.body);
   object_record r;
   r.type = d.type;
   r.data = std::move(w.data);

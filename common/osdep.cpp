@@ -1,6 +1,7 @@
 #include "osdep.h"
 
 #include <dirent.h>
+#include <strings.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -302,6 +303,19 @@ std::vector<std::string> split_commas(const char *text) {
       pieces.back() += *c;
   }
   return pieces;
+}
+
+std::vector<std::string> split_commas_dropping_empty(const char *text) {
+  std::vector<std::string> pieces;
+  for (std::string &piece : split_commas(text))
+    if (!piece.empty()) pieces.push_back(std::move(piece));
+  return pieces;
+}
+
+bool prefix_is(const char *text, const char *prefix) { return strncmp(text, prefix, strlen(prefix)) == 0; }
+
+bool prefix_is_nocase(const char *text, const char *prefix) {
+  return strncasecmp(text, prefix, strlen(prefix)) == 0;
 }
 
 char16_t *wstr_copy(char16_t *dst, const char16_t *src) {

@@ -1,6 +1,8 @@
-// What the programs need of the operating system beyond plain file I/O: temporary files
-// removed at exit, path handling, file tests, running a program, the time in the fixed
-// zone, environment variables, an in-place sort and a binary search, 16-bit strings.
+// osdep: what the programs need of the operating system beyond plain file I/O (temporary
+// files removed at exit, path handling, file tests, running a program, the time in the
+// fixed zone, environment variables), and the small helpers every program shares: an
+// in-place sort and a binary search, and string helpers (lower and upper case,
+// comma-separated pieces, prefix tests, 16-bit strings).
 //
 // Paths use "/" to join; "\" is accepted as a separator in input paths.
 #pragma once
@@ -54,6 +56,11 @@ std::string str_lower(std::string s);
 std::string str_upper(std::string s);
 // The pieces of text between commas, empty pieces kept ("a,,b" gives a, "", b).
 std::vector<std::string> split_commas(const char *text);
+// The same without the empty pieces ("a,,b" gives a, b; "" gives none).
+std::vector<std::string> split_commas_dropping_empty(const char *text);
+// Whether text starts with prefix; the second ignores the case of ASCII letters.
+bool prefix_is(const char *text, const char *prefix);
+bool prefix_is_nocase(const char *text, const char *prefix);
 
 // Zero-terminated strings of 16-bit characters.
 char16_t *wstr_copy(char16_t *dst, const char16_t *src);

@@ -6,29 +6,17 @@
 #include <cstring>
 
 #include "alert.h"
+#include "osdep.h"
 #include "registry.h"
 
 link_options opt;
 
 namespace {
 
-bool prefix_is(const char *text, const char *prefix) { return strncmp(text, prefix, strlen(prefix)) == 0; }
-
 int digit_value(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
   return c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-}
-
-std::vector<std::string> split_commas(const char *text) {
-  std::vector<std::string> out(1);
-  for (const char *c = text; *c; c++) {
-    if (*c == ',')
-      out.emplace_back();
-    else
-      out.back() += *c;
-  }
-  return out;
 }
 
 // --ms=<name>,<low>,<top>,<page> with hexadecimal numbers.

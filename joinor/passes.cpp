@@ -24,6 +24,12 @@ void nothing(const object_record &) {}
 
 void module_start_pass2(const object_record &) { write_module_locals(); }
 
+// END in pass 2: the module's line of the psect table, then its parts start afresh.
+void end_pass2(const object_record &r) {
+  if (symtab.current) write_map_module(symtab.current);
+  end_close_contributions(r);
+}
+
 // The end of pass 1: the compiled stack is laid out, everything is placed, the symbols
 // get their final values, and the symbol file, the linked object and the map get what
 // comes before the modules' text.
@@ -105,9 +111,9 @@ record_handler record_handler_table[HANDLER_ROWS][3] = {
     /* 1 TEXT */ {skip_record, text_pass1, text_pass2},
     /* 2 PSECT */ {psect_pass0, skip_record, skip_record},
     /* 3 RELOC */ {skip_record, skip_record, reloc_pass2},
-    /* 4 SYM */ {sym_pass0, sym_pass1, sym_pass2},
+    /* 4 SYM */ {sym_pass0, sym_pass1, write_record_locals},
     /* 5 START */ {skip_record, skip_record, start_pass2},
-    /* 6 END */ {skip_record, end_close_contributions, end_close_contributions},
+    /* 6 END */ {skip_record, end_close_contributions, end_pass2},
     /* 7 IDENT */ {ident_pass0, skip_record, skip_record},
     /* 8 XPSECT */ {xpsect_pass0, skip_record, skip_record},
     /* 9 SEGMENT */ {skip_record, skip_record, skip_record},
@@ -165,11 +171,11 @@ void process_module_records(bool symbols_only) {
 static void quiet_stream_messages(bool quiet) {
   static const int numbers[] = {380, 505, 506, 507, 1044};
   if (!quiet) {
-    warning_control(0, 6);
+    warning_control(0, WC_POP);
     return;
   }
-  warning_control(0, 5);
-  for (int n : numbers) warning_control(n, 4);
+  warning_control(0, WC_PUSH);
+  for (int n : numbers) warning_control(n, WC_HIDE_UNLESS_FATAL);
 }
 
 void run_passes() {

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "alert.h"
-#include "mapfile.h"
 #include "options.h"
 #include "placement.h"
 #include "records.h"
@@ -237,7 +236,6 @@ void text_pass1(const object_record &r) {
 void end_close_contributions(const object_record &) {
   link_module *m = symtab.current;
   if (!m) return;
-  if (symtab.pass == 2) write_map_module(m);
   for (link_module::contribution &c : m->contributions) {
     link_psect *p = psect_of(c.psect);
     if (symtab.pass == 1) {

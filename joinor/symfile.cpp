@@ -128,3 +128,28 @@ void write_global_symbols() {
 }
 
 void symbol_file_module(const link_module *m) { pending_module = m; }
+
+// The module's local symbols go out in record order. Commons and kind-7 locals
+// live in the module's table and go out at module start; references and aliases are not
+// symbols of their own.
+void write_record_locals(const object_record &r) {
+  std::vector<sym_entry> entries;
+  if (!read_sym_entries(r, entries) || opt.no_locals) return;
+  symbol_file_module(symtab.current);
+  for (const sym_entry &e : entries) {
+    int kind = e.kind();
+    if (e.global() || kind > SYM_FILE || kind == SYM_COMMON) continue;
+    link_symbol *psect = find_record_psect(e.psect);
+    write_symbol(e.name, local_value(e.value, psect), kind, psect, false);
+  }
+}
+
+void write_module_locals() {
+  link_module *m = symtab.current;
+  if (!m || opt.no_locals) return;
+  symbol_file_module(m);
+  for (link_symbol *s : m->locals) {
+    if (s->is_undefined() || s->kind() == SYM_ALIAS) continue;
+    write_symbol(s->name, s->value, s->kind(), s->psect, false);
+  }
+}

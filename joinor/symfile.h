@@ -17,3 +17,7 @@ void write_symbol(const std::string &name, uint32_t value, int kind, link_symbol
 void write_global_symbols();
 // Pass 2: the name of the module whose local symbols follow, written before its first one.
 void symbol_file_module(const link_module *m);
+// Pass 2: the local symbols of a SYM record, in record order.
+void write_record_locals(const object_record &r);
+// Pass 2 module start: the module's own local symbol table.
+void write_module_locals();

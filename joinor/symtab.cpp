@@ -70,29 +70,6 @@ void defined_twice(link_symbol *s, link_symbol *psect, uint32_t value) {
   message(482, s->name, module_name_text(s));
 }
 
-struct sym_entry {
-  uint32_t value;
-  uint16_t flags;
-  std::string psect, name;
-  int kind() const { return flags & SYM_KIND_MASK; }
-  bool global() const { return flags & SYM_GLOBAL; }
-};
-
-// Reads the entries of a SYM record; false (reported) when the record is malformed.
-bool read_sym_entries(const object_record &r, std::vector<sym_entry> &out) {
-  field_reader f(r.data, records.map);
-  while (f.more()) {
-    sym_entry e;
-    e.value = f.u32(), e.flags = f.u16(), e.psect = f.name(), e.name = f.name();
-    if (f.bad) {
-      malformed_record(r);
-      return false;
-    }
-    out.push_back(e);
-  }
-  return true;
-}
-
 // An alias (kind 8): the psect field names the symbol it stands for; its offset counts
 // addresses of that symbol's psect.
 void define_alias(const sym_entry &e) {
@@ -106,14 +83,6 @@ void define_entry(const sym_entry &e) {
   uint32_t flags = e.kind() == SYM_LOCAL_OR_GLOBAL ? (e.flags & SYM_GLOBAL) | SYM_LOCAL_OR_GLOBAL : e.flags;
   uint32_t offset = e.kind() == SYM_COMMON ? e.value : e.value * psect_delta(psect);
   define_symbol(e.name, psect, offset, flags);
-}
-
-// A local symbol's final value, from a SYM entry in pass 2.
-uint32_t local_value(uint32_t value, link_symbol *psect) {
-  if (psect_is_absolute(psect)) return value;
-  uint32_t v = value * psect_delta(psect) + module_start(psect);
-  if (!opt.relocatable) v += psect_of(psect)->link;
-  return v;
 }
 
 // Follows an alias to the symbol it names; false on a loop (reported), which leaves the
@@ -138,6 +107,28 @@ bool resolve_alias(link_symbol *s) {
 }
 
 }  // namespace
+
+bool read_sym_entries(const object_record &r, std::vector<sym_entry> &out) {
+  field_reader f(r.data, records.map);
+  while (f.more()) {
+    sym_entry e;
+    e.value = f.u32(), e.flags = f.u16(), e.psect = f.name(), e.name = f.name();
+    if (f.bad) {
+      malformed_record(r);
+      return false;
+    }
+    out.push_back(e);
+  }
+  return true;
+}
+
+uint32_t local_value(uint32_t value, link_symbol *psect) {
+  if (psect_is_absolute(psect)) return value;
+  uint32_t v = value * psect_delta(psect) + module_start(psect);
+  if (!opt.relocatable) v += psect_of(psect)->link;
+  return v;
+}
+
 
 void symtab_init() { symtab.slots.assign(GLOBAL_TABLE_SIZE, nullptr); }
 
@@ -233,20 +224,31 @@ void define_symbol(const std::string &name, link_symbol *psect, uint32_t offset,
   if (pass1) s->state |= ST_DEFINED_PASS1;
 }
 
+// The entries that define symbols in passes 0 and 1; false for any other kind.
+static bool define_from_entry(const sym_entry &e) {
+  switch (e.kind()) {
+    case SYM_DEFINED:
+      if (e.global()) define_entry(e);
+      return true;
+    case SYM_ALIAS:
+      if (e.global()) define_alias(e);
+      return true;
+    case SYM_COMMON:
+    case SYM_LOCAL_OR_GLOBAL:
+      define_entry(e);
+      return true;
+    default:
+      return false;
+  }
+}
+
 void sym_pass0(const object_record &r) {
   std::vector<sym_entry> entries;
   if (!read_sym_entries(r, entries)) return;
   for (const sym_entry &e : entries) {
+    if (define_from_entry(e)) continue;
     switch (e.kind()) {
       case SYM_EXTERN: link_lookup_symbol(e.name, e.flags & ~LS_KIND); break;
-      case SYM_DEFINED:
-        if (e.global()) define_entry(e);
-        break;
-      case SYM_ALIAS:
-        if (e.global()) define_alias(e);
-        break;
-      case SYM_COMMON:
-      case SYM_LOCAL_OR_GLOBAL: define_entry(e); break;
       case SYM_STACK:
       case SYM_REGISTER:
       case SYM_LINE:
@@ -276,40 +278,8 @@ void sym_pass1(const object_record &r) {
           symtab.lines.push_back({atol(e.name.c_str()), psect, address, m->source_file});
         }
         break;
-      case SYM_DEFINED:
-        if (e.global()) define_entry(e);
-        break;
-      case SYM_ALIAS:
-        if (e.global()) define_alias(e);
-        break;
-      case SYM_COMMON:
-      case SYM_LOCAL_OR_GLOBAL: define_entry(e); break;
+      default: define_from_entry(e); break;
     }
-  }
-}
-
-// Pass 2 writes the module's local symbols in record order. Commons and kind-7 locals
-// live in the module's table and go out at module start; references and aliases are not
-// symbols of their own.
-void sym_pass2(const object_record &r) {
-  std::vector<sym_entry> entries;
-  if (!read_sym_entries(r, entries) || opt.no_locals) return;
-  symbol_file_module(symtab.current);
-  for (const sym_entry &e : entries) {
-    int kind = e.kind();
-    if (e.global() || kind > SYM_FILE || kind == SYM_COMMON) continue;
-    link_symbol *psect = find_record_psect(e.psect);
-    write_symbol(e.name, local_value(e.value, psect), kind, psect, false);
-  }
-}
-
-void write_module_locals() {
-  link_module *m = symtab.current;
-  if (!m || opt.no_locals) return;
-  symbol_file_module(m);
-  for (link_symbol *s : m->locals) {
-    if (s->is_undefined() || s->kind() == SYM_ALIAS) continue;
-    write_symbol(s->name, s->value, s->kind(), s->psect, false);
   }
 }
 

@@ -130,10 +130,20 @@ void define_symbol(const std::string &name, link_symbol *psect, uint32_t offset,
 // The record handlers of the symbol table.
 void sym_pass0(const object_record &r);
 void sym_pass1(const object_record &r);
-void sym_pass2(const object_record &r);
 void signat_pass0(const object_record &r);
-// Pass 2 module start: the module's own local symbol table goes out.
-void write_module_locals();
+
+// One entry of a SYM record.
+struct sym_entry {
+  uint32_t value;
+  uint16_t flags;
+  std::string psect, name;
+  int kind() const { return flags & SYM_KIND_MASK; }
+  bool global() const { return flags & SYM_GLOBAL; }
+};
+// Reads the entries of a SYM record; false (reported) when the record is malformed.
+bool read_sym_entries(const object_record &r, std::vector<sym_entry> &out);
+// A local symbol's final value, from a SYM entry in pass 2.
+uint32_t local_value(uint32_t value, link_symbol *psect);
 
 // After placement: resolve aliases, add the psects' link addresses to the global symbols,
 // and report undefined symbols (which then become absolute with value 0).

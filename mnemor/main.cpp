@@ -36,28 +36,27 @@ static std::string replace_extension(const std::string &path, const char *ext) {
   return path.substr(0, dot) + ext;
 }
 
-static bool starts(const char *a, const char *prefix) { return strncmp(a, prefix, strlen(prefix)) == 0; }
 
 // Returns false after reporting an option it does not know.
 static bool take_option(const char *a, asm_options &o) {
   static const char *const ignored[] = {"-v", "-o", "-I", "-zedo", "-no_split", "-no_bankop"};
   for (const char *i : ignored)
     if (strcmp(a, i) == 0) return true;
-  if (starts(a, "-ver=") || starts(a, "--opt=") || starts(a, "--UDF=") || starts(a, "--udf=")) return true;
-  if (starts(a, "--chip=")) o.chip = a + 7;
-  else if (starts(a, "-o")) o.output = a + 2;
-  else if (starts(a, "-C")) o.chipdb = a + 2;
-  else if (starts(a, "-l")) o.listing = a[2] ? a + 2 : "-";
+  if (prefix_is(a, "-ver=") || prefix_is(a, "--opt=") || prefix_is(a, "--UDF=") || prefix_is(a, "--udf=")) return true;
+  if (prefix_is(a, "--chip=")) o.chip = a + 7;
+  else if (prefix_is(a, "-o")) o.output = a + 2;
+  else if (prefix_is(a, "-C")) o.chipdb = a + 2;
+  else if (prefix_is(a, "-l")) o.listing = a[2] ? a + 2 : "-";
   else if (strcmp(a, "-x") == 0) o.no_locals = true;
   else if (strcmp(a, "-a") == 0) o.assembly_output = true;
-  else if (starts(a, "-R")) {
+  else if (prefix_is(a, "-R")) {
     char *end;
     long long n = strtoll(a + 2, &end, 16);
     if (end == a + 2 || *end || n <= 0 || n > 0x100000) return message(1522, a), false;
     o.romsize = n;
-  } else if (starts(a, "-E")) {
+  } else if (prefix_is(a, "-E")) {
     use_message_templates(a[2] ? atoi(a + 2) : 1);
-  } else if (starts(a, "-W")) {
+  } else if (prefix_is(a, "-W")) {
     set_warning_level(atoi(a + 2));
   } else {
     message(1522, a);
@@ -91,7 +90,7 @@ int main(int argc, char **argv) {
       print_version();
       return 0;
     }
-    if (starts(a, "-ver=")) o.version_text = a + 5;
+    if (prefix_is(a, "-ver=")) o.version_text = a + 5;
     if (a[0] == '-' && a[1]) {
       options_ok = take_option(a, o) && options_ok;
     } else if (o.source.empty()) {

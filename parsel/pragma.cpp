@@ -221,23 +221,23 @@ bool warning_pragma(word_reader &r) {
   std::string rest = r.rest();
   if (rest.size() > WARNING_REST_LIMIT) rest.resize(WARNING_REST_LIMIT);
   if (same_word(sub, "push")) {
-    warning_control(0, 5);
+    warning_control(0, WC_PUSH);
     body_record("k");
   } else if (same_word(sub, "pop")) {
-    warning_control(0, 6);
+    warning_control(0, WC_POP);
     body_record("o");
   } else if (same_word(sub, "disable") || same_word(sub, "enable")) {
     bool disable = same_word(sub, "disable");
     std::string letter = disable ? "n" : "y";
-    if (warning_numbers(rest, disable ? 1 : 0)) {
+    if (warning_numbers(rest, disable ? WC_HIDE : WC_AS_IS)) {
       body_record(letter + " " + rest);
     } else {
-      warning_control(0, disable ? 7 : 8);
+      warning_control(0, disable ? WC_HIDE_WARNINGS : WC_CLEAR);
       body_record(letter);
     }
   } else if (same_word(sub, "error") || same_word(sub, "warning")) {
     bool as_error = same_word(sub, "error");
-    if (warning_numbers(rest, as_error ? 3 : 2)) body_record((as_error ? "e " : "g ") + rest);
+    if (warning_numbers(rest, as_error ? WC_AS_ERROR : WC_AS_WARNING)) body_record((as_error ? "e " : "g ") + rest);
   } else {
     message(335, sub.empty() ? std::string("warning") : sub);
   }

@@ -88,44 +88,29 @@ void message_hook() {
 // ---- options ----
 
 bool word_is(const char *arg, const char *word) { return strcasecmp(arg, word) == 0; }
-bool prefix_is(const char *arg, const char *prefix) { return strncasecmp(arg, prefix, strlen(prefix)) == 0; }
 
-std::vector<std::string> split_commas(const char *text) {
-  std::vector<std::string> out;
-  std::string piece;
-  for (const char *c = text;; c++) {
-    if (*c == ',' || !*c) {
-      if (!piece.empty()) out.push_back(piece);
-      piece.clear();
-      if (!*c) break;
-    } else {
-      piece += *c;
-    }
-  }
-  return out;
-}
 
 void long_option(const char *arg) {
   const char *name = arg + 2;
   if (word_is(name, "shroud")) {
     settings.shroud = true;
-  } else if (prefix_is(name, "edf=")) {
+  } else if (prefix_is_nocase(name, "edf=")) {
     if (!open_msg_file(name + 4)) message_printf("Could not open error description file %s", name + 4);
-  } else if (prefix_is(name, "udf=")) {
+  } else if (prefix_is_nocase(name, "udf=")) {
     html_open(name + 4, "Parser information for ", name + 4, "udf_styles.css");
     html_use_frames(3);
     settings.html = true;
-  } else if (prefix_is(name, "disl=")) {
-    for (const std::string &n : split_commas(name + 5))
-      if (int number = atoi(n.c_str())) warning_control(number, 1);
-  } else if (prefix_is(name, "emax=")) {
+  } else if (prefix_is_nocase(name, "disl=")) {
+    for (const std::string &n : split_commas_dropping_empty(name + 5))
+      if (int number = atoi(n.c_str())) warning_control(number, WC_HIDE);
+  } else if (prefix_is_nocase(name, "emax=")) {
     set_error_limit(atoi(name + 5));
-  } else if (prefix_is(name, "msgdisable=")) {
+  } else if (prefix_is_nocase(name, "msgdisable=")) {
     parse_warning_list(name + 11);
   } else if (word_is(name, "ver")) {
     print_version();
     exit(0);
-  } else if (prefix_is(name, "fipath=")) {
+  } else if (prefix_is_nocase(name, "fipath=")) {
     settings.fi_path = name + 7;
   } else {
     bad_option(arg);
@@ -134,7 +119,7 @@ void long_option(const char *arg) {
 
 // -A and -I: qualifier names into a mask.
 void qualifier_list(const char *text, uint32_t *mask, int unknown, int empty) {
-  std::vector<std::string> names = split_commas(text);
+  std::vector<std::string> names = split_commas_dropping_empty(text);
   if (names.empty()) message(empty);
   for (const std::string &n : names) {
     uint32_t bit = qualifier_word_bit(n.c_str());
@@ -149,7 +134,7 @@ void size_list(const char *text) {
   static const int without_int24[] = {0, 1, 2, 4, 5, 6, 7};
   const int *fields = settings.int24 ? with_int24 : without_int24;
   int field_count = settings.int24 ? 8 : 7;
-  std::vector<std::string> pieces = split_commas(text);
+  std::vector<std::string> pieces = split_commas_dropping_empty(text);
   size_t at = 0;
   for (int i = 0; i < field_count; i++, at++) {
     if (at >= pieces.size() || pieces[at].empty() || toupper(static_cast<unsigned char>(pieces[at][0])) == 'P') {

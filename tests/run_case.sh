@@ -3,9 +3,10 @@
 #
 #   run_case.sh <case folder> <install tree>
 #
-# A case folder holds a "cmd" file (bash commands), the input files it uses and an
-# "expected" folder. The inputs are copied to a scratch folder, "cmd" runs there with the
-# tree's bin/ first on PATH; its standard output, standard error and exit status land in
+# Every program keeps its cases in <program>/tests/e2e/<case>. A case folder holds a
+# "cmd" file (bash commands), the input files it uses and an "expected" folder. The
+# inputs are copied to a scratch folder, "cmd" runs there with the tree's bin/ first on
+# PATH; its standard output, standard error and exit status land in
 # the files "stdout", "stderr" and "status". Every file under "expected" must then equal
 # the file of the same name in the scratch folder. With UPDATE_EXPECTED=1 the outputs are
 # copied back into "expected" instead (read them before committing them).
@@ -25,6 +26,9 @@ export QVR_MSG_FORMAT='%f:%l: message (%n)'
 export QELC_REGISTRY=/nonexistent/registry
 export TEMP="$scratch" TMP="$scratch"
 export LC_ALL=C TZ=UTC
+# QELC_SOURCE is the source tree, for the helpers that cases share (tests/readback.sh,
+# joinor/tests/mkobj.py, ...).
+export QELC_SOURCE=$(cd "$(dirname "$0")/.." && pwd)
 export QELC_TREE="$tree" CASE_DIR="$case_dir"
 
 cd "$scratch"

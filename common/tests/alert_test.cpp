@@ -140,12 +140,12 @@ TEST(Messages, WarningLevelsAndWarningsAsErrors) {
 
 TEST(Messages, StateStack) {
   outcome o = isolated(table, [] {
-    warning_control(10, 2);  // error shown as a warning
+    warning_control(10, WC_AS_WARNING);  // error shown as a warning
     message(10, "a");
-    warning_control(0, 5);
-    warning_control(12, 3);  // warning shown as an error
+    warning_control(0, WC_PUSH);
+    warning_control(12, WC_AS_ERROR);  // warning shown as an error
     message(12, 1);
-    warning_control(0, 6);
+    warning_control(0, WC_POP);
     message(12, 2);
   });
   EXPECT_EQ(o.lines, "(10) bad thing a (warning)\n(12) level zero warning 1\n(12) level zero warning 2 (warning)\n");

@@ -381,6 +381,8 @@ TEST_F(types, AssignmentCompatibility) {
   cg_type *a = aggregate({{"*c", -1}, {"i", -1}}), *b = aggregate({{"*c", -1}, {"x", -1}});
   size_t before = ptr_assignments().size();
   EXPECT_TRUE(check_assign_compat(a, b));
+  EXPECT_EQ(ptr_assignments().size(), before);  // the check records nothing
+  record_struct_assign(a, b);
   EXPECT_EQ(ptr_assignments().size(), before + 1);  // the pointer members are linked
   EXPECT_FALSE(check_assign_compat(a, type_int));
   EXPECT_FALSE(check_assign_compat(a, aggregate({{"*c", -1}})));

@@ -28,7 +28,7 @@ TEST(ObjRoundTrip, MnemorObjectsSurviveReadDecodeEncodeWrite) {
   for (const auto &p : programs) {
     std::string obj = d + "/a.obj", copy = d + "/b.obj";
     std::string cmd = std::string(MNEMOR_PATH) + " --chip=" + p[1] + " -C" CHIPDB_PATH " -o" + obj + " " +
-                      TESTS_DIR "/" + p[0];
+                      E2E_DIR "/" + p[0];
     ASSERT_EQ(system(cmd.c_str()), 0) << cmd;
     FILE *in = fopen(obj.c_str(), "rb");
     object_module m;

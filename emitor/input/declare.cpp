@@ -1,0 +1,113 @@
+#include "declare.h"
+
+#include "alert.h"
+#include "progmodel.h"
+
+cg_symbol *find_at_depth(const std::string &key, int32_t depth) {
+  for (cg_symbol *s = symbol_chain_head(symbol_chain(key)); s; s = s->hash_link)
+    if (s->key_name == key && s->depth == depth) return s;
+  return nullptr;
+}
+
+namespace {
+
+// A symbol that only a name in an expression or an assembler line has made so far.
+bool is_placeholder(const cg_symbol *s) { return s->storage == SK_NONE && s->cls != CL_TYPENAME && s->type == type_void && !s->label; }
+
+int32_t parameter_count(const cg_symbol *s) {
+  cg_type *f = function_type_of(s->type);
+  return f ? static_cast<int32_t>(f->params.size()) : 0;
+}
+
+// The placeholder becomes the declaration, so that the trees already naming it see it;
+// it keeps its place in the table, its serial, its register set and its second flags.
+void take_over_placeholder(cg_symbol *existing, const cg_symbol *s) {
+  cg_symbol *link = existing->hash_link;
+  uint32_t serial = existing->serial, flags2 = existing->flags2;
+  bitset *reg_use = existing->reg_use;
+  *existing = *s;
+  existing->hash_link = link;
+  existing->serial = serial;
+  existing->reg_use = reg_use;
+  existing->flags2 |= flags2;
+}
+
+void check_redeclaration(cg_symbol *kept, cg_symbol *s) {
+  const uint32_t marks = SF_REG_PARAM | SF_VARIADIC | SF_PARAM;
+  bool same = types_match(kept->type, s->type) && (kept->flags & marks) == (s->flags & marks);
+  if (same && is_function_type(s->type)) same = parameter_count(kept) == parameter_count(s);
+  if (!same) message(1098, s->name, kept->file ? kept->file : "", kept->line);
+}
+
+// A second declaration of a symbol completes the first.
+cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
+  check_redeclaration(kept, s);
+  if (type_qualifiers(s->type) & Q_CONST) kept->type = qualify_type(kept->type, Q_CONST);
+  if (defining) {
+    kept->file = s->file;
+    kept->line = s->line;
+    kept->flags &= ~SF_UNDEFINED;
+  }
+  if ((s->flags & SF_ABSOLUTE) && !(kept->flags & SF_ABSOLUTE)) {
+    kept->flags |= SF_ABSOLUTE;
+    kept->address = s->address;
+  }
+  return cg_enter_declared(s);
+}
+
+void name_local(cg_symbol *s) {
+  if (!cur_function) return;
+  bool local_static = s->storage == SK_STATIC && s->depth > 1;
+  bool frame_local = (s->storage == SK_PARAM || s->storage == SK_AUTO) && !(cur_function->flags2 & S2_REENTRANT);
+  if (local_static && is_function_type(s->type) && s->name[0] == 'F') {
+    s->name = nested_function_name(cur_function, s);
+    return;
+  }
+  if (!local_static && !frame_local) return;
+  s->name = local_name(cur_function, s);
+  if (local_static) cur_function->local_statics.push_back(s);
+}
+
+void declare_function(cg_symbol *s, bool defining, const function_context &context) {
+  if (s->params.empty() && !defining) params_from_prototype(s);
+  if (!defining) return;
+  if (s->func) {
+    message(237, s->name);
+    return;
+  }
+  s->flags &= ~SF_UNDEFINED;
+  cur_function = s;
+  s->file = cur_file;
+  s->line = cur_line;
+  s->input = cur_input;
+  s->level_mask = context.level_mask;
+  if (!context.text_psect.empty()) set_text_psect(s, context.text_psect);
+}
+
+}  // namespace
+
+cg_symbol *enter_declaration(const var_decl &d, const function_context &context) {
+  cg_symbol *s = d.s;
+  cg_symbol *existing = find_at_depth(s->key_name, d.depth);
+  bool linked = false;
+  if (existing && is_placeholder(existing)) {
+    take_over_placeholder(existing, s);
+    s = existing;
+    existing = nullptr;
+    linked = true;
+  }
+  if (existing) {
+    s = merge_declaration(existing, s, d.defining);
+  } else {
+    if (d.function && (type_qualifiers(s->type) & Q_REENTRANT)) s->flags2 |= S2_REENTRANT;
+    if (d.depth <= 1 && s->storage == SK_STATIC && asm_name_in_use(s->name)) s->name = unique_static_name(s);
+    name_local(s);
+    if (!linked) s = cg_enter_declared(s);
+    declared_objects.push_back(s);
+    note_asm_name(s);
+    if (s->storage == SK_PARAM && cur_function) cur_function->params.push_back(s);
+    if (s->storage == SK_AUTO && cur_function) cur_function->autos.push_back(s);
+  }
+  if (d.function) declare_function(s, d.defining, context);
+  return s;
+}

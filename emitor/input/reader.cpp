@@ -1,0 +1,964 @@
+#include "reader.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <unordered_map>
+
+#include "alert.h"
+#include "asmhead.h"
+#include "build.h"
+#include "callgraph.h"
+#include "declare.h"
+#include "hash.h"
+#include "library.h"
+#include "lppcode.h"
+#include "settings.h"
+
+// ---- the byte source ----
+
+int ic_stream::get() {
+  if (pushed >= 0) {
+    int c = pushed;
+    pushed = -1;
+    return c;
+  }
+  for (;;) {
+    if (limit == 0) return EOF;
+    int c;
+    if (file) {
+      c = getc(file);
+    } else {
+      c = text && *text ? static_cast<unsigned char>(*text++) : EOF;
+    }
+    if (c == EOF) return EOF;
+    if (limit > 0) limit--;
+    // Descramble first: a scrambled byte may read 13 without being a carriage return.
+    if (descramble) {
+      counter = static_cast<uint8_t>(counter + 1);
+      c = static_cast<uint8_t>(c ^ counter ^ lpp_key[counter % 32]);
+    }
+    if (c != '\r') return c;
+  }
+}
+
+void ic_stream::unget(int c) { pushed = c; }
+
+namespace {
+
+// ---- reader state ----
+
+enum { TOKEN_MAX = 510 };
+
+ic_stream *in = nullptr;
+std::string input_name;       // for messages before the first line record
+bool body_open = false;       // a function body is being read
+std::vector<int32_t> open_blocks;  // start lines
+uint16_t next_level_mask = 1;
+int32_t switch_strategy = 0;
+long label_base = 0, label_high = 0;
+long string_base = 0, string_high = 0;
+bool reading_module = false;
+bool usr_mode_seen = false, sys_mode_seen = false;
+int32_t files_read = 0;
+std::string text_psect;       // psect of following functions (psect pragma for "text")
+
+
+const char *position_file = nullptr;
+void position_hook() {
+  if (cur_file && *cur_file) {
+    set_message_position(cur_file, &cur_line, nullptr, nullptr);
+  } else {
+    position_file = input_name.c_str();
+    set_message_position(input_name.empty() ? nullptr : position_file, nullptr, nullptr, nullptr);
+  }
+}
+
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The rest of the current line (the line feed consumed, not returned).
+std::string rest_of_line() {
+  std::string line;
+  int c;
+  while ((c = in->get()) != EOF && c != '\n')
+    if (line.size() < 1536) line += static_cast<char>(c);
+  return line;
+}
+
+// A line record: the digits after the quote are the line; a file name may follow on the
+// same line, blanks included.
+void line_record(const std::string &token) {
+  cur_line = atoi(token.c_str() + 1);
+  int c = in->get();
+  if (c == '\n' || c == EOF) return;
+  std::string name = rest_of_line();
+  size_t start = name.find_first_not_of(" \t");
+  if (start == std::string::npos) return;
+  name = name.substr(start);
+  while (!name.empty() && is_blank(static_cast<unsigned char>(name.back()))) name.pop_back();
+  cur_file = intern_file_name(name.c_str());
+}
+
+// The next run of non-white characters, line records consumed on the way.
+bool next_token(std::string &token) {
+  for (;;) {
+    token.clear();
+    int c;
+    while ((c = in->get()) != EOF && is_blank(c)) {
+    }
+    if (c == EOF) return false;
+    while (c != EOF && !is_blank(c)) {
+      if (token.size() == TOKEN_MAX) {  // a longer run goes on as the next token
+        in->unget(c);
+        break;
+      }
+      token += static_cast<char>(c);
+      c = in->get();
+    }
+    if (c != EOF && is_blank(c)) in->unget(c);
+    if (token[0] == '"' && token.size() > 1 && isdigit(static_cast<unsigned char>(token[1]))) {
+      int after = in->get();
+      if (after == '\n' || after == EOF) {
+        cur_line = atoi(token.c_str() + 1);
+        continue;
+      }
+      in->unget(after);
+      line_record(token);
+      continue;
+    }
+    return true;
+  }
+}
+
+// The text up to the closing "]" of a record, which is consumed.
+std::string text_to_bracket() {
+  std::string text;
+  int c;
+  while ((c = in->get()) != EOF && c != ']') text += static_cast<char>(c);
+  if (c == EOF) message(714);
+  size_t a = text.find_first_not_of(" \t\n");
+  size_t b = text.find_last_not_of(" \t\n");
+  return a == std::string::npos ? "" : text.substr(a, b - a + 1);
+}
+
+void must_follow(char expected) {
+  int c;
+  while ((c = in->get()) != EOF && is_blank(c)) {
+  }
+  if (c != expected) {
+    if (c != EOF) in->unget(c);
+    message(714);
+  }
+}
+
+void free_sequence(std::vector<cg_node *> &seq) {
+  for (cg_node *n : seq) free_node(n);
+  seq.clear();
+}
+
+void dispatch(const std::string &token);
+
+// ---- node sequences ----
+
+enum operand_role { ROLE_VALUE, ROLE_LABEL, ROLE_STRING, ROLE_CASES };
+
+bool is_label_operator(int32_t op) {
+  return op == OP_JUMP || op == OP_JUMP_E || op == OP_LABEL || op == OP_LABEL_E;
+}
+
+void offset_number(cg_node *n, operand_role role) {
+  if (!n || n->op != OP_CONST || (role != ROLE_LABEL && role != ROLE_STRING)) return;
+  long &base = role == ROLE_LABEL ? label_base : string_base;
+  long &high = role == ROLE_LABEL ? label_high : string_high;
+  n->value = static_cast<int32_t>(n->value + base);
+  if (n->value > high) high = n->value;
+}
+
+// Reads the expression that begins with token into seq, in prefix order; false when the
+// input ended inside it. Records inside a sequence are read as records.
+bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_role role) {
+  for (;;) {
+    int32_t op = find_operator(token.c_str());
+    if (op == OP_REC_C || op == OP_REC_S || op == OP_REC_U || op == OP_REC_V || op == OP_ASM) {
+      dispatch(token);
+      if (!next_token(token)) return false;
+      continue;
+    }
+    break;
+  }
+  cg_node *n = node_from_token(token);
+  if (!n) return true;  // reported; the tokens of its operands are read as their own nodes
+  if (arity(n->op) == D_RECORD) {
+    message(1121, token);
+    free_node(n);
+    return true;
+  }
+  if (n->op == OP_ID && cur_function && cur_function->level_mask) cur_level_mask = cur_function->level_mask;
+  if (!pending_comment.empty()) {
+    n->comment = pending_comment;
+    pending_comment.clear();
+  }
+  if (n->op == OP_SWITCH) {
+    n->label = switch_strategy;
+    switch_strategy = 0;
+  }
+  n->file = cur_file;
+  n->line = cur_line;
+  offset_number(n, role);
+  seq.push_back(n);
+  uint32_t k = arity(n->op);
+  if (k == 0) return true;
+  operand_role left = ROLE_VALUE, right = ROLE_VALUE;
+  if (n->op == OP_JUMP_IF) right = ROLE_LABEL;
+  if (is_label_operator(n->op)) left = ROLE_LABEL;
+  if (n->op == OP_STRING) left = ROLE_STRING;
+  if (n->op == OP_SWITCH) right = ROLE_CASES;
+  if (role == ROLE_CASES && n->op == OP_COMMA) right = ROLE_CASES;
+  std::string next;
+  if (!next_token(next)) return false;
+  if (!read_sequence_from(next, seq, left)) return false;
+  if (k == D_BINARY) {
+    if (!next_token(next)) return false;
+    // The default label ends the case list of a switch.
+    if (right == ROLE_CASES && (isdigit(static_cast<unsigned char>(next[0])) || next[0] == '-'))
+      right = ROLE_LABEL;
+    if (!read_sequence_from(next, seq, right)) return false;
+  }
+  return true;
+}
+
+bool read_sequence(std::vector<cg_node *> &seq) {
+  std::string token;
+  if (!next_token(token)) return false;
+  return read_sequence_from(token, seq, ROLE_VALUE);
+}
+
+// The tree of a sequence, folded; the sequence's nodes are released.
+cg_node *sequence_tree(std::vector<cg_node *> &seq) {
+  cg_node *t = seq.empty() ? nullptr : read_node_seq(seq);
+  free_sequence(seq);
+  return t ? fold_tree(t) : nullptr;
+}
+
+// A constant expression: its value, or false (after message 721 when it was read).
+bool constant_of(cg_node *t, int32_t *value, cg_type **type) {
+  while (t && t->op == OP_CONV && t->left && t->left->op == OP_CONST) {
+    cg_node *folded = fold_conversion(t);
+    if (folded == t) break;  // a conversion that does not fold is not a constant
+    t = folded;
+  }
+  if (!t || t->op != OP_CONST) {
+    free_tree(t);
+    return false;
+  }
+  *value = t->value;
+  if (type) *type = t->type;
+  free_tree(t);
+  return true;
+}
+
+bool read_constant(const std::string &first, int32_t *value, cg_type **type = nullptr) {
+  std::vector<cg_node *> seq;
+  if (!read_sequence_from(first, seq, ROLE_VALUE)) {
+    free_sequence(seq);
+    return false;
+  }
+  return constant_of(sequence_tree(seq), value, type);
+}
+
+bool read_constant(int32_t *value, cg_type **type = nullptr) {
+  std::string token;
+  if (!next_token(token)) return false;
+  return read_constant(token, value, type);
+}
+
+// ---- declarations ----
+
+struct class_token {
+  char letter = 0;
+  int32_t position = 0;
+  bool prototype = false, variadic = false, absolute = false;
+  int32_t params = 0;
+  uint32_t address = 0;
+  std::string overlay;
+  uint32_t overlay_offset = 0;
+  std::vector<std::string> param_types;
+};
+
+uint32_t read_digits(const char *&p) {
+  uint32_t v = 0;
+  while (isdigit(static_cast<unsigned char>(*p))) v = v * 10 + static_cast<uint32_t>(*p++ - '0');
+  return v;
+}
+
+class_token parse_class_token(const std::string &token, bool function) {
+  class_token c;
+  const char *p = token.c_str();
+  c.letter = static_cast<char>(tolower(static_cast<unsigned char>(*p)));
+  if (*p) p++;
+  if (c.letter == 'p' || c.letter == 'r') c.position = static_cast<int32_t>(read_digits(p));
+  if (function) {
+    if (*p == 'f') c.prototype = true, p++;
+    c.params = static_cast<int32_t>(read_digits(p));
+    if (*p == 'v') c.variadic = true, p++;
+  }
+  if (*p == '@') {
+    p++;
+    if (isdigit(static_cast<unsigned char>(*p))) {
+      c.absolute = true;
+      c.address = read_digits(p);
+    } else {
+      while (*p && *p != '+' && *p != '`') c.overlay += *p++;
+      if (*p == '+') p++;
+      c.overlay_offset = read_digits(p);
+    }
+  }
+  while (*p == '`') {
+    const char *end = strchr(p + 1, '`');
+    std::string one = end ? std::string(p + 1, end) : std::string(p + 1);
+    c.param_types.push_back(one);
+    p = end ? end : p + strlen(p);
+  }
+  return c;
+}
+
+// A variable or function record as a fresh symbol; false (message given) when the record
+// is cut short.
+bool parse_var_record(var_decl &d) {
+  std::string name, type_text, token;
+  if (!next_token(name) || !next_token(type_text)) return message(714), false;
+  cg_symbol *s = cg_new_symbol();
+  s->name = s->key_name = name;
+  s->cls = CL_OBJECT;
+  s->type = type_text[0] == '`' || type_text[0] == '\'' ? parse_type_string(type_text.c_str() + 1) : nullptr;
+  if (!s->type) {
+    if (type_text[0] != '`' && type_text[0] != '\'') message(714);
+    s->type = type_void;
+  }
+  int32_t count = 1;
+  cg_type *count_type = nullptr;
+  if (!next_token(token)) return message(714), false;
+  if (!read_constant(token, &count, &count_type)) message(721), count = 1;
+  bool marker = count_type && (strip_qualifiers(count_type) == type_offset || strip_qualifiers(count_type) == type_size_t);
+  if (count > 1 || marker) s->type = array_of(s->type, static_cast<uint32_t>(count > 0 ? count : 0));
+  bool function = is_function_type(s->type) && !is_pointer_type(s->type);
+  if (count == 0) s->flags |= SF_UNDEFINED;
+  if (!next_token(token)) return message(714), false;
+  class_token c = parse_class_token(token, function);
+  int32_t depth = cur_depth;
+  switch (c.letter) {
+    case 'a': s->storage = SK_AUTO, s->owner = cur_function; break;
+    case 'e': s->storage = SK_EXTERN, depth = 0; break;
+    case 'p': s->storage = SK_PARAM, s->flags |= SF_PARAM, s->owner = cur_function; break;
+    case 'r': s->storage = SK_PARAM, s->flags |= SF_PARAM | SF_REG_PARAM, s->owner = cur_function; break;
+    case 's': s->storage = SK_STATIC; break;
+    case 't': s->storage = SK_NONE, s->cls = CL_TYPENAME; break;
+    default: message(267); s->storage = SK_EXTERN, depth = 0; break;
+  }
+  s->depth = depth;
+  s->param_pos = c.position;
+  if (c.prototype) s->flags |= SF_PROTOTYPE;
+  if (c.variadic) s->flags |= SF_VARIADIC;
+  if (c.absolute) s->flags |= SF_ABSOLUTE, s->address = c.address;
+  if (!c.overlay.empty()) {
+    s->address = c.overlay_offset;
+    s->alias = cg_lookup_symbol(c.overlay);
+  }
+  cg_type *f = function ? function_type_of(s->type) : nullptr;
+  if (f && f->params.empty())
+    for (const std::string &p : c.param_types)
+      if (cg_type *t = parse_type_string(p.c_str())) f->params.push_back(t);
+  if (s->owner && (s->owner->flags2 & S2_REENTRANT)) s->flags2 |= S2_REENTRANT;
+  s->reg_size = small_symbol_size(s);
+  if (s->cls == CL_TYPENAME) {
+    must_follow(']');
+    d.s = s;
+    return true;
+  }
+  if (s->storage == SK_EXTERN && !function && hash_lookup(extern_name_list, s->name.c_str())) s->flags2 |= S2_EXTERNAL_REF;
+  if (type_qualifiers(s->type) & Q_VOLATILE) s->flags2 |= S2_EXTERNAL_REF;
+  if (s->storage != SK_PARAM && s->storage != SK_AUTO) s->label = new_label_number();
+  std::string last;
+  if (!next_token(last)) return message(714), false;
+  if (last != "]") {
+    if (s->storage == SK_STATIC) s->c_name = last;
+    else message(722, last);
+    must_follow(']');
+  }
+  d.s = s;
+  d.depth = depth;
+  d.function = function;
+  d.defining = count != 0;
+  if (d.defining && reading_module) s->flags |= SF_LIBRARY;
+  return true;
+}
+
+void var_record() {
+  var_decl d;
+  if (!parse_var_record(d)) return;
+  if (d.s->cls == CL_TYPENAME) {
+    cg_enter_declared(d.s);
+    return;
+  }
+  enter_declaration(d, function_context{next_level_mask, text_psect});
+}
+
+// ---- struct, union and enum records ----
+
+void struct_record(bool is_union) {
+  std::string tag_key, token;
+  if (!next_token(tag_key)) return message(714), void();
+  cg_symbol *tag = cg_lookup_at_depth(tag_key, CL_STRUCT, cur_depth);
+  tag->name = struct_tag_name(tag);
+  cg_type *t = tag->type && tag->type->kind == TK_STRUCT ? tag->type : new_type(TK_STRUCT);
+  t->name = tag->name;
+  t->tag = tag;
+  t->members.clear();
+  if (is_union) t->flags |= TF_UNION;
+  tag->type = t;
+  bool holds_pointers = false;
+  for (int index = 0;; index++) {
+    if (!next_token(token)) return message(714), void();
+    if (token == "]") break;
+    cg_symbol *m = cg_new_symbol();
+    m->cls = CL_OBJECT;
+    m->owner = tag;
+    if (token[0] == ':') {
+      m->bitfield = true;
+      m->bit_width = atoi(token.c_str() + 1);
+      if (!next_token(token)) return message(714), void();
+    }
+    m->type = token[0] == '`' || token[0] == '\'' ? parse_type_string(token.c_str() + 1) : nullptr;
+    if (!m->type) m->type = type_void, message(714);
+    int32_t count = 1;
+    if (!read_constant(&count)) message(721), count = 1;
+    if (count > 1) m->type = array_of(m->type, static_cast<uint32_t>(count));
+    m->name = m->key_name = member_name(tag->name, index);
+    t->members.push_back(m);
+    cg_type *base = m->type;
+    while (base && (base->kind == TK_ARRAY || base->kind == TK_QUALIFIED)) base = base->target;
+    if (is_pointer_type(base) || (base && base->kind == TK_STRUCT && std::count(pointer_structs.begin(), pointer_structs.end(), base->tag)))
+      holds_pointers = true;
+  }
+  layout_struct(t);
+  if (holds_pointers && !std::count(pointer_structs.begin(), pointer_structs.end(), tag)) pointer_structs.push_back(tag);
+}
+
+void enum_record() {
+  std::string tag_key, token;
+  if (!next_token(tag_key)) return message(714), void();
+  cg_symbol *tag = cg_lookup_at_depth(tag_key, CL_ENUM, cur_depth);
+  cg_type *t = new_type(TK_ENUM);
+  t->name = tag->name;
+  t->tag = tag;
+  tag->type = t;
+  for (int index = 0;; index++) {
+    if (!next_token(token)) return message(714), void();
+    if (token == "..") break;
+    int32_t value = 0;
+    if (!read_constant(token, &value)) message(721);
+    cg_symbol *c = cg_new_symbol();
+    c->cls = CL_OBJECT;
+    c->owner = tag;
+    c->value = value;
+    c->name = c->key_name = member_name(tag->name, index);
+    t->members.push_back(c);
+  }
+  finish_enum_type(t);
+  for (cg_symbol *c : t->members) c->type = t;
+  must_follow(']');
+}
+
+void name_record() {
+  std::string key, tag_name, token;
+  if (!next_token(key) || !next_token(tag_name)) return message(714), void();
+  cg_symbol *tag = cg_find_key(key);
+  std::vector<std::string> names;
+  while (next_token(token) && token != "]") names.push_back(token);
+  if (token != "]") message(714);
+  if (!tag || !tag->type || (tag->type->kind != TK_STRUCT && tag->type->kind != TK_ENUM)) {
+    message(714);
+    return;
+  }
+  bool is_struct = tag->type->kind == TK_STRUCT;
+  if (tag_name != ".") {
+    tag->c_name = tag_name;
+    if (is_struct) tag->name = tag->type->name = struct_tag_name(tag, tag_name);
+  }
+  std::vector<cg_symbol *> &members = tag->type->members;
+  for (size_t i = 0; i < members.size() && i < names.size(); i++) {
+    if (names[i] == ".") continue;
+    members[i]->c_name = names[i];
+    if (is_struct) members[i]->name = member_name(tag->name, names[i]);
+  }
+  if (is_struct) layout_struct(tag->type);
+}
+
+// ---- pragma records ----
+
+std::vector<int32_t> number_list(const std::string &text) {
+  std::vector<int32_t> numbers;
+  size_t i = 0;
+  while (i < text.size()) {
+    size_t end = text.find_first_of(" ,\r\t():", i);
+    if (end == std::string::npos) end = text.size();
+    if (end > i) {
+      int32_t n = atoi(text.substr(i, end - i).c_str());
+      if (n == 0) break;
+      numbers.push_back(n);
+    }
+    i = end + 1;
+  }
+  return numbers;
+}
+
+cg_symbol *pragma_symbol() {
+  std::string name;
+  if (!next_token(name)) return nullptr;
+  return cg_lookup_symbol(name);
+}
+
+// The stack_size pragma: a name and a hexadecimal value, written as an equate.
+void pragma_equate(const std::string &text) {
+  size_t end = text.find_first_of(" ,\r\t()");
+  if (end == std::string::npos) {
+    message(735, text);
+    return;
+  }
+  std::string name = text.substr(0, end);
+  unsigned long value = strtoul(text.c_str() + end + 1, nullptr, 16);
+  bool &seen = name == "USR_MODE" ? usr_mode_seen : sys_mode_seen;
+  if (name == "USR_MODE" || name == "SYS_MODE") {
+    if (seen) message(736, name);
+    seen = true;
+  }
+  char line[600];
+  snprintf(line, sizeof line, "\tGLOBAL __%s\n\t__%s\tEQU 0%lxh\n", name.c_str(), name.c_str(), value);
+  asm_text(line);
+}
+
+void pragma_psect(const std::string &text) {
+  size_t sep = text.find_first_of("=:");
+  if (sep == std::string::npos || sep == 0 || sep + 1 == text.size()) {
+    message(733, text);
+    return;
+  }
+  std::string name = text.substr(0, sep), psect = text.substr(sep + 1);
+  asm_text(";\tpragma psect " + name + "=" + psect + "\n");
+  map_psect(cur_file ? cur_file : "", name, psect);
+  if (name == "text") text_psect = psect;
+}
+
+void pragma_level(const std::string &text) {
+  long long level = strtoll(text.c_str(), nullptr, 10);
+  if (level > 1) message(1372, 1);
+  // A level that the 16-bit mask cannot hold sets nothing.
+  if (level >= 0 && level < 16) next_level_mask = static_cast<uint16_t>(next_level_mask | 1u << static_cast<int>(level));
+}
+
+void pragma_switch(const std::string &word) {
+  static const char *const words[] = {"auto", "simple", "search", "direct"};
+  for (int i = 0; i < 4; i++)
+    if (word == words[i]) {
+      switch_strategy = i;
+      return;
+    }
+  message(737, word);
+}
+
+int32_t pragma_value() {
+  int32_t v = 0;
+  return read_constant(&v) ? v : 0;
+}
+
+void pragma_record() {
+  std::string token;
+  while (next_token(token) && token != "]") {
+    char letter = token[0];
+    std::string word;
+    switch (letter) {
+      case 'a': {
+        cg_symbol *s = pragma_symbol();
+        int32_t a = pragma_value(), b = pragma_value();
+        if (s && a > 0 && static_cast<uint32_t>(a) > s->call_size[0]) s->call_size[0] = static_cast<uint32_t>(a);
+        if (s && b > 0 && static_cast<uint32_t>(b) > s->call_size[1]) s->call_size[1] = static_cast<uint32_t>(b);
+        break;
+      }
+      case 'b': return pragma_equate(text_to_bracket());
+      case 'c': {
+        cg_symbol *s = pragma_symbol();
+        if (s && next_token(word)) s->c_name = word;
+        break;
+      }
+      case 'e': case 'g': case 'n': case 'y': {
+        static const char letters[] = "yneg";
+        static const int ops[] = {WC_AS_IS, WC_HIDE, WC_AS_WARNING, WC_AS_ERROR};
+        int op = ops[strchr(letters, letter) - letters];
+        for (int32_t n : number_list(text_to_bracket())) warning_control(n, op);
+        return;
+      }
+      case 'f': {
+        cg_symbol *s = pragma_symbol();
+        int32_t v = pragma_value();
+        if (s) s->printf_mask |= static_cast<uint32_t>(v);
+        break;
+      }
+      case 'i':
+        if (cg_symbol *s = pragma_symbol()) {
+          s->flags2 |= S2_INLINE;
+          bitset_clear(s->reg_use);
+        }
+        break;
+      case 'k': case 'o': break;
+      case 'l':
+        if (next_token(word)) pragma_level(word);
+        break;
+      case 'm': main_exit = true; break;
+      case 'p': next_token(word); break;
+      case 'r': {
+        next_token(word);
+        long long v = strtoll(word.c_str(), nullptr, 10);
+        if (v > 255) message(738, return_offset);
+        return_offset = static_cast<int32_t>(v & 0xFF);
+        break;
+      }
+      case 's':
+        if (next_token(word)) pragma_psect(word);
+        break;
+      case 'u': {
+        cg_symbol *s = pragma_symbol();
+        if (next_token(word) && s && word != "]") reg_list_pragmas.push_back({s, word});
+        if (word == "]") return;
+        break;
+      }
+      case 'v':
+        if (next_token(word) && word != "]") reg_list_pragmas.push_back({nullptr, word});
+        if (word == "]") return;
+        break;
+      case 'w':
+        if (next_token(word)) pragma_switch(word);
+        break;
+      default: message(715, std::string(1, letter)); break;
+    }
+  }
+  if (token != "]") message(714);
+}
+
+// ---- string records ----
+
+void string_record() {
+  std::string token;
+  int32_t number = 0;
+  if (!next_token(token)) return message(714), void();
+  cg_node *n = node_from_token(token);
+  if (!n || n->op != OP_CONST) {
+    free_tree(n);
+    message(714);
+    text_to_bracket();
+    return;
+  }
+  number = static_cast<int32_t>(n->value + string_base);
+  uint32_t quals = type_qualifiers(n->type);
+  free_node(n);
+  if (number > string_high) string_high = number;
+  string_literal *row = new string_literal;
+  row->number = number;
+  for (;;) {
+    if (!next_token(token)) {
+      message(714);
+      break;
+    }
+    if (token == "]") break;
+    row->bytes.push_back(static_cast<uint8_t>(strtoul(token.c_str(), nullptr, 10)));
+  }
+  row->sym = string_symbol(number);
+  row->sym->type = array_of(qualify_type(type_char, Q_CONST | quals), static_cast<uint32_t>(row->bytes.size()));
+  add_string_literal(row);
+}
+
+
+// ---- initialisers ----
+
+bool is_zero_value(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && ((n->op == OP_CONST && n->value == 0) || (n->op == OP_FCONST && n->fvalue == 0));
+}
+
+bool is_bracket(const cg_node *n, int32_t op) { return n && n->op == op; }
+
+// Bytes that a walk of the values over type t covers, from values[pos] on.
+int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, int depth) {
+  if (pos >= values.size() || depth > 64) return 0;
+  cg_type *s = strip_qualifiers(t);
+  bool aggregate = s && (s->kind == TK_ARRAY || s->kind == TK_STRUCT);
+  if (!aggregate || !is_bracket(values[pos], OP_LABEL)) {
+    pos++;
+    return type_size(t);
+  }
+  pos++;  // ":U .."
+  int64_t bytes = 0;
+  size_t member = 0;
+  while (pos < values.size() && !is_bracket(values[pos], OP_EMPTY)) {
+    cg_type *element = s->kind == TK_ARRAY ? s->target
+                       : member < s->members.size() ? s->members[member]->type : nullptr;
+    int64_t got = initialised_bytes(element, values, pos, depth + 1);
+    const cg_symbol *m = s->kind == TK_STRUCT && member < s->members.size() ? s->members[member] : nullptr;
+    // A bit-field's value fills only the bytes its bits reach, not its whole type.
+    if (m && m->bitfield) got = (m->bit_offset + m->bit_width + 7) / 8;
+    if (s->kind == TK_ARRAY) bytes += type_size(element);
+    else if (m) bytes = std::max<int64_t>(bytes, m->offset + got);
+    else bytes += got;
+    member++;
+  }
+  if (pos < values.size()) pos++;  // ".."
+  return bytes;
+}
+
+// The value trees of an initialiser record, up to its closing bracket.
+std::vector<cg_node *> read_init_values() {
+  bool saved_directives = line_directives;
+  line_directives = false;
+  std::vector<cg_node *> values;
+  std::string token;
+  while (next_token(token) && token != "]") {
+    if (token == "[;") {
+      dispatch(token);
+      continue;
+    }
+    std::vector<cg_node *> seq;
+    bool whole = read_sequence_from(token, seq, ROLE_VALUE);
+    if (cg_node *t = sequence_tree(seq)) values.push_back(t);
+    if (!whole) break;
+  }
+  line_directives = saved_directives;
+  if (token != "]") message(714);
+  return values;
+}
+
+// The initialiser of s: its size checked against the type (completing an array of unknown
+// size), then kept unless every value is zero and s may be cleared instead.
+void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
+  if (type_qualifiers(s->type) & Q_PERSISTENT) message(1081, s->name);
+  if (type_arith(s->type) == AC_BIT) message(732);
+  size_t pos = 0;
+  int64_t bytes = initialised_bytes(s->type, values, pos, 0);
+  cg_type *st = strip_qualifiers(s->type);
+  if (st && st->kind == TK_ARRAY && st->count == 0) {
+    int64_t element = type_size(st->target);
+    if (element == 0) message(1082);
+    else st->count = static_cast<uint32_t>((bytes + element - 1) / element);
+  } else if (bytes > type_size(s->type)) {
+    message(240);
+  }
+  bool all_zero = true;
+  for (const cg_node *v : values)
+    if (v->op != OP_LABEL && v->op != OP_EMPTY && !is_zero_value(v)) all_zero = false;
+  if (all_zero && !(type_qualifiers(s->type) & Q_CONST)) {
+    for (cg_node *v : values) free_tree(v);
+    return;
+  }
+  set_initializer(s, values);
+}
+
+void init_record() {
+  std::string name;
+  if (!next_token(name)) return message(714), void();
+  cg_symbol *s = cg_lookup_symbol(name);
+  s->flags &= ~SF_UNDEFINED;
+  s->file = cur_file;
+  s->line = cur_line;
+  std::vector<cg_node *> values = read_init_values();
+  take_initializer(s, values);
+}
+
+// ---- blocks and functions ----
+
+void open_block() {
+  cur_depth++;
+  open_blocks.push_back(cur_line);
+}
+
+void end_function() {
+  if (cur_function) {
+    function_list.push_back(cur_function);
+    if (cur_function->func) cur_function->func->end_line = cur_line;
+  }
+  switch_strategy = 0;
+  body_open = false;
+  next_level_mask = 1;
+  cur_level_mask = 1;
+  cur_function = nullptr;
+}
+
+void close_block() {
+  if (open_blocks.empty()) {
+    message(714);
+    return;
+  }
+  open_blocks.pop_back();
+  cur_depth--;
+  cut_symbols_deeper(cur_depth);
+  if (cur_depth == 1 && (cur_function || body_open)) end_function();
+}
+
+void expr_record() {
+  std::vector<cg_node *> seq;
+  bool whole = read_sequence(seq);
+  if (!cur_function) {
+    message(714);
+    free_sequence(seq);
+  } else {
+    if (!body_open) {
+      body_open = true;
+      new_func(cur_function);
+    }
+    if (!seq.empty()) cur_function->func->sequences.push_back(seq);
+  }
+  if (whole) must_follow(']');
+  else message(714);
+}
+
+void asm_record() {
+  std::string line = rest_of_line();
+  if (!line.empty() && line[0] == ' ') line.erase(0, 1);
+  size_t end = line.rfind(";#");
+  if (end != std::string::npos) {
+    line.erase(end);
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+  }
+  cg_node *n = read_expr_line(line);
+  if (!n) return;
+  n->file = cur_file;
+  n->line = cur_line;
+  if (body_open && cur_function) {
+    cur_function->func->sequences.push_back({n});
+    return;
+  }
+  asm_text(n->text + "\n");
+  free_node(n);
+}
+
+void dispatch(const std::string &token) {
+  gathering_record = true;
+  switch (find_operator(token.c_str())) {
+    case OP_ASM: asm_record(); break;
+    case OP_REC_A: string_record(); break;
+    case OP_REC_C: enum_record(); break;
+    case OP_REC_E: expr_record(); break;
+    case OP_REC_F: must_follow(']'); break;
+    case OP_REC_I: init_record(); break;
+    case OP_REC_N: name_record(); break;
+    case OP_REC_P: pragma_record(); break;
+    case OP_REC_S: struct_record(false); break;
+    case OP_REC_U: struct_record(true); break;
+    case OP_REC_V: var_record(); break;
+    case OP_REC_OPEN: open_block(); break;
+    case OP_REC_CLOSE: close_block(); break;
+    default: message(714); break;
+  }
+  gathering_record = false;
+}
+
+void check_version() {
+  std::string line;
+  int c;
+  while ((c = in->get()) != EOF && c != '\n')
+    if (line.size() < 79) line += static_cast<char>(c);
+  int major = 0, minor = 0;
+  if (sscanf(line.c_str(), "Version %d.%d", &major, &minor) != 2 || major != 3 || minor < 2) message(718, 3, 2);
+}
+
+// Reads one input inside a block of its own; label and string numbers of the next input
+// start above the highest ones seen here.
+void read_one(ic_stream &stream) {
+  size_t first_string = string_literals().size();
+  open_block();
+  int32_t depth = cur_depth;
+  read_input_file(stream);
+  if (cur_function || body_open) end_function();
+  while (cur_depth > depth) {
+    open_blocks.pop_back();
+    cur_depth--;
+  }
+  close_block();
+  join_string_runs(first_string);
+  if (label_high > label_base) label_base = label_high;
+  if (string_high > string_base) string_base = string_high;
+}
+
+bool is_library_path(const std::string &name) {
+  return name.size() >= 4 && strcasecmp(name.c_str() + name.size() - 4, ".lpp") == 0;
+}
+
+}  // namespace
+
+void register_reader_position() { set_message_hook(position_hook); }
+
+void reader_position_at(const std::string &name) {
+  input_name = name;
+  cur_file = intern_file_name("");
+  cur_line = 0;
+}
+
+void read_input_file(ic_stream &stream) {
+  ic_stream *outer = in;
+  std::string outer_name = input_name;
+  in = &stream;
+  input_name = stream.name;
+  if (stream.file) check_version();
+  cur_file = intern_file_name("");
+  cur_line = 0;
+  body_open = false;
+  next_level_mask = 1;
+  std::string token;
+  while (next_token(token)) dispatch(token);
+  in = outer;
+  input_name = outer_name;
+}
+
+void read_pulled_module(ic_stream &stream) {
+  bool outer = reading_module;
+  reading_module = true;
+  read_one(stream);
+  reading_module = outer;
+}
+
+void read_inputs(const std::vector<std::string> &names) {
+  register_reader_position();
+  make_name_lists();
+  std::vector<std::string> libraries;
+  bool any = false;
+  for (const std::string &name : names) {
+    if (is_library_path(name)) {
+      libraries.push_back(name);
+      continue;
+    }
+    any = true;
+    FILE *f = fopen(name.c_str(), "r");
+    if (!f) {
+      reader_position_at(name);
+      message(140, "intermediate", name);
+      continue;
+    }
+    ic_stream stream;
+    stream.file = f;
+    stream.name = name;
+    cur_input = ++files_read;
+    read_one(stream);
+    fclose(f);
+  }
+  if (names.empty() && !any) {
+    ic_stream stream;
+    stream.file = stdin;
+    stream.name = "";
+    cur_input = ++files_read;
+    read_one(stream);
+  }
+  if (!libraries.empty()) pull_modules(libraries);
+  share_string_tails();
+  end_of_input();
+}

@@ -1,0 +1,99 @@
+#include "pointers.h"
+
+#include <map>
+#include <tuple>
+
+#include "symbols.h"
+
+bool ptr_analysis_on = false;
+bool ptr_graph_complete = false;
+
+namespace {
+
+std::vector<ptr_assign> assignments;
+std::map<std::tuple<pointer_info *, int32_t, pointer_info *, int32_t>, uint32_t> assignment_index;
+
+}  // namespace
+
+pointer_info *new_ptr_info() {
+  pointer_info *p = new pointer_info;
+  p->targets = bitset_new();
+  return p;
+}
+
+pointer_info *symbol_ptr_info(cg_symbol *s) {
+  if (!s->ptr) {
+    s->ptr = new_ptr_info();
+    s->ptr->owner = s;
+  }
+  return s->ptr;
+}
+
+void add_ptr_target(pointer_info *p, cg_symbol *target) {
+  if (bitset_has(p->targets, target->serial)) return;
+  bitset_add(p->targets, target->serial);
+  p->target_list.push_back(target);
+}
+
+bool ptr_has_targets(const pointer_info *p) { return p && !bitset_is_empty(p->targets); }
+
+bool ptr_targets_disjoint(const pointer_info *a, const pointer_info *b) {
+  return !a || !b || !bitset_intersects(a->targets, b->targets);
+}
+
+bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info *source, int32_t source_depth) {
+  if (ptr_graph_complete || !target || !source) return false;
+  auto key = std::make_tuple(target, target_depth, source, source_depth);
+  if (assignment_index.count(key)) return false;
+  uint32_t number = static_cast<uint32_t>(assignments.size()) + 1;
+  assignment_index.emplace(key, number);
+  assignments.push_back({target, target_depth, source, source_depth, number});
+  return true;
+}
+
+const std::vector<ptr_assign> &ptr_assignments() { return assignments; }
+
+pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int32_t lb, int32_t *level) {
+  if (!b || (a == b && la == lb)) {
+    *level = la;
+    return a;
+  }
+  if (!a) {
+    *level = lb;
+    return b;
+  }
+  pointer_info *joined = new_ptr_info();
+  record_ptr_assign(joined, 1, a, la);
+  record_ptr_assign(joined, 1, b, lb);
+  *level = 1;
+  return joined;
+}
+
+cg_symbol *memory_space_symbol(bool read_only) {
+  static cg_symbol *spaces[2];
+  cg_symbol *&s = spaces[read_only ? 1 : 0];
+  if (!s) {
+    s = cg_new_symbol();
+    s->name = s->key_name = read_only ? "ROM" : "RAM";
+    s->cls = CL_OBJECT;
+    s->flags |= SF_MADE_UP;
+    s->storage = SK_EXTERN;
+  }
+  return s;
+}
+
+static void link_struct_members(cg_type *t, cg_type *s, int depth) {
+  strip_pointers_in_step(t, s);
+  if (!t || !s || t == s || t->kind != TK_STRUCT || s->kind != TK_STRUCT) return;
+  if (depth > 64 || t->members.size() != s->members.size()) return;
+  for (size_t i = 0; i < t->members.size(); i++) {
+    cg_symbol *mt = t->members[i], *ms = s->members[i];
+    if (!types_match(mt->type, ms->type) && type_size(mt->type) == type_size(ms->type))
+      link_struct_members(mt->type, ms->type, depth + 1);
+    if (is_pointer_type(mt->type) && is_pointer_type(ms->type))
+      record_ptr_assign(symbol_ptr_info(mt), 1, symbol_ptr_info(ms), 1);
+  }
+}
+
+void record_struct_assign(cg_type *target, cg_type *source) { link_struct_members(target, source, 0); }
+

@@ -1,0 +1,61 @@
+// Pointer target sets as the program model keeps them while trees are built: the
+// pointer_info record, one per symbol that holds or is a pointer target (and one per
+// intermediate value that joins several), and the pointer assignments recorded for the
+// whole-program solver. A node carries a pointer_info and a level: level 0 names the
+// record's owner itself, level 1 what it points to, and so on ("a = &b" records
+// (a, 1, b, 0), "a = b" (a, 1, b, 1), "*a = b" (a, 2, b, 1)).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "bitset.h"
+
+struct cg_symbol;
+struct cg_type;
+
+struct pointer_info {
+  cg_symbol *owner = nullptr;     // none for an intermediate value
+  bitset *targets = nullptr;      // serial numbers of the targets
+  std::vector<cg_symbol *> target_list;
+  uint32_t flags = 0;
+  int32_t size = 0;               // largest target size
+  bitset *regs = nullptr;         // registers of the targets
+  pointer_info *element = nullptr;  // the record one dereference further
+  void *ptr_class = nullptr;      // pointer class record
+};
+
+struct ptr_assign {
+  pointer_info *target;
+  int32_t target_depth;
+  pointer_info *source;
+  int32_t source_depth;
+  uint32_t number;  // order of entry, from 1
+};
+
+// On while the whole-program stage runs the pointer analysis; pointers are then sized by
+// their targets.
+extern bool ptr_analysis_on;
+// Set once the pointer graph is complete: no further assignment is recorded.
+extern bool ptr_graph_complete;
+
+pointer_info *symbol_ptr_info(cg_symbol *s);  // made once
+pointer_info *new_ptr_info();                 // for an intermediate value
+void add_ptr_target(pointer_info *p, cg_symbol *target);
+bool ptr_has_targets(const pointer_info *p);
+bool ptr_targets_disjoint(const pointer_info *a, const pointer_info *b);
+
+// Enters the assignment once; true when it is new. Nothing once the graph is complete.
+bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info *source, int32_t source_depth);
+const std::vector<ptr_assign> &ptr_assignments();
+
+// A value of type source stored into type target (pointer levels stripped in step): for
+// two structs, each pair of pointer members records an assignment, and member structs
+// of different types are linked member by member in turn.
+void record_struct_assign(cg_type *target, cg_type *source);
+
+// The value that is either (a, la) or (b, lb): one of them when the other has none or
+// both are equal, else an intermediate record at level 1 that receives both.
+pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int32_t lb, int32_t *level);
+
+// The pseudo symbols "ROM" and "RAM": anywhere in the read-only or the data space.
+cg_symbol *memory_space_symbol(bool read_only);

@@ -1,0 +1,161 @@
+#include "regions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include "lists.h"
+#include "osdep.h"
+#include "settings.h"
+#include "symbols.h"
+
+std::vector<cg_region *> all_regions;
+std::vector<cg_region *> stack_regions;
+std::vector<cg_region *> bit_regions;
+std::vector<cg_region *> linear_regions;
+cg_region *region_data = nullptr, *region_abs = nullptr, *region_stack = nullptr;
+uint32_t bank_mask_union = 0;
+
+namespace {
+
+uint32_t region_serial = 0;
+
+cg_psect *new_psect(cg_region *r, const char *prefix, int32_t kind, const std::string &flags) {
+  cg_psect *p = new cg_psect;
+  p->name = prefix + r->name;
+  p->kind = kind;
+  p->flags = flags;
+  p->region = r;
+  return p;
+}
+
+void make_psects(cg_region *r) {
+  std::string flags = "class=" + r->cls->name + ",space=" + std::to_string(r->space);
+  r->psects[PS_CSTACK] = new_psect(r, "cstack", 13, flags);
+  r->psects[PS_BSS] = new_psect(r, "bss", 14, flags);
+  r->psects[PS_DATA] = new_psect(r, "data", 15, flags);
+  r->psects[PS_IDATA] = new_psect(r, "idata", 16, "class=CODE,space=0,delta=2");
+  r->psects[PS_NV] = new_psect(r, "nv", 17, flags);
+  r->flags |= RF_STACK;
+}
+
+// The first decimal number in a class name ("BANK2" -> 2); -3 when there is none.
+int32_t bank_in_name(const std::string &name) {
+  for (size_t i = 0; i < name.size(); i++)
+    if (isdigit(static_cast<unsigned char>(name[i]))) return atoi(name.c_str() + i);
+  return -3;
+}
+
+
+// Data classes that make no region: RAM, and ABS (the driver numbers it, ABS1), which
+// both cover every bank again.
+bool makes_no_region(const mem_class *c) {
+  if (c->space->number != 1) return false;
+  if (c->name == "RAM") return true;
+  if (!prefix_is(c->name.c_str(), "ABS")) return false;
+  for (size_t i = 3; i < c->name.size(); i++)
+    if (!isdigit(static_cast<unsigned char>(c->name[i]))) return false;
+  return true;
+}
+
+// The class rules of the target: bank, preference and bank-class bit of a region made
+// from its class. False when the region is not usable.
+bool class_to_region(cg_region *r) {
+  const std::string &c = r->cls->name;
+  if (r->space == 2) r->bank_class = 0x40000, r->preference = 1000;
+  if (r->space == 0) {
+    r->bank_class = 0x80000;
+    r->class_text = std::string(chip_params.family == FAMILY_QEL12 ? "class=ENTRY" : "class=CODE") +
+                    ",space=0,delta=2";
+  }
+  if (prefix_is(c.c_str(), "SFR")) {
+    r->flags |= RF_EXCLUDED;
+    return false;
+  }
+  if (c == "BIGRAM") {
+    r->flags |= RF_ANY_SIZE;
+    if (chip_params.family == FAMILY_QEL14E) r->preference = 5000 - static_cast<int32_t>(r->size);
+    linear_regions.push_back(r);
+    return true;
+  }
+  if (r->space != 1) return true;
+  make_psects(r);
+  if (c == "COMMON") {
+    r->bank = -1;
+    r->bank_class = 8;
+    return true;
+  }
+  r->bank = bank_in_name(c);
+  if (r->bank >= 0) r->preference = r->bank + 1;
+  if (r->bank >= 0 && r->bank <= 3) r->bank_class = 512u << r->bank;
+  if (r->bank == 2 && chip_params.family != FAMILY_QEL14E) r->preference = 5;
+  return true;
+}
+
+void regions_of_class(mem_class *c) {
+  if (makes_no_region(c)) return;
+  int n = 0;
+  for (range_node *range = c->lists[CLASS_RANGES]; range; range = range->next, n++) {
+    std::string name = n == 0 ? c->name : c->name + "_" + std::to_string(n);
+    cg_region *r = region_new(name, 8, nullptr, c->space->number);
+    r->cls = c;
+    r->low = range->low;
+    r->size = range->high - range->low + 1;
+    if (!class_to_region(r)) {
+      all_regions.erase(std::remove(all_regions.begin(), all_regions.end(), r), all_regions.end());
+      continue;
+    }
+    if (r->flags & RF_STACK) stack_regions.push_back(r);
+    bank_mask_union |= r->space == 1 ? r->bank_class : 0;
+  }
+}
+
+}  // namespace
+
+cg_region *region_new(const std::string &name, int32_t kind, cg_region *parent, int32_t space) {
+  cg_region *r = new cg_region;
+  r->name = name;
+  r->kind = kind ? kind : 8;
+  r->parent = parent;
+  r->space = space;
+  r->serial = ++region_serial;
+  all_regions.push_back(r);
+  return r;
+}
+
+void sort_regions(std::vector<cg_region *> &list) {
+  std::stable_sort(list.begin(), list.end(), [](const cg_region *a, const cg_region *b) {
+    if (a->preference != b->preference) return a->preference < b->preference;
+    // A region with a parent comes first, so a child comes before its parent.
+    if ((a->parent != nullptr) != (b->parent != nullptr)) return a->parent != nullptr;
+    return a->size > b->size;
+  });
+}
+
+void init_regions() {
+  if (region_data) return;
+  region_code = region_new("CODE", 8, nullptr, 0);
+  region_data = region_new("DATA", 8, nullptr, 1);
+  region_abs = region_new("ABS", 8, nullptr, 1);
+  region_null = region_new("NULL", 8, nullptr, -1);
+  region_stack = region_new("STACK", 8, region_data, 1);
+  for (mem_space *s = chip_spaces; s; s = s->next)
+    for (mem_class *c = s->classes; c; c = c->next) regions_of_class(c);
+  sort_regions(all_regions);
+  sort_regions(stack_regions);
+  sort_regions(bit_regions);
+  std::stable_sort(linear_regions.begin(), linear_regions.end(),
+                   [](const cg_region *a, const cg_region *b) { return a->size > b->size; });
+}
+
+uint32_t region_used_size(const cg_region *r) {
+  uint32_t sum = 0;
+  for (uint32_t c : r->counters) sum += c;
+  return sum + (r->bit_count + 7) / 8;
+}
+
+cg_region *find_region(const std::string &name) {
+  for (cg_region *r : all_regions)
+    if (r->name == name) return r;
+  return nullptr;
+}

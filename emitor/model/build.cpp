@@ -1,0 +1,351 @@
+#include "build.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "alert.h"
+#include "pointers.h"
+#include "settings.h"
+#include "treeedit.h"
+
+using namespace tree_edit;
+
+// ---- node building ----
+
+static cg_node *follow_to_object(cg_node *n) {
+  while (n && (n->op == OP_DEREF || n->op == OP_CONV || n->op == OP_ADD || n->op == OP_ADDR ||
+               n->op == OP_MEMBER || n->op == OP_BITFIELD))
+    n = n->left;
+  return n;
+}
+
+static cg_node *first_argument(cg_node *list) {
+  while (list && (list->op == OP_COMMA || list->op == OP_ARGPART || (list->op >= OP_ARG1 && list->op <= OP_ARG4)))
+    list = list->left;
+  return list;
+}
+
+static void build_call(cg_node *n) {
+  cg_node *f = n->left;
+  const cg_node *address = f->op == OP_DEREF ? f->left : nullptr;
+  while (address && address->op == OP_CONV) address = address->left;
+  if (address && address->op == OP_CONST) {
+    cg_symbol *abs = absolute_function(static_cast<uint32_t>(address->value), f->type);
+    n->left = make_ident(abs);
+    free_tree(f);
+    f = n->left;
+  }
+  cg_type *ft = strip_qualifiers(f->type);
+  if (ft && ft->kind == TK_POINTER) ft = strip_qualifiers(ft->target);
+  n->type = ft && ft->kind == TK_FUNCTION ? ft->target : f->type;
+  cg_symbol *callee = f->op == OP_ID ? f->sym : nullptr;
+  n->callee = callee;
+  if (callee && (callee->flags2 & S2_INLINE) && callee->key_name == "___va_start" && cur_function) {
+    cg_symbol *area = func_param_symbol(cur_function);
+    n->type = derive_type(area->type, TK_POINTER);
+    set_targets(n, symbol_ptr_info(area), 0);
+    return;
+  }
+  if (callee && (callee->flags2 & S2_INLINE) && callee->key_name == "___va_arg") {
+    if (cg_node *first = first_argument(n->right)) set_targets(n, first->ptr, first->level);
+    return;
+  }
+  if (callee && is_pointer_type(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
+}
+
+static void build_return(cg_node *n) {
+  cg_node *value = n->left;
+  if (value->op == OP_ID) value->sym->flags |= SF_RETURNED;
+  cg_type *f = cur_function ? function_type_of(cur_function->type) : nullptr;
+  n->type = f && f->target ? f->target : value->type;
+  if (cur_function && is_pointer_type(n->type) && value->ptr)
+    record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
+}
+
+static void build_conversion(cg_node *n) {
+  n->type = n->right->type;
+  n->flags |= n->left->flags & NF_QUIET;
+  if (!is_pointer_type(n->type) || is_pointer_type(n->left->type)) return;
+  // An integer made a pointer points at what lies at that address: a function for a
+  // function pointer, else anywhere in the memory space of the target.
+  uint32_t address = n->left->op == OP_CONST ? static_cast<uint32_t>(n->left->value) : 1;
+  cg_type *target = type_target(n->type);
+  cg_symbol *s = is_function_type(target) ? absolute_function(address, target)
+                                          : memory_space_symbol(type_qualifiers(target) & Q_CONST);
+  set_targets(n, symbol_ptr_info(s), 0);
+}
+
+static cg_node *build_member(cg_node *n) {
+  cg_node *aggregate = n->left, *index = n->right;
+  cg_type *st = array_stripped(aggregate->type);
+  cg_symbol *member = nullptr;
+  if (st && st->kind == TK_STRUCT && index->op == OP_CONST && index->value >= 0 &&
+      static_cast<size_t>(index->value) < st->members.size())
+    member = st->members[static_cast<size_t>(index->value)];
+  if (st && st->kind == TK_ENUM && aggregate->op == OP_TYPE && index->op == OP_CONST && index->value >= 0 &&
+      static_cast<size_t>(index->value) < st->members.size()) {
+    // An enumeration constant, written by its position: its value as a constant.
+    index->value = st->members[static_cast<size_t>(index->value)]->value;
+    take_comment(index, n);
+    n->left = n->right = nullptr;
+    free_node(aggregate);
+    free_node(n);
+    return index;
+  }
+  if (!member) return n;
+  if (aggregate->op == OP_TYPE) {  // offsetof: the member's offset as a constant
+    index->value = member->offset;
+    take_comment(index, n);
+    n->left = n->right = nullptr;
+    free_node(aggregate);
+    free_node(n);
+    return index;
+  }
+  n->sym = member;
+  n->type = qualify_type(member->type, type_qualifiers(aggregate->type));
+  return n;
+}
+
+static cg_node *build_cond(cg_node *n) {
+  cg_node *cond = n->left, *arms = n->right;
+  if (cond->op == OP_CONST && arms->op == OP_COLON) {
+    cg_node *chosen = cond->value ? arms->left : arms->right;
+    cg_node *other = cond->value ? arms->right : arms->left;
+    chosen->partner = nullptr;
+    take_comment(chosen, n);
+    free_tree(other);
+    arms->left = arms->right = nullptr;
+    free_node(arms);
+    free_node(cond);
+    n->left = n->right = nullptr;
+    free_node(n);
+    return chosen;
+  }
+  n->type = arms->type;
+  set_targets(n, arms->ptr, arms->level);
+  return n;
+}
+
+cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
+  uint32_t d = dope[op];
+  uint32_t k = d & D_ARITY;
+  if (!left || (k == D_BINARY && !right)) {  // an operand failed to build: no tree
+    free_tree(left);
+    free_tree(right);
+    return nullptr;
+  }
+  if ((op == OP_EQ || op == OP_NE) && node_size(left) < node_size(right)) std::swap(left, right);
+  cg_node *n = new_node(op);
+  take_comment(n, left);
+  take_comment(n, right);
+  if (left->ptr) set_targets(n, left->ptr, left->level);
+  else if (right && right->ptr) set_targets(n, right->ptr, right->level);
+  if (op != OP_ADDR && !(d & D_SIDE_EFFECT)) left = substitute_ident(left);
+  if (k == D_BINARY) right = substitute_ident(right);
+  n->left = left;
+  n->right = k == D_BINARY ? right : nullptr;
+  n->height = 1 + std::max(left->height, n->right ? n->right->height : 0);
+  if ((d & (D_TRUTH | D_CONST_LEAF)) == D_TRUTH) {
+    n->type = type_bit;
+    if ((left->flags | (n->right ? n->right->flags : 0)) & NF_QUIET) n->flags |= NF_QUIET;
+  } else if (d & D_CONST_LEAF) {
+    n->type = type_int;
+  } else {
+    n->type = left->type;
+  }
+
+  if (k == D_BINARY && (d & D_SIDE_EFFECT) && !(d & D_CONTROL)) {
+    cg_node *object = follow_to_object(left);
+    if (object && object->op == OP_ID && (object->sym->flags2 & S2_UNUSED)) {
+      take_comment(right, n);
+      n->left = n->right = nullptr;
+      free_node(n);
+      free_tree(left);
+      return right;
+    }
+  }
+
+  switch (op) {
+    case OP_SIZEOF_TYPE:
+      n->type = type_uint;
+      break;
+    case OP_ADDR: {
+      cg_type *t = left->type, *s = strip_qualifiers(t);
+      if (s && s->kind == TK_ARRAY) n->type = derive_type(qualify_type(s->target, type_qualifiers(t)), TK_POINTER);
+      else n->type = derive_type(t, TK_POINTER);
+      if (left->op == OP_ID) set_targets(n, symbol_ptr_info(left->sym), 0);
+      else set_targets(n, left->ptr, left->level - 1);
+      break;
+    }
+    case OP_CALL:
+      build_call(n);
+      break;
+    case OP_RETURN:
+      build_return(n);
+      break;
+    case OP_DEREF:
+      n->type = type_target(left->type);
+      set_targets(n, left->ptr, left->level + 1);
+      if (ptr_graph_complete && left->op == OP_ID && is_pointer_type(left->type) && !ptr_has_targets(left->sym->ptr))
+        message(1230, left->sym->name);
+      break;
+    case OP_ADD:
+      if (!is_pointer_type(left->type) && is_pointer_type(right->type)) set_targets(n, right->ptr, right->level);
+      break;
+    case OP_SUB:
+      if (right->op == OP_NEG) {  // a - (-b) is a + b
+        n->op = OP_ADD;
+        n->right = right->left;
+        right->left = nullptr;
+        free_node(right);
+      } else if (ptr_analysis_on && is_pointer_type(left->type) && is_pointer_type(right->type) &&
+                 left->level == 1 && right->level == 1 && ptr_has_targets(left->ptr) &&
+                 ptr_has_targets(right->ptr) && ptr_targets_disjoint(left->ptr, right->ptr)) {
+        message(1350);
+      }
+      break;
+    case OP_CONV:
+      build_conversion(n);
+      break;
+    case OP_MEMBER:
+      return build_member(n);
+    case OP_COLON: {
+      left->partner = right;
+      right->partner = left;
+      int32_t level = 0;
+      pointer_info *p = join_ptr_targets(left->ptr, left->level, right->ptr, right->level, &level);
+      set_targets(n, p, level);
+      break;
+    }
+    case OP_STRING: {
+      cg_symbol *s = string_symbol(left->value);
+      take_comment(left, n);
+      n->left = nullptr;
+      free_node(n);
+      cg_node *id = make_ident(s);
+      take_comment(id, left);
+      free_tree(left);
+      return make_binary(OP_ADDR, id);
+    }
+    case OP_SEQ:
+    case OP_ARGSEQ:
+      n->type = right->type;
+      set_targets(n, right->ptr, right->level);
+      if (op == OP_ARGSEQ) {
+        if (left->op == OP_ARGSEQ) left->op = OP_COMMA;
+        if (right->op == OP_ARGSEQ) right->op = OP_COMMA;
+      }
+      break;
+    case OP_ASSIGN:
+      if (left->ptr) set_targets(n, left->ptr, left->level);
+      else if (right->ptr) set_targets(n, right->ptr, right->level);
+      if (left->ptr && right->ptr && (is_pointer_type(left->type) || is_pointer_type(right->type)))
+        record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
+      break;
+    case OP_COND:
+      return build_cond(n);
+    case OP_SWITCH:
+      if (type_arith(left->type) == AC_BIT) n->left = convert_to_type(left, type_uchar);
+      break;
+    default:
+      break;
+  }
+  return n;
+}
+
+cg_node *substitute_ident(cg_node *n) {
+  if (!n || n->op != OP_ID) return n;
+  cg_symbol *s = n->sym;
+  if ((s->storage != SK_EXTERN && s->storage != SK_STATIC) || is_struct_type(s->type) ||
+      is_function_type(s->type) || (s->flags2 & S2_EXTERNAL_REF) || (s->flags & SF_ABSOLUTE))
+    return n;
+  // Only a complete target set is known to stay at one target.
+  if (ptr_analysis_on && ptr_graph_complete && is_pointer_type(s->type) && s->ptr &&
+      s->ptr->target_list.size() == 1) {
+    cg_symbol *target = s->ptr->target_list[0];
+    cg_type *tt = strip_qualifiers(target->type);
+    if (!(tt && tt->kind == TK_ARRAY)) {
+      cg_node *r = convert_like(make_binary(OP_ADDR, make_ident(target)), n);
+      take_comment(r, n);
+      free_node(n);
+      return r;
+    }
+  }
+  if ((type_qualifiers(s->type) & Q_CONST) && s->const_value) {
+    cg_node *r = convert_like(copy_tree(s->const_value), n);
+    take_comment(r, n);
+    free_node(n);
+    return r;
+  }
+  return n;
+}
+
+// ---- conversions ----
+
+cg_node *convert_like(cg_node *n, cg_node *like) {
+  if (!n || !like) return n;
+  arith_class lk = type_arith(like->type);
+  // Conversions within one class go; a narrowing one only when the result is no wider
+  // than it, since it decides the value otherwise.
+  while (n->op == OP_CONV && n->left && type_arith(n->type) == lk && type_arith(n->left->type) == lk &&
+         (node_size(n) >= node_size(n->left) || node_size(like) <= node_size(n)))
+    n = unwrap(n);
+  if (node_size(n) == node_size(like) && type_arith(n->type) == lk) {
+    n->type = like->type;
+    if (like->ptr) set_targets(n, like->ptr, like->level);
+    return n;
+  }
+  if (n->op == OP_CONST && lk != AC_FLOAT) {
+    fit_const_to_type(like, n);
+    return n;
+  }
+  cg_node *c = make_binary(OP_CONV, n, make_type_leaf(like->type));
+  if (like->ptr) set_targets(c, like->ptr, like->level);
+  return c;
+}
+
+cg_node *convert_to_type(cg_node *n, cg_type *t) {
+  cg_node *like = make_type_leaf(t);
+  cg_node *r = convert_like(n, like);
+  free_node(like);
+  return r;
+}
+
+cg_node *make_const_of_type(int32_t value, cg_type *t) { return convert_to_type(make_const(value), t); }
+
+void fit_const_to_type(const cg_node *type_node, cg_node *c) {
+  if (node_mask(type_node) == 1) {
+    c->value &= 1;
+  } else {
+    int64_t size = node_size(type_node);
+    if (size >= 1 && size <= 3) {
+      uint32_t bits = static_cast<uint32_t>(8 * size);
+      bool is_signed = type_arith(type_node->type) == AC_SIGNED;
+      int64_t limit = is_signed ? int64_t{1} << (bits - 1) : int64_t{1} << bits;
+      int64_t v = const_value(c);
+      if (strip_qualifiers(type_node->type) != type_size_t && (v > limit - 1 || v < -limit)) message(751);
+      uint32_t truncated = static_cast<uint32_t>(v) & width_mask(bits);
+      c->value = is_signed ? sign_extend(truncated, bits) : static_cast<int32_t>(truncated);
+    }
+  }
+  c->type = type_node->type;
+}
+
+cg_type *pointer_offset_type(const cg_node *pointer, int arith) {
+  int64_t psize = node_size(pointer);
+  if (ptr_analysis_on && is_pointer_node(pointer) && pointer->ptr && pointer->level == 1 &&
+      ptr_has_targets(pointer->ptr)) {
+    int64_t largest = 0;
+    for (const cg_symbol *t : pointer->ptr->target_list) {
+      int64_t size = type_size(t->type);
+      if (size <= 0) size = 0xFFFF;
+      if (size > largest) largest = size;
+    }
+    int64_t need = (arith == AC_SIGNED ? 2 * largest : largest) - 1;
+    int32_t n = smallest_size_holding(need);
+    if (n && n < psize) return basic_type_by_size(n, arith);
+    return basic_type_by_size(psize, AC_UNSIGNED);
+  }
+  return basic_type_by_size(psize, arith);
+}
+

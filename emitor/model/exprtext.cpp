@@ -1,0 +1,176 @@
+#include "exprtext.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "alert.h"
+#include "build.h"
+
+bool text_tokens::next_token(std::string &token) {
+  while (*p && isspace(static_cast<unsigned char>(*p))) p++;
+  if (!*p) return false;
+  const char *start = p;
+  // Runs longer than a token are read on as further tokens, never lost.
+  while (*p && !isspace(static_cast<unsigned char>(*p)) && p - start < 510) p++;
+  token.assign(start, p);
+  return true;
+}
+
+static cg_node *integer_token(const std::string &token) {
+  const char *p = token.c_str();
+  bool negative = *p == '-';
+  if (negative) p++;
+  uint64_t v = 0;
+  for (; isdigit(static_cast<unsigned char>(*p)); p++) v = v * 10 + static_cast<uint64_t>(*p - '0');
+  if (negative) v = 0 - v;
+  uint32_t bits = 0;
+  for (; *p; p++) bits |= qualifier_bit(*p);
+  cg_node *n = make_const(static_cast<int32_t>(static_cast<uint32_t>(v)));
+  n->value_high = static_cast<int32_t>(static_cast<uint32_t>(v >> 32));
+  n->type = qualify_type(type_int, bits);
+  return n;
+}
+
+cg_node *node_from_token(const std::string &token) {
+  if (token.empty()) return nullptr;
+  unsigned char c = static_cast<unsigned char>(token[0]);
+  if (isalpha(c) || c == '_') {
+    cg_node *n = new_node(OP_ID);
+    n->sym = cg_lookup_symbol(token);
+    n->type = n->sym->type;
+    return n;
+  }
+  if (c == '`' || c == '\'') {
+    cg_type *t = parse_type_string(token.c_str() + 1);
+    return t ? make_type_leaf(t) : nullptr;
+  }
+  if (c == '.' && token.size() > 1 && token[1] != '.') return make_fconst(strtod(token.c_str() + 1, nullptr));
+  if (isdigit(c) || (c == '-' && token.size() > 1 && isdigit(static_cast<unsigned char>(token[1]))))
+    return integer_token(token);
+  int32_t op = find_operator(token.c_str());
+  if (op < 0) {
+    message(730, token);
+    return nullptr;
+  }
+  cg_node *n = new_node(op);
+  if (dope[op] & (D_CONST_LEAF | D_TRUTH)) n->type = type_void;
+  return n;
+}
+
+static cg_node *path_into(cg_node *context, const std::string &token) {
+  cg_node *n = context;
+  for (size_t i = 0; i < token.size(); i++) {
+    char c = token[i];
+    if (c == 'L') {
+      n = n ? n->left : nullptr;
+    } else if (c == 'R') {
+      n = n ? n->right : nullptr;
+    } else if (c == 'N') {
+      break;
+    } else if (c == 'J') {
+      for (i++; i < token.size() && token[i] != 'N'; i++) {
+        if (token[i] == '0') n = n ? n->left : nullptr;
+        else if (token[i] == '1') n = n ? n->right : nullptr;
+        else {
+          message(1118, token.substr(i));
+          return nullptr;
+        }
+      }
+      break;
+    } else {
+      message(1119, token.substr(i));
+      return nullptr;
+    }
+  }
+  return n;
+}
+
+cg_node *parse_expr_text(cg_node *context, token_source &tokens) {
+  std::string token;
+  if (!tokens.next_token(token)) return nullptr;
+  char c = token[0];
+  if (context && (c == 'L' || c == 'R' || c == 'N' || c == 'J')) return copy_tree(path_into(context, token));
+  cg_node *read = node_from_token(token);
+  if (!read) return nullptr;
+  uint32_t k = arity(read->op);
+  if (k == D_RECORD) {
+    message(1121, token);
+    free_node(read);
+    return nullptr;
+  }
+  if (k == 0) {
+    if (read->op != OP_ID) return read;
+    cg_node *id = make_ident(read->sym);
+    free_node(read);
+    return id;
+  }
+  int32_t op = read->op;
+  free_node(read);
+  cg_node *left = parse_expr_text(context, tokens);
+  if (!left) return nullptr;
+  cg_node *right = nullptr;
+  if (k == D_BINARY) {
+    right = parse_expr_text(context, tokens);
+    if (!right) {
+      free_tree(left);
+      return nullptr;
+    }
+  }
+  return make_binary(op, left, right);
+}
+
+cg_node *parse_expr_text(cg_node *context, const char *text) {
+  text_tokens tokens(text);
+  return parse_expr_text(context, tokens);
+}
+
+namespace {
+
+struct seq_reader {
+  const std::vector<cg_node *> &seq;
+  size_t pos = 0;
+  bool bad = false;
+
+  cg_node *build() {
+    if (bad || pos >= seq.size()) return nullptr;
+    cg_node *r = seq[pos++];
+    set_current_line(r);
+    uint32_t k = arity(r->op);
+    if (k == D_RECORD) {
+      message_printf("bad entry on node sequence");
+      bad = true;
+      return nullptr;
+    }
+    cg_node *n;
+    if (k == 0) {
+      n = r->op == OP_ID ? make_ident(r->sym) : copy_node(r);
+      n->comment.clear();  // taken from the read node below
+    } else {
+      cg_node *left = build();
+      cg_node *right = k == D_BINARY && left ? build() : nullptr;
+      if (bad) {
+        free_tree(left);
+        free_tree(right);
+        return nullptr;
+      }
+      n = make_binary(r->op, left, right);
+      if (!n) return nullptr;
+      if (r->op == OP_SIZEOF && r->type && r->type != type_void) n = convert_to_type(n, r->type);
+      if (r->op == OP_SWITCH) n->label = r->label;
+    }
+    if (!r->comment.empty()) n->comment = r->comment + n->comment;
+    return n;
+  }
+};
+
+}  // namespace
+
+cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
+  seq_reader reader{seq};
+  cg_node *tree = reader.build();
+  if (reader.bad) {
+    free_tree(tree);
+    return nullptr;
+  }
+  return tree;
+}

@@ -1,0 +1,33 @@
+// Trees from text: the node sequences of the intermediate code (one token a node, in
+// prefix order), and the prefix expression texts of rewrite rules and initialisers,
+// whose tokens may also be paths into a context tree.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "nodes.h"
+
+// Tokens of prefix text: runs of non-white characters.
+struct token_source {
+  virtual ~token_source() = default;
+  virtual bool next_token(std::string &token) = 0;  // false at the end
+};
+struct text_tokens : token_source {
+  const char *p;
+  explicit text_tokens(const char *text) : p(text) {}
+  bool next_token(std::string &token) override;
+};
+
+// One token of a node sequence as a node: an identifier (ID of its symbol), a type leaf
+// (back-quote or apostrophe), a floating constant (".digits"), an integer constant with
+// qualifier letters, or an operator by its spelling (message 730 when unknown). Record
+// names are left to the reader: they come back as nodes of their record operator.
+cg_node *node_from_token(const std::string &token);
+
+// Prefix expression text; in a token that starts with L, R, N or J, a path into context.
+cg_node *parse_expr_text(cg_node *context, token_source &tokens);
+cg_node *parse_expr_text(cg_node *context, const char *text);
+
+// The tree of a node sequence read from an expression record (the vector's nodes stay
+// the caller's); null and "bad entry on node sequence" for a record kind inside it.
+cg_node *read_node_seq(const std::vector<cg_node *> &seq);

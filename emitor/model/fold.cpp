@@ -1,0 +1,477 @@
+#include "fold.h"
+
+#include <climits>
+#include <cmath>
+
+#include "alert.h"
+#include "build.h"
+#include "pointers.h"
+#include "settings.h"
+#include "treeedit.h"
+
+using namespace tree_edit;
+
+int32_t pending_message = 0;
+
+// ---- constant folding ----
+
+namespace {
+
+bool ends_in_constant_or_address(const cg_node *x) {
+  for (int guard = 0; x && guard < 10000; guard++) {
+    if (x->op == OP_ADD && x->right && x->right->op == OP_CONST) x = x->left;
+    else if (x->op == OP_ASSIGN || x->op == OP_SEQ || x->op == OP_ARGSEQ) x = x->right;
+    else break;
+  }
+  return x && (is_const_leaf(x) || (x->op == OP_ADDR && x->left && x->left->op == OP_ID));
+}
+
+enum fold_kind { NO_FOLD, INT_RESULT, FLOAT_RESULT };
+struct fold_result {
+  fold_kind kind = NO_FOLD;
+  int32_t i = 0;
+  double f = 0;
+};
+
+fold_result int_result(uint32_t v) { return {INT_RESULT, static_cast<int32_t>(v), 0}; }
+fold_result float_result(double v) { return {FLOAT_RESULT, 0, v}; }
+
+void constant_comparison(const cg_node *n) {
+  if (warning_level < 0 && !(n->flags & NF_QUIET)) pending_message = 768;
+}
+
+// A constant division that C leaves undefined is reported and not folded.
+bool division_faults(int32_t op, int64_t dividend, int64_t divisor, bool is_signed) {
+  if (op != OP_DIV && op != OP_MOD) return false;
+  if (divisor == 0) {
+    message_once(743);
+    return true;
+  }
+  if (is_signed && dividend == INT32_MIN && divisor == -1) {
+    message_once(744);
+    return true;
+  }
+  return false;
+}
+
+fold_result fold_floating(const cg_node *n, const cg_node *l, const cg_node *r) {
+  if (l->op != OP_FCONST) return {};
+  double a = l->fvalue;
+  double b = !r ? 0 : r->op == OP_FCONST ? r->fvalue : static_cast<double>(const_value(r));
+  switch (n->op) {
+    case OP_NE: constant_comparison(n); return int_result(a != b);
+    case OP_LT: constant_comparison(n); return int_result(a < b);
+    case OP_LE: constant_comparison(n); return int_result(a <= b);
+    case OP_EQ: constant_comparison(n); return int_result(a == b);
+    case OP_GT: constant_comparison(n); return int_result(a > b);
+    case OP_GE: constant_comparison(n); return int_result(a >= b);
+    case OP_MUL: return float_result(a * b);
+    case OP_ADD: return float_result(a + b);
+    case OP_SUB: return float_result(a - b);
+    case OP_DIV:
+      if (b == 0.0) {
+        message_once(743);
+        return {};
+      }
+      return float_result(a / b);
+    case OP_NEG: return float_result(-a);
+    default: return {};
+  }
+}
+
+fold_result fold_signed(const cg_node *n, const cg_node *l, const cg_node *r) {
+  int32_t a = l->value, b = r ? r->value : 0;
+  uint32_t ua = static_cast<uint32_t>(a), ub = static_cast<uint32_t>(b);
+  if (division_faults(n->op, a, b, true)) return {};
+  switch (n->op) {
+    case OP_NOT: return int_result(!a);
+    case OP_NE: constant_comparison(n); return int_result(a != b);
+    case OP_MOD: return int_result(static_cast<uint32_t>(a % b));
+    case OP_DIV: return int_result(static_cast<uint32_t>(a / b));
+    case OP_AND: return int_result(ua & ub);
+    case OP_LAND: return int_result(a && b);
+    case OP_MUL: return int_result(ua * ub);
+    case OP_ADD: return int_result(ua + ub);
+    case OP_SUB: return int_result(ua - ub);
+    case OP_LT: constant_comparison(n); return int_result(a < b);
+    case OP_SHL: return int_result(ua << (ub & 31));
+    case OP_SHR: return int_result(static_cast<uint32_t>(a >> (ub & 31)));
+    case OP_LE: constant_comparison(n); return int_result(a <= b);
+    case OP_EQ: constant_comparison(n); return int_result(a == b);
+    case OP_GT: constant_comparison(n); return int_result(a > b);
+    case OP_GE: constant_comparison(n); return int_result(a >= b);
+    case OP_XOR: return int_result(ua ^ ub);
+    case OP_OR: return int_result(ua | ub);
+    case OP_LOR: return int_result(a || b);
+    case OP_NEG: return int_result(0u - ua);
+    case OP_COMPL: return int_result(~ua);
+    default: return {};
+  }
+}
+
+fold_result fold_unsigned(const cg_node *n, const cg_node *l, const cg_node *r) {
+  uint32_t a = static_cast<uint32_t>(l->value), b = r ? static_cast<uint32_t>(r->value) : 0;
+  switch (n->op) {
+    case OP_LT: constant_comparison(n); return int_result(a < b);
+    case OP_LE: constant_comparison(n); return int_result(a <= b);
+    case OP_GT: constant_comparison(n); return int_result(a > b);
+    case OP_GE: constant_comparison(n); return int_result(a >= b);
+    case OP_MOD:
+    case OP_DIV:
+      if (division_faults(n->op, a, b, false)) return {};
+      return int_result(n->op == OP_DIV ? a / b : a % b);
+    case OP_SHR: {
+      int64_t size = node_size(l);
+      uint32_t bits = size <= 0 ? 1 : size < 4 ? static_cast<uint32_t>(8 * size) : 32;
+      uint32_t count = b & 31;
+      uint32_t v = a & width_mask(bits);
+      if (!is_unsigned(n->type) && count && (v >> (bits - 1)) & 1)
+        return int_result(static_cast<uint32_t>(sign_extend(v, bits) >> count));
+      return int_result(v >> count);
+    }
+    default:
+      return fold_signed(n, l, r);
+  }
+}
+
+fold_result fold_constants(const cg_node *n) {
+  uint32_t k = arity(n->op);
+  if (k != D_UNARY && k != D_BINARY) return {};
+  const cg_node *l = n->left, *r = k == D_BINARY ? n->right : nullptr;
+  if (!is_const_leaf(l) || (k == D_BINARY && !is_const_leaf(r))) return {};
+  switch (type_arith(l->type)) {
+    case AC_FLOAT:
+      return fold_floating(n, l, r);
+    case AC_UNSIGNED:
+      if (l->op != OP_CONST || (r && r->op != OP_CONST)) return {};
+      return fold_unsigned(n, l, r);
+    case AC_SIGNED:
+    case AC_BIT:
+      if (l->op != OP_CONST || (r && r->op != OP_CONST)) return {};
+      return fold_signed(n, l, r);
+    default:
+      return {};
+  }
+}
+
+cg_node *fold_cb(void *, cg_node *n, bool, bool, bool) {
+  if (n->op == OP_CONV && n->left && !is_pointer_type(n->type) && !is_pointer_type(n->left->type))
+    return fold_conversion(n);
+  if (n->op == OP_ADD && n->right && n->right->op == OP_NEG) {  // a + (-b) is a - b
+    cg_node *neg = n->right;
+    n->op = OP_SUB;
+    n->right = neg->left;
+    neg->left = nullptr;
+    free_node(neg);
+  } else if (n->op == OP_ADD && n->left && n->left->op == OP_NEG) {  // (-a) + b is b - a
+    cg_node *neg = n->left;
+    n->op = OP_SUB;
+    n->left = n->right;
+    n->right = neg->left;
+    neg->left = nullptr;
+    free_node(neg);
+  }
+  if (n->op == OP_CONV && n->left && n->left->op == OP_FCONST && is_floating(n->type)) {
+    n->left->type = n->type;
+    return unwrap(n);
+  }
+  if (warning_level < 0 && (n->op == OP_EQ || n->op == OP_NE) && is_zero_const(n->right) &&
+      !(n->left->flags & NF_QUIET) && ends_in_constant_or_address(n->left))
+    pending_message = 768;
+
+  fold_result f = fold_constants(n);
+  if (f.kind == NO_FOLD) return n;
+  cg_node *result = n->left;
+  cg_node *right = arity(n->op) == D_BINARY ? n->right : nullptr;
+  if (f.kind == FLOAT_RESULT) {
+    result->fvalue = f.f;
+    result->type = n->type;
+  } else {
+    result->op = OP_CONST;
+    result->fvalue = 0;
+    result->value = f.i;
+    result->value_high = 0;
+    if (right && is_pointer_type(right->type) && !is_pointer_type(result->type)) result->type = right->type;
+    else fit_const_to_type(n, result);
+  }
+  if (!result->ptr) set_targets(result, n->ptr, n->level);
+  take_comment(result, n);
+  n->left = n->right = nullptr;
+  free_tree(right);
+  free_node(n);
+  return result;
+}
+
+}  // namespace
+
+cg_node *fold_tree(cg_node *tree) { return walk_tree(WALK_POST, nullptr, tree, fold_cb, false, false, true); }
+
+static cg_node *conv_to(cg_node *x, cg_type *t) { return fold_conversion(make_binary(OP_CONV, x, make_type_leaf(t))); }
+
+// (T)(U)a, where the inner conversion n->left does not decide the value: (T)a.
+static cg_node *reconvert_inner(cg_node *n, cg_type *T) {
+  cg_node *x = n->left, *a = x->left;
+  x->left = nullptr;
+  n->left = nullptr;
+  take_comment(a, n);
+  free_tree(x);
+  free_tree(n);
+  return conv_to(a, T);
+}
+
+// (T)(c ? a : b) becomes c ? (T)a : (T)b, with a and b the arms as they are to be converted.
+static cg_node *convert_arms(cg_node *n, cg_node *a, cg_node *b) {
+  cg_type *T = n->type;
+  cg_node *x = n->left, *arms = x->right;
+  arms->left = conv_to(a, T);
+  arms->right = conv_to(b, T);
+  arms->left->partner = arms->right;
+  arms->right->partner = arms->left;
+  arms->type = x->type = T;
+  return unwrap(n);
+}
+
+static bool is_special_int(const cg_type *t) {
+  const cg_type *s = strip_qualifiers(const_cast<cg_type *>(t));
+  return s == type_size_t || s == type_offset;
+}
+
+static bool same_type_for_conversion(cg_type *t, cg_type *x) {
+  if (is_pointer_type(t) || is_pointer_type(x)) return types_match(t, x);
+  return type_size(t) == type_size(x) && type_arith(t) == type_arith(x);
+}
+
+static bool fold_float_to_int(cg_node *n, cg_node *x) {
+  arith_class cls = type_arith(n->type);
+  if (cls != AC_SIGNED && cls != AC_UNSIGNED && cls != AC_BIT) return false;
+  double d = std::isnan(x->fvalue) ? 0 : std::trunc(x->fvalue);
+  if (d < static_cast<double>(INT32_MIN) || d > static_cast<double>(UINT32_MAX)) {
+    message(751);
+    d = d < 0 ? static_cast<double>(INT32_MIN) : static_cast<double>(UINT32_MAX);
+  }
+  x->op = OP_CONST;
+  x->fvalue = 0;
+  x->value = static_cast<int32_t>(static_cast<uint32_t>(static_cast<int64_t>(d)));
+  x->value_high = 0;
+  x->type = is_unsigned(n->type) && type_size(n->type) >= 4 ? n->type : type_long;
+  fit_const_to_type(n, x);
+  return true;
+}
+
+static cg_node *narrow_conversion(cg_node *n) {
+  cg_node *x = n->left;
+  cg_type *T = n->type;
+  int64_t sT = type_size(T);
+  if (sT < node_size(x) && !library_function() && !is_special_int(x->type)) message(752);
+  if (arity(x->op) == 0 || (is_pointer_type(T) && sT != type_size(type_size_t))) return n;
+  if (x->op == OP_CONV) {
+    cg_node *a = x->left;
+    bool needs_one_class = type_size(a->type) < sT || is_floating(T) || is_floating(x->type) || is_floating(a->type);
+    if (!needs_one_class ||
+        (type_arith(T) == type_arith(x->type) && type_arith(x->type) == type_arith(a->type))) {
+      return reconvert_inner(n, T);
+    }
+    return n;
+  }
+  if (x->op == OP_COND && x->right && x->right->op == OP_COLON) {
+    cg_node *arms = x->right;
+    cg_node *a = arms->left, *b = arms->right;
+    if (a->op == OP_CONV && b->op == OP_CONV && !is_floating(a->type) && !is_floating(b->type)) {
+      return convert_arms(n, unwrap(a), unwrap(b));
+    }
+    return n;
+  }
+  uint32_t d = dope[x->op];
+  if ((d & D_LOW_BITS) && !(d & D_SIDE_EFFECT)) {
+    bool binary = arity(x->op) == D_BINARY;
+    if (is_pointer_type(T) && is_pointer_type(x->type) && !types_match(T, x->type)) return n;
+    if (binary && node_size(x->right) < sT) return n;
+    x->left = conv_to(x->left, T);
+    if (binary && !(d & D_SHIFT) && !is_pointer_type(T)) x->right = conv_to(x->right, T);
+    x->type = T;
+    return unwrap(n);
+  }
+  return n;
+}
+
+cg_node *fold_conversion(cg_node *n) {
+  if (!n || n->op != OP_CONV || !n->left || !n->right) return n;
+  cg_node *x = n->left;
+  cg_type *T = n->type;
+  bool Tf = is_floating(T), xf = is_floating(x->type);
+  int64_t sT = type_size(T), sx = node_size(x);
+
+  if (Tf && x->op == OP_CONST) {
+    x->fvalue = static_cast<double>(const_value(x));
+    x->op = OP_FCONST;
+    x->value = x->value_high = 0;
+    x->type = T;
+    x->height = 1;
+    return unwrap(n);
+  }
+  if (x->op == OP_FCONST) {
+    if (Tf) {
+      x->type = T;
+      return unwrap(n);
+    }
+    if (fold_float_to_int(n, x)) return unwrap(n);
+  }
+  if (x->op == OP_CONST) {
+    arith_class cls = type_arith(T);
+    if (cls == AC_BIT) {
+      x->value &= 1;
+      x->type = T;
+      return unwrap(n);
+    }
+    if (cls == AC_SIGNED || cls == AC_UNSIGNED) {
+      fit_const_to_type(n, x);
+      if (is_pointer_type(T)) set_targets(x, n->ptr, n->level);
+      return unwrap(n);
+    }
+  }
+  if (x->op == OP_COND && x->right && x->right->op == OP_COLON && narrowable_operand(x->right->left, sT) &&
+      narrowable_operand(x->right->right, sT)) {
+    cg_node *arms = x->right;
+    return convert_arms(n, arms->left, arms->right);
+  }
+  if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf) {
+    if (sT < sx && !library_function()) message(752);
+    x->type = qualify_type(T, type_qualifiers(x->type));
+    return unwrap(n);
+  }
+  if (same_type_for_conversion(T, x->type)) return unwrap(n);
+  if (x->op == OP_SEQ) {
+    x->right = conv_to(x->right, T);
+    x->type = T;
+    set_targets(x, x->right->ptr, x->right->level);
+    return unwrap(n);
+  }
+  bool shr_of_constant = x->op == OP_SHR && x->left->op == OP_CONST && x->left->value > 0 &&
+                         type_arith(T) == AC_SIGNED && is_unsigned(x->type);
+  if ((x->op == OP_SHL || shr_of_constant) && sx >= sT && !Tf) {
+    x->left = conv_to(x->left, T);
+    x->type = T;
+    return unwrap(n);
+  }
+  if (x->op == OP_CONV && x->left && !Tf && !is_pointer_type(x->type)) {
+    cg_node *a = x->left;
+    arith_class ac = type_arith(a->type);
+    if ((ac == AC_UNSIGNED || ac == AC_BIT) && node_size(a) < sx) {
+      return reconvert_inner(n, T);
+    }
+  }
+  if (sx < sT || Tf || xf) return n;
+  return narrow_conversion(n);
+}
+
+
+// ---- tests used by folding and simplification ----
+
+bool narrowable_operand(const cg_node *n, int64_t size) {
+  while (n && n->op == OP_SEQ) n = n->right;
+  if (!n) return false;
+  switch (n->op) {
+    case OP_LAND:
+    case OP_LOR:
+    case OP_CONST:
+    case OP_SIZEOF:
+    case OP_SIZEOF_TYPE:
+      return true;
+    default:
+      break;
+  }
+  int64_t s = type_size(array_stripped(n->type));
+  if (!(s >= size && size > 0)) return false;
+  switch (n->op) {
+    case OP_ADDR:
+    case OP_DEREF:
+    case OP_BITFIELD:
+    case OP_ID:
+      return true;
+    case OP_CALL:
+      return s == size;
+    default:
+      return false;
+  }
+}
+
+bool const_fits_type(const cg_node *c, const cg_node *typed) {
+  int64_t v = const_value(c);
+  const cg_type *t = typed->type;
+  int64_t size = type_size(t);
+  arith_class cls = type_arith(t);
+  if (cls == AC_BIT || size == 0) return v == 0 || v == 1;
+  if (size >= 4) return !(cls == AC_UNSIGNED && v < 0);
+  int64_t bits = 8 * size;
+  if (cls == AC_SIGNED) return v >= -(int64_t{1} << (bits - 1)) && v <= (int64_t{1} << (bits - 1)) - 1;
+  return v >= 0 && v <= (int64_t{1} << bits) - 1;
+}
+
+bool const_fits_operand(const cg_node *narrow, const cg_node *c, int32_t op) {
+  int64_t cs = node_size(c);
+  int64_t v;
+  if (cs > 0 && cs < 4) {
+    uint32_t bits = static_cast<uint32_t>(8 * cs);
+    uint32_t raw = static_cast<uint32_t>(c->value) & width_mask(bits);
+    v = type_arith(c->type) == AC_SIGNED ? sign_extend(raw, bits) : static_cast<int64_t>(raw);
+  } else {
+    v = const_value(c);
+  }
+  const cg_type *t = narrow->type;
+  for (const cg_node *x = narrow; x; x = x->op == OP_CONV ? x->left : nullptr) {
+    bool x_bit = type_arith(x->type) == AC_BIT;
+    bool t_bit = type_arith(t) == AC_BIT;
+    if (!t_bit && (x_bit || type_size(x->type) < type_size(t))) t = x->type;
+  }
+  int64_t min, max;
+  int64_t size = type_size(t);
+  arith_class cls = type_arith(t);
+  if (cls == AC_BIT) {
+    min = 0, max = 1;
+  } else if (size > 3 || cls == AC_FLOAT) {
+    return true;
+  } else if (cls == AC_SIGNED) {
+    min = -(int64_t{1} << (8 * size - 1)), max = (int64_t{1} << (8 * size - 1)) - 1;
+  } else {
+    min = 0, max = (int64_t{1} << (8 * size)) - 1;
+  }
+  if (v < min || v > max) return false;
+  if (op == OP_LT && !(v > min)) return false;
+  if (op == OP_GT && !(v < max)) return false;
+  return true;
+}
+
+int byte_range_class(const cg_node *n) {
+  if (!n || node_size(n) < 2) return 0;
+  switch (n->op) {
+    case OP_AND: {
+      int c = byte_range_class(n->left);
+      return c ? c : byte_range_class(n->right);
+    }
+    case OP_CONV:
+      if (node_size(n->left) == 1 || type_arith(n->left->type) == AC_BIT) {
+        int c = type_arith(n->left->type);
+        return c == AC_BIT ? AC_UNSIGNED : c == AC_SIGNED || c == AC_UNSIGNED ? c : 0;
+      }
+      return 0;
+    case OP_SHR:
+      if (n->right->op == OP_CONST && n->right->value >= 8 * (node_size(n) - 1)) {
+        int c = type_arith(n->type);
+        return c == AC_SIGNED || c == AC_UNSIGNED ? c : 0;
+      }
+      return 0;
+    case OP_OR: {
+      int a = byte_range_class(n->left), b = byte_range_class(n->right);
+      return a == b ? a : 0;
+    }
+    case OP_CONST: {
+      int64_t v = const_value(n);
+      if (v >= 0 && v < 256) return AC_UNSIGNED;
+      if (v < 0 && v > -129 && type_arith(n->type) == AC_SIGNED) return AC_SIGNED;
+      return 0;
+    }
+    default:
+      return 0;
+  }
+}
+

@@ -1,0 +1,103 @@
+// Expression tree nodes of the code generator: the cg_node record (its operators are in
+// operators.h), the node pool with its free list, leaf constructors, copying, equality,
+// small predicates and the generic tree walkers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bitset.h"
+#include "flags.h"
+#include "operators.h"
+#include "symbols.h"
+#include "types.h"
+
+struct cg_node {
+  int32_t op = OP_NONE;
+  int32_t link = 0;
+  uint32_t sel[2] = {0, 0};      // code selector words
+  uint32_t flags = 0;            // NF_* (flags.h)
+  uint16_t sel_state[2] = {0, 0};
+  bitset *regs[4] = {nullptr, nullptr, nullptr, nullptr};  // register model; kept across reuse
+  cg_type *type = nullptr;
+  int32_t label = 0;             // label number of "[\" nodes
+  uint32_t serial = 0;
+  int32_t height = 1;
+  int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
+  int32_t value_high = 0;
+  const char *file = nullptr;    // position when taken (interned, not owned)
+  int32_t line = 0;
+  std::string comment;           // pending comment lines
+  std::vector<cg_node *> args;   // owned
+  cg_symbol *callee = nullptr;
+  pointer_info *ptr = nullptr;   // pointer targets
+  int32_t level = 0;             // dereferences between the node and ptr
+  cg_node *left = nullptr;
+  cg_node *right = nullptr;
+  cg_symbol *sym = nullptr;      // ID: the object; ".": the member
+  double fvalue = 0;             // FCONST
+  std::string text;              // "[;" line
+  cg_symbol *member = nullptr;   // BITFIELD: the bit-field member
+  uint32_t word = 0;
+  cg_node *partner = nullptr;    // the other arm of ":"
+  cg_node *next_free = nullptr;  // free-list link
+};
+
+// Node pool
+cg_node *new_node(int32_t op = OP_NONE);
+void free_node(cg_node *n);
+void free_tree(cg_node *n);
+void free_node_pool();
+uint32_t node_serial_count();  // serial of the last node taken
+cg_node *copy_node(const cg_node *n);
+cg_node *copy_tree(const cg_node *n);
+
+// Set by every node allocation and release, and by the rewrites of the simplifier.
+extern bool tree_changed;
+
+// Leaves
+cg_node *make_const(int32_t value);
+cg_node *make_fconst(double value);
+cg_node *make_type_leaf(cg_type *t);
+cg_node *make_const_of_type(int32_t value, cg_type *t);
+cg_node *zero_of_type(cg_node *n);  // frees n's tree
+cg_node *make_ident(cg_symbol *s);
+cg_node *make_reg_node(cg_symbol *s, int32_t reg);
+
+// Questions about a node
+int64_t node_size(const cg_node *n);
+int64_t node_stride(const cg_node *n);
+bool is_pointer_node(const cg_node *n);
+bool is_struct_node(const cg_node *n);
+uint32_t node_mask(const cg_node *n);
+uint32_t type_mask(const cg_type *t);
+uint32_t bitfield_mask(const cg_node *n, bool shifted);
+int32_t const_bit_number(int32_t value, const cg_node *n);
+bool is_single_bit(uint32_t value);
+int32_t ilog2(uint32_t n);
+bool is_zero_const(const cg_node *n);
+bool is_const_expr(const cg_node *n);
+bool has_side_effects(const cg_node *n);
+bool tree_uses_symbol(const cg_node *t, const cg_symbol *s);
+bool tree_refers_to(const cg_node *t, const cg_symbol *s);
+bool calls_nonreentrant(const cg_node *t);
+bool tree_equal(const cg_node *a, const cg_node *b);
+void set_current_line(const cg_node *n);
+
+// Source lines in the assembly. The writer of assembly text is replaceable, so the
+// assembly writer can route these lines through its own line buffer.
+extern void (*asm_text_writer)(const char *text);
+extern bool suppress_source_lines;
+extern int32_t next_source_line;   // the source line expected next
+extern bool code_follows_source;   // code was written after a source line
+void emit_source_line(const cg_node *n);
+
+// Walkers. An order word is read in 3-bit groups from the lowest: 4 the callback on the
+// node (continue with what it returns; stop on null), 2 each argument then the right
+// operand, 1 the left operand. Under ";" the orders become left-first.
+enum : uint32_t { WALK_POST = 266, WALK_PRE = 84, WALK_IN = 98 };
+typedef cg_node *(*walk_fn)(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used);
+cg_node *walk_tree(uint32_t order, void *context, cg_node *n, walk_fn callback, bool in_condition, bool in_sequence,
+                   bool value_used);
+typedef bool (*visit_fn)(void *context, cg_node *n);
+cg_node *visit_tree(cg_node *n, void *context, visit_fn callback);

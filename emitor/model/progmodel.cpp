@@ -1,0 +1,170 @@
+#include "progmodel.h"
+
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+
+#include "alert.h"
+
+std::vector<cg_symbol *> function_list;
+std::vector<cg_symbol *> declared_objects;
+storage_lists storage;
+bool main_exit = false;
+int32_t return_offset = 0;
+std::vector<cg_symbol *> pointer_structs;
+std::vector<reg_list_pragma> reg_list_pragmas;
+
+namespace {
+
+std::vector<string_literal *> strings;
+std::map<long, string_literal *> strings_by_number;
+std::vector<float_const> floats;
+std::unordered_map<const cg_symbol *, std::vector<cg_node *>> initializers;
+std::unordered_map<const cg_symbol *, std::string> function_psects;
+// Psect mappings of the psect pragmas, per source file.
+std::map<std::string, std::map<std::string, std::string>> psect_maps;
+
+bool tail_order(const string_literal *a, const string_literal *b) {
+  size_t i = a->bytes.size(), j = b->bytes.size();
+  while (i > 0 && j > 0) {
+    uint8_t x = a->bytes[--i], y = b->bytes[--j];
+    if (x != y) return x > y;
+  }
+  return a->bytes.size() > b->bytes.size();
+}
+
+bool is_tail_of(const string_literal *tail, const string_literal *whole) {
+  if (tail->bytes.size() > whole->bytes.size()) return false;
+  return std::equal(tail->bytes.begin(), tail->bytes.end(), whole->bytes.end() - static_cast<long>(tail->bytes.size()));
+}
+
+uint32_t align_to(uint32_t offset, const cg_type *t) {
+  return round_up(offset, static_cast<uint32_t>(t && t->align > 0 ? t->align : 0));
+}
+
+}  // namespace
+
+// ---- string literals ----
+
+void add_string_literal(string_literal *row) {
+  strings.push_back(row);
+  strings_by_number[row->number] = row;
+}
+
+void join_string_runs(size_t first) {
+  for (size_t i = strings.size(); i-- > first + 1;) {
+    string_literal *a = strings[i - 1];
+    if (a->bytes.empty() || a->bytes.back() != 0)
+      a->bytes.insert(a->bytes.end(), strings[i]->bytes.begin(), strings[i]->bytes.end());
+  }
+  for (size_t i = first; i < strings.size(); i++)
+    strings[i]->sym->type = array_of(strip_qualifiers(strings[i]->sym->type)->target,
+                                     static_cast<uint32_t>(strings[i]->bytes.size()));
+}
+
+void share_string_tails() {
+  std::vector<string_literal *> order = strings;
+  std::stable_sort(order.begin(), order.end(), tail_order);
+  string_literal *container = nullptr;
+  for (string_literal *s : order) {
+    s->container = nullptr;
+    s->offset = 0;
+    if (container && !s->bytes.empty() && is_tail_of(s, container)) {
+      s->container = container;
+      s->offset = container->bytes.size() - s->bytes.size();
+    } else {
+      container = s;
+    }
+  }
+}
+
+void end_of_input() {
+  storage = storage_lists();
+  for (cg_symbol *s : declared_objects) {
+    if (s->cls != CL_OBJECT || is_function_type(s->type) || (s->flags & SF_MEMBER_COPY)) continue;
+    if (s->storage != SK_EXTERN && s->storage != SK_STATIC) continue;
+    uint32_t quals = type_qualifiers(s->type);
+    storage_list list;
+    if (quals & Q_CONST) {
+      list = SL_CONST;
+      if (!initializers.count(s) && !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) message(746, symbol_c_name(s));
+    } else if (initializers.count(s)) {
+      list = SL_INITIALISED;
+    } else if ((s->flags & SF_ABSOLUTE) || (quals & Q_PERSISTENT)) {
+      list = SL_NOT_CLEARED;
+    } else {
+      list = SL_UNINITIALISED;
+    }
+    storage.lists[list].push_back(s);
+    if (type_arith(s->type) == AC_BIT) {
+      storage.bits[list]++;
+    } else {
+      storage.bytes[list] = align_to(storage.bytes[list], s->type) + static_cast<uint32_t>(type_size(s->type));
+    }
+  }
+  for (const string_literal *s : strings)
+    if (!s->container) storage.string_bytes += static_cast<uint32_t>(s->bytes.size());
+}
+
+int32_t add_float_const(const cg_node *n) {
+  int32_t size = static_cast<int32_t>(node_size(n));
+  uint32_t quals = type_qualifiers(n->type);
+  for (size_t i = 0; i < floats.size(); i++)
+    if (floats[i].value == n->fvalue && floats[i].size == size && floats[i].quals == quals)
+      return static_cast<int32_t>(i + 1);
+  if (floats.size() == floats.capacity()) floats.reserve(floats.size() + 20);
+  floats.push_back({n->fvalue, size, quals});
+  return static_cast<int32_t>(floats.size());
+}
+
+const std::vector<float_const> &float_consts() { return floats; }
+const std::vector<string_literal *> &string_literals() { return strings; }
+
+const string_literal *string_by_number(long number) {
+  auto it = strings_by_number.find(number);
+  return it == strings_by_number.end() ? nullptr : it->second;
+}
+
+std::string psect_name(const std::string &name) {
+  if (name == "text" && cur_function) {
+    auto it = function_psects.find(cur_function);
+    if (it != function_psects.end()) return it->second;
+  }
+  auto file = psect_maps.find(cur_file ? cur_file : "");
+  if (file != psect_maps.end()) {
+    auto it = file->second.find(name);
+    if (it != file->second.end()) return it->second;
+  }
+  return name;
+}
+
+bool name_in_list(const std::string &name) {
+  for (const auto &file : psect_maps)
+    if (file.second.count(name)) return true;
+  return false;
+}
+
+const std::vector<cg_node *> *initializer_of(const cg_symbol *s) {
+  auto it = initializers.find(s);
+  return it == initializers.end() ? nullptr : &it->second;
+}
+
+const std::string *text_psect_of(const cg_symbol *function) {
+  auto it = function_psects.find(function);
+  return it == function_psects.end() ? nullptr : &it->second;
+}
+
+
+// ---- what the reader records ----
+
+void set_initializer(const cg_symbol *s, const std::vector<cg_node *> &values) {
+  std::vector<cg_node *> &kept = initializers[s];
+  for (cg_node *v : kept) free_tree(v);
+  kept = values;
+}
+
+void set_text_psect(const cg_symbol *function, const std::string &psect) { function_psects[function] = psect; }
+
+void map_psect(const std::string &file, const std::string &name, const std::string &psect) {
+  psect_maps[file].emplace(name, psect);
+}

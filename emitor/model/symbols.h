@@ -1,0 +1,166 @@
+// The code generator's symbol table: one cg_symbol for every named thing of the program
+// (variables, functions, parameters, autos, typedefs, tags and members, enum constants,
+// basic type names) and for what the code generator makes itself (string literals, frame
+// areas, temporaries, absolute objects). Symbols are hashed by the name as read in 101
+// chains with inner scopes first; they live until the program ends.
+//
+// Also here: the current position and the per-function context that symbol creation and
+// node building read (the reader keeps them up to date).
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "bitset.h"
+#include "flags.h"
+#include "types.h"
+
+struct cg_region;    // regions and psects
+struct pointer_info; // pointer target sets
+struct func_info;    // whole-program record of a function
+struct call_node;    // call-graph node
+struct cg_node;
+
+enum storage_kind : uint8_t {
+  SK_NONE = 0,  // none, typedef
+  SK_PARAM = 1,
+  SK_AUTO = 2,
+  SK_REGISTER = 3,
+  SK_EXTERN = 4,
+  SK_STATIC = 5
+};
+
+enum : char {
+  CL_OBJECT = 'F',    // variable or function; also frame and temporary symbols
+  CL_STRUCT = 'D',    // struct or union tag
+  CL_ENUM = '>',      // enum tag
+  CL_TYPENAME = 'N'   // typedef or basic type name
+};
+
+struct cg_symbol {
+  std::string name;       // assembly-level name
+  std::string key_name;   // the name as read, under which it is hashed
+  const char *file = nullptr;  // declaration position (an interned name)
+  int32_t line = 0;
+  std::string c_name;     // C-level name for messages, reports and the debug file (may be empty)
+  int32_t input = 0;      // number of the intermediate file it came from
+  cg_symbol *hash_link = nullptr;
+  cg_type *type = nullptr;
+  uint32_t flags = 0;     // SF_* (flags.h)
+  uint32_t flags2 = 0;    // S2_*
+  uint32_t serial = 0;
+  cg_region *region = nullptr;
+  int32_t reg = 0;        // register holding it
+  int32_t fixed_reg = 0;
+  char cls = 0;           // CL_*
+  int32_t depth = 0;      // block depth of its declaration (0 file scope)
+  storage_kind storage = SK_NONE;
+  uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
+  bitset *reg_use = nullptr;    // registers a function uses
+  bitset *regs_used = nullptr;  // registers already used (code selector)
+  func_info *func = nullptr;
+  call_node *call = nullptr;
+  cg_symbol *param_area = nullptr;  // "?" symbol of a function
+  cg_symbol *auto_area = nullptr;   // "??" symbol of a function
+  cg_symbol *owner = nullptr;       // function of a local; variable of a member copy
+  cg_symbol *alias = nullptr;       // equal struct tag read earlier
+  cg_symbol *pointee = nullptr;     // "sp_" proxy
+  std::vector<cg_symbol *> params, autos, local_statics, kept_temps;
+  std::vector<cg_symbol *> member_copies;  // of a structure variable, in member order
+  pointer_info *ptr = nullptr;
+  uint32_t address = 0;
+  int32_t offset = 0;     // byte offset of a member; frame offset of a local
+  uint16_t level_mask = 0;  // interrupt-level mask
+  uint16_t last_mask = 0;   // mask of the last walk that reached it
+  bool bitfield = false;    // member that is a bit-field
+  int32_t bit_width = 0;
+  int32_t bit_offset = 0;
+  int32_t param_pos = 0;
+  uint32_t printf_mask = 0;
+  uint32_t call_size[2] = {0, 0};
+  int32_t value = 0;        // enum constant
+  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  uint32_t label = 0;       // label number given by the declaration reader
+  // Frame sizes of a function (compiled stack)
+  int32_t param_size = 0;
+  int32_t param_extra = 0;  // extra parameter-block size
+  int32_t temp_size = 0;
+  int32_t save_size = 0;
+  uint32_t ref_count = 0;
+};
+
+// ---- current position and per-function context ----
+extern const char *cur_file;      // current source file (interned; "" when none)
+extern int32_t cur_line;
+extern int32_t cur_input;         // number of the intermediate file being read
+extern int32_t cur_depth;         // block depth
+extern cg_symbol *cur_function;   // function being read or compiled
+extern uint16_t cur_level_mask;   // interrupt-level mask of the code being made
+
+const char *intern_file_name(const char *name);  // stable copy kept for the run
+
+// Start-up: the basic types and their symbols (class 'N', debug-record mark set).
+void init_symbols();
+
+cg_symbol *cg_new_symbol();
+cg_symbol *cg_find_symbol(const std::string &name);    // by assembly name
+cg_symbol *cg_lookup_symbol(const std::string &name);  // by key name; made when absent
+cg_symbol *cg_find_key(const std::string &name);       // by key name; null when absent
+cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth);
+cg_symbol *cg_enter_declared(cg_symbol *s);
+void cut_symbols_deeper(int32_t depth);  // closing a block
+uint32_t symbol_chain(const std::string &name);  // 0..100
+cg_symbol *symbol_chain_head(uint32_t chain);
+
+// Assembly names in use, for clashes of static names.
+bool asm_name_in_use(const std::string &name);
+void note_asm_name(cg_symbol *s);
+
+cg_symbol *new_fake_symbol();
+cg_symbol *make_memory_symbol(const std::string &name, uint32_t qualifiers, uint32_t size, uint32_t address);
+cg_symbol *absolute_function(uint32_t address, cg_type *type);
+cg_symbol *string_symbol(long number);
+
+// Next label number. The numbers of each construct stay below the next band of
+// 100000000, so running out is fatal (message 1400) rather than a silent reuse.
+uint32_t new_label_number();
+extern uint32_t label_counter;  // the last number handed out
+enum : uint32_t { LABEL_BAND = 100000000 };
+
+void make_frame_symbols(cg_symbol *function);
+cg_symbol *func_param_symbol(cg_symbol *function);
+cg_symbol *func_auto_symbol(cg_symbol *function);
+cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep);
+void params_from_prototype(cg_symbol *function);
+void function_pointer_params(cg_symbol *pointer);
+cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member);
+
+// Names the declaration reader gives: a local static, or a parameter or auto of a
+// function without the reentrant model, "main@x" from function _main and object _x
+// ("main@x_<serial>" when that assembly name is taken); a nested static function F<n>
+// joined to its function's name; struct tags "S<serial>" and "S<serial><tag>"; members
+// "<tag>$<index>" and "<tag>$<source name>".
+std::string local_name(const cg_symbol *function, const cg_symbol *s);
+std::string nested_function_name(const cg_symbol *function, const cg_symbol *s);
+std::string struct_tag_name(const cg_symbol *tag, const std::string &source_tag = "");
+std::string member_name(const std::string &tag_name, int index);
+std::string member_name(const std::string &tag_name, const std::string &source_name);
+
+std::string symbol_c_name(const cg_symbol *s);
+std::string symbol_asm_name(const cg_symbol *s);
+std::string unique_static_name(const cg_symbol *s);
+std::string level_prefix(uint16_t mask);
+void symbol_set_reg(cg_symbol *s, int32_t reg);
+void symbol_clear_reg(cg_symbol *s);
+void set_position_of_symbol(const cg_symbol *s);
+
+// The register of a parameter, chosen by the target's rules (0: in memory). Until the
+// target predicates are installed no parameter travels in a register.
+extern int32_t (*choose_arg_reg_hook)(cg_symbol *param, int32_t index);
+int32_t assign_param_regs(cg_symbol *function);
+
+// Regions that symbol creation refers to (set by the region set-up).
+extern cg_region *region_code;
+extern cg_region *region_null;
+
+uint8_t small_symbol_size(const cg_symbol *s);

@@ -1,0 +1,164 @@
+// The driver's state, its start-up services and its one way out.
+#include "driver.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "alert.h"
+#include "memmap.h"
+#include "osdep.h"
+#include "program.h"
+#include "registry.h"
+
+const char *const component_word = "driver";
+
+driver_state drv;
+
+const char *const program_names[program_count] = {
+    "srcpager", "premac", "parsel", "emitor", "mnemor", "joinor",
+    "romwrit",  "blendor", "symvert", "shelvor", "xindex", "dump",
+};
+
+void exit_program(int status) { cleanup_and_exit(status); }
+
+// ---- what an interrupt takes away ----
+
+namespace {
+
+// Files that the interrupt handler removes besides the temporary names of the common
+// library. Filled before the handler can need them: a name is written in full before
+// the count that makes it visible grows, and nothing here is ever freed.
+constexpr int exit_name_limit = 256;
+const char *exit_names[exit_name_limit];
+volatile sig_atomic_t exit_name_count;
+volatile sig_atomic_t keep_files_on_interrupt;
+
+// Only async-signal-safe work: unlink the known names and leave.
+void on_interrupt(int) {
+  if (!keep_files_on_interrupt) {
+    for (sig_atomic_t i = 0; i < exit_name_count; i++) unlink(exit_names[i]);
+    remove_temp_files_now();
+  }
+  _exit(2);
+}
+
+}  // namespace
+
+void register_exit_removal(const std::string &name) {
+  if (exit_name_count >= exit_name_limit) return;
+  exit_names[exit_name_count] = strdup(name.c_str());
+  exit_name_count = exit_name_count + 1;
+}
+
+void add_to_delete_list(const std::string &name) {
+  drv.delete_list.push_back(name);
+  register_exit_removal(name);
+}
+
+void install_interrupt_handler(option_row *, const char *) {
+  struct sigaction ignore {}, old {};
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  sigaction(SIGINT, &ignore, &old);
+  if (old.sa_handler != SIG_IGN) {
+    struct sigaction handler {};
+    handler.sa_handler = on_interrupt;
+    sigemptyset(&handler.sa_mask);
+    sigaction(SIGINT, &handler, nullptr);
+  }
+  driver_init();
+}
+
+// ---- start-up ----
+
+void driver_init() {
+  register_memory_hooks();
+  if (install_dir(DIR_INSTALL).empty()) message(1228);
+  drv.chip_database = install_path(DIR_DAT, "qelc.ini");
+  drv.include_option = "-I" + install_dir(DIR_INCLUDE);
+  drv.printf_feature_file = make_temp_name();
+  drv.usb_c_file = make_temp_name();
+  drv.parser_temp_file = make_temp_name();
+  drv.preprocessor_option_list = {"-DQUORVANE_C", "-D__QELC__", "-SP1,1,1,1,1,1,1,1"};
+  create_memory_spaces();
+  drv.initialised = true;
+}
+
+bool build_failed() { return have_errors(); }
+
+int stderr_sink(const char *line) {
+  fflush(stdout);
+  fputs(line, stderr);
+  fflush(stderr);
+  return 0;
+}
+
+void join_standard_error() {
+  fflush(stdout);
+  fflush(stderr);
+  dup2(fileno(drv.error_stream ? drv.error_stream : stdout), STDERR_FILENO);
+}
+
+void print_banner() {
+  if (drv.banner_printed) return;
+  drv.banner_printed = true;
+  if (!drv.quiet) {
+    message_printf("Quorvane C Compiler for QEL10/12/16 MCUs  V%s", drv.version_text.c_str());
+    message_printf("Built for the QEL12, QEL14 and QEL14E families");
+  }
+  join_standard_error();
+}
+
+void handle_setup(option_row *, const char *argument) {
+  print_banner();
+  std::string dir = argument ? argument : install_dir(DIR_INSTALL);
+  if (!argument && !dir.empty()) {
+    printf("%s\n", dir.c_str());
+    cleanup_and_exit(0);
+  }
+  if (!is_directory(dir)) {
+    message(1180, dir);
+    message(883);
+    cleanup_and_exit(8);
+  }
+  if (set_install_dir(absolute_path(dir).c_str()) != 0) {
+    message(883);
+    cleanup_and_exit(8);
+  }
+  select_msg_language(9);
+  message(881);
+  cleanup_and_exit(0);
+}
+
+// ---- the way out ----
+
+void remove_temp_file(const std::string &name) {
+  if (drv.nodel || name.empty()) return;
+  if (drv.verbose) message_printf("del %s", name.c_str());
+  unlink(name.c_str());
+}
+
+void cleanup_and_exit(int status) {
+  static bool leaving;
+  if (status == 0 && build_failed()) status = 1;
+  if (leaving) _exit(status);  // a message while cleaning up must not come back here
+  leaving = true;
+  fflush(stdout);
+  if (drv.initialised) {
+    for (const std::string *t : {&drv.printf_feature_file, &drv.usb_c_file, &drv.parser_temp_file, &drv.temp_map_file})
+      remove_temp_file(*t);
+    for (const std::string &f : drv.delete_list) remove_temp_file(f);
+  }
+  keep_files_on_interrupt = drv.nodel;
+  fflush(stdout);
+  fflush(stderr);
+  exit(status);
+}
+
+void keep_driver_files(bool keep) {
+  keep_temp_files(keep);
+  keep_files_on_interrupt = keep;
+}

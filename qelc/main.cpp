@@ -1,0 +1,158 @@
+// qelc, the driver: gathers and checks the options, names the files, and runs the
+// passes. main is the spine of the run; see driver.h for its phases.
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+
+#include "alert.h"
+#include "alloc.h"
+#include "driver.h"
+#include "memmap.h"
+#include "naming.h"
+#include "options.h"
+#include "osdep.h"
+
+namespace {
+
+const char *const product_word = "QELC";
+struct timeval start_time;
+
+// Old-style chip arguments (-16F84) become --chip=16F84.
+void rewrite_old_style_chips(int argc, char **argv, std::vector<std::string> &storage) {
+  storage.reserve(static_cast<size_t>(argc));
+  for (int i = 0; i < argc; i++) {
+    if (argv[i][0] != '-' || !isdigit(static_cast<unsigned char>(argv[i][1]))) continue;
+    char text[64];
+    snprintf(text, sizeof text, "--chip=%.56s", argv[i] + 1);
+    storage.push_back(text);
+    argv[i] = storage.back().data();
+    drv.old_style_chip = true;
+  }
+}
+
+void help_request(option_row *, const char *argument) { print_help(nullptr, argument); }
+
+void echo_command_line() {
+  stderr_sink("Command line:\n");
+  for (const std::string &a : drv.saved_args) stderr_sink((a + "\n").c_str());
+}
+
+void reconcile_float_and_double() {
+  if (drv.float_type == FLOAT_DOUBLE) drv.float_type = drv.double_type;
+  if (drv.float_type == SIZE_32 && drv.double_type == SIZE_24) message(1371, 32);
+  if (drv.float_type == SIZE_32) drv.double_type = SIZE_32;
+}
+
+void reconcile_opt() {
+  if ((drv.opt & OPT_SPEED) && (drv.opt & OPT_SPACE)) drv.opt &= drv.opt == ~0u ? ~OPT_SPEED : ~OPT_SPACE;
+}
+
+void use_ide_column_formats() {
+  if (drv.ide != IDE_CORVIDE) return;
+  const char *e = "Error #%n: %f; %l: %s (col %c)", *w = "Warning #%n: %f; %l: %s (col %c)",
+             *m = "Advisory #%n: %f; %l: %s (col %c)";
+  set_env_var("QVR_ERR_FORMAT", e);
+  set_env_var("QVR_WARN_FORMAT", w);
+  set_env_var("QVR_MSG_FORMAT", m);
+  set_message_formats(e, w, m);
+}
+
+// Without a chip (already reported) the empty spaces say nothing more.
+void check_memory() {
+  if (drv.stop_at_assembly || drv.stop_at_object || drv.scandep || !drv.chip) return;
+  if (space_free_size(memory_space("code")) == 0) message(896);
+  if (space_free_size(memory_space("data")) == 0) message(897);
+}
+
+void classify_inputs() {
+  for (const std::string &p : drv.positional_list) classify_input(p);
+  drv.positional_list.clear();
+  if (drv.input_count == 0 && !drv.set_options) message(939);
+}
+
+void choose_default_output_name() {
+  if (drv.output_name_given) return;
+  for (const std::vector<std::string> *list : {&drv.c_source_list, &drv.asm_source_list, &drv.intermediate_list,
+                                               &drv.object_list, &drv.hex_input_list}) {
+    if (list->empty()) continue;
+    choose_output_name(path_tail(list->front().c_str()));
+    return;
+  }
+  message(836);
+}
+
+void create_cross_reference_file() {
+  if (!drv.cross_reference || build_failed()) return;
+  FILE *f = fopen("xindex.tmp", "w");
+  if (!f) {
+    message(141, "temp", "xindex.tmp");
+    return;
+  }
+  fclose(f);
+}
+
+// Start-up: everything before the options take effect.
+void start_up(int argc, char **argv, std::vector<std::string> &storage) {
+  gettimeofday(&start_time, nullptr);
+  rewrite_old_style_chips(argc, argv, storage);
+  set_message_formats("%f: %l: (%n) %s (error)", "%f: %l: (%n) %s (warning)", "%f: %l: (%n) %s (advisory)");
+  for (int i = 0; i < argc; i++) drv.saved_args.push_back(argv[i]);
+  drv.version_text = str_format("%d.%02d", 9, 70);
+  set_option_defaults();
+  set_message_sink(stderr_sink);
+  set_error_limit(20);
+  if (argc <= 1) {
+    print_banner();
+    if (isatty(STDIN_FILENO)) {
+      message(880, product_word);
+      cleanup_and_exit(build_failed());
+    }
+    printf("Enter QELC --HELP for help\n");
+    fflush(stdout);
+  }
+}
+
+// Reconciliation and checks, after the options.
+void reconcile_and_check() {
+  if (drv.echo) echo_command_line();
+  keep_driver_files(drv.nodel);
+  reconcile_float_and_double();
+  reconcile_opt();
+  if (drv.output_dir.empty()) set_output_dir(".");
+  if (drv.object_dir.empty()) drv.object_dir = drv.output_dir;
+  use_ide_column_formats();
+  if (drv.get_options && drv.set_options) message(895);
+  if (drv.warn) drv.warn_option = str_format("-W%d", static_cast<int32_t>(drv.warn));
+  setup_memory_map();
+  check_memory();
+  classify_inputs();
+  if (drv.old_style_chip) message(1207), message(1208);
+  if (drv.ident_length == 0) drv.ident_length = 255;
+  if (drv.ident_length < 31) drv.ident_length = 31;
+  choose_default_output_name();
+  create_cross_reference_file();
+  join_standard_error();
+  if (drv.template_mode) {
+    static char out_buffer[512], err_buffer[512];
+    setvbuf(stdout, out_buffer, _IOLBF, sizeof out_buffer);
+    setvbuf(stderr, err_buffer, _IOLBF, sizeof err_buffer);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  std::vector<std::string> rewritten;
+  start_up(argc, argv, rewritten);
+  option_help_printer = help_request;
+  if (qelc_parse_options(option_table, argc, argv, add_positional_input, product_word) == 1) cleanup_and_exit(0);
+  reconcile_and_check();
+  if (build_failed()) cleanup_and_exit(1);
+  drv.preprocessor_option_list.push_back(drv.include_option);
+  if (drv.verbose) print_option_state();
+  run_passes();
+  cleanup_and_exit(build_failed());
+}
