@@ -9,6 +9,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 
 namespace {
@@ -49,8 +50,10 @@ void putf(const char *format, ...) {
   put(s.c_str());
 }
 
+// A new page goes through the output module (in place only once written whole); a page
+// that an earlier program began is opened for adding to it.
 FILE *create_or_warn(const std::string &path, const char *mode) {
-  FILE *f = fopen(path.c_str(), mode);
+  FILE *f = strcmp(mode, "w") == 0 ? open_output_file(path, "HTML") : fopen(path.c_str(), mode);
   if (!f) alert_report(0, "0", "Could not open file %s", path.c_str());
   return f;
 }
@@ -78,8 +81,7 @@ void html_open(const char *path, const char *title, const char *title2, const ch
   h.main_filename = path_tail(path);
   h.have_stylesheet = stylesheet != nullptr;
   h.stylesheet = stylesheet ? stylesheet : "";
-  h.out = fopen(path, "w");
-  if (!h.out) alert_report(0, "F", "Could not open file %s", path);
+  h.out = open_output_file(path, "HTML");
   html_write_head(title, title2);
 }
 
@@ -98,7 +100,7 @@ void html_use_frames(int depth) {
   putf("<frame name =\"main\" src=\"%s\" />", h.main_filename.c_str());
   put("</frameset>");
   put("</HTML>\n");
-  if (h.out) fclose(h.out);
+  if (h.out) close_output_file(h.out);
   h.out = create_or_warn(beside_page(h.main_filename), "w");
   put("<HTML>\n");
   put("<HEAD>\n");
@@ -123,16 +125,17 @@ void html_reopen_frames(const char *path) {
   }
 }
 
-void html_close() {
+bool html_close() {
   put("</HTML>\n");
-  if (h.out) fclose(h.out);
+  bool ok = !h.out || close_output_file(h.out);
   h.out = nullptr;
   if (h.toc) {
     fseek(h.toc, 14, SEEK_SET);  // after "<!-- labelCnt:"
     fprintf(h.toc, "%3d", h.labelCnt % 1000);
-    fclose(h.toc);
+    ok = close_output_file(h.toc) && ok;
     h.toc = nullptr;
   }
+  return ok;
 }
 
 void html_set_class(const char *name) { h.css_class = name ? name : ""; }
