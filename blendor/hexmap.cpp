@@ -2,6 +2,7 @@
 
 #include "alert.h"
 #include "ihex.h"
+#include "outfile.h"
 #include "program.h"
 
 hex_map::page &hex_map::page_of(uint32_t address) {
@@ -90,11 +91,9 @@ record_result take_record(const ihex_record &r, hex_map &map, uint8_t origin, ui
 }  // namespace
 
 bool read_hex_file(const std::string &name, hex_map &map, uint8_t origin, hex_file_extras &extras) {
-  FILE *f = fopen(name.c_str(), "r");
-  if (!f) {
-    message(141, "input", name);
-    return false;
-  }
+  // An input that cannot be read leaves nothing to merge it into: the run stops.
+  FILE *f = open_input_file(name, "input", "r");
+  if (!f) exit_program(1);
   int line_number = 0;
   set_message_position(name.c_str(), &line_number, nullptr, nullptr);
   uint32_t base = 0;

@@ -1,36 +1,24 @@
 // blendor: the hex merger (see blendor.h). The inputs are merged in order: a location that
 // two files give different values keeps the first one, and the clash is reported (message
 // 1343), as is every later store (serial code, checksum) that would change a location.
-// The output may be one of the inputs: it is written only after everything was read.
+// The output may be one of the inputs: it replaces the file only once it is written whole.
 #include <cstdio>
 #include <cstdlib>
 
 #include "alert.h"
 #include "blendor.h"
 #include "getargs.h"
+#include "outfile.h"
 #include "program.h"
 
 const char *const component_word = "blendor";
 
 void exit_program(int status) {
+  discard_output_files();
   fflush(stdout);
   fflush(stderr);
   exit(status);
 }
-
-namespace {
-
-FILE *create(const std::string &name, const char *what) {
-  FILE *f = fopen(name.c_str(), "w");
-  if (!f) message(141, what, name);
-  return f;
-}
-
-void finish(FILE *f, const std::string &name) {
-  if (ferror(f) | (f != stdout && fclose(f) != 0)) message(413, name);
-}
-
-}  // namespace
 
 int main(int argc, char **argv) {
   arg_vector storage;
@@ -38,6 +26,9 @@ int main(int argc, char **argv) {
   set_error_limit(30);
   read_blendor_options(argc, argv);
   if (have_errors()) exit_program(1);
+  // The output may be an input (the merged image is complete before it replaces the file);
+  // the usage log may not.
+  refuse_outputs_that_are_inputs(opt.inputs, {opt.log_file});
 
   hex_map map;
   hex_file_extras extras, ignored;
@@ -50,16 +41,11 @@ int main(int argc, char **argv) {
   apply_fills(map);
   store_checksums(map);
 
-  FILE *out = opt.output.empty() ? stdout : create(opt.output, "output");
-  if (out) {
-    write_hex_file(out, map, extras, opt.extended_zero);
-    finish(out, opt.output);
-  }
-  if (!opt.log_file.empty()) {
-    if (FILE *log = create(opt.log_file, "log")) {
-      write_usage_log(log, map);
-      finish(log, opt.log_file);
-    }
-  }
-  exit_program(have_errors() ? 1 : 0);
+  FILE *out = opt.output.empty() ? stdout : open_output_file(opt.output, "output", "w");
+  FILE *log = opt.log_file.empty() ? nullptr : open_output_file(opt.log_file, "log", "w");
+  if (!out || (!log && !opt.log_file.empty())) exit_program(1);
+  write_hex_file(out, map, extras, opt.extended_zero);
+  if (log) write_usage_log(log, map);
+  bool written = close_output_files({out, log});
+  exit_program(written && !have_errors() ? 0 : 1);
 }

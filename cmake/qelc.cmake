@@ -39,3 +39,36 @@ function(qelc_e2e_tests prefix dir)
              COMMAND bash ${CMAKE_SOURCE_DIR}/tests/run_case.sh ${case_dir} ${QELC_TREE})
   endforeach()
 endfunction()
+
+# qelc_sim_cases(prefix dir): every folder below dir that holds a "case" file is a
+# program built through the toolchain and run on the simulator by
+# tests/sim/run_sim_case.sh, which compares what qelsim prints with its "expected" lines.
+function(qelc_sim_cases prefix dir)
+  file(GLOB cases CONFIGURE_DEPENDS ${dir}/*/case)
+  foreach(file ${cases})
+    get_filename_component(case_dir ${file} DIRECTORY)
+    get_filename_component(case ${case_dir} NAME)
+    add_test(NAME ${prefix}/${case}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/sim/run_sim_case.sh ${case_dir} ${QELC_TREE} $<TARGET_FILE:qelsim>)
+    set_tests_properties(${prefix}/${case} PROPERTIES SKIP_RETURN_CODE 77)
+  endforeach()
+endfunction()
+
+# qelc_fuzz_target(name SOURCES... [LIBS libs...]): a libFuzzer target in <build>/fuzz, made
+# only with -DQELC_FUZZ=ON. SOURCES are the target's driver and the program's own sources,
+# compiled with fuzz/exit_hook.h forced in (exit() unwinds back to the driver) and main
+# renamed to program_main (fuzz/harness.h runs it).
+function(qelc_fuzz_target name)
+  if(NOT QELC_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  add_executable(${name} ${T_UNPARSED_ARGUMENTS})
+  target_compile_options(${name} PRIVATE -include ${CMAKE_SOURCE_DIR}/fuzz/exit_hook.h)
+  target_compile_definitions(${name} PRIVATE main=program_main)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} qelc_common)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+  add_dependencies(${name} qelc_data)
+endfunction()

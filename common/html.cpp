@@ -9,6 +9,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 
 namespace {
@@ -49,11 +50,16 @@ void putf(const char *format, ...) {
   put(s.c_str());
 }
 
+// A new page goes through the output module (in place only once written whole); a page
+// that an earlier program began is opened for adding to it.
 FILE *create_or_warn(const std::string &path, const char *mode) {
-  FILE *f = fopen(path.c_str(), mode);
+  FILE *f = strcmp(mode, "w") == 0 ? open_output_file(path, "HTML") : fopen(path.c_str(), mode);
   if (!f) alert_report(0, "0", "Could not open file %s", path.c_str());
   return f;
 }
+
+// A closed tag: left open, an HTML parser takes the "</HEAD>" after it for attributes.
+void put_stylesheet_link() { putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\">\n", h.stylesheet.c_str()); }
 
 void write_toc_head() {
   fputs("<!-- labelCnt:000: -->\n", h.toc);
@@ -65,7 +71,7 @@ void html_write_head(const char *title, const char *title2) {
   put("<HTML>\n");
   put("<HEAD>\n");
   if (title) putf("<TITLE>%s%s</TITLE>\n", title, title2 ? title2 : "");
-  if (h.have_stylesheet) putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\"\n", h.stylesheet.c_str());
+  if (h.have_stylesheet) put_stylesheet_link();
   put("</HEAD>\n");
 }
 
@@ -75,8 +81,7 @@ void html_open(const char *path, const char *title, const char *title2, const ch
   h.main_filename = path_tail(path);
   h.have_stylesheet = stylesheet != nullptr;
   h.stylesheet = stylesheet ? stylesheet : "";
-  h.out = fopen(path, "w");
-  if (!h.out) alert_report(0, "F", "Could not open file %s", path);
+  h.out = open_output_file(path, "HTML");
   html_write_head(title, title2);
 }
 
@@ -95,11 +100,11 @@ void html_use_frames(int depth) {
   putf("<frame name =\"main\" src=\"%s\" />", h.main_filename.c_str());
   put("</frameset>");
   put("</HTML>\n");
-  if (h.out) fclose(h.out);
+  if (h.out) close_output_file(h.out);
   h.out = create_or_warn(beside_page(h.main_filename), "w");
   put("<HTML>\n");
   put("<HEAD>\n");
-  if (h.have_stylesheet) putf("<LINK rel=stylesheet href=\"%s\" type=\"text/css\"\n", h.stylesheet.c_str());
+  if (h.have_stylesheet) put_stylesheet_link();
   put("</HEAD>\n");
 }
 
@@ -120,30 +125,41 @@ void html_reopen_frames(const char *path) {
   }
 }
 
-void html_close() {
+bool html_close() {
   put("</HTML>\n");
-  if (h.out) fclose(h.out);
+  bool ok = !h.out || close_output_file(h.out);
   h.out = nullptr;
   if (h.toc) {
     fseek(h.toc, 14, SEEK_SET);  // after "<!-- labelCnt:"
     fprintf(h.toc, "%3d", h.labelCnt % 1000);
-    fclose(h.toc);
+    ok = close_output_file(h.toc) && ok;
     h.toc = nullptr;
   }
+  return ok;
 }
 
 void html_set_class(const char *name) { h.css_class = name ? name : ""; }
 void html_default_class() { h.css_class.clear(); }
 void html_break() { put("<br>\n"); }
 
+// Escapes with their semicolons, so that a parser neither complains nor reads on into the
+// text; a control character, which HTML does not allow even as a reference, is shown as
+// its picture from the Control Pictures block.
 void html_putc(int c) {
+  unsigned char u = static_cast<unsigned char>(c);
   switch (c) {
     case '\n': put("<BR>\n"); break;
-    case ' ': put("&nbsp "); break;
-    case '<': put("&lsaquo "); break;
-    case '>': put("&rsaquo "); break;
+    case ' ': put("&nbsp;"); break;
+    case '<': put("&lt;"); break;
+    case '>': put("&gt;"); break;
+    case '&': put("&amp;"); break;
     default:
-      if (h.out) fputc(c, h.out);
+      if (u < 0x20 && c != '\t')
+        putf("&#x%X;", 0x2400 + u);
+      else if (u == 0x7F)
+        put("&#x2421;");
+      else if (h.out)
+        fputc(c, h.out);
   }
 }
 
@@ -181,7 +197,7 @@ void html_image(const char *src) { put(html_image_text(src)); }
 
 std::string html_indent_text(int n) {
   std::string s = " ";
-  for (int i = 1; i < n; i++) s += "&nbsp";
+  for (int i = 1; i < n; i++) s += "&nbsp;";
   return s + " ";
 }
 

@@ -8,7 +8,7 @@ void html_open(const char *path, const char *title, const char *title2, const ch
 void html_write_head(const char *title, const char *title2);
 void html_use_frames(int depth);
 void html_reopen_frames(const char *path);
-void html_close();
+bool html_close();  // false when a page could not be written whole (reported)
 
 void html_set_class(const char *name);
 void html_default_class();

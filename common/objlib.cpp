@@ -1,5 +1,7 @@
 #include "objlib.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
 
 #include "alert.h"
@@ -48,6 +50,18 @@ bool read_library_directory(FILE *f, library_directory &dir, int short_message) 
       e.symbols.push_back(sym);
     }
     dir.modules.push_back(e);
+  }
+  // Lengths are checked against the file before anything trusts them.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode)) {
+    uint64_t end = static_cast<uint64_t>(dir.data_offset());
+    for (const library_module_entry &e : dir.modules) {
+      end += e.length;
+      if (end > static_cast<uint64_t>(st.st_size)) {
+        message(1572, e.name, e.length, static_cast<int64_t>(st.st_size));
+        return false;
+      }
+    }
   }
   return true;
 }

@@ -14,6 +14,7 @@
 #include "getargs.h"
 #include "objformat.h"
 #include "objlib.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
@@ -336,18 +337,16 @@ int main(int argc, char **argv) {
   }
   input_name = input;
   set_message_position(input_name.c_str(), &record_number, nullptr, nullptr);
-  FILE *f = fopen(input.c_str(), "rb");
-  if (!f) {
-    message(141, "object", input);
-    return 1;
-  }
-  if (!output.empty() && !(out = fopen(output.c_str(), "w"))) {
-    message(141, "output", output);
+  refuse_outputs_that_are_inputs({input}, {output});
+  FILE *f = open_input_file(input, "object");
+  if (!f) return 1;
+  out = output.empty() ? stdout : open_output_file(output, "output", "w");
+  if (!out) {
     fclose(f);
     return 1;
   }
   bool ok = is_library_name(input) ? dump_library(f, input) : dump_object(f, input);
   fclose(f);
-  if (out != stdout && fclose(out) != 0) ok = false;
-  return ok && !have_errors() ? 0 : 1;
+  bool written = close_output_file(out);
+  return ok && written && !have_errors() ? 0 : 1;
 }

@@ -25,7 +25,11 @@ struct enode {
   int64_t num = 0;
   std::string name;
   std::shared_ptr<enode> a, b;
+  int height = 1;  // levels of the tree with this node
 };
+// Trees are read, evaluated and freed by recursion: an operand nests and chains at most so
+// deep (and equ symbols defined through later ones at most so many in a row).
+constexpr int MAX_EXPR_DEPTH = 1000;
 using expr_ptr = std::shared_ptr<enode>;
 
 // A value: a constant, a base (psect or outside symbol) plus a constant in address units,
@@ -187,8 +191,9 @@ bool have_architecture();                    // reports when no chip is known ye
 // Runs both passes over the source; false when it cannot be read.
 bool assemble_file(const std::string &path);
 // The object (objwrite.cpp) and the listing (listing.cpp).
-bool write_object(const std::string &path);
-bool write_listing(const std::string &path);
+// Both write to a stream opened by the output module; the caller puts the files in place.
+bool write_object(FILE *f);
+void write_listing(FILE *f);
 
 // Small text helpers.
 std::string trim(const std::string &s);

@@ -9,6 +9,7 @@
 #include <strings.h>
 
 #include "asm.h"
+#include "outfile.h"
 #include "registry.h"
 
 asm_state &state() {
@@ -712,17 +713,22 @@ static void run_pass(int pass, const std::vector<std::string> &lines) {
 
 bool assemble_file(const std::string &path) {
   asm_state &st = state();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    message(141, "source", path);
-    return false;
-  }
+  FILE *in = open_input_file(path, "source");
+  if (!in) return false;
   std::vector<std::string> lines;
   std::string l;
-  while (std::getline(in, l)) {
+  for (int c; (c = getc(in)) != EOF;) {
+    if (c != '\n') {
+      l += static_cast<char>(c);
+      continue;
+    }
     if (!l.empty() && l.back() == '\r') l.pop_back();
     lines.push_back(l);
+    l.clear();
   }
+  if (!l.empty() && l.back() == '\r') l.pop_back();
+  if (!l.empty()) lines.push_back(l);
+  fclose(in);
   st.file_name = path;
   set_message_position(st.file_name.c_str(), &st.line, nullptr, nullptr);
   run_pass(1, lines);

@@ -42,6 +42,8 @@ struct parser {
   const std::string &s;
   size_t i = 0;
   bool failed = false;
+  bool too_deep = false;
+  int depth = 0;  // of the recursion in unary and primary
   std::string why;
 
   explicit parser(const std::string &text) : s(text) {}
@@ -50,6 +52,13 @@ struct parser {
   }
   void fail(const std::string &w) {
     if (!failed) failed = true, why = w;
+  }
+  // Stops the reading of an operand that nests too deeply.
+  bool nested_too_deep(int levels) {
+    if (levels <= MAX_EXPR_DEPTH) return false;
+    if (!failed) failed = too_deep = true;
+    i = s.size();
+    return true;
   }
   bool word_at(const char *w) {
     size_t n = strlen(w);
@@ -70,6 +79,7 @@ expr_ptr leaf(enode::kind_t k) {
 
 expr_ptr unary_node(int op, expr_ptr a) {
   auto e = leaf(enode::UNARY);
+  e->height = a->height + 1;
   e->op = op, e->a = std::move(a);
   return e;
 }
@@ -113,12 +123,15 @@ expr_ptr parser::number() {
 
 expr_ptr parser::primary() {
   blanks();
+  if (nested_too_deep(depth)) return leaf(enode::NUM);
   if (i >= s.size()) return fail("operand missing"), leaf(enode::NUM);
   char ch = s[i];
   if (isdigit(static_cast<unsigned char>(ch))) return number();
   if (ch == '(') {
     i++;
+    depth++;
     expr_ptr e = binary(0);
+    depth--;
     blanks();
     if (i >= s.size() || s[i] != ')') fail("\")\" missing");
     else i++;
@@ -152,9 +165,12 @@ expr_ptr parser::primary() {
 
 expr_ptr parser::unary() {
   blanks();
+  if (nested_too_deep(depth)) return leaf(enode::NUM);
   if (i < s.size() && (s[i] == '-' || s[i] == '+' || s[i] == '~')) {
     char op = s[i++];
+    depth++;
     expr_ptr a = unary();
+    depth--;
     return op == '+' ? a : unary_node(op, a);
   }
   static const struct {
@@ -164,7 +180,10 @@ expr_ptr parser::unary() {
   for (const auto &w : words)
     if (word_at(w.word)) {
       i += strlen(w.word);
-      return unary_node(w.op, unary());
+      depth++;
+      expr_ptr a = unary();
+      depth--;
+      return unary_node(w.op, a);
     }
   return primary();
 }
@@ -198,7 +217,9 @@ expr_ptr parser::binary(int min_prec) {
     expr_ptr right = binary(prec + 1);
     auto e = leaf(enode::BINARY);
     e->op = op, e->a = left, e->b = right;
+    e->height = 1 + std::max(left->height, right->height);
     left = e;
+    if (nested_too_deep(left->height)) return left;
   }
 }
 }  // namespace
@@ -208,6 +229,10 @@ expr_ptr parse_expression(const std::string &text) {
   expr_ptr e = p.binary(0);
   p.blanks();
   if (!p.failed && p.i < text.size()) p.fail("unexpected \"" + text.substr(p.i) + "\"");
+  if (p.too_deep) {
+    ASM_MESSAGE(1576, MAX_EXPR_DEPTH);
+    return nullptr;
+  }
   if (p.failed) {
     ASM_MESSAGE(1504, trim(text), p.why);
     return nullptr;
@@ -316,6 +341,11 @@ static value forward_equ(symbol &s) {
     ASM_MESSAGE(1505, s.name);
     return value();
   }
+  static int chain = 0;  // equ symbols being evaluated, one through the next
+  if (chain >= MAX_EXPR_DEPTH) {
+    ASM_MESSAGE(1576, MAX_EXPR_DEPTH);
+    return value();
+  }
   asm_state &st = state();
   psect_info *p = find_psect(s.expr_psect);
   if (!p) return value();
@@ -324,7 +354,9 @@ static value forward_equ(symbol &s) {
   st.cur = static_cast<int>(p - st.psects.data());
   p->loc = s.expr_loc;
   s.evaluating = true;
+  chain++;
   value v = evaluate_at(s.expr);
+  chain--;
   s.evaluating = false;
   p->loc = saved_loc;
   st.cur = saved_cur;

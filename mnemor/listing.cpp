@@ -3,13 +3,8 @@
 
 #include "asm.h"
 
-bool write_listing(const std::string &path) {
+void write_listing(FILE *f) {
   asm_state &st = state();
-  FILE *f = fopen(path.c_str(), "w");
-  if (!f) {
-    message(141, "listing", path);
-    return false;
-  }
   fprintf(f, "mnemor %s  %s", st.opt.version_text.c_str(), st.opt.source.c_str());
   if (st.chip) fprintf(f, "  (%s)", st.chip->name.c_str());
   fprintf(f, "\n\n");
@@ -32,5 +27,4 @@ bool write_listing(const std::string &path) {
       fprintf(f, "  %-24s extern\n", name.c_str());
     }
   }
-  return fclose(f) == 0;
 }

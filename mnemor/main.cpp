@@ -12,20 +12,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 
 #include "asm.h"
 #include "getargs.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
 const char *const component_word = "assembler";
 
-static std::string output_path;  // removed when the program stops on an error
-
 void exit_program(int status) {
-  if (status != 0 && !output_path.empty()) remove(output_path.c_str());
+  if (status != 0) discard_output_files();  // a failed run changes none of the user's files
   exit(status);
 }
 
@@ -67,13 +65,12 @@ static bool take_option(const char *a, asm_options &o) {
 
 // With -a the assembler writes assembly instead of an object; it does not rewrite the
 // code, so the text goes out as it came in (and a file is never copied onto itself).
-static bool copy_source(const std::string &from, const std::string &to) {
-  if (absolute_path(from) == absolute_path(to)) return true;
-  std::ifstream in(from, std::ios::binary);
-  std::ofstream out(to, std::ios::binary);
-  if (!out) return message(141, "output", to), false;
-  out << in.rdbuf();
-  return static_cast<bool>(out);
+static void copy_source(const std::string &from, FILE *to) {
+  FILE *in = open_input_file(from, "source");
+  if (!in) return;
+  char buffer[8192];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, in)) > 0;) fwrite(buffer, 1, n, to);
+  fclose(in);
 }
 
 int main(int argc, char **argv) {
@@ -107,19 +104,24 @@ int main(int argc, char **argv) {
   if (!options_ok) return 1;
   if (o.output.empty()) o.output = replace_extension(o.source, o.assembly_output ? ".as" : ".obj");
   if (o.listing == "-") o.listing = replace_extension(o.source, ".lst");
-  if (!o.assembly_output) output_path = o.output;
+  // -a onto the source itself leaves the source as it is, the copy being the same text.
+  bool copy_onto_source = o.assembly_output && same_file(o.source, o.output);
+  refuse_outputs_that_are_inputs({o.source}, {copy_onto_source ? "" : o.output, o.listing});
   if (!o.chip.empty()) select_chip(o.chip);
 
   bool ok = assemble_file(o.source);
-  if (!o.listing.empty()) ok = write_listing(o.listing) && ok;
-  ok = ok && !have_errors();
-  if (o.assembly_output)
-    ok = ok && copy_source(o.source, o.output);
-  else if (ok)
-    ok = write_object(o.output);
-  if (!ok) {
-    if (!o.assembly_output) remove(o.output.c_str());
-    return 1;
-  }
-  return 0;
+  // The listing shows the faults too; the object is written only when there are none.
+  FILE *listing = ok && !o.listing.empty() ? open_output_file(o.listing, "listing", "w") : nullptr;
+  if (listing) write_listing(listing);
+  ok = ok && !have_errors() && (o.listing.empty() || listing);
+  FILE *out = ok && !copy_onto_source ? open_output_file(o.output, "output") : nullptr;
+  if (out && o.assembly_output)
+    copy_source(o.source, out);
+  else if (out)
+    ok = write_object(out);
+  ok = ok && (copy_onto_source || out) && !have_errors();
+  if (!ok) discard_output_file(out), out = nullptr;
+  // The files are put in place together, once every one of them was written whole.
+  bool written = close_output_files({out, listing});
+  return ok && written ? 0 : 1;
 }

@@ -55,7 +55,7 @@ bool symbol_entry(const symbol &s, obj_sym_entry &e) {
 
 }  // namespace
 
-bool write_object(const std::string &path) {
+bool write_object(FILE *f) {
   asm_state &st = state();
   std::vector<object_record> out;
   auto add = [&](uint8_t type, obj_any body) { out.push_back(encode_record({type, std::move(body)}, st.map)); };
@@ -122,17 +122,6 @@ bool write_object(const std::string &path) {
   add(REC_END, obj_end{0});
 
   if (have_errors()) return false;
-  FILE *f = fopen(path.c_str(), "wb");
-  if (!f) {
-    message(141, "output", path);
-    return false;
-  }
-  bool ok = true;
-  for (const object_record &r : out) ok = ok && write_record(f, r);
-  if (fclose(f) != 0) ok = false;
-  if (!ok) {
-    message(413, path);
-    remove(path.c_str());
-  }
-  return ok;
+  for (const object_record &r : out) write_record(f, r);
+  return true;
 }

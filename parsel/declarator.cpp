@@ -231,7 +231,21 @@ void read_suffixes(frame &f, std::vector<derivation> &suffixes, bool keep_params
   }
 }
 
+namespace {
+// Parenthesised declarators recurse: "int ((((p))))" stops at this depth.
+enum { MAX_DECLARATOR_DEPTH = 200 };
+int declarator_depth = 0;
+
+struct declarator_guard {
+  declarator_guard() {
+    if (++declarator_depth > MAX_DECLARATOR_DEPTH) message(1575, static_cast<int>(MAX_DECLARATOR_DEPTH));
+  }
+  ~declarator_guard() { declarator_depth--; }
+};
+}  // namespace
+
 void parse_declarator(frame &f, int context, bool keep_params) {
+  declarator_guard guard;
   std::vector<derivation> prefix, suffixes, nested;
   for (;;) {
     member_mode = context == CTX_MEMBER;
@@ -661,4 +675,7 @@ void parse_local_decls(int context) {
   }
 }
 
-void declarator_reset() { own_scope_kept = false; }
+void declarator_reset() {
+  own_scope_kept = false;
+  declarator_depth = 0;
+}

@@ -3,6 +3,7 @@
 // converts the operands. Calls are built in call.cpp.
 #include "expr.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,7 @@ expr_node *new_node() {
     n = new expr_node;
   *n = expr_node{};
   n->type.code = TY_VOID;
+  n->height = 1;
   return n;
 }
 
@@ -65,6 +67,7 @@ expr_node *make_node(uint32_t op, expr_node *left, expr_node *right) {
   expr_node *n = make_leaf(op);
   n->left = left;
   n->right = right;
+  n->height = 1 + std::max(left && !op_is_leaf(op) ? left->height : 0, right && !op_is_leaf(op) ? right->height : 0);
   return n;
 }
 
@@ -295,6 +298,16 @@ bool too_deep() {
   depth_reported = true;
   resync(lex_token());
   return true;
+}
+
+// The same for a tree grown too tall by a chain of operators: the tree is dropped.
+expr_node *height_checked(expr_node *e) {
+  if (!e || e->height <= MAX_TREE_HEIGHT) return e;
+  if (!depth_reported) message(295);
+  depth_reported = true;
+  free_tree(e);
+  resync(lex_token());
+  return nullptr;
 }
 
 struct depth_guard {
@@ -531,6 +544,7 @@ expr_node *parse_binary(int min_precedence) {
     }
     expr_node *right = parse_binary(precedence + 1);
     left = make_tree(static_cast<uint32_t>(t), left, right);
+    if (!(left = height_checked(left))) return nullptr;
   }
 }
 
@@ -563,6 +577,7 @@ bool is_assignment_token(int t) {
 // Postfix operators after an operand: indexing, calls, members, ++ and --.
 expr_node *parse_postfix(expr_node *e) {
   for (;;) {
+    if (e && e->height > MAX_TREE_HEIGHT) return height_checked(e);
     int t = lex_token();
     switch (t) {
       case T_LBRACKET: e = parse_index(e); continue;
@@ -610,6 +625,7 @@ expr_node *parse_expr() {
       return e;
     }
     e = make_tree(T_SEQ, e, parse_assign_expr());
+    if (!(e = height_checked(e))) return nullptr;
   }
 }
 

@@ -19,7 +19,12 @@ struct expr_node {
   char *text;            // floating constants: their source text; string literals: their
                          // bytes up to the first zero (owned)
   type_desc type;        // plain void for an untyped number; never owns its aux parts
+  uint32_t height;       // levels of the tree below and with this node, as built
 };
+
+// The tallest tree the parser builds: every later walk of a tree recurses, and a chain
+// of operators without parentheses ("1+1+...") is as tall as it is long.
+enum { MAX_TREE_HEIGHT = 2000 };
 
 // Where an expression stands: initialisers, constant expressions, address constants
 // and call arguments are told apart.

@@ -22,6 +22,7 @@ struct parser_settings {
   uint32_t ident_length = 0;         // -N (clamped to 31..255 after the options)
   bool long_long = false;            // -O
   FILE *proto_file = nullptr;        // -P / -p
+  std::string proto_name;            // its name
   bool proto_no_oldstyle = false;    // -P
   bool const_autos_static = false;   // -R
   bool builtins = false;             // -RI

@@ -17,6 +17,7 @@
 #include "html.h"
 #include "lex.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "pragma.h"
 #include "program.h"
 #include "toplevel.h"
@@ -49,7 +50,8 @@ void parsel_close_files() {
   if (files_closed) return;
   files_closed = true;
   fclose(stdin);
-  if (!output_closed) fclose(stdout);
+  // An output not put in place by now belongs to a failed run and goes.
+  if (!output_closed && output_file_name(stdout).empty()) fclose(stdout);
   output_closed = true;
   close_string_temp();
   if (body_file) {
@@ -59,8 +61,8 @@ void parsel_close_files() {
   }
   if (xref_file) fclose(xref_file);
   xref_file = nullptr;
-  if (settings.proto_file) fclose(settings.proto_file);
   settings.proto_file = nullptr;
+  discard_output_files();
 }
 
 namespace {
@@ -69,6 +71,7 @@ void fatal_exit(int) {
   if (string_temp_for_signal[0]) unlink(string_temp_for_signal);
   if (body_temp_for_signal[0]) unlink(body_temp_for_signal);
   remove_temp_files_now();
+  remove_output_temps_now();
   _exit(4);
 }
 
@@ -152,9 +155,10 @@ void size_list(const char *text) {
 }
 
 void prototype_file(const char *name, bool no_oldstyle) {
-  if (settings.proto_file) fclose(settings.proto_file);
-  settings.proto_file = fopen(name, "w");
-  if (!settings.proto_file) perror(name);
+  if (settings.proto_file) discard_output_file(settings.proto_file);
+  settings.proto_file = open_output_file(name, "prototype", "w");
+  if (!settings.proto_file) exit_program(1);
+  settings.proto_name = name;
   settings.proto_no_oldstyle = no_oldstyle;
 }
 
@@ -265,16 +269,10 @@ int read_options(int argc, char **argv) {
 void open_files(int argc, char **argv, int first) {
   int positional = argc - first;
   if (positional >= 1) {
-    if (!freopen(argv[first], "r", stdin)) {
-      message(141, "input", argv[first]);
-      exit_program(1);
-    }
+    if (!open_input_as_stdin(argv[first], "input")) exit_program(1);
     setvbuf(stdin, input_buffer, _IOFBF, sizeof input_buffer);
   }
-  if (positional >= 2 && !freopen(argv[first + 1], "w", stdout)) {
-    message(141, "output", argv[first + 1]);
-    exit_program(1);
-  }
+  if (positional >= 2 && !open_output_as_stdout(argv[first + 1], "output", "w")) exit_program(1);
 }
 
 std::string default_xref_name(const std::string &input) {
@@ -376,6 +374,11 @@ int parsel_main(int argc, char **argv) {
   lex_init();
   sym_init();
 
+  if (first < argc) {
+    std::vector<std::string> outputs(argv + first + 1, argv + argc);
+    outputs.push_back(settings.proto_name);
+    refuse_outputs_that_are_inputs({argv[first]}, outputs);
+  }
   open_files(argc, argv, first);
   open_xref();
   install_handlers();
@@ -388,8 +391,11 @@ int parsel_main(int argc, char **argv) {
 
   copy_body();
   write_string_section(stdout);
+  // The outputs are put in place together once written whole (a run that stopped early
+  // never gets here, and parsel_close_files discards them).
   output_closed = true;
-  if (fclose(stdout) != 0) message(234);
+  bool ok = close_output_files({stdout, settings.proto_file});
+  settings.proto_file = nullptr;
   parsel_close_files();
-  return have_errors() ? 1 : 0;
+  return ok && !have_errors() ? 0 : 1;
 }

@@ -570,7 +570,22 @@ int statement_labels(const stmt_context &ctx, int t, sym_entry **first, bool *la
 
 bool may_be_unreachable(int t) { return t != T_SEMI && t != T_LBRACE; }
 
+namespace {
+// Statements inside statements recurse, and every block takes a scope level: the nesting
+// stops well before either runs out.
+enum { MAX_STATEMENT_DEPTH = 120 };
+int statement_depth = 0;
+
+struct statement_guard {
+  statement_guard() {
+    if (++statement_depth > MAX_STATEMENT_DEPTH) message(1574, static_cast<int>(MAX_STATEMENT_DEPTH));
+  }
+  ~statement_guard() { statement_depth--; }
+};
+}  // namespace
+
 int parse_statement(const stmt_context &ctx) {
+  statement_guard guard;
   flush_source_comments();
   sym_entry *first = nullptr;
   bool labelled = false;
@@ -655,6 +670,7 @@ void write_function_info(const char *name) {
 }
 
 void stmt_reset() {
+  statement_depth = 0;
   fn = function_state{};
   info = info_state{};
 }

@@ -15,13 +15,20 @@
 #include "ifexpr.h"
 #include "macro.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 #include "report.h"
 
 const char *const component_word = "preprocessor";
 
-void exit_program(int status) { premac_exit_program(status); }
+// A stop from the message system comes in the middle of the work: its outputs are partial.
+static bool outputs_dropped;
+
+void exit_program(int status) {
+  if (status != 0) discard_output_files(), outputs_dropped = true;
+  premac_exit_program(status);
+}
 
 int pending_lines;
 bool marker_pending;
@@ -246,24 +253,13 @@ void write_include_list() {
   vector_free(paths);
 }
 
-// Closes the outputs; false when one of them could not be written completely.
+// Closes the outputs and puts them in place; false when one of them could not be written
+// completely (reported).
 bool close_outputs() {
-  bool ok = true;
   write_include_list();
-  if (list_stream && list_stream != stdout) {
-    if (fflush(list_stream) != 0 || ferror(list_stream)) {
-      message(178, dependency_rule ? "dependency" : "list", list_name);
-      ok = false;
-    }
-    fclose(list_stream);
-  }
+  bool ok = html_report_close();
+  ok = close_output_files({list_stream && list_stream != stdout ? list_stream : nullptr, stdout}) && ok;
   list_stream = nullptr;
-  html_report_close();
-  if (fflush(stdout) != 0 || ferror(stdout)) {
-    message(178, "output", output_name);
-    ok = false;
-  }
-  fclose(stdout);
   return ok;
 }
 
@@ -273,7 +269,7 @@ bool close_outputs() {
   static bool exiting;
   if (exiting) exit(status ? status : 1);
   exiting = true;
-  if (!close_outputs() && status == 0) status = 1;
+  if (!outputs_dropped && !close_outputs() && status == 0) status = 1;
   exit(status);
 }
 
@@ -282,12 +278,14 @@ bool close_outputs() {
 namespace {
 
 void open_list_file(const std::string &name, bool rule) {
-  if (list_stream && list_stream != stdout) fclose(list_stream);
+  if (list_stream && list_stream != stdout) discard_output_file(list_stream);
   list_stream = nullptr;
   list_name = name;
   dependency_rule = rule;
-  // A list that cannot be written is reported; it never goes into the preprocessed text.
-  if (!(list_stream = fopen(name.c_str(), "w"))) message(141, rule ? "dependency" : "list", name);
+  // A list that cannot be written stops the run before any output is made; it never
+  // goes into the preprocessed text.
+  list_stream = open_output_file(name, rule ? "dependency" : "list", "w");
+  if (!list_stream) exit_program(1);
 }
 
 void drop_builtin_macro_group() {
@@ -460,21 +458,15 @@ bool apply_option(const char *arg) {
 FILE *open_input(const std::vector<std::string> &files, std::string &path) {
   if (files.empty() || files[0] == "-") return stdin;
   path = files[0];
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    message(141, "input", path);
-    premac_exit_program(1);
-  }
+  FILE *f = open_input_file(path, "input");
+  if (!f) exit_program(1);
   return f;
 }
 
 void open_output(const std::vector<std::string> &files) {
   if (files.size() < 2 || files[1] == "-") return;
   output_name = files[1];
-  if (!freopen(output_name.c_str(), "wb", stdout)) {
-    message(141, "output", output_name);
-    premac_exit_program(1);
-  }
+  if (!open_output_as_stdout(output_name, "output")) exit_program(1);
 }
 
 }  // namespace
@@ -497,10 +489,13 @@ int premac_main(int argc, char **argv) {
   }
   if (files.size() > 2) {
     message(110);
-    premac_exit_program(1);
+    exit_program(1);
   }
   html_report_command_line(argv + 1, argc - 1);
 
+  std::vector<std::string> outputs = {files.size() >= 2 && files[1] != "-" ? files[1] : "", list_name,
+                                      html_report_name()};
+  if (!files.empty()) refuse_outputs_that_are_inputs({files[0]}, outputs);
   std::string input_path;
   FILE *input = open_input(files, input_path);
   open_output(files);

@@ -23,6 +23,7 @@ text16 last_echoed_name;
 bool echoed_any_name;
 
 bool html_open_now;
+std::string report_path;
 bool html_table_open;
 
 }  // namespace
@@ -71,6 +72,7 @@ void premac_echo_line(const char16_t *line, const char16_t *file) {
 bool html_report_open() { return html_open_now; }
 
 void html_report_start(const char *path) {
+  report_path = path;
   html_open(path, "PREMAC information for ", path, "udf_styles.css");
   html_use_frames(3);
   html_open_now = true;
@@ -132,10 +134,12 @@ void write_macro_row(const macro_def *m) {
   html_cell("%s", macro_value_text(m).c_str());
 }
 
-void html_report_close() {
-  if (!html_open_now) return;
+bool html_report_close() {
+  if (!html_open_now) return true;
   if (html_table_open) html_table_end();
   html_table_open = false;
-  html_close();
   html_open_now = false;
+  return html_close();
 }
+
+std::string html_report_name() { return html_open_now ? report_path : std::string(); }

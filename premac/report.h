@@ -20,4 +20,5 @@ void html_report_start(const char *path);
 void html_report_command_line(char **argv, int argc);
 void html_report_table();  // the table header and a row for each macro defined so far
 void write_macro_row(const macro_def *m);
-void html_report_close();
+bool html_report_close();  // false when the page could not be written whole
+std::string html_report_name();  // the page being written, "" when none

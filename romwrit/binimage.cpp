@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "alert.h"
 #include "imgwrite.h"
 
 namespace {
@@ -20,6 +21,13 @@ void write_fill(FILE *out, page_image &image, uint64_t from, uint64_t to) {
 }  // namespace
 
 void write_binary_body(FILE *out, page_image &image, uint32_t first, uint64_t fill_to) {
+  // A stray address far from the rest must not turn into gigabytes of fill.
+  uint64_t end = fill_to;
+  for (uint32_t number : image.page_numbers()) end = std::max<uint64_t>(end, image.page(number).end);
+  if (end > first && end - first > MAX_BINARY_IMAGE) {
+    message(1573, static_cast<uint64_t>(end - first), MAX_BINARY_IMAGE);
+    return;
+  }
   unplaced_bytes below("the binary image");
   uint64_t at = first;  // the address of the next output byte
   for (uint32_t number : image.page_numbers()) {

@@ -48,5 +48,7 @@ void write_ext_tektronix(FILE *out, page_image &image, uint32_t start);
 void write_motorola_symbol(FILE *out, const std::string &name, uint32_t value);
 // The bytes from address first on, whole ranges of the pages with the fill value in the
 // gaps, up to fill_to when that lies beyond the image. Bytes below first are reported.
-// The body of the binary image and of the executable layouts.
+// The body of the binary image and of the executable layouts. An image of more than
+// MAX_BINARY_IMAGE bytes (the limit the hex merger has too) is refused with a message.
+constexpr uint32_t MAX_BINARY_IMAGE = 64u << 20;
 void write_binary_body(FILE *out, page_image &image, uint32_t first, uint64_t fill_to);

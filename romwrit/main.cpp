@@ -1,8 +1,6 @@
 // romwrit: the linked object to an Intel HEX image, or to Motorola S-records, Tektronix
 // records, block records, a binary image or a debug file of 512-byte blocks.
 // See romwrit.h for the order of the work.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,22 +12,17 @@
 #include "imgwrite.h"
 #include "objread.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 #include "romwrit.h"
 
 const char *const component_word = "romwrit";
 
-namespace {
-// The output while it is still empty: a run that stops before the image is written
-// leaves no output behind.
-std::string unwritten_output;
-}  // namespace
-
 void exit_program(int status) {
   fflush(stdout);
   fflush(stderr);
-  if (!unwritten_output.empty()) remove(unwritten_output.c_str());
-  exit(status);  // the temporary files (the swap file) go at exit
+  discard_output_files();  // a run that stops early changes none of the user's files
+  exit(status);            // the temporary files (the swap file) go at exit
 }
 
 namespace {
@@ -44,17 +37,8 @@ void refuse_unwritten_layouts() {
   if (have_errors()) exit_program(1);
 }
 
-bool same_file(const std::string &a, const std::string &b) {
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
-FILE *open_or_stop(const std::string &name, const char *mode, const char *what) {
-  FILE *f = fopen(name.c_str(), mode);
-  if (!f) {
-    message(141, what, name);
-    exit_program(1);
-  }
+FILE *stop_unless(FILE *f) {
+  if (!f) exit_program(1);
   return f;
 }
 
@@ -66,13 +50,11 @@ int main(int argc, char **argv) {
   set_error_limit(30);
   read_romwrit_options(argc, argv);
   refuse_unwritten_layouts();
-  for (const std::string *o : {&opt.output, &opt.symbol_file})
-    if (!o->empty() && same_file(opt.input, *o)) message(398, opt.input), exit_program(1);
+  refuse_outputs_that_are_inputs({opt.input}, {opt.output, opt.symbol_file});
 
-  FILE *symbols = opt.symbol_file.empty() ? nullptr : open_or_stop(opt.symbol_file, "w", "symbol");
-  FILE *in = open_or_stop(opt.input, "rb", "input");
-  FILE *out = open_or_stop(opt.output, "wb", "output");
-  unwritten_output = opt.output;
+  FILE *symbols = opt.symbol_file.empty() ? nullptr : stop_unless(open_output_file(opt.symbol_file, "symbol", "w"));
+  FILE *in = stop_unless(open_input_file(opt.input, "input"));
+  FILE *out = stop_unless(open_output_file(opt.output, "output"));
   std::vector<checksum_spec> checksums;
   if (opt.checksums && !read_checksum_specs(opt.checksum_file, checksums)) exit_program(1);
 
@@ -91,10 +73,6 @@ int main(int argc, char **argv) {
   read_linked_object(in, opt.input, image, hooks);
   fclose(in);
   write_image_file(out, image, checksums);
-  unwritten_output.clear();
-
-  if (ferror(out)) message(413, opt.output);
-  if (fclose(out) != 0) message(739);
-  if (symbols && (ferror(symbols) | fclose(symbols))) message(413, opt.symbol_file);
-  exit_program(have_errors() ? 1 : 0);
+  bool written = close_output_files({out, symbols});
+  exit_program(written && !have_errors() ? 0 : 1);
 }

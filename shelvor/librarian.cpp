@@ -1,8 +1,6 @@
 #include "librarian.h"
 
 #include <strings.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +10,7 @@
 #include "lppcode.h"
 #include "objformat.h"
 #include "osdep.h"
+#include "outfile.h"
 
 namespace {
 
@@ -65,11 +64,8 @@ void append_record(std::vector<uint8_t> &bytes, const object_record &r) {
 }
 
 bool read_file(const std::string &path, const char *what, std::vector<uint8_t> &out) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    message(141, what, path);
-    return false;
-  }
+  FILE *f = open_input_file(path, what);
+  if (!f) return false;
   uint8_t buffer[8192];
   size_t n;
   while ((n = fread(buffer, 1, sizeof buffer, f)) > 0) out.insert(out.end(), buffer, buffer + n);
@@ -116,11 +112,8 @@ bool is_pcode_library(const std::string &path) {
 }
 
 bool object_member(const std::string &path, library_member &m) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    message(141, "object", path);
-    return false;
-  }
+  FILE *f = open_input_file(path, "object");
+  if (!f) return false;
   set_position(path);
   m.name = path_tail(path.c_str());
   byte_order_map map;
@@ -181,11 +174,8 @@ bool pcode_member(const std::string &path, library_member &m) {
 }
 
 bool read_library(const std::string &path, std::vector<library_member> &members) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    message(141, "library", path);
-    return false;
-  }
+  FILE *f = open_input_file(path, "library");
+  if (!f) return false;
   set_position(path);
   library_directory dir;
   bool ok = read_library_directory(f, dir);
@@ -215,28 +205,11 @@ bool write_library(const std::string &path, const std::vector<library_member> &m
   std::vector<uint8_t> head;
   put_u16(head, dir.size());
   put_u16(head, members.size());
-  std::string dir_part = path_dir(path);
-  std::string temp = (dir_part.empty() ? std::string(".") : dir_part) + "/shelvor.XXXXXX";
-  int fd = mkstemp(temp.data());
-  FILE *f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
-  if (!f) {
-    if (fd >= 0) close(fd), remove(temp.c_str());
-    message(378, "library", path);
-    return false;
-  }
-  bool ok = fwrite(head.data(), 1, head.size(), f) == head.size() && fwrite(dir.data(), 1, dir.size(), f) == dir.size();
+  FILE *f = open_output_file(path, "library");
+  if (!f) return false;
+  fwrite(head.data(), 1, head.size(), f);
+  fwrite(dir.data(), 1, dir.size(), f);
   for (const library_member &m : members)
-    ok = ok && (m.bytes.empty() || fwrite(m.bytes.data(), 1, m.bytes.size(), f) == m.bytes.size());
-  ok = fclose(f) == 0 && ok;
-  if (ok) {
-    mode_t mask = umask(0);
-    umask(mask);
-    chmod(temp.c_str(), 0666 & ~mask);
-    ok = rename(temp.c_str(), path.c_str()) == 0;
-  }
-  if (!ok) {
-    remove(temp.c_str());
-    message(413, path);
-  }
-  return ok;
+    if (!m.bytes.empty()) fwrite(m.bytes.data(), 1, m.bytes.size(), f);
+  return close_output_file(f);
 }

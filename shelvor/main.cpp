@@ -16,12 +16,14 @@
 #include "alert.h"
 #include "getargs.h"
 #include "librarian.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
 const char *const component_word = "librarian";
 
 void exit_program(int status) {
+  discard_output_files();
   fflush(stderr);
   exit(status);
 }
@@ -96,6 +98,7 @@ int main(int argc, char **argv) {
   std::string library = argv[first + 1];
   char **rest = argv + first + 2;
   int count = argc - first - 2;
+  if (argv[first][0] == 'r') refuse_outputs_that_are_inputs(std::vector<std::string>(rest, rest + count), {library});
   bool ok = argv[first][0] == 'r' ? make_library(library, rest, count) : order_library(library, rest, count);
   exit_program(ok && !have_errors() ? 0 : 1);
 }

@@ -16,18 +16,18 @@ TEST(Html, FramesetWithTableOfContents) {
 
   EXPECT_EQ(read_file(page),
             "<HTML>\n<HEAD>\n<TITLE>Report: main.c</TITLE>\n"
-            "<LINK rel=stylesheet href=\"udf_styles.css\" type=\"text/css\"\n</HEAD>\n"
+            "<LINK rel=stylesheet href=\"udf_styles.css\" type=\"text/css\">\n</HEAD>\n"
             "<frameset rows=\"15%,85%\"><frame name =\"toc\" src=\"toc_report.html\" />"
             "<frame name =\"main\" src=\"main_report.html\" /></frameset></HTML>\n");
   EXPECT_EQ(read_file(d.file("main_report.html")),
-            "<HTML>\n<HEAD>\n<LINK rel=stylesheet href=\"udf_styles.css\" type=\"text/css\"\n</HEAD>\n"
+            "<HTML>\n<HEAD>\n<LINK rel=stylesheet href=\"udf_styles.css\" type=\"text/css\">\n</HEAD>\n"
             "<a name=\"0\"><h1 class=\"\">One</h1>\n"
             "<a name=\"1\"><h2 class=\"\">Two</h2>\n"
             "<h3 class=\"\">Three</h3>\n</HTML>\n");
   EXPECT_EQ(read_file(d.file("toc_report.html")),
             "<!-- labelCnt:  2: -->\n<i>Table of Contents</i><br>\n"
             "  <a class=\"\" HREF=\"main_report.html#0\"target=\"main\">One</A><br>\n"
-            " &nbsp <a class=\"\" HREF=\"main_report.html#1\"target=\"main\">Two</A><br>\n");
+            " &nbsp; <a class=\"\" HREF=\"main_report.html#1\"target=\"main\">Two</A><br>\n");
 
   // Reopening the report numbers the next heading after the last one.
   html_reopen_frames(page.c_str());
@@ -49,6 +49,10 @@ TEST(Html, TablesBarsEscapesAndLinks) {
   html_set_class("k");
   html_putc('<');
   html_putc(' ');
+  html_putc('&');
+  html_putc('>');
+  html_putc('\f');
+  html_putc('\x7f');
   html_putc('\n');
   html_link("x.html", "", "X");
   html_bar_begin(100, 5);
@@ -64,7 +68,7 @@ TEST(Html, TablesBarsEscapesAndLinks) {
   EXPECT_EQ(read_file(page),
             "<HTML>\n<HEAD>\n</HEAD>\n"
             "<table class=\"\">\n<tr><td>a</td><td>b</td></tr>\n<tr><td>c</td></table>\n"
-            "&lsaquo &nbsp <BR>\n"
+            "&lt;&nbsp;&amp;&gt;&#x240C;&#x2421;<BR>\n"
             "<a class=\"k\" HREF=\"x.html\">X</A>\n"
             "<table border=\"0\" cellspacing=\"0\" width=\"100%\"\n<tr>\n"
             "<td bgcolor=\"red\" width=\"12.500000%\" height=\"5\"></td>\n</tr>\n</table>\n"

@@ -336,7 +336,11 @@ cg_node *fold_conversion(cg_node *n) {
   }
   if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf) {
     if (sT < sx && !library_function()) message(752);
-    x->type = qualify_type(T, type_qualifiers(x->type));
+    // Through a sequence the value is its right operand's: that one takes the type too.
+    for (cg_node *y = x; y; y = y->op == OP_SEQ ? y->right : nullptr) {
+      if (y->op == OP_CONST) fit_const_to_type(n, y);
+      y->type = qualify_type(T, type_qualifiers(y->type));
+    }
     return unwrap(n);
   }
   if (same_type_for_conversion(T, x->type)) return unwrap(n);
@@ -346,9 +350,9 @@ cg_node *fold_conversion(cg_node *n) {
     set_targets(x, x->right->ptr, x->right->level);
     return unwrap(n);
   }
-  bool shr_of_constant = x->op == OP_SHR && x->left->op == OP_CONST && x->left->value > 0 &&
-                         type_arith(T) == AC_SIGNED && is_unsigned(x->type);
-  if ((x->op == OP_SHL || shr_of_constant) && sx >= sT && !Tf) {
+  // Only a left shift keeps its low bits from the low bits of its operand: narrowing the
+  // operand of a right shift would lose the bits that the shift brings down.
+  if (x->op == OP_SHL && sx >= sT && !Tf) {
     x->left = conv_to(x->left, T);
     x->type = T;
     return unwrap(n);

@@ -1,0 +1,305 @@
+// Lowering of source-level forms into address arithmetic, indirections and argument
+// stores.
+#include "lower.h"
+
+#include <vector>
+
+#include "alert.h"
+#include "pointers.h"
+#include "simplify.h"
+#include "tree_util.h"
+
+namespace {
+
+bool same_size_integral_conversion(const cg_node *c) {
+  if (c->op != OP_CONV || !c->left) return false;
+  const cg_type *to = c->type, *from = c->left->type;
+  if (type_size(to) != type_size(from)) return false;
+  if (is_pointer_type(to) || is_pointer_type(from)) return false;
+  arith_class a = type_arith(to), b = type_arith(from);
+  return (a == AC_SIGNED || a == AC_UNSIGNED) && (b == AC_SIGNED || b == AC_UNSIGNED);
+}
+
+cg_node *lower_sizeof(cg_node *n) {
+  int64_t size = node_size(n->left);
+  if (size == 0) message_once(761);
+  cg_type *t = n->type;
+  move_comment(n->left, n);
+  free_tree(n);
+  return typed_const(size, t);
+}
+
+cg_node *lower_address(cg_node *n) {
+  cg_node *x = n->left;
+  if (x->op == OP_DEREF) {  // &*p is p
+    cg_type *t = n->type;
+    cg_node *p = take_left(x);
+    n->left = nullptr;
+    move_comment(p, n);
+    free_node(n);
+    p->type = t;
+    return p;
+  }
+  if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type)) {
+    cg_node *c = make_const(static_cast<int32_t>(x->sym->address));
+    c->type = n->type;
+    c->ptr = n->ptr;
+    c->level = n->level;
+    move_comment(c, n);
+    free_tree(n);
+    return c;
+  }
+  return n;
+}
+
+bool is_inline_named(const cg_symbol *s, const char *name) {
+  return s && (s->flags2 & S2_INLINE) && s->key_name == name;
+}
+
+cg_node *strip_conversions(cg_node *n) {
+  while (n && n->op == OP_CONV) n = take_left(n);
+  return n;
+}
+
+// The argument nodes of a call's list, in order; the list's own nodes are released.
+void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
+  for (int guard = 0; list && guard < 100000; guard++) {
+    switch (list->op) {
+      case OP_ARG1: case OP_ARG2: case OP_ARG3: case OP_ARG4: case OP_ARGPART:
+        list = take_left(list);
+        continue;
+      case OP_COMMA: {
+        cg_node *l = list->left, *r = list->right;
+        list->left = list->right = nullptr;
+        free_node(list);
+        collect_arguments(l, args, pre);
+        list = r;
+        continue;
+      }
+      case OP_EMPTY:
+        free_node(list);
+        return;
+      case OP_SEQ: case OP_ARGSEQ: {
+        cg_node *l = list->left, *r = list->right;
+        list->left = list->right = nullptr;
+        free_node(list);
+        pre.push_back(l);
+        list = r;
+        continue;
+      }
+      default:
+        args.push_back(list);
+        return;
+    }
+  }
+}
+
+// The store of one argument into the callee's parameter (register or parameter area).
+cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t *total) {
+  cg_symbol *param = callee && static_cast<size_t>(index) < callee->params.size() ? callee->params[index] : nullptr;
+  cg_type *t = param ? param->type : arg->type;
+  if (param && param->reg) {
+    cg_node *reg = make_reg_node(param, param->reg);
+    reg->type = t;
+    cg_node *like = make_type_leaf(t);
+    cg_node *value = convert_like(arg, like);
+    free_node(like);
+    return make_binary(OP_ASSIGN, reg, value);
+  }
+  cg_symbol *area = callee ? func_param_symbol(callee) : nullptr;
+  cg_node *place;
+  if (area) {
+    cg_node *base = make_binary(OP_ADDR, make_ident(area));
+    place = make_binary(OP_DEREF, make_binary(OP_ADD, base, typed_const(*total, type_offset)));
+  } else {
+    place = make_binary(OP_DEREF, typed_const(*total, derive_type(t, TK_POINTER)));
+  }
+  place->type = t;
+  if (param && arg->ptr) record_ptr_assign(symbol_ptr_info(param), 1, arg->ptr, arg->level);
+  cg_node *like = make_type_leaf(t);
+  cg_node *value = convert_like(arg, like);
+  free_node(like);
+  *total += static_cast<int32_t>(type_size(t));
+  return make_binary(OP_ASSIGN, place, value);
+}
+
+cg_node *lower_va_start(cg_node *n) {
+  cg_symbol *area = func_param_symbol(cur_function);
+  cg_type *t = n->type;
+  pointer_info *p = n->ptr;
+  int32_t level = n->level;
+  free_tree(n);
+  cg_node *sum = make_binary(OP_ADD, make_binary(OP_ADDR, make_ident(area)),
+                             typed_const(named_param_end(cur_function), type_offset));
+  sum->type = t;
+  sum->ptr = p;
+  sum->level = level;
+  return sum;
+}
+
+cg_node *lower_va_arg(cg_node *n) {
+  std::vector<cg_node *> args, pre;
+  cg_node *list = n->right;
+  n->right = nullptr;
+  collect_arguments(list, args, pre);
+  for (cg_node *p : pre) free_tree(p);
+  if (args.size() != 2) {
+    for (cg_node *a : args) free_tree(a);
+    return n;  // not the builtin's form: left as a call
+  }
+  cg_node *ap = strip_conversions(args[0]);
+  int64_t size = type_size(args[1]->type);
+  free_tree(args[1]);
+  move_comment(ap, n);
+  free_tree(n);
+  return make_binary(OP_POSTINC, ap, typed_const(size, type_size_t));
+}
+
+cg_node *lower_call(cg_node *n) {
+  cg_symbol *callee = n->callee;
+  if (cur_function && is_inline_named(callee, "___va_start")) return lower_va_start(n);
+  if (is_inline_named(callee, "___va_arg")) return lower_va_arg(n);
+  if (n->right && n->right->op == OP_CALLARGS) return n;
+  std::vector<cg_node *> args, pre;
+  collect_arguments(n->right, args, pre);
+  cg_node *block = new_node(OP_CALLARGS);
+  block->left = new_node(OP_EMPTY);
+  block->left->type = type_void;
+  block->type = type_void;
+  int32_t total = 0;
+  for (size_t i = 0; i < args.size(); i++)
+    if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
+  if (callee) callee->call_size[0] = static_cast<uint32_t>(total);
+  n->right = block;
+  cg_node *r = n;
+  // The statements of the list go in front of the call, each later one outside.
+  for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
+  return r;
+}
+
+bool ends_in_call(const cg_node *y) {
+  while (y && (y->op == OP_SEQ || y->op == OP_ARGSEQ)) y = y->right;
+  return y && (y->op == OP_CALL || y->op == OP_CALLZAP);
+}
+
+cg_node *lower_deref(cg_node *n) {
+  cg_node *a = n->left;
+  if (a->op != OP_ADDR) return n;
+  cg_node *y = a->left;
+  if (y->op == OP_CALL && is_struct_node(y) && node_size(y) == node_size(n)) {
+    cg_type *t = n->type;
+    cg_node *call = take_left(a);
+    n->left = nullptr;
+    free_node(n);
+    call->type = t;
+    return call;
+  }
+  if (y->op != OP_DEREF && y->op != OP_ID) {
+    if (ends_in_call(y) || y->op == OP_ASSIGN || y->op == OP_COND || is_struct_node(y)) return n;
+    cg_type *t = n->type;
+    cg_node *x = take_left(a);
+    n->left = nullptr;
+    free_node(n);
+    return make_binary(OP_CONV, x, make_type_leaf(t));
+  }
+  if (narrowable_operand(y, node_size(n))) {
+    cg_type *t = n->type;
+    pointer_info *p = n->ptr;
+    int32_t level = n->level;
+    cg_node *x = take_left(a);
+    n->left = nullptr;
+    move_comment(x, n);
+    free_node(n);
+    x->type = t;
+    x->ptr = p;
+    x->level = level;
+    return x;
+  }
+  return n;
+}
+
+cg_node *lower_difference(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (is_pointer_type(l->type) && is_pointer_type(r->type)) {
+    if (ptr_analysis_on && ptr_has_targets(l->ptr) && ptr_has_targets(r->ptr) && ptr_targets_disjoint(l->ptr, r->ptr))
+      message(1350);
+    n->ptr = nullptr;
+    n->level = 0;
+    cg_type *ot = pointer_offset_type(l, AC_UNSIGNED);
+    if (ot && type_size(ot) < node_size(n)) {
+      cg_type *t = n->type;
+      n->left = convert_to_type(l, ot);
+      n->right = convert_to_type(r, ot);
+      n->type = ot;
+      return make_binary(OP_CONV, n, make_type_leaf(t));
+    }
+    return n;
+  }
+  if (is_pointer_type(l->type) && is_integer_node(r) && node_size(r) < node_size(l)) {
+    cg_type *it = basic_type_by_size(node_size(l), type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED);
+    if (it) n->right = convert_to_type(r, it);
+  }
+  return n;
+}
+
+cg_node *lower_member(cg_node *n) {
+  cg_symbol *member = n->sym;
+  if (!member) return n;
+  cg_node *aggregate = n->left;
+  cg_type *mt = n->type;
+  pointer_info *p = n->ptr;
+  int32_t level = n->level;
+  n->left = nullptr;
+  move_comment(aggregate, n);
+  free_tree(n);
+  cg_node *address = aggregate->op == OP_DEREF ? take_left(aggregate) : make_binary(OP_ADDR, aggregate);
+  if (member->offset) address = make_binary(OP_ADD, address, typed_const(member->offset, type_offset));
+  cg_node *unit = make_binary(OP_DEREF, address);
+  unit->type = mt;
+  unit->ptr = p;
+  unit->level = level;
+  if (!member->bitfield) return unit;
+  int64_t size = type_size(mt);
+  if (member->bit_width > 1 && 8 * size < member->bit_width + member->bit_offset) {
+    if (cg_type *wide = basic_type_by_size(2 * size, AC_UNSIGNED)) unit->type = wide;
+  }
+  cg_node *field = new_node(OP_BITFIELD);
+  field->left = unit;
+  field->member = member;
+  field->type = mt;
+  field->height = unit->height + 1;
+  return field;
+}
+
+}  // namespace
+
+int32_t named_param_end(const cg_symbol *function) {
+  int32_t end = 0;
+  for (const cg_symbol *p : function->params)
+    if (!p->reg) end += static_cast<int32_t>(type_size(p->type));
+  return end;
+}
+
+cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
+  if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {
+    if (n->left && same_size_integral_conversion(n->left)) n->left = take_left(n->left);
+    if (arity(n->op) == D_BINARY && n->right && same_size_integral_conversion(n->right))
+      n->right = take_left(n->right);
+  }
+  switch (n->op) {
+    case OP_SIZEOF: return lower_sizeof(n);
+    case OP_ADDR: return lower_address(n);
+    case OP_CALL: return lower_call(n);
+    case OP_DEREF: return lower_deref(n);
+    case OP_SUB: return lower_difference(n);
+    case OP_CONV: return fold_conversion(n);
+    case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
+    default: return n;
+  }
+}
+
+cg_node *lower_tree(cg_node *tree) {
+  tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
+  tree = fold_tree(tree);
+  return simplify_tree(tree);
+}

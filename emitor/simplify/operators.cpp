@@ -1,0 +1,699 @@
+// The rules of single operators, the last step of every visit of the simplifier.
+#include <utility>
+
+#include "alert.h"
+#include "rules.h"
+#include "settings.h"
+
+namespace {
+
+bool is_bit(const cg_node *n) { return type_arith(n->type) == AC_BIT; }
+
+// A conversion of a bit value.
+bool widened_bit(const cg_node *n) { return n->op == OP_CONV && is_bit(n->left); }
+
+int64_t mask_of(const cg_node *n) { return static_cast<int64_t>(node_mask(n)); }
+
+// Bits of the node's value (the bit type has one).
+int64_t width_of(const cg_node *n) { return is_bit(n) ? 1 : 8 * node_size(n); }
+
+// x's constant operand read in x's width.
+bool right_const(const cg_node *n, int64_t *k) { return const_in_type(n->right, n->left->type, k); }
+
+cg_node *become(cg_node *n, int32_t op) {
+  n->op = op;
+  tree_changed = true;
+  return n;
+}
+
+void set_right_const(cg_node *n, int64_t v, cg_type *t) {
+  free_tree(n->right);
+  n->right = typed_const(v, t);
+  tree_changed = true;
+}
+
+// ---- comparisons ----
+
+cg_node *swap_to(cg_node *n, int32_t op) {
+  std::swap(n->left, n->right);
+  return become(n, op);
+}
+
+// The known outcome of a test against the end of the operand's range.
+cg_node *known_test(cg_node *n, bool value, int32_t pending) {
+  if (may_warn(n)) pending_message = pending;
+  cg_node *c = replace_by_const(n, value);
+  c->flags |= NF_QUIET;
+  return c;
+}
+
+bool range_of(const cg_node *x, int64_t *min, int64_t *max) {
+  if (is_pointer_type(x->type)) {
+    *min = 0;
+    *max = static_cast<int64_t>(node_mask(x));
+    return true;
+  }
+  return is_integer_node(x) && type_range(x->type, min, max);
+}
+
+bool is_enum_node(const cg_node *x) {
+  cg_type *t = strip_qualifiers(x->type);
+  return t && t->kind == TK_ENUM;
+}
+
+int32_t range_message(const cg_node *x) { return type_arith(x->type) == AC_SIGNED ? 766 : 765; }
+
+// "<" and ">=": constants on the right, and the ends of the operand's range.
+cg_node *less_rules(cg_node *n) {
+  bool lt = n->op == OP_LT;
+  if (is_int_const(n->left) && !is_int_const(n->right)) {
+    int64_t k, min, max;
+    cg_node *x = n->right;
+    if (!range_of(x, &min, &max) || !const_in_type(n->left, x->type, &k)) return n;
+    // k < x is x >= k+1 only while k+1 is a value of x's type; at the maximum it is never true.
+    if (k == max) {
+      std::swap(n->left, n->right);
+      return known_test(n, !lt, range_message(x));
+    }
+    free_tree(n->left);
+    n->left = x;
+    n->right = typed_const(k + 1, x->type);
+    return become(n, lt ? OP_GE : OP_LT);
+  }
+  cg_node *x = n->left;
+  int64_t k, min, max;
+  if (!range_of(x, &min, &max) || !right_const(n, &k)) return n;
+  bool unsigned_x = min == 0;
+  if (unsigned_x) {
+    if (k == 0) {
+      if (may_warn(n) && !is_enum_node(x) && n->right->type == x->type) pending_message = 765;
+      cg_node *c = replace_by_const(n, !lt);
+      c->flags |= NF_QUIET;
+      return c;
+    }
+    if (k == max) return become(n, lt ? OP_NE : OP_EQ);
+    if (k == 1) {
+      set_right_const(n, 0, x->type);
+      return become(n, lt ? OP_EQ : OP_NE);
+    }
+    return n;
+  }
+  if (k == min) return known_test(n, !lt, 766);
+  if (k == max) return become(n, lt ? OP_NE : OP_EQ);
+  return n;
+}
+
+// "<=" and ">" go: into "<" and ">=" with the bound moved by one where the bound is not
+// an end of the range, and into a known result or an equality test where it is.
+cg_node *less_equal_rules(cg_node *n) {
+  bool le = n->op == OP_LE;
+  if (is_int_const(n->left) && !is_int_const(n->right)) return swap_to(n, le ? OP_GE : OP_LT);
+  if (!is_int_const(n->right)) return swap_to(n, le ? OP_GE : OP_LT);
+  cg_node *x = n->left;
+  int64_t k, min, max;
+  if (!range_of(x, &min, &max) || !right_const(n, &k)) return n;
+  if (k == max) {
+    if (min == 0 && k == 0) return become(n, le ? OP_EQ : OP_NE);  // a bit value against 0
+    return known_test(n, le, range_message(x));
+  }
+  if (k == min) return become(n, le ? OP_EQ : OP_NE);
+  set_right_const(n, k + 1, x->type);
+  return become(n, le ? OP_LT : OP_GE);
+}
+
+cg_node *equality_rules(cg_node *n) {
+  bool eq = n->op == OP_EQ;
+  cg_node *l = n->left, *r = n->right;
+  if (l->op == OP_ADDR && l->left->op == OP_ID && is_int_const(r) && r->value == 0) {
+    cg_symbol *s = l->left->sym;
+    bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0;
+    return replace_by_const(n, eq == at_zero);
+  }
+  if (l->op == OP_COMPL && is_int_const(r) && is_integer_node(l) && node_size(l) == node_size(r)) {
+    n->left = take_left_as_node(l);
+    r->value = ~r->value;
+    r->value = stored_value(reduce_to_type(r->value, r->type));
+    tree_changed = true;
+    return n;
+  }
+  if (is_bit(l) && is_int_const(r)) {
+    int32_t k = r->value;
+    if (k != 0 && k != 1) {
+      if (may_warn(n)) pending_message = 765;
+      return replace_by_const(n, !eq);
+    }
+    cg_node *b = take_left(n);
+    tree_changed = true;
+    return (k == 1) == eq ? b : build(OP_NOT, b);
+  }
+  if (l->op == OP_BITFIELD && l->member && l->member->bit_width == 1 && is_int_const(r)) {
+    if (r->value > 1) {
+      message_once(754);
+      return replace_by_const(n, !eq);
+    }
+    if (r->value == 1) {
+      r->value = 0;
+      return become(n, eq ? OP_NE : OP_EQ);
+    }
+  }
+  if (l->op == OP_AND && is_int_const(l->right) && is_int_const(r) && r->value == l->right->value &&
+      is_single_bit(static_cast<uint32_t>(r->value) & node_mask(l))) {
+    r->value = 0;
+    return become(n, eq ? OP_NE : OP_EQ);
+  }
+  return n;
+}
+
+// ---- arithmetic ----
+
+// "&", and the zero and mask cases of the operators that share them.
+cg_node *and_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (has_side_effects(r)) return n;
+  if (n->op == OP_AND && is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_LAND);
+  if (n->op == OP_AND && widened_bit(l) && widened_bit(r)) {
+    cg_type *t = n->type;
+    cg_node *a = take_left(l), *b = take_left(r);
+    n->left = n->right = nullptr;
+    move_comment(a, n);
+    free_node(n);
+    return build(OP_CONV, build(OP_LAND, a, b), make_type_leaf(t));
+  }
+  if (!is_int_const(r) || !is_integer_node(l)) return n;
+  if (r->value == 0) {
+    switch (n->op) {
+      case OP_MOD: case OP_DIV: case OP_ASG_MOD: case OP_ASG_DIV:
+        message_once(755);
+        return n;
+      case OP_AND:
+        return replace_by_const(n, 0);
+      case OP_ASG_AND: case OP_ASG_MUL:
+        return become(n, OP_ASSIGN);
+      default:
+        return n;
+    }
+  }
+  if (n->op != OP_AND && n->op != OP_ASG_AND) return n;
+  uint32_t mask = node_mask(l), v = static_cast<uint32_t>(r->value);
+  if (v & ~mask & (node_size(r) >= 4 ? ~0u : node_mask(r))) {
+    r->value = stored_value(reduce_to_type(v & mask, r->type));
+    tree_changed = true;
+  }
+  if ((static_cast<uint32_t>(r->value) & mask) == mask && node_size(l) == node_size(n))
+    return n->op == OP_AND ? take_left_as_node(n) : n;
+  if (n->op == OP_AND && widened_bit(l) && (r->value & 1) == 0) return replace_by_const(n, 0);
+  return n;
+}
+
+cg_node *remainder_rules(cg_node *n) {
+  cg_node *r = strength_reduce(n);
+  return and_rules(r);
+}
+
+cg_node *divide_rules(cg_node *n) {
+  int64_t k;
+  if (is_integer_node(n->left) && right_const(n, &k) && k == 1) {
+    if (n->op == OP_DIV) return drop_operation(n);
+    cg_node *x = copy_tree(n->left);
+    free_tree(n);
+    return x;
+  }
+  strength_reduce(n);
+  return and_rules(n);
+}
+
+cg_node *multiply_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (n->op == OP_ASG_MUL) {
+    int64_t k;
+    if (is_integer_node(l) && right_const(n, &k) && k == 1) {
+      cg_node *x = copy_tree(l);
+      free_tree(n);
+      return x;
+    }
+    strength_reduce(n);
+    return n->op == OP_ASG_MUL ? and_rules(n) : n;
+  }
+  if (!is_integer_node(n)) return n;
+  if (type_arith(n->type) == AC_UNSIGNED && node_size(n) > 2 && l->op == OP_CONV && r->op == OP_CONV &&
+      node_size(l->left) == 1 && node_size(r->left) == 1 && type_arith(l->left->type) == AC_UNSIGNED &&
+      type_arith(r->left->type) == AC_UNSIGNED) {
+    // The product of two bytes fits two bytes.
+    cg_type *t = n->type;
+    cg_node *a = convert_to_type(take_left(l), type_uint), *b = convert_to_type(take_left(r), type_uint);
+    n->left = n->right = nullptr;
+    move_comment(a, n);
+    free_node(n);
+    return build(OP_CONV, build(OP_MUL, a, b), make_type_leaf(t));
+  }
+  if (is_int_const(r)) {
+    int64_t k = const_of(r);
+    if (k < 0 && k != INT32_MIN && is_single_bit(static_cast<uint32_t>(-k)) && type_arith(n->type) == AC_SIGNED) {
+      cg_type *t = n->type;
+      int32_t p = ilog2(static_cast<uint32_t>(-k));
+      cg_node *x = take_left(n);
+      cg_node *shifted = build(OP_SHL, x, typed_const(p, type_uchar));
+      shifted->type = t;
+      cg_node *neg = build(OP_NEG, shifted);
+      neg->type = t;
+      return neg;
+    }
+    strength_reduce(n);
+    if (n->op == OP_MUL) return and_rules(n);
+  }
+  return n;
+}
+
+cg_node *add_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
+  if (is_integer_node(n) && l->op == OP_ID && r->op == OP_ID && l->sym == r->sym && node_size(l) == node_size(n) &&
+      node_size(r) == node_size(n)) {
+    free_tree(n->right);
+    n->right = typed_const(2, n->type);
+    n->op = OP_MUL;
+    tree_changed = true;
+    return strength_reduce(n);
+  }
+  if (is_integer_node(n) && l->op == OP_NEG && is_int_const(r) && node_size(l) == node_size(n) &&
+      (static_cast<uint32_t>(r->value) & node_mask(n)) == node_mask(n)) {
+    // -x + all ones is ~x
+    cg_node *x = take_left(l);
+    n->left = nullptr;
+    cg_type *t = n->type;
+    free_tree(n);
+    cg_node *c = build(OP_COMPL, x);
+    c->type = t;
+    return c;
+  }
+  if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
+    cg_type *t = n->type;
+    cg_node *a = take_left(l), *b = take_left(r);
+    n->left = n->right = nullptr;
+    move_comment(a, n);
+    free_node(n);
+    cg_node *neg = build(OP_NEG, build(OP_ADD, a, b));
+    neg->type = t;
+    return neg;
+  }
+  return n;
+}
+
+cg_node *subtract_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (!is_integer_node(n) || !is_integer_node(l) || !is_integer_node(r)) return n;
+  if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
+  if (r->op == OP_ADD && node_size(r) == node_size(n)) {
+    // a - (b + c) is (a - b) - c
+    cg_node *b = r->left, *c = r->right;
+    r->left = r->right = nullptr;
+    free_node(r);
+    n->left = build(OP_SUB, l, b);
+    n->right = c;
+    tree_changed = true;
+    return n;
+  }
+  if (l->op == OP_NEG && node_size(l) == node_size(n)) {
+    cg_type *t = n->type;
+    cg_node *a = take_left(l), *b = r;
+    n->left = n->right = nullptr;
+    move_comment(a, n);
+    free_node(n);
+    cg_node *neg = build(OP_NEG, build(OP_ADD, a, b));
+    neg->type = t;
+    return neg;
+  }
+  if (r->op == OP_NEG) {
+    n->right = take_left(r);
+    return become(n, OP_ADD);
+  }
+  int64_t k;
+  if (is_int_const(l) && const_in_type(l, n->type, &k) && (reduce_to_type(k, n->type) & mask_of(n)) == mask_of(n) &&
+      node_size(r) == node_size(n)) {
+    // all ones - x is ~x
+    cg_type *t = n->type;
+    cg_node *x = take_right(n);
+    cg_node *c = build(OP_COMPL, x);
+    c->type = t;
+    return c;
+  }
+  if (is_int_const(r) && type_arith(n->type) == AC_SIGNED && const_in_type(r, n->type, &k)) {
+    set_right_const(n, -k, n->type);
+    return become(n, OP_ADD);
+  }
+  return n;
+}
+
+cg_node *subtract_assign_rules(cg_node *n) {
+  int64_t k;
+  if (is_int_const(n->right) && type_arith(n->type) == AC_SIGNED && const_in_type(n->right, n->type, &k)) {
+    set_right_const(n, -k, n->type);
+    return become(n, OP_ASG_ADD);
+  }
+  return n;
+}
+
+cg_node *xor_rules(cg_node *n) {
+  if (n->op == OP_XOR && is_bit(n) && is_bit(n->left) && is_bit(n->right)) return become(n, OP_NE);
+  cg_node *target = n->left;
+  int64_t k;
+  if (!is_integer_node(target) || !is_int_const(n->right)) return n;
+  k = static_cast<uint32_t>(n->right->value) & node_mask(n->op == OP_XOR ? n : target);
+  if (k == 0) {
+    if (n->op == OP_XOR) return take_left_as_node(n);
+    cg_node *x = copy_tree(target);
+    free_tree(n);
+    return x;
+  }
+  if (n->op == OP_XOR && k == mask_of(n) && node_size(target) == node_size(n)) {
+    cg_type *t = n->type;
+    cg_node *x = take_left(n);
+    cg_node *c = build(OP_COMPL, x);
+    c->type = t;
+    return c;
+  }
+  return n;
+}
+
+cg_node *or_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (n->op == OP_OR && !has_side_effects(r)) {
+    if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_LOR);
+    if (widened_bit(l) && widened_bit(r)) {
+      cg_type *t = n->type;
+      cg_node *a = take_left(l), *b = take_left(r);
+      n->left = n->right = nullptr;
+      move_comment(a, n);
+      free_node(n);
+      return build(OP_CONV, build(OP_LOR, a, b), make_type_leaf(t));
+    }
+  }
+  if (!is_integer_node(l) || !is_int_const(r)) return n;
+  uint32_t mask = node_mask(n->op == OP_OR ? n : l);
+  uint32_t v = static_cast<uint32_t>(r->value) & mask;
+  if (v == 0) {
+    if (n->op == OP_OR) return take_left_as_node(n);
+    cg_node *x = copy_tree(l);
+    free_tree(n);
+    return x;
+  }
+  if (v == mask && node_size(l) == node_size(n)) {
+    if (n->op == OP_ASG_OR) return become(n, OP_ASSIGN);
+    return replace_by_const(n, reduce_to_type(r->value, n->type));
+  }
+  return n;
+}
+
+// A value that must read 0 or 1, of the type that the replaced node had (a conversion
+// may have given a logical operator a wider type).
+cg_node *as_truth(cg_node *x, cg_type *t) {
+  if (!is_bit(x) && (dope[x->op] & (D_TRUTH | D_CONST_LEAF)) != D_TRUTH) x = build(OP_NE, x, typed_const(0, x->type));
+  if (type_size(x->type) != type_size(t) || type_arith(x->type) != type_arith(t)) x = convert_to_type(x, t);
+  return x;
+}
+
+cg_node *logical_rules(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  bool land = n->op == OP_LAND;
+  if (!is_int_const(l) && !is_int_const(r)) return n;
+  if (!(l->flags & NF_QUIET) && !(r->flags & NF_QUIET) && !(n->flags & NF_QUIET) && may_warn(n))
+    message_once(750);
+  if (is_int_const(l)) {
+    bool t = l->value != 0;
+    if (t == land) {  // true && x, false || x
+      cg_type *type = n->type;
+      return as_truth(take_right(n), type);
+    }
+    return replace_by_const(n, t);
+  }
+  bool t = r->value != 0;
+  cg_type *type = n->type;
+  if (t == land) return as_truth(take_left(n), type);  // x && true, x || false
+  cg_node *x = take_left(n);
+  return build(OP_SEQ, x, typed_const(t, type));
+}
+
+cg_node *shift_left_rules(cg_node *n) {
+  cg_node *l = n->left;
+  if (!is_int_const(n->right) || !is_integer_node(n)) return n;
+  int64_t count = const_of(n->right);
+  if (count >= width_of(n) && (n->op == OP_SHL || type_arith(n->type) == AC_UNSIGNED))
+    return replace_by_const(n, 0);
+  if (n->op != OP_SHL) return n;
+  if ((l->op == OP_ADD || l->op == OP_XOR || l->op == OP_OR) && is_int_const(l->right) &&
+      node_size(l) == node_size(n) && count >= 0 && count < width_of(n)) {
+    // (a op c) << n is (a << n) op (c << n)
+    cg_node *a = l->left, *c = l->right;
+    l->left = l->right = nullptr;
+    int32_t op = l->op;
+    free_node(l);
+    cg_node *cn = n->right;
+    n->right = nullptr;
+    cg_type *t = n->type;
+    move_comment(a, n);
+    free_node(n);
+    cg_node *sa = build(OP_SHL, a, cn);
+    cg_node *sc = build(OP_SHL, c, copy_tree(cn));
+    cg_node *r = build(op, sa, fold_tree(sc));
+    r->type = t;
+    return r;
+  }
+  return n;
+}
+
+cg_node *shift_right_rules(cg_node *n) {
+  cg_node *l = n->left;
+  if (!is_int_const(n->right) || !is_integer_node(n)) return n;
+  int64_t count = const_of(n->right);
+  int64_t bits = width_of(n);
+  if (count < 0 || count >= bits) return shift_left_rules(n);
+  if (l->op == OP_AND && is_int_const(l->right) && const_of(l->right) >= 0 && node_size(l) == node_size(n) &&
+      type_arith(l->type) == type_arith(n->type)) {
+    // (x & m) >> n is (x >> n) & (m >> n)
+    cg_node *x = l->left, *m = l->right;
+    l->left = l->right = nullptr;
+    free_node(l);
+    int64_t mv = const_of(m) >> count;
+    cg_type *mt = m->type;
+    free_node(m);
+    n->left = x;
+    cg_type *t = n->type;
+    cg_node *r = build(OP_AND, n, typed_const(mv, mt));
+    r->type = t;
+    tree_changed = true;
+    return r;
+  }
+  if (type_arith(n->type) == AC_UNSIGNED && l->op == OP_SHL && is_int_const(l->right) &&
+      node_size(l) == node_size(n) && type_arith(l->type) == AC_UNSIGNED && node_size(l->left) == node_size(n) &&
+      type_arith(l->left->type) == AC_UNSIGNED) {
+    int64_t a = const_of(l->right);
+    if (a >= 0 && a < bits) {
+      uint64_t all = (bits >= 64 ? ~0ull : (1ull << bits) - 1);
+      int64_t m = static_cast<int64_t>(all >> count);
+      cg_type *t = n->type;
+      cg_node *x = l->left;
+      l->left = nullptr;
+      free_tree(n);
+      cg_node *s = a > count ? build(OP_SHL, x, typed_const(a - count, type_uchar))
+                             : build(OP_SHR, x, typed_const(count - a, type_uchar));
+      cg_node *r = build(OP_AND, s, typed_const(m, t));
+      r->type = t;
+      return r;
+    }
+  }
+  return type_arith(n->type) == AC_UNSIGNED ? shift_left_rules(n) : n;
+}
+
+cg_node *shift_assign_rules(cg_node *n) {
+  if (!is_int_const(n->right) || !is_integer_node(n->left)) return n;
+  if (n->op == OP_ASG_SHR && type_arith(n->type) != AC_UNSIGNED) return n;
+  if (const_of(n->right) >= width_of(n->left)) {
+    set_right_const(n, 0, n->left->type);
+    return become(n, OP_ASSIGN);
+  }
+  return n;
+}
+
+cg_node *cond_rules(cg_node *n) {
+  cg_node *c = n->left, *arms = n->right;
+  if (arms->op != OP_COLON) return n;
+  if (is_int_const(c)) {
+    if (warning_level < 0 && may_warn(c)) pending_message = 763;
+    cg_node *chosen = c->value ? arms->left : arms->right;
+    if (chosen == arms->left) arms->left = nullptr; else arms->right = nullptr;
+    chosen->partner = nullptr;
+    move_comment(chosen, n);
+    free_tree(n);
+    return chosen;
+  }
+  cg_node *a = arms->left, *b = arms->right;
+  if (is_int_const(a) && is_int_const(b) && is_integer_node(n)) {
+    // c ? 1 : 0 is c only when c is itself 0 or 1
+    bool one_zero = a->value == 1 && b->value == 0 && type_arith(c->type) == AC_BIT;
+    bool zero_one = a->value == 0 && b->value == 1;
+    if (one_zero || zero_one) {
+      cg_type *t = n->type;
+      cg_node *cond = take_left(n);
+      if (zero_one) cond = build(OP_NOT, cond);
+      return fold_tree(convert_to_type(cond, t));
+    }
+  }
+  if (a->op == OP_DEREF && b->op == OP_DEREF && node_size(a->left) == node_size(b->left) &&
+      type_qualifiers(a->left->type) == type_qualifiers(b->left->type) && types_match(a->type, b->type)) {
+    cg_node *pa = take_left(a), *pb = take_left(b);
+    arms->left = arms->right = nullptr;
+    free_node(arms);
+    n->right = nullptr;
+    cg_node *cond = n->left;
+    n->left = nullptr;
+    move_comment(cond, n);
+    free_node(n);
+    return build(OP_DEREF, build(OP_COND, cond, build(OP_COLON, pa, pb)));
+  }
+  return n;
+}
+
+// ";": of a left operand without effect only its effects stay.
+cg_node *sequence_rules(cg_node *n) {
+  for (int guard = 0; guard < 1000; guard++) {
+    cg_node *l = n->left;
+    if (!has_side_effects(l)) {
+      cg_node *r = take_right(n);
+      tree_changed = true;
+      return r;
+    }
+    uint32_t d = dope[l->op];
+    if ((d & (D_SIDE_EFFECT | D_CONTROL | D_SEQUENCE)) || (type_qualifiers(l->type) & Q_VOLATILE)) break;
+    uint32_t k = d & D_ARITY;
+    if (k == D_UNARY) n->left = take_left(l);
+    else if (k == D_BINARY && !has_side_effects(l->right)) n->left = take_left(l);
+    else if (k == D_BINARY && !has_side_effects(l->left)) n->left = take_right(l);
+    else break;
+    tree_changed = true;
+  }
+  if (n->left->op == OP_POSTINC) n->left->op = OP_ASG_ADD, tree_changed = true;
+  else if (n->left->op == OP_POSTDEC) n->left->op = OP_ASG_SUB, tree_changed = true;
+  return n;
+}
+
+cg_node *jump_rules(cg_node *n) {
+  cg_node *c = n->left;
+  if (c->op != OP_SEQ) return n;
+  // $(a ; b, L) is a ; $(b, L)
+  cg_node *a = c->left, *b = c->right;
+  c->left = c->right = nullptr;
+  free_node(c);
+  n->left = b;
+  tree_changed = true;
+  return build(OP_SEQ, a, n);
+}
+
+cg_node *sizeof_rules(cg_node *n) {
+  cg_node *x = n->left;
+  int64_t size = node_size(x);
+  if (x->op != OP_TYPE && !x->type) return n;
+  if (size == 0) message_once(761);
+  cg_type *t = n->type;
+  free_tree(n);
+  tree_changed = true;
+  return typed_const(size, t);
+}
+
+cg_node *argument_rules(cg_node *n) {
+  if (n->left->op != OP_EMPTY) return n;
+  return take_left(n);
+}
+
+cg_node *return_rules(cg_node *n) {
+  cg_node *v = n->left;
+  if (v->op == OP_CONV && node_size(v) == node_size(v->left) && is_integer_node(v) && is_integer_node(v->left)) {
+    cg_type *t = v->type;
+    n->left = take_left(v);
+    n->left->type = t == n->left->type ? t : n->left->type;
+    tree_changed = true;
+  }
+  return n;
+}
+
+cg_node *unary_plus_rules(cg_node *n) { return take_left(n); }
+
+cg_node *complement_rules(cg_node *n) {
+  if (is_bit(n->left) && is_bit(n)) return become(n, OP_NOT);
+  return n;
+}
+
+cg_node *bitfield_add_rules(cg_node *n) {
+  if (n->left->op == OP_BITFIELD && n->left->member && n->left->member->bit_width == 1) return become(n, OP_ASG_XOR);
+  return n;
+}
+
+cg_node *add_assign_rules(cg_node *n) {
+  if (is_int_const(n->right) && n->right->value == 0) {
+    cg_node *x = copy_tree(n->left);
+    free_tree(n);
+    return x;
+  }
+  return bitfield_add_rules(n);
+}
+
+struct rule_row {
+  int32_t op;
+  operator_rule rule;
+};
+
+const rule_row rule_table[] = {
+    {OP_EQ, equality_rules},       {OP_NE, equality_rules},        {OP_SIZEOF, sizeof_rules},
+    {OP_JUMP_IF, jump_rules},      {OP_JUMP, jump_rules},          {OP_MOD, remainder_rules},
+    {OP_ASG_MOD, remainder_rules}, {OP_AND, and_rules},            {OP_ASG_AND, and_rules},
+    {OP_LAND, logical_rules},      {OP_LOR, logical_rules},        {OP_ARG1, argument_rules},
+    {OP_ARG2, argument_rules},     {OP_ARG3, argument_rules},      {OP_ARG4, argument_rules},
+    {OP_RETURN, return_rules},     {OP_MUL, multiply_rules},       {OP_ASG_MUL, multiply_rules},
+    {OP_ADD, add_rules},           {OP_UPLUS, unary_plus_rules},   {OP_SUB, subtract_rules},
+    {OP_ASG_SUB, subtract_assign_rules}, {OP_DIV, divide_rules},   {OP_ASG_DIV, divide_rules},
+    {OP_ASG_ADD, add_assign_rules}, {OP_SEQ, sequence_rules},      {OP_ARGSEQ, sequence_rules},
+    {OP_LT, less_rules},           {OP_GE, less_rules},            {OP_LE, less_equal_rules},
+    {OP_GT, less_equal_rules},     {OP_ASSIGN, simplify_assignment}, {OP_ASG_SHL, shift_assign_rules},
+    {OP_ASG_SHR, shift_assign_rules}, {OP_SHR, shift_right_rules}, {OP_SHL, shift_left_rules},
+    {OP_COND, cond_rules},         {OP_XOR, xor_rules},            {OP_ASG_XOR, xor_rules},
+    {OP_OR, or_rules},             {OP_ASG_OR, or_rules},          {OP_COMPL, complement_rules},
+    {OP_NOT, simplify_not},
+};
+
+operator_rule rule_of(int32_t op) {
+  static operator_rule by_op[OP_COUNT];
+  static bool ready = false;
+  if (!ready) {
+    for (const rule_row &r : rule_table) by_op[r.op] = r.rule;
+    ready = true;
+  }
+  return by_op[op];
+}
+
+// Operations by a constant 0 that are left after the rules do nothing.
+cg_node *after_rules(cg_node *n) {
+  switch (n->op) {
+    case OP_ADD: case OP_SUB: case OP_SHL: case OP_SHR:
+      if (is_int_const(n->right) && n->right->value == 0 && !is_pointer_type(n->right->type)) return drop_operation(n);
+      return n;
+    case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_SHL: case OP_ASG_SHR:
+      if (is_int_const(n->right) && n->right->value == 0) {
+        cg_node *x = copy_tree(n->left);
+        free_tree(n);
+        return x;
+      }
+      if (n->op == OP_ASG_ADD || n->op == OP_ASG_SUB) return bitfield_add_rules(n);
+      return n;
+    default:
+      return n;
+  }
+}
+
+}  // namespace
+
+cg_node *apply_operator_rules(cg_node *n) {
+  operator_rule rule = rule_of(n->op);
+  if (!rule) return after_rules(n);
+  cg_node *r = rule(n);
+  if (r != n) return r;
+  return after_rules(n);
+}

@@ -1,0 +1,556 @@
+#include "simplify.h"
+
+#include "alert.h"
+#include "rules.h"
+#include "settings.h"
+
+int32_t last_simplify_rounds = 0;
+bool last_simplify_hit_limit = false;
+
+namespace {
+
+bool library_function() { return cur_function && (cur_function->flags & SF_LIBRARY); }
+
+bool is_zero_leaf(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && ((n->op == OP_CONST && n->value == 0) || (n->op == OP_FCONST && n->fvalue == 0.0));
+}
+
+}  // namespace
+
+bool may_warn(const cg_node *n) { return !(n->flags & NF_QUIET) && !library_function(); }
+
+bool const_in_type(const cg_node *k, const cg_type *t, int64_t *value) {
+  if (!is_int_const(k)) return false;
+  int64_t v = const_of(k), min, max;
+  if (is_pointer_type(t)) {
+    *value = v;
+    return true;
+  }
+  if (!type_range(t, &min, &max)) return false;
+  if (v < min || v > max) {
+    // A constant of another type whose bits are a value of t's width reads as that value.
+    if (type_size(k->type) != type_size(t) || type_arith(k->type) == AC_BIT) return false;
+    v = reduce_to_type(v, t);
+  }
+  *value = v;
+  return true;
+}
+
+cg_node *replace_by_const(cg_node *n, int64_t value) {
+  cg_type *t = n->type;
+  cg_node *left = arity(n->op) ? n->left : nullptr;
+  bool keep = left && has_side_effects(left);
+  if (keep) n->left = nullptr;
+  cg_node *c = typed_const(value, t);
+  c->flags |= n->flags & NF_QUIET;
+  move_comment(c, n);
+  free_tree(n);
+  tree_changed = true;
+  return keep ? build(OP_SEQ, left, c) : c;
+}
+
+cg_node *drop_operation(cg_node *n) {
+  cg_type *t = strip_qualifiers(n->type);
+  cg_node *x = take_left(n);
+  tree_changed = true;
+  if (type_size(x->type) == type_size(t) && type_arith(x->type) == type_arith(t) &&
+      is_pointer_type(x->type) == is_pointer_type(t)) {
+    x->type = t == strip_qualifiers(x->type) ? x->type : t;
+    return x;
+  }
+  return build(OP_CONV, x, make_type_leaf(t));
+}
+
+cg_node *simplify_not(cg_node *n) {
+  cg_node *a = n->left;
+  if (is_relational(a->op) && !is_floating(a->left->type)) {
+    a->op = invert_relation(static_cast<op_code>(a->op));
+    tree_changed = true;
+    return take_left(n);
+  }
+  // "!!a" is a only when a is itself 0 or 1.
+  if (a->op == OP_NOT && type_arith(a->left->type) == AC_BIT) {
+    cg_node *inner = take_left(a);
+    n->left = nullptr;
+    free_node(n);
+    return inner;
+  }
+  if (a->op == OP_SEQ) {
+    cg_node *first = a->left, *second = a->right;
+    a->left = a->right = nullptr;
+    n->left = nullptr;
+    move_comment(first, n);
+    free_node(a);
+    free_node(n);
+    return build(OP_SEQ, first, simplify_not(build(OP_NOT, second)));
+  }
+  if (a->op == OP_LAND || a->op == OP_LOR) {
+    int32_t other = a->op == OP_LAND ? OP_LOR : OP_LAND;
+    cg_node *l = a->left, *r = a->right;
+    a->left = a->right = nullptr;
+    n->left = nullptr;
+    move_comment(l, n);
+    free_node(a);
+    free_node(n);
+    return build(other, simplify_not(build(OP_NOT, l)), simplify_not(build(OP_NOT, r)));
+  }
+  return n;
+}
+
+// ---- the pass made once ----
+
+cg_node *pre_simplify_cb(void *, cg_node *n, bool, bool, bool) {
+  uint32_t d = dope[n->op];
+  if ((d & D_SHIFT) && n->right && node_size(n->right) > 1 && is_integer_node(n->right)) {
+    // A constant count that no byte holds stays as it is: the range check reports it.
+    bool wide_const = is_int_const(n->right) && (const_of(n->right) < 0 || const_of(n->right) > 255);
+    if (!wide_const) n->right = convert_to_type(n->right, byte_type(type_arith(n->right->type)));
+  }
+  if (n->op == OP_SUB && !is_pointer_type(n->right->type) && !is_pointer_type(n->left->type)) {
+    n->op = OP_ADD;
+    n->right = build(OP_NEG, n->right);
+    tree_changed = true;
+  }
+  if (n->op == OP_NEG && n->left->op == OP_NEG) {
+    cg_node *inner = take_left(n);
+    return take_left(inner);
+  }
+  if (n->op == OP_NEG && n->left->op == OP_FCONST) {
+    n->left->fvalue = -n->left->fvalue;
+    n->left->type = n->type;
+    return take_left(n);
+  }
+  if (n->op == OP_ASG_XOR && n->left->op == OP_ID && is_int_const(n->right) && n->right->value == 0)
+    return take_left(n);
+  if ((n->op == OP_ASG_AND || n->op == OP_ASG_OR || n->op == OP_ASG_XOR) && n->left->op == OP_ID &&
+      n->right->op == OP_ID && n->left->sym == n->right->sym) {
+    if (n->op == OP_ASG_XOR) {
+      n->op = OP_ASSIGN;
+      cg_node *zero = typed_const(0, n->left->type);
+      free_tree(n->right);
+      n->right = zero;
+      return n;
+    }
+    return take_left(n);
+  }
+  if ((n->op == OP_ASG_AND || n->op == OP_ASG_OR || n->op == OP_ASG_XOR) && n->left->op == OP_BITFIELD &&
+      is_int_const(n->right)) {
+    uint32_t mask = bitfield_mask(n->left, false);
+    if (static_cast<uint32_t>(n->right->value) & ~mask) {
+      n->right->value = static_cast<int32_t>(static_cast<uint32_t>(n->right->value) & mask);
+      tree_changed = true;
+      if (warning_level < 0) pending_message = 767;
+    }
+  }
+  return n;
+}
+
+// ---- the rounds ----
+
+namespace {
+
+// "a ; b" in an operand moves out in front of the operator.
+cg_node *hoist_sequence(cg_node *n) {
+  uint32_t d = dope[n->op];
+  uint32_t k = d & D_ARITY;
+  if (k != D_UNARY && k != D_BINARY) return nullptr;
+  if (n->op == OP_COMMA || n->op == OP_COLON || n->op == OP_SEQ || n->op == OP_ARGSEQ) return nullptr;
+  if ((d & (D_CONTROL | D_SIDE_EFFECT)) == (D_CONTROL | D_SIDE_EFFECT) && n->op != OP_CALL) return nullptr;
+  cg_node *side = nullptr;
+  if (n->left && n->left->op == OP_SEQ) {
+    side = n->left;
+    n->left = side->right;
+  } else if (k == D_BINARY && !(d & D_SEQUENCE) && n->right && n->right->op == OP_SEQ) {
+    side = n->right;
+    n->right = side->right;
+  } else {
+    return nullptr;
+  }
+  cg_node *first = side->left;
+  side->left = side->right = nullptr;
+  free_node(side);
+  tree_changed = true;
+  return build(OP_SEQ, first, n);
+}
+
+// A shift by a constant count outside the operand's width. The count is reported; "<<"
+// and an unsigned ">>" give 0 (every bit is shifted out), a signed ">>" fills with the
+// sign (the count of the width less one), a negative count leaves the operand.
+cg_node *shift_count_range(cg_node *n) {
+  if (!(dope[n->op] & D_SHIFT) || !is_int_const(n->right) || !is_integer_node(n->left)) return nullptr;
+  int64_t count = const_of(n->right);
+  int64_t size = node_size(n);
+  if (!(count < 0 || (count >= 8 * size && size >= 2))) return nullptr;
+  message_once(753, static_cast<int>(count));
+  if (count < 0) {
+    if (n->op == OP_SHL || n->op == OP_SHR) return take_left_as_node(n);
+    cg_node *x = copy_tree(n->left);
+    free_tree(n);
+    return x;
+  }
+  bool fill = type_arith(n->type) == AC_SIGNED && (n->op == OP_SHR || n->op == OP_ASG_SHR);
+  if (fill) {
+    free_tree(n->right);
+    n->right = typed_const(8 * size - 1, type_uchar);
+    return n;
+  }
+  if (n->op == OP_SHL || n->op == OP_SHR) return replace_by_const(n, 0);
+  n->op = OP_ASSIGN;
+  free_tree(n->right);
+  n->right = typed_const(0, n->left->type);
+  tree_changed = true;
+  return n;
+}
+
+cg_node *mask_bitfield_operand(cg_node *n) {
+  switch (n->op) {
+    case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
+      break;
+    default:
+      return nullptr;
+  }
+  if (n->left->op != OP_BITFIELD || !is_int_const(n->right)) return nullptr;
+  uint32_t mask = bitfield_mask(n->left, false);
+  uint32_t v = static_cast<uint32_t>(n->right->value);
+  if (v <= mask) return nullptr;
+  n->right->value = static_cast<int32_t>(v & mask);
+  tree_changed = true;
+  return n;
+}
+
+bool same_int_class(const cg_type *a, const cg_type *b) {
+  arith_class x = type_arith(a), y = type_arith(b);
+  return x == y && (x == AC_SIGNED || x == AC_UNSIGNED);
+}
+
+// "(T)a op (T)b" of narrower values of one class is computed at the wider of them.
+cg_node *narrow_over_conversions(cg_node *n) {
+  uint32_t d = dope[n->op];
+  if (!(d & D_NARROW_SAME) || is_floating(n->type) || !is_integer_node(n)) return nullptr;
+  bool binary = arity(n->op) == D_BINARY, shift = d & D_SHIFT;
+  if (!binary) return nullptr;  // "!" of a widened value: below
+  cg_node *l = n->left, *r = n->right;
+  if (l->op != OP_CONV || !is_integer_node(l) || !is_integer_node(l->left)) return nullptr;
+  arith_class ac = type_arith(l->left->type);
+  if (ac != AC_SIGNED && ac != AC_UNSIGNED) return nullptr;
+  int64_t sT = type_size(l->type);
+  if (node_size(l->left) == 0 || node_size(l->left) >= sT) return nullptr;
+  cg_node *wide = l->left;
+  if (binary && !shift) {
+    if (r->op != OP_CONV || !is_integer_node(r) || !is_integer_node(r->left) || type_arith(r->left->type) != ac)
+      return nullptr;
+    if (node_size(r->left) == 0 || node_size(r->left) >= sT) return nullptr;
+    if (node_size(r->left) > node_size(wide)) wide = r->left;
+  }
+  // The most negative value divided by -1 does not fit the narrow width; a signed value
+  // widened to an unsigned type divides and shifts as another number.
+  bool arithmetic = n->op == OP_DIV || n->op == OP_MOD || n->op == OP_SHR;
+  if (arithmetic && ac == AC_SIGNED) return nullptr;
+  if (shift && !(is_int_const(r) && const_of(r) >= 0 && const_of(r) < 8 * node_size(wide))) return nullptr;
+  cg_type *T = n->type, *W = strip_qualifiers(wide->type);
+  n->left = convert_folded(take_left(l), W);
+  if (!shift) n->right = convert_folded(take_left(r), W);
+  n->type = W;
+  tree_changed = true;
+  return build(OP_CONV, n, make_type_leaf(T));
+}
+
+// "(T)a op k" with k within a's range (and the unary "!" of a widened value) is computed
+// at a's type and widened after.
+cg_node *narrow_by_left(cg_node *n) {
+  uint32_t d = dope[n->op];
+  if (!(d & D_NARROW_SAME) || (d & D_SIDE_EFFECT) || !is_integer_node(n)) return nullptr;
+  bool binary = arity(n->op) == D_BINARY;
+  cg_node *l = n->left;
+  if (l->op != OP_CONV || !is_integer_node(l) || !is_integer_node(l->left)) return nullptr;
+  cg_node *a = l->left;
+  arith_class ac = type_arith(a->type), tc = type_arith(l->type);
+  if (ac == AC_BIT || node_size(a) == 0 || node_size(a) >= node_size(l)) return nullptr;
+  if (!binary) {
+    if (n->op != OP_NOT) return nullptr;
+    n->left = take_left(l);
+    tree_changed = true;
+    return n;
+  }
+  int64_t k, min, max;
+  if (!is_int_const(n->right) || !type_range(a->type, &min, &max)) return nullptr;
+  k = const_of(n->right);
+  if (k < min || k > max) return nullptr;
+  // The most negative value divided by -1 does not fit the narrow width; a signed value
+  // widened to an unsigned type shifts in ones where the narrow shift copies the sign.
+  if (ac == AC_SIGNED && (n->op == OP_DIV || n->op == OP_MOD)) return nullptr;
+  if (n->op == OP_SHR && !(ac == tc || ac == AC_UNSIGNED)) return nullptr;
+  if ((d & D_SHIFT) && k >= 8 * node_size(a)) return nullptr;
+  cg_type *T = n->type, *W = strip_qualifiers(a->type);
+  n->left = take_left(l);
+  free_tree(n->right);
+  n->right = (d & D_SHIFT) ? typed_const(k, type_uchar) : typed_const(k, W);
+  n->type = W;
+  tree_changed = true;
+  return build(OP_CONV, n, make_type_leaf(T));
+}
+
+// "x =/ (U)b" and "x =% (U)b" with b no wider than x: the widening is not needed.
+cg_node *narrow_divisor(cg_node *n) {
+  if (n->op != OP_ASG_DIV && n->op != OP_ASG_MOD) return nullptr;
+  cg_node *r = n->right;
+  if (r->op != OP_CONV || !is_integer_node(n) || !is_integer_node(r->left)) return nullptr;
+  int64_t sb = node_size(r->left), sT = node_size(n), sU = node_size(r);
+  if (!(sb <= sT && sT < sU) || type_arith(r->left->type) != type_arith(n->type)) return nullptr;
+  cg_node *b = take_left(r);
+  cg_node *like = make_type_leaf(n->type);
+  n->right = convert_like(b, like);
+  free_node(like);
+  tree_changed = true;
+  return n;
+}
+
+cg_node *merge_shifts(cg_node *n) {
+  if ((n->op != OP_SHL && n->op != OP_SHR) || n->left->op != n->op) return nullptr;
+  cg_node *inner = n->left;
+  if (!is_int_const(n->right) || !is_int_const(inner->right)) return nullptr;
+  if (node_size(inner) != node_size(n) || type_arith(inner->type) != type_arith(n->type)) return nullptr;
+  int64_t m = const_of(inner->right), c = const_of(n->right);
+  // A merged count at the width or beyond would read as an out-of-range shift.
+  if (m < 0 || c < 0 || m + c >= 8 * node_size(n)) return nullptr;
+  n->right->value = stored_value(m + c);
+  n->left = take_left(inner);
+  return n;
+}
+
+// "x < 0x1200" on a value of two bytes or more tests the bytes above the lowest.
+cg_node *high_byte_comparison(cg_node *n) {
+  if (n->op != OP_LT && n->op != OP_GE) return nullptr;
+  cg_node *x = n->left;
+  int64_t k;
+  if (!is_integer_node(x) || node_size(x) < 2 || !const_in_type(n->right, x->type, &k)) return nullptr;
+  if (k <= 0 || (k & 0xFF) != 0) return nullptr;
+  cg_type *narrow = basic_type_by_size(node_size(x) - 1, type_arith(x->type));
+  if (!narrow) return nullptr;
+  free_tree(n->right);
+  n->right = typed_const(k >> 8, narrow);
+  n->left = build(OP_CONV, build(OP_SHR, x, typed_const(8, type_uchar)), make_type_leaf(narrow));
+  tree_changed = true;
+  return n;
+}
+
+// Both sides of a comparison lie in the range of one byte.
+cg_node *byte_comparison(cg_node *n) {
+  if (!is_relational(n->op)) return nullptr;
+  int a = byte_range_class(n->left), b = byte_range_class(n->right);
+  if (a == 0 || a != b) return nullptr;
+  // A signed byte widened and masked by a wider constant leaves the byte's range.
+  if (a == AC_SIGNED && (n->left->op == OP_AND || n->right->op == OP_AND)) return nullptr;
+  cg_type *t = byte_type(a);
+  n->left = convert_folded(n->left, t);
+  n->right = convert_folded(n->right, t);
+  tree_changed = true;
+  return n;
+}
+
+// The value of a comparison of v and k.
+bool compare(int32_t op, int64_t v, int64_t k) {
+  switch (op) {
+    case OP_LT: return v < k;
+    case OP_LE: return v <= k;
+    case OP_GT: return v > k;
+    case OP_GE: return v >= k;
+    case OP_EQ: return v == k;
+    default: return v != k;
+  }
+}
+
+// A comparison of a widened value with a constant: outside the value's range the result
+// is known; inside it the test is made on the narrow value.
+cg_node *compare_widened(cg_node *n) {
+  if (!is_relational(n->op)) return nullptr;
+  bool conv_left = n->left->op == OP_CONV && is_int_const(n->right);
+  bool conv_right = n->right->op == OP_CONV && is_int_const(n->left);
+  if (!conv_left && !conv_right) return nullptr;
+  cg_node *conv = conv_left ? n->left : n->right, *k = conv_left ? n->right : n->left;
+  cg_node *a = conv->left;
+  if (!is_integer_node(a) || !is_integer_node(conv) || node_size(a) >= node_size(conv)) return nullptr;
+  arith_class ac = type_arith(a->type), uc = type_arith(conv->type);
+  // Only then does the widened value keep the narrow value's number.
+  if (!(ac == uc || ac == AC_UNSIGNED || ac == AC_BIT)) return nullptr;
+  int64_t kv, min, max;
+  if (!const_in_type(k, conv->type, &kv) || !type_range(a->type, &min, &max)) return nullptr;
+  if (kv < min || kv > max) {
+    bool value = conv_left ? compare(n->op, min, kv) : compare(n->op, kv, min);
+    if (may_warn(n)) {
+      pending_message = 764;
+      message_once(ac == AC_UNSIGNED || ac == AC_BIT ? 765 : 766);
+    }
+    // The operand is still evaluated.
+    cg_node *operand = conv_left ? n->left : n->right;
+    if (conv_left) n->left = nullptr; else n->right = nullptr;
+    cg_node *c = typed_const(value, n->type);
+    c->flags |= NF_QUIET;
+    move_comment(c, n);
+    free_tree(n);
+    if (has_side_effects(operand)) return build(OP_SEQ, operand, c);
+    free_tree(operand);
+    return c;
+  }
+  cg_node *narrow = take_left(conv);
+  cg_node *nk = typed_const(kv, a->type);
+  free_tree(k);
+  if (conv_left) n->left = narrow, n->right = nk;
+  else n->left = nk, n->right = narrow;
+  tree_changed = true;
+  return n;
+}
+
+// "x++ == k" tests the new value against k + 1. Only equality keeps its truth when the
+// new value wraps around.
+cg_node *increment_in_test(cg_node *n) {
+  if (n->op != OP_EQ && n->op != OP_NE) return nullptr;
+  cg_node *x = n->left;
+  if ((x->op != OP_POSTINC && x->op != OP_POSTDEC) || !is_int_const(x->right) || !is_int_const(n->right) ||
+      !is_integer_node(x))
+    return nullptr;
+  int64_t c = const_of(x->right), k;
+  if (!const_in_type(n->right, x->type, &k)) return nullptr;
+  int64_t moved = x->op == OP_POSTINC ? k + c : k - c;
+  x->op = x->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
+  free_tree(n->right);
+  n->right = typed_const(moved, x->type);
+  tree_changed = true;
+  return n;
+}
+
+// A bit value against a constant.
+cg_node *bit_against_const(cg_node *n) {
+  if ((n->op != OP_EQ && n->op != OP_NE) || type_arith(n->left->type) != AC_BIT || !is_int_const(n->right))
+    return nullptr;
+  int64_t k = n->right->value;
+  bool eq = n->op == OP_EQ;
+  if (k != 0 && k != 1) {
+    if (may_warn(n)) pending_message = 765;
+    return replace_by_const(n, eq ? 0 : 1);
+  }
+  cg_node *b = take_left(n);
+  tree_changed = true;
+  if ((k == 1) == eq) return b;
+  return build(OP_NOT, b);
+}
+
+void relink_arms(cg_node *n) {
+  if (n->op == OP_COLON && n->left && n->right) {
+    n->left->partner = n->right;
+    n->right->partner = n->left;
+  }
+}
+
+bool foldable(const cg_node *n) {
+  uint32_t k = arity(n->op);
+  if (k != D_UNARY && k != D_BINARY) return false;
+  bool lc = n->left && (n->left->op == OP_CONST || n->left->op == OP_FCONST);
+  if (n->op == OP_CONV) return lc;
+  bool rc = k == D_UNARY || (n->right && (n->right->op == OP_CONST || n->right->op == OP_FCONST));
+  return lc && rc && !(dope[n->op] & (D_SIDE_EFFECT | D_CONTROL));
+}
+
+typedef cg_node *(*step_fn)(cg_node *n);
+
+cg_node *zero_right(cg_node *n) {
+  if ((n->op == OP_ADD || n->op == OP_SUB) && is_zero_leaf(n->right) && !is_pointer_type(n->right->type))
+    return take_left_as_node(n);
+  return nullptr;
+}
+
+cg_node *complement_plus_one(cg_node *n) {
+  if (n->op == OP_ADD && n->left->op == OP_COMPL && is_int_const(n->right) && n->right->value == 1 &&
+      is_integer_node(n)) {
+    cg_node *a = take_left(n->left);
+    n->left = nullptr;
+    cg_type *t = n->type;
+    free_tree(n);
+    cg_node *r = build(OP_NEG, a);
+    r->type = t;
+    return r;
+  }
+  return nullptr;
+}
+
+cg_node *order_step(cg_node *n) {
+  if (!(dope[n->op] & D_COMMUTATIVE)) return nullptr;
+  cg_node *r = order_operands(n);
+  return r == n ? nullptr : r;
+}
+
+cg_node *sum_step(cg_node *n) {
+  if (n->op != OP_ADD && n->op != OP_SUB) return nullptr;
+  cg_node *r = normalise_sum(n);
+  return r == n ? nullptr : r;
+}
+
+// The steps in their order; a step that gives a node ends the visit.
+const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
+                         shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
+                         merge_shifts,      high_byte_comparison, byte_comparison, compare_widened,
+                         increment_in_test, bit_against_const,    sum_step};
+
+}  // namespace
+
+cg_node *optimise_tree_cb(void *, cg_node *n, bool, bool, bool) {
+  n->sel[1] = 0;
+  relink_arms(n);
+  if (foldable(n)) {
+    cg_node *f = fold_tree(n);
+    if (f != n) return f;
+  }
+  for (step_fn step : steps) {
+    uint32_t k = arity(n->op);
+    if (k == D_BINARY && (!n->left || !n->right)) return n;
+    if (k == D_UNARY && !n->left) return n;
+    if (cg_node *r = step(n)) return r;
+  }
+  return apply_operator_rules(n);
+}
+
+cg_node *simplify_tree(cg_node *tree) {
+  last_simplify_rounds = 0;
+  last_simplify_hit_limit = false;
+  if (!tree) return nullptr;
+  pending_message = 0;
+  std::string comment = std::move(tree->comment);
+  tree->comment.clear();
+  tree = walk_tree(WALK_POST, nullptr, tree, pre_simplify_cb, false, false, true);
+  for (int32_t round = 1;; round++) {
+    set_current_line(tree);
+    tree_changed = false;
+    tree = walk_tree(WALK_POST, nullptr, tree, optimise_tree_cb, false, false, true);
+    last_simplify_rounds = round;
+    if (!tree_changed || !tree) break;
+    if (round == SIMPLIFY_ROUNDS) {
+      last_simplify_hit_limit = true;
+      break;
+    }
+  }
+  if (last_simplify_hit_limit) {
+    // Still changing: the tree is good as it stands, only not as cheap as it may be.
+    last_simplify_hit_limit = true;
+    message_once(769, static_cast<int>(SIMPLIFY_ROUNDS));
+  }
+  if (pending_message && !library_function()) message_once(pending_message);
+  if (tree && tree->op == OP_JUMP_IF && is_int_const(tree->left)) {
+    if (!(tree->flags & NF_QUIET) && !library_function()) message_once(757);
+    if (tree->left->value == 0) {
+      tree = take_left(tree);
+    } else {
+      tree->op = OP_JUMP;
+      free_tree(tree->left);
+      tree->left = tree->right;
+      tree->right = nullptr;
+    }
+  }
+  if (tree && tree->op == OP_ASSIGN && tree->left->op == OP_BITFIELD && is_int_const(tree->right)) {
+    uint32_t mask = bitfield_mask(tree->left, false);
+    if (static_cast<uint32_t>(tree->right->value) == mask) tree->op = OP_ASG_OR;
+    else if (tree->right->value == 0) tree->op = OP_ASG_AND;
+  }
+  if (tree && !comment.empty()) tree->comment = comment + tree->comment;
+  return tree;
+}

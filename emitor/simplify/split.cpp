@@ -1,0 +1,413 @@
+// Statement splitting: conditions with "&&", "||" and "?" become chains of conditional
+// jumps, logical and conditional values become jumps around assignments, statements
+// without effect go, and post-increments of plain variables move after their statement.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "alert.h"
+#include "lower.h"
+#include "simplify.h"
+#include "tree_util.h"
+
+namespace {
+
+cg_node *label_const(uint32_t label) {
+  cg_node *c = make_const(static_cast<int32_t>(label));
+  c->type = type_long;
+  return c;
+}
+
+uint32_t new_label(uint32_t band) { return new_label_number() + band; }
+
+cg_node *jump_if(cg_node *cond, uint32_t label) { return make_binary(OP_JUMP_IF, cond, label_const(label)); }
+cg_node *jump(uint32_t label) { return make_binary(OP_JUMP, label_const(label)); }
+cg_node *label_at(uint32_t label) { return make_binary(OP_LABEL, label_const(label)); }
+cg_node *negate(cg_node *c) { return simplify_not(make_binary(OP_NOT, c)); }
+
+void split_pair(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *l = n->left, *r = n->right;
+  n->left = n->right = nullptr;
+  move_comment(l, n);
+  free_node(n);
+  *dropped |= split_statement(l, list);
+  *dropped |= split_statement(r, list);
+}
+
+// A constant assigned inside a condition: "(x = k) == 0".
+bool constant_assignment_test(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *c = n->left;
+  if ((c->op != OP_EQ && c->op != OP_NE) || !is_int_const(c->right) || c->right->value != 0) return false;
+  cg_node *a = c->left;
+  if (a->op != OP_ASSIGN || !is_int_const(a->right)) return false;
+  message_once(758);
+  bool taken = (a->right->value != 0) == (c->op == OP_NE);
+  cg_node *label = n->right;
+  n->right = nullptr;
+  c->left = nullptr;
+  free_tree(c);
+  n->left = nullptr;
+  free_node(n);
+  *dropped |= split_statement(a, list);
+  if (taken) list.push_back(make_binary(OP_JUMP, label));
+  else free_tree(label);
+  return true;
+}
+
+bool split_jump(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *c = n->left;
+  if (c->op == OP_SEQ) {
+    cg_node *first = c->left;
+    n->left = c->right;
+    c->left = c->right = nullptr;
+    free_node(c);
+    *dropped |= split_statement(first, list);
+    *dropped |= split_statement(n, list);
+    return true;
+  }
+  if (constant_assignment_test(n, list, dropped)) return true;
+  if (c->op != OP_LAND && c->op != OP_LOR) return false;
+  if (!is_int_const(n->right)) return false;
+  uint32_t target = static_cast<uint32_t>(n->right->value);
+  cg_node *a = c->left, *b = c->right;
+  c->left = c->right = nullptr;
+  bool land = c->op == OP_LAND;
+  free_node(c);
+  n->left = nullptr;
+  move_comment(a, n);
+  free_tree(n);
+  if (land) {
+    uint32_t skip = new_label(BAND_AND_JUMP);
+    *dropped |= split_statement(jump_if(negate(a), skip), list);
+    *dropped |= split_statement(jump_if(b, target), list);
+    list.push_back(label_at(skip));
+  } else {
+    *dropped |= split_statement(jump_if(a, target), list);
+    *dropped |= split_statement(jump_if(b, target), list);
+  }
+  return true;
+}
+
+void split_logical(cg_node *n, statement_list &list, bool *dropped) {
+  bool land = n->op == OP_LAND;
+  cg_node *a = n->left, *b = n->right;
+  n->left = n->right = nullptr;
+  move_comment(a, n);
+  free_node(n);
+  uint32_t end = new_label(land ? BAND_AND_STMT : BAND_OR_STMT);
+  *dropped |= split_statement(jump_if(land ? negate(a) : a, end), list);
+  *dropped |= split_statement(b, list);
+  list.push_back(label_at(end));
+}
+
+cg_node *without_conversion(cg_node *arm) { return arm->op == OP_CONV ? take_left(arm) : arm; }
+
+void split_conditional(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *c = n->left, *arms = n->right;
+  if (!arms || arms->op != OP_COLON) {
+    list.push_back(n);
+    return;
+  }
+  cg_node *a = arms->left, *b = arms->right;
+  arms->left = arms->right = nullptr;
+  free_node(arms);
+  n->left = n->right = nullptr;
+  move_comment(c, n);
+  free_node(n);
+  a->partner = b->partner = nullptr;
+  uint32_t second = new_label(BAND_COND_STMT), end = new_label(BAND_COND_STMT);
+  *dropped |= split_statement(jump_if(negate(c), second), list);
+  *dropped |= split_statement(without_conversion(a), list);
+  list.push_back(jump(end));
+  list.push_back(label_at(second));
+  *dropped |= split_statement(without_conversion(b), list);
+  list.push_back(label_at(end));
+}
+
+bool kept_as_statement(const cg_node *n) {
+  if (n->op == OP_ID && (n->sym->flags2 & S2_EXTERNAL_REF)) return true;
+  if (n->op == OP_DEREF && (type_qualifiers(n->type) & Q_VOLATILE)) return true;
+  return dope[n->op] & (D_CONTROL | D_SIDE_EFFECT);
+}
+
+// ---- logical and conditional values ----
+
+struct split_context {
+  statement_list *list;
+};
+
+cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool);
+
+void emit(cg_node *statement, statement_list &list) { split_statement(statement, list); }
+
+// The store of a constant: "dest op v", or "return v" when dest is none.
+cg_node *store_const(int32_t op, cg_node *dest, cg_type *t, int64_t v) {
+  if (!dest) return make_binary(OP_RETURN, typed_const(v, t));
+  return make_binary(op, copy_tree(dest), typed_const(v, dest->type));
+}
+
+// The jumps to label taken when L = a && b or a || b has the value v.
+void emit_deciding_jumps(cg_node *L, uint32_t label, statement_list &list) {
+  cg_node *a = L->left, *b = L->right;
+  L->left = L->right = nullptr;
+  bool lor = L->op == OP_LOR;
+  free_node(L);
+  emit(jump_if(lor ? a : negate(a), label), list);
+  emit(jump_if(lor ? b : negate(b), label), list);
+}
+
+void lower_logical_value(int32_t op, cg_node *dest, cg_node *L, cg_type *t, statement_list &list) {
+  int64_t v = L->op == OP_LOR ? 1 : 0;
+  bool plain = dest && op == OP_ASSIGN && !(dest->op == OP_ID && tree_uses_symbol(L, dest->sym)) &&
+               !(type_qualifiers(dest->type) & Q_VOLATILE);
+  if (!plain) {
+    uint32_t decided = new_label(BAND_LOGICAL_TRUE), end = new_label(BAND_LOGICAL_END);
+    emit_deciding_jumps(L, decided, list);
+    emit(store_const(op, dest, t, 1 - v), list);
+    list.push_back(jump(end));
+    list.push_back(label_at(decided));
+    emit(store_const(op, dest, t, v), list);
+    list.push_back(label_at(end));
+  } else {
+    uint32_t end = new_label(BAND_LOGICAL_PLAIN);
+    emit(store_const(op, dest, t, v), list);
+    emit_deciding_jumps(L, end, list);
+    emit(store_const(op, dest, t, 1 - v), list);
+    list.push_back(label_at(end));
+  }
+  free_tree(dest);
+}
+
+cg_node *store_value(int32_t op, cg_node *dest, cg_node *value) {
+  if (!dest) return make_binary(OP_RETURN, value);
+  cg_node *like = copy_tree(dest);
+  return make_binary(op, like, value);
+}
+
+bool is_frame_area_symbol(const cg_node *dest) {
+  return dest->op == OP_ID && dest->sym->owner && (dest->sym->storage == SK_AUTO || dest->sym->storage == SK_PARAM);
+}
+
+void lower_conditional(int32_t op, cg_node *dest, cg_node *c, cg_node *a, cg_node *b, statement_list &list) {
+  a->partner = b->partner = nullptr;
+  // The second arm is stored first and the first over it: only when neither the test nor
+  // the first arm reads the destination, and the second arm may be evaluated always.
+  bool plain = dest && op == OP_ASSIGN && dest->op == OP_ID && !tree_uses_symbol(c, dest->sym) &&
+               !tree_uses_symbol(a, dest->sym) && !(type_qualifiers(dest->type) & Q_VOLATILE) &&
+               !(calls_nonreentrant(a) && is_frame_area_symbol(dest)) && !has_side_effects(b);
+  if (plain) {
+    uint32_t end = new_label(BAND_COND_ASSIGN);
+    emit(store_value(op, dest, b), list);
+    emit(jump_if(negate(c), end), list);
+    emit(store_value(op, dest, a), list);
+    list.push_back(label_at(end));
+  } else {
+    uint32_t first = new_label(BAND_COND_VALUE), end = new_label(BAND_COND_VALUE);
+    emit(jump_if(c, first), list);
+    emit(store_value(op, dest, b), list);
+    list.push_back(jump(end));
+    list.push_back(label_at(first));
+    emit(store_value(op, dest, a), list);
+    list.push_back(label_at(end));
+  }
+  free_tree(dest);
+}
+
+bool is_logical(const cg_node *n) { return n && (n->op == OP_LAND || n->op == OP_LOR); }
+bool is_conditional(const cg_node *n) { return n && n->op == OP_COND && n->right && n->right->op == OP_COLON; }
+
+void take_conditional(cg_node *q, cg_node **c, cg_node **a, cg_node **b) {
+  cg_node *arms = q->right;
+  *c = q->left;
+  *a = arms->left;
+  *b = arms->right;
+  arms->left = arms->right = nullptr;
+  free_node(arms);
+  q->left = q->right = nullptr;
+  free_node(q);
+}
+
+cg_node *temp_for(cg_node *n) {
+  cg_symbol *t = new_temp_symbol(cur_function, n, false);
+  return make_ident(t);
+}
+
+bool logical_destination(const cg_node *n) {
+  switch (n->op) {
+    case OP_ASSIGN: case OP_ASG_AND: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
+      return n->left->op == OP_ID && !has_side_effects(n->left);
+    default:
+      return false;
+  }
+}
+
+cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
+  statement_list &list = *static_cast<split_context *>(context)->list;
+  if (n->op == OP_RETURN && (is_logical(n->left) || is_conditional(n->left))) {
+    cg_node *v = n->left;
+    cg_type *t = n->type;
+    n->left = nullptr;
+    move_comment(v, n);
+    free_node(n);
+    if (is_logical(v)) {
+      lower_logical_value(OP_RETURN, nullptr, v, t, list);
+    } else {
+      cg_node *c, *a, *b;
+      take_conditional(v, &c, &a, &b);
+      lower_conditional(OP_RETURN, nullptr, c, a, b, list);
+    }
+    return nullptr;
+  }
+  if (logical_destination(n) && (is_logical(n->right) || is_conditional(n->right))) {
+    cg_node *dest = n->left, *v = n->right;
+    int32_t op = n->op;
+    n->left = n->right = nullptr;
+    move_comment(dest, n);
+    free_node(n);
+    if (is_logical(v)) {
+      lower_logical_value(op, dest, v, dest->type, list);
+    } else {
+      cg_node *c, *a, *b;
+      take_conditional(v, &c, &a, &b);
+      lower_conditional(op, dest, c, a, b, list);
+    }
+    return nullptr;
+  }
+  if (!cur_function) return n;
+  if (is_logical(n)) {
+    cg_node *temp = temp_for(n);
+    lower_logical_value(OP_ASSIGN, copy_tree(temp), n, temp->type, list);
+    return temp;
+  }
+  if (is_conditional(n)) {
+    cg_node *temp = temp_for(n);
+    cg_node *c, *a, *b;
+    take_conditional(n, &c, &a, &b);
+    lower_conditional(OP_ASSIGN, copy_tree(temp), c, a, b, list);
+    return temp;
+  }
+  return n;
+}
+
+// ---- effects ----
+
+struct effects_context {
+  statement_list *list;
+};
+
+bool is_store(const cg_node *n) { return arity(n->op) == D_BINARY && (dope[n->op] & D_SIDE_EFFECT); }
+
+int32_t store_register(const cg_node *s) { return s->left && s->left->op == OP_REG ? s->left->value : 0; }
+
+void order_arguments(cg_node *n) {
+  std::vector<cg_node *> stores, others;
+  for (cg_node *a : n->args) {
+    if (a->op == OP_ID) free_tree(a);
+    else if (is_store(a)) stores.push_back(a);
+    else others.push_back(a);
+  }
+  std::stable_sort(stores.begin(), stores.end(), [](const cg_node *x, const cg_node *y) {
+    int32_t rx = store_register(x), ry = store_register(y);
+    if ((rx != 0) != (ry != 0)) return rx == 0;
+    if (rx == 0) return false;
+    bool cx = calls_nonreentrant(x->right), cy = calls_nonreentrant(y->right);
+    if (cx != cy) return !cx;
+    return rx < ry;
+  });
+  n->args = others;
+  n->args.insert(n->args.end(), stores.begin(), stores.end());
+  n->flags |= NF_ARGS_ORDERED;
+}
+
+cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
+  statement_list &list = *static_cast<effects_context *>(context)->list;
+  bool operand_effects = false;
+  if (arity(n->op)) {
+    for (const cg_node *a : n->args) operand_effects |= (a->flags & NF_EFFECTS) != 0;
+    if (n->left) operand_effects |= (n->left->flags & NF_EFFECTS) != 0;
+    if (arity(n->op) == D_BINARY && n->right) operand_effects |= (n->right->flags & NF_EFFECTS) != 0;
+  }
+  if ((n->op == OP_POSTINC || n->op == OP_POSTDEC) && n->left->op == OP_ID && !in_condition && !in_sequence &&
+      !(n->left->flags & NF_EFFECTS)) {
+    // The value is the variable as it was; the increment follows the statement.
+    cg_node *value = copy_tree(n->left);
+    n->op = n->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
+    list.push_back(n);
+    return value;
+  }
+  bool own = ((n->op == OP_ID || n->op == OP_DEREF) && has_side_effects(n)) ||
+             (dope[n->op] & (D_CONTROL | D_SIDE_EFFECT));
+  if (own || operand_effects) n->flags |= NF_EFFECTS;
+  else n->flags &= ~NF_EFFECTS;
+  if (!n->args.empty() && !(n->flags & NF_ARGS_ORDERED)) order_arguments(n);
+  return n;
+}
+
+}  // namespace
+
+bool split_statement(cg_node *tree, statement_list &list) {
+  tree = simplify_tree(tree);
+  if (!tree) return false;
+  set_current_line(tree);
+  bool dropped = false;
+  switch (tree->op) {
+    case OP_JUMP_IF:
+      if (split_jump(tree, list, &dropped)) return dropped;
+      break;
+    case OP_LAND: case OP_LOR:
+      split_logical(tree, list, &dropped);
+      return dropped;
+    case OP_COND:
+      split_conditional(tree, list, &dropped);
+      return dropped;
+    case OP_POSTINC: tree->op = OP_ASG_ADD; break;
+    case OP_POSTDEC: tree->op = OP_ASG_SUB; break;
+    case OP_COMMA: case OP_SEQ:
+      split_pair(tree, list, &dropped);
+      return dropped;
+    default:
+      break;
+  }
+  if (!kept_as_statement(tree)) {
+    // Only the effects of the operands stay.
+    if (arity(tree->op)) {
+      cg_node *l = tree->left, *r = arity(tree->op) == D_BINARY ? tree->right : nullptr;
+      tree->left = tree->right = nullptr;
+      std::vector<cg_node *> args = std::move(tree->args);
+      tree->args.clear();
+      free_node(tree);
+      for (cg_node *a : args) split_statement(a, list);
+      if (l) split_statement(l, list);
+      if (r) split_statement(r, list);
+    } else {
+      free_node(tree);
+    }
+    return true;
+  }
+  split_context sc{&list};
+  tree = walk_tree(WALK_PRE, &sc, tree, lower_logical_cb, false, false, true);
+  if (!tree) return dropped;
+  size_t at = list.size();
+  list.push_back(tree);
+  effects_context ec{&list};
+  tree = walk_tree(WALK_POST, &ec, tree, mark_effects_cb, false, false, true);
+  if (!tree || !has_side_effects(tree)) {
+    free_tree(tree);
+    list.erase(list.begin() + static_cast<long>(at));
+  } else {
+    list[at] = tree;
+  }
+  return dropped;
+}
+
+void add_statement(cg_node *tree, statement_list &list) {
+  if (!tree) return;
+  set_current_line(tree);
+  std::string comment = std::move(tree->comment);
+  tree->comment.clear();
+  size_t before = list.size();
+  split_statement(tree, list);
+  if (comment.empty()) return;
+  if (list.size() > before) list[before]->comment = comment + list[before]->comment;
+  else if (!list.empty()) list.back()->comment = comment + list.back()->comment;
+}

@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a given time, seeded from the
+# end-to-end cases. An input that crashes, hangs or exhausts memory is saved as
+# <build>/fuzz/crashes/<target>/crash-... (and the script exits 1); add it, once fixed,
+# to a case of the program's tests.
+#
+#   fuzz/run_all.sh [seconds per target [build folder [targets...]]]
+#
+# for example "fuzz/run_all.sh 20" (the CI run) or "fuzz/run_all.sh 600 build-fuzz mnemor dump".
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+build=${2:-$root/build-fuzz}
+shift $(( $# < 2 ? $# : 2 ))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel mnemor dump shelvor romwrit blendor)
+
+cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
+fuzzers=()
+for t in "${targets[@]}"; do fuzzers+=("${t}_fuzz"); done
+# The programs themselves make the seed objects, libraries and images.
+cmake --build "$build" -j8 --target "${fuzzers[@]}" qelc_data premac parsel mnemor shelvor romwrit >/dev/null || exit 1
+
+work=$build/fuzz
+bin=$build/bin
+export QELC_REGISTRY=/nonexistent/registry
+
+# ---- seeds ----
+seeds() {  # seeds <target>: the folder of its seed inputs, made once
+  local dir=$work/seeds/$1
+  if [ -e "$dir/.made" ]; then echo "$dir"; return; fi
+  rm -rf "$dir"
+  mkdir -p "$dir" "$work/make"
+  local m=$work/make n=0
+  case $1 in
+    premac) for f in "$root"/premac/tests/e2e/*/*.[ch] "$root"/parsel/tests/e2e/corpus/*.c; do
+              cp "$f" "$dir/$((n++))-$(basename "$f")"; done ;;
+    parsel) for f in "$root"/parsel/tests/e2e/*/*.pre; do cp "$f" "$dir/$((n++)).pre"; done
+            for f in "$root"/parsel/tests/e2e/corpus/*.c; do
+              gcc -E -I"$root/parsel/tests/e2e/corpus" "$f" > "$dir/$((n++)).pre" 2>/dev/null; done ;;
+    mnemor) for f in "$root"/*/tests/*/*.as "$root"/*/tests/e2e/*/*.as; do
+              [ -f "$f" ] && cp "$f" "$dir/$((n++)).as"; done ;;
+    dump|shelvor|romwrit|blendor)
+      for f in "$root"/*/tests/*/*.as "$root"/*/tests/e2e/*/*.as; do
+        [ -f "$f" ] || continue
+        "$bin/mnemor" -E1 "$f" -o"$m/$n.obj" >/dev/null 2>&1 && n=$((n + 1))
+      done
+      case $1 in
+        dump|romwrit) cp "$m"/*.obj "$dir"/ ;;
+        shelvor) for o in "$m"/*.obj; do "$bin/shelvor" r "$dir/$(basename "$o" .obj).lib" "$o" >/dev/null 2>&1; done
+                 cp "$m"/*.obj "$dir"/ ;;
+        blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
+                 find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
+      esac ;;
+  esac
+  touch "$dir/.made"
+  echo "$dir"
+}
+
+dictionary() {
+  case $1 in
+    premac) echo "$root/premac/fuzz/premac.dict" ;;
+    parsel) echo "$root/parsel/fuzz/c.dict" ;;
+    mnemor) echo "$root/mnemor/fuzz/asm.dict" ;;
+    blendor) echo "$root/blendor/fuzz/hex.dict" ;;
+  esac
+}
+
+status=0
+for t in "${targets[@]}"; do
+  seed_dir=$(seeds "$t")
+  mkdir -p "$work/corpus/$t" "$work/crashes/$t"
+  dict=$(dictionary "$t")
+  echo "== $t: $seconds s"
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    "$work/${t}_fuzz" "$work/corpus/$t" "$seed_dir" ${dict:+-dict="$dict"} -max_total_time="$seconds" \
+    -max_len=8192 -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -artifact_prefix="$work/crashes/$t/" \
+    -print_final_stats=1 2>"$work/$t.log"
+  rc=$?
+  grep -E "^stat::number_of_executed_units|^stat::peak_rss" "$work/$t.log"
+  if [ $rc != 0 ]; then
+    echo "$t: a finding, saved in $work/crashes/$t"; grep -m3 -E "ERROR|SUMMARY" "$work/$t.log"; status=1
+  fi
+done
+exit $status

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The output cases of every program, one table: an output that is the input (by name,
+# through ./, through a symbolic link), a write to a full disk (/dev/full, which must stay
+# the device it is), an existing read-only output, a folder as input. Each must give its
+# message, status 1, and leave the user's files as they were, with no temporary file
+# behind. A plain run and a run over an existing output (its permissions kept) must work.
+#
+#   output_cases.sh <install tree> <source root>
+#
+# Prints one line per program and case; exits 1 when a case went wrong.
+set -u
+tree=$(cd "$1" && pwd)
+root=$(cd "$2" && pwd)
+export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry LC_ALL=C
+export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
+work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-outputs.XXXXXX")
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+export TEMP="$work/tmp" TMP="$work/tmp"
+mkdir "$work/tmp" "$work/run"
+cd "$work/run"
+
+# The inputs, made by the programs themselves.
+cp "$root/romwrit/tests/formats/prog.as" .
+printf 'int x = 1;\n' > a.h
+printf '#include "a.h"\nint f(int a) { return a + x; }\n' > a.c
+{ premac -E1 a.c a.pre && parsel -E1 a.pre a.parsel && mnemor -E1 prog.as && romwrit -J prog.obj prog.hex &&
+  shelvor -E1 r prog.lib prog.obj; } >setup.log 2>&1 || { cat setup.log; echo "could not make the inputs"; exit 1; }
+rm -f setup.log
+
+# program | command, with {in} for the input and {out} for the output | input file
+rows=(
+  "premac|premac -E1 {in} {out}|a.c"
+  "premac -L|premac -E1 -L{out} {in} out.pre|a.c"
+  "parsel|parsel -E1 {in} {out}|a.pre"
+  "parsel -p|parsel -E1 -p{out} {in} out.parsel|a.pre"
+  "mnemor|mnemor -E1 {in} -o{out}|prog.as"
+  "mnemor -l|mnemor -E1 -l{out} {in} -oout.obj|prog.as"
+  "dump|dump {in} -O{out}|prog.obj"
+  "dump library|dump {in} -O{out}|prog.lib"
+  "shelvor|shelvor -E1 r {out} {in}|prog.obj"
+  "romwrit|romwrit -J {in} {out}|prog.obj"
+  "romwrit -S|romwrit -J -S{out} {in} out.hex|prog.obj"
+  "blendor log|blendor -E1 {in} -Oout.hex -logfile={out}|prog.hex"
+)
+
+failures=0
+fingerprint() { find . -mindepth 1 -path ./err -prune -o -printf '%p %m %y %s\n' -exec sh -c 'test -f "$1" && cksum < "$1"' _ {} \; | sort; }
+
+# run <row> <case> <input> <output> <expected status> <expected message number or "">
+run() {
+  local name=$1 what=$2 in=$3 out=$4 want_status=$5 want_msg=$6 command=$7
+  local cmd=${command//\{in\}/$in}
+  cmd=${cmd//\{out\}/$out}
+  local before after
+  before=$(fingerprint)
+  bash -c "$cmd" >/dev/null 2>err
+  local status=$?
+  after=$(fingerprint)
+  local verdict=ok
+  if [ "$status" != "$want_status" ]; then verdict="status $status"; fi
+  if [ -n "$want_msg" ] && ! grep -Eq "\(($want_msg)\)" err; then verdict="$verdict, no message $want_msg"; fi
+  if [ "$want_status" != 0 ] && [ "$before" != "$after" ]; then verdict="$verdict, files changed"; fi
+  if ls -A | grep -q '^\.'; then verdict="$verdict, temporary left"; rm -f .??*; fi
+  [ -c /dev/full ] || { echo "/dev/full is no longer a device"; exit 1; }
+  printf '%-14s %-22s %-4s %-6s %s\n' "$name" "$what" "$status" "${want_msg:--}" "$verdict"
+  [ "$verdict" = ok ] || { failures=$((failures + 1)); sed 's/^/    /' err; }
+}
+
+printf '%-14s %-22s %-4s %-6s %s\n' program case stat msg verdict
+for row in "${rows[@]}"; do
+  IFS='|' read -r name command input <<<"$row"
+  run "$name" "output is the input" "$input" "$input" 1 398 "$command"
+  run "$name" "output ./input" "$input" "./$input" 1 398 "$command"
+  ln -s "$input" link
+  run "$name" "output a link to input" "$input" link 1 398 "$command"
+  rm link
+  run "$name" "full disk" "$input" /dev/full 1 178 "$command"
+  echo old > readonly && chmod 444 readonly
+  run "$name" "read-only output" "$input" readonly 1 141 "$command"
+  rm -f readonly
+  mkdir folder
+  run "$name" "folder as input" folder fresh 1 "140|141" "$command"
+  rmdir folder
+  run "$name" "new output" "$input" fresh 0 "" "$command"
+  [ -f fresh ] || { echo "    no output"; failures=$((failures + 1)); }
+  chmod 640 fresh
+  run "$name" "existing output" "$input" fresh 0 "" "$command"
+  [ "$(stat -c %a fresh)" = 640 ] || { echo "    permissions not kept"; failures=$((failures + 1)); }
+  rm -f fresh out.*
+done
+# The merger rewrites its input in place, by design.
+run blendor "output is the input" prog.hex prog.hex 0 "" "blendor -E1 {in} -O{out}"
+[ "$failures" = 0 ]
