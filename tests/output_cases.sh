@@ -20,7 +20,7 @@ mkdir "$work/tmp" "$work/run"
 cd "$work/run"
 
 # The inputs, made by the programs themselves.
-cp "$root/romwrit/tests/formats/prog.as" .
+cp "$root/romwrit/tests/e2e/formats/prog.as" .
 printf 'int x = 1;\n' > a.h
 printf '#include "a.h"\nint f(int a) { return a + x; }\n' > a.c
 { premac -E1 a.c a.pre && parsel -E1 a.pre a.parsel && mnemor -E1 prog.as && romwrit -J prog.obj prog.hex &&
