@@ -1,0 +1,205 @@
+#include "banksel.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+#include "asmhead.h"
+#include "nodes.h"
+#include "regions.h"
+#include "settings.h"
+#include "symbols.h"
+#include "tracked.h"
+#include "types.h"
+
+void (*bank_line_writer)(const std::string &line) = asm_text;
+
+namespace {
+
+// The object last named in a "banksel" line; null when forgotten.
+const cg_symbol *banksel_object = nullptr;
+
+void write(const char *format, int32_t a, int32_t b = 0, int32_t c = 0) {
+  char buf[128];
+  snprintf(buf, sizeof buf, format, a, b, c);
+  bank_line_writer(buf);
+}
+
+// One selection bit of the 12- and 14-bit families: written when not known to hold it.
+struct select_bit {
+  uint32_t mask;
+  int32_t bank_bit;
+  const char *clear, *set;
+};
+
+const select_bit qel12_bits[] = {
+    {TRK_FSR5, 0, "\tbcf\tfsr, 5\t;FSR5=0, select bank%d\n", "\tbsf\tfsr, 5\t;FSR5=1, select bank%d\n"},
+    {TRK_FSR6, 1, "\tbcf\tfsr, 6\t;FSR6=0, select bank%d\n", "\tbsf\tfsr, 6\t;FSR6=1, select bank%d\n"},
+    {TRK_FSR7, 2, "\tbcf\tfsr, 7\t;FSR7=0, select bank%d\n", "\tbsf\tfsr, 7\t;FSR7=1, select bank%d\n"},
+};
+const select_bit qel14_bits[] = {
+    {TRK_RP0, 0, "\tbcf\tstatus, 5\t;RP0=0, select bank%d\n", "\tbsf\tstatus, 5\t;RP0=1, select bank%d\n"},
+    {TRK_RP1, 1, "\tbcf\tstatus, 6\t;RP1=0, select bank%d\n", "\tbsf\tstatus, 6\t;RP1=1, select bank%d\n"},
+};
+
+// Bank bits in use: one per doubling of the bank count.
+int bank_bits_in_use(int max_bits) {
+  int n = 1;
+  while (n < max_bits && chip_params.banks > (1 << n)) n++;
+  return n;
+}
+
+void select_bits(const select_bit *bits, int count, int32_t bank) {
+  for (int i = 0; i < count; i++) {
+    const select_bit &b = bits[i];
+    uint32_t value = ((bank >> b.bank_bit) & 1) ? b.mask : 0;
+    if (!track_known_as(b.mask, value)) write(value ? b.set : b.clear, bank);
+    track_set(b.mask, value);
+  }
+}
+
+bool address_in(uint32_t a, uint32_t low, uint32_t high) { return a >= low && a <= high; }
+
+const cg_symbol *id_object(const cg_node *n) {
+  while (n && (n->op == OP_CONV || n->op == OP_BITFIELD)) n = n->left;
+  return n && n->op == OP_ID ? n->sym : nullptr;
+}
+
+}  // namespace
+
+int32_t bank_of_address(uint32_t address) {
+  return static_cast<int32_t>(chip_params.family == FAMILY_QEL12 ? address >> 5 : address >> 7);
+}
+
+bool symbol_is_bit(const cg_symbol *s) { return s && s->type && strip_qualifiers(s->type) == type_bit; }
+
+uint32_t symbol_byte_address(const cg_symbol *s) { return symbol_is_bit(s) ? s->address / 8 : s->address; }
+
+int32_t bank_of_symbol(const cg_symbol *s) { return bank_of_address(symbol_byte_address(s)); }
+
+bool symbol_in_common(const cg_symbol *s) {
+  for (const cg_region *r = s ? s->region : nullptr; r; r = r->parent)
+    if (r->bank == BANK_NONE && r->space == 1) return true;
+  return false;
+}
+
+int32_t bank_of_object(const cg_symbol *s) {
+  if (!s) return BANK_UNKNOWN;
+  if (s->flags & SF_ABSOLUTE) return bank_of_symbol(s);
+  if (symbol_in_common(s)) return BANK_NONE;
+  return s->region && s->region->bank >= 0 ? s->region->bank : BANK_UNKNOWN;
+}
+
+int32_t bank_of_operand(const cg_node *n) {
+  while (n && (n->op == OP_CONV || n->op == OP_ADDR || n->op == OP_ADD || n->op == OP_DEREF ||
+               n->op == OP_BITFIELD))
+    n = n->left;
+  if (!n) return BANK_UNKNOWN;
+  if (n->op == OP_CALL) return n->callee && n->callee->param_area ? bank_of_object(n->callee->param_area) : BANK_UNKNOWN;
+  if (n->op == OP_ID) return bank_of_object(n->sym);
+  return BANK_UNKNOWN;
+}
+
+bool direct_sfr_addr(const cg_node *n) {
+  const cg_symbol *s = id_object(n);
+  if (!s) return false;
+  if (chip_params.family != FAMILY_QEL14) return true;
+  uint32_t a = symbol_byte_address(s);
+  return !(address_in(a, 0x20, 0x7F) || address_in(a, 0xA0, 0xFF) || address_in(a, 0x120, 0x17F) ||
+           address_in(a, 0x1A0, 0x1FF));
+}
+
+uint32_t banked_to_linear(uint32_t a) { return (a / 128) * 80 + (a & 0x7F) + 8160; }
+
+uint32_t linear_to_banked(uint32_t l) { return ((l - 8192) % 80) + ((l - 8192) / 80) * 128 + 32; }
+
+void select_bank(const cg_symbol *object, int32_t bank) {
+  if (bank == BANK_UNKNOWN) {
+    if (!object || banksel_object == object) return;
+    bank_line_writer("\tbanksel\t" + symbol_asm_name(object) + "\n");
+    track_forget(chip_params.family == FAMILY_QEL14E ? TRK_BSR
+                 : chip_params.family == FAMILY_QEL12 ? TRK_FSR5 | TRK_FSR6 | TRK_FSR7
+                                                      : TRK_RP0 | TRK_RP1 | TRK_IRP);
+    banksel_object = object;
+    return;
+  }
+  if (bank == BANK_NONE || chip_params.banks <= 1) return;
+  banksel_object = nullptr;
+  uint32_t a = object ? symbol_byte_address(object) : 0;
+  bool absolute = object && (object->flags & SF_ABSOLUTE);
+  switch (chip_params.family) {
+    case FAMILY_QEL12:
+      select_bits(qel12_bits, bank_bits_in_use(3), bank);
+      break;
+    case FAMILY_QEL14:
+      if (absolute && address_in(a, 2, 4)) return;
+      select_bits(qel14_bits, bank_bits_in_use(2), bank);
+      break;
+    case FAMILY_QEL14E:
+      if (absolute && address_in(a, 2, 11)) return;
+      if (!track_known_as(TRK_BSR, static_cast<uint32_t>(bank) & TRK_BSR)) write("\tmovlb %d\t; select bank%d\n", bank, bank);
+      track_set(TRK_BSR, static_cast<uint32_t>(bank));
+      break;
+  }
+}
+
+void select_irp_bank(int32_t bank) {
+  if (chip_params.banks <= 1 || bank < 0) return;
+  uint32_t value = (bank & 2) ? TRK_IRP : 0;
+  if (!track_known_as(TRK_IRP, value)) {
+    char buf[64];
+    snprintf(buf, sizeof buf, "\tb%cf\tstatus, 7\t;select IRP bank%d\n", value ? 's' : 'c', bank);
+    bank_line_writer(buf);
+  }
+  track_set(TRK_IRP, value);
+}
+
+void emit_bank_pair_select(int32_t bank) {
+  if (chip_params.banks <= 1 || bank <= 1) return;
+  write("\tmovlw %d\t; select bank%d/%d\n", bank / 2, bank, bank + 1);
+}
+
+void emit_fsr_high(bool second_fsr, int32_t bank) {
+  const char *reg = second_fsr ? "fsr1h" : "fsr0h";
+  bank_line_writer(std::string(bank > 1 ? "\tmovwf " : "\tclrf ") + reg + "\t");
+}
+
+std::string apbank_macro(int32_t bank) {
+  char buf[128];
+  int f = chip_params.family;
+  if ((f == FAMILY_QEL12 || f == FAMILY_QEL14) && bank >= 0 && bank <= 3) {
+    const char *reg = f == FAMILY_QEL12 ? "fsr" : "status";
+    snprintf(buf, sizeof buf, "apbank macro\n\tb%cf\t%s,5\n\tb%cf\t%s,6\n\tendm\n", bank & 1 ? 's' : 'c', reg,
+             bank & 2 ? 's' : 'c', reg);
+  } else if (f == FAMILY_QEL14E && bank >= 0 && bank < 16) {
+    snprintf(buf, sizeof buf, "apbank macro\n\tmovlb\t%d\n\tendm\n", bank);
+  } else {
+    snprintf(buf, sizeof buf, "apbank macro\n\t; no bank selection necessary for common memory\n\tendm\n");
+  }
+  return buf;
+}
+
+std::string show_bank_state() {
+  std::string out;
+  auto bit = [&](const char *name, uint32_t mask) {
+    bool known = (track.known & mask) == mask;
+    out += std::string(name) + "=" + (known ? ((track.value & mask) ? "1" : "0") : "?") + " ";
+  };
+  switch (chip_params.family) {
+    case FAMILY_QEL12:
+      bit("FSR5", TRK_FSR5);
+      if (chip_params.banks > 2) bit("FSR6", TRK_FSR6);
+      if (chip_params.banks > 4) bit("FSR7", TRK_FSR7);
+      break;
+    case FAMILY_QEL14:
+      bit("RP0", TRK_RP0), bit("RP1", TRK_RP1), bit("IRP", TRK_IRP);
+      out += "\n";
+      break;
+    case FAMILY_QEL14E: {
+      char buf[32];
+      snprintf(buf, sizeof buf, "BSR=%" PRIu32 " ", track.value & TRK_BSR);
+      out += buf;
+      break;
+    }
+  }
+  return out;
+}

@@ -1,0 +1,55 @@
+// Bank selection per architecture. Data memory is banked and each family selects banks
+// its own way: the 12-bit family through FSR bits 5-7, the 14-bit family through STATUS
+// RP0/RP1 (and IRP for indirect access), the enhanced family through the bank register
+// (movlb). Selection lines are written only for bank bits the tracked state does not
+// already know to hold the needed value.
+//
+// The small queries at the top are what rule conditions ask of an object.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct cg_symbol;
+struct cg_node;
+
+enum : int32_t { BANK_NONE = -1, BANK_UNKNOWN = -3 };
+
+// Tracked bits of the bank selection.
+enum : uint32_t {
+  TRK_FSR5 = 32, TRK_FSR6 = 64, TRK_FSR7 = 128,  // 12-bit family
+  TRK_RP0 = 32, TRK_RP1 = 64, TRK_IRP = 256,      // 14-bit family
+  TRK_BSR = 31                                    // enhanced family: the bank register
+};
+
+// ---- queries ----
+int32_t bank_of_address(uint32_t address);
+// The bank of the symbol's address (a bit object's address is a bit address).
+int32_t bank_of_symbol(const cg_symbol *s);
+bool symbol_is_bit(const cg_symbol *s);
+uint32_t symbol_byte_address(const cg_symbol *s);
+// In common memory (seen from every bank): no selection is ever needed.
+bool symbol_in_common(const cg_symbol *s);
+// The bank that an access to the object selects: BANK_NONE for common memory, the
+// address's bank for an absolute object, else its region's bank (BANK_UNKNOWN when the
+// object has no region yet or its region has no bank).
+int32_t bank_of_object(const cg_symbol *s);
+// The bank of an instruction operand: conversions, additions, dereferences and bit-fields
+// pass to their left operand; an ID asks bank_of_object; anything else BANK_UNKNOWN.
+int32_t bank_of_operand(const cg_node *n);
+// Rule condition DIRECT_SFR_ADDR.
+bool direct_sfr_addr(const cg_node *n);
+
+// ---- linear memory of the enhanced family ----
+uint32_t banked_to_linear(uint32_t address);
+uint32_t linear_to_banked(uint32_t linear);
+
+// ---- selection ----
+// Every line goes through this writer (the assembly text by default).
+extern void (*bank_line_writer)(const std::string &line);
+// `object` is the ID operand (may be null).
+void select_bank(const cg_symbol *object, int32_t bank);
+void select_irp_bank(int32_t bank);
+void emit_bank_pair_select(int32_t bank);
+void emit_fsr_high(bool second_fsr, int32_t bank);
+std::string apbank_macro(int32_t bank);
+std::string show_bank_state();

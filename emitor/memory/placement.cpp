@@ -1,0 +1,211 @@
+#include "placement.h"
+
+#include <algorithm>
+
+#include "alert.h"
+#include "banksel.h"
+#include "regions.h"
+#include "settings.h"
+#include "symbols.h"
+#include "types.h"
+
+namespace {
+
+bool is_ram(const cg_region *r) {
+  return r->space == 1 && !(r->flags & RF_EXCLUDED) && r->psects[PS_BSS] && r != region_data &&
+         r != region_stack && r != region_abs;
+}
+
+void drop_region(cg_region *r) {
+  for (std::vector<cg_region *> *list : {&all_regions, &stack_regions, &bit_regions})
+    list->erase(std::remove(list->begin(), list->end(), r), list->end());
+}
+
+void insert_after(std::vector<cg_region *> &list, cg_region *at, cg_region *r) {
+  auto it = std::find(list.begin(), list.end(), at);
+  if (it != list.end()) list.insert(it + 1, r);
+}
+
+// R holds the object strictly inside: R keeps [low, a) as "Rl", a copy "Rh" takes [end, high].
+void split_region(cg_region *r, uint32_t a, uint32_t end) {
+  cg_region *upper = new cg_region(*r);
+  upper->members.clear();
+  static uint32_t copies = 0;
+  upper->serial = 100000 + ++copies;
+  upper->name = r->name + "h";
+  for (int i = 0; i < PS_COUNT; i++)
+    if (r->psects[i]) {
+      upper->psects[i] = new cg_psect(*r->psects[i]);
+      upper->psects[i]->name += "h";
+      upper->psects[i]->region = upper;
+      r->psects[i]->name += "l";
+    }
+  r->name += "l";
+  upper->low = end;
+  upper->size = r->low + r->size - end;
+  r->size = a - r->low;
+  r->flags |= RF_CUT;
+  upper->flags |= RF_CUT;
+  insert_after(all_regions, r, upper);
+  insert_after(stack_regions, r, upper);
+  insert_after(bit_regions, r, upper);
+}
+
+void cut_around(cg_symbol *s) {
+  if (type_qualifiers(s->type) & Q_CONST) {
+    s->region = region_code;
+    return;
+  }
+  uint32_t a = symbol_byte_address(s);
+  uint32_t end = a + (symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1)));
+  cg_region *home = nullptr;
+  std::vector<cg_region *> regions = all_regions;
+  for (cg_region *r : regions) {
+    if (!is_ram(r) || r->size == 0) continue;
+    uint32_t low = r->low, high = r->low + r->size;  // [low, high)
+    if (end <= low || a >= high) continue;
+    if (!home && a >= low) home = r;
+    if (a <= low && end >= high) {
+      drop_region(r);
+      if (home == r) home = nullptr;
+    } else if (a <= low) {
+      r->low = end, r->size = high - end, r->flags |= RF_CUT;
+    } else if (end >= high) {
+      r->size = a - low, r->flags |= RF_CUT;
+    } else {
+      split_region(r, a, end);
+    }
+  }
+  s->region = home ? home : region_abs;
+}
+
+bool fits_along_parents(const cg_region *r, uint32_t z) {
+  for (const cg_region *p = r->parent; p; p = p->parent)
+    if (p->size && p->size < p->placed + z) return false;
+  return true;
+}
+
+bool takes_symbol(const cg_region *r, const cg_symbol *s, uint32_t z) {
+  if ((r->flags & RF_EXCLUDED) || r->space == 2) return false;
+  return z <= r->size || (r->flags & RF_ANY_SIZE) || !s;
+}
+
+bool region_fits(const cg_region *r, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
+  if (initialised && !r->psects[PS_IDATA]) return false;
+  if (bit ? !(r->flags & RF_BIT) : (r->kind < 8 || (r->flags & RF_BIT))) return false;
+  return r->size >= z + region_used_size(r) && fits_along_parents(r, z) && takes_symbol(r, s, z);
+}
+
+cg_region *first_fit(const std::vector<cg_region *> &list, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
+  auto from = std::find(list.begin(), list.end(), s->region);
+  for (auto it = from == list.end() ? list.begin() : from; it != list.end(); ++it)
+    if (region_fits(*it, s, z, initialised, bit)) return *it;
+  return nullptr;
+}
+
+bool is_local(const cg_symbol *s) { return s->storage == SK_PARAM || s->storage == SK_AUTO; }
+
+// Average element size: through arrays to the element; a struct the rounded mean of its
+// members' averages; at least 1.
+uint64_t average_size(cg_type *t) {
+  t = strip_qualifiers(t);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (t && t->kind == TK_STRUCT && !t->members.empty()) {
+    uint64_t sum = 0;
+    for (const cg_symbol *m : t->members) sum += average_size(m->type);
+    return std::max<uint64_t>(1, (sum + t->members.size() / 2) / t->members.size());
+  }
+  return std::max<int64_t>(1, type_size(t));
+}
+
+void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised) {
+  if (symbol_is_bit(s)) {
+    r->bit_count++;
+    return;
+  }
+  r->counters[initialised ? PS_DATA : PS_BSS] += z;
+  for (cg_region *p = r; p; p = p->parent) p->placed += z;
+}
+
+}  // namespace
+
+void cut_regions_around(const std::vector<cg_symbol *> &absolutes) {
+  for (cg_symbol *s : absolutes)
+    if (s->flags & SF_ABSOLUTE) cut_around(s);
+}
+
+std::vector<cg_region *> ram_regions() {
+  std::vector<cg_region *> list;
+  for (cg_region *r : all_regions)
+    if (is_ram(r)) list.push_back(r);
+  return list;
+}
+
+uint64_t placement_weight(const cg_symbol *s, bool not_cleared) {
+  int64_t z = symbol_is_bit(s) ? 1 : type_size(s->type);
+  if ((s->flags & SF_ABSOLUTE) || z <= 0) return 0;
+  uint32_t q = type_qualifiers(s->type);
+  uint64_t w = average_size(s->type) * s->ref_count;
+  if (q & Q_NEAR) w *= 20;
+  if (q & Q_VOLATILE) w *= 2;
+  if (!not_cleared) w += 5;
+  return w * 256 / static_cast<uint64_t>(z);
+}
+
+cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
+  bool bit = symbol_is_bit(s);
+  std::vector<cg_region *> ram = ram_regions();
+  std::vector<cg_region *> candidates;
+  uint32_t shared = type_qualifiers(s->type) & bank_mask_union;
+  if (bit) {
+    candidates = bit_regions;
+  } else if (addrqual_mode != 0 && shared) {
+    for (cg_region *r : ram)
+      if (r->bank_class & shared) candidates.push_back(r);
+  } else {
+    candidates = is_local(s) ? stack_regions : ram;
+  }
+  if (cg_region *r = first_fit(candidates, s, z, initialised, bit)) return r;
+  if (bit || (addrqual_mode == 2 && shared)) return nullptr;
+  return first_fit(is_local(s) ? stack_regions : ram, s, z, initialised, bit);
+}
+
+bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {
+  for (cg_region *r : all_regions) r->placed = 0, r->bit_count = 0, std::fill(r->counters, r->counters + PS_COUNT, 0u);
+  std::stable_sort(vars.begin(), vars.end(), [](const placement_var &a, const placement_var &b) {
+    bool abit = symbol_is_bit(a.symbol), bbit = symbol_is_bit(b.symbol);
+    if (abit != bbit) return abit;
+    return placement_weight(a.symbol, a.not_cleared) > placement_weight(b.symbol, b.not_cleared);
+  });
+  bool any = false;
+  for (const placement_var &v : vars) {
+    cg_symbol *s = v.symbol;
+    if ((s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) || is_function_type(s->type)) continue;
+    uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
+    cg_region *r = choose_region(s, z, v.initialised);
+    if (!r) {
+      message(1250, z, z == 1 ? "byte" : "bytes", symbol_asm_name(s));
+      if (s->region) changed.push_back(s), any = true;
+      s->region = nullptr;
+      continue;
+    }
+    if (r != s->region) {
+      s->region = r;
+      for (cg_symbol *m : s->member_copies) m->region = r;
+      changed.push_back(s);
+      any = true;
+    }
+    count_placed(r, s, z, v.initialised);
+  }
+  return any;
+}
+
+int place_until_stable(const std::vector<placement_var> &vars) {
+  int rounds = 0;
+  std::vector<cg_symbol *> changed;
+  while (rounds < PLACEMENT_ROUNDS) {
+    rounds++;
+    if (!place_symbols(vars, changed)) break;
+  }
+  return rounds;
+}

@@ -1,0 +1,37 @@
+// Where the global and static variables live: the RAM regions are cut around absolute
+// objects, and every other variable is given the first region, in preference order,
+// that has room for it, the heaviest (most referenced per byte) first. The whole-program
+// stage repeats placement until no variable changes region.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+struct cg_symbol;
+struct cg_region;
+
+// Absolute objects, once before the first placement: a const one goes to CODE; any other
+// takes the region that holds its start, and the regions it overlaps are shortened,
+// removed or split in two (R becomes "Rl" and "Rh", psects likewise).
+void cut_regions_around(const std::vector<cg_symbol *> &absolutes);
+
+// The RAM regions that take externs and statics, in preference order.
+std::vector<cg_region *> ram_regions();
+
+// Placement weight: per byte, how much a variable gains from an early (cheap) region.
+uint64_t placement_weight(const cg_symbol *s, bool not_cleared);
+
+struct placement_var {
+  cg_symbol *symbol;
+  bool initialised;
+  bool not_cleared;
+};
+// One placement round over the variables; the variables that changed region are added
+// to `changed`. True when any changed. Message 1250 for a variable that fits nowhere.
+bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed);
+
+enum { PLACEMENT_ROUNDS = 8 };
+// Rounds until nothing changes, at most PLACEMENT_ROUNDS. Returns the rounds run.
+int place_until_stable(const std::vector<placement_var> &vars);
+
+// The region chosen for a variable of z bytes (null when none).
+cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised);

@@ -1,0 +1,182 @@
+#include "ptrsolve.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+#include "banksel.h"
+#include "pointers.h"
+#include "regions.h"
+#include "settings.h"
+#include "symbols.h"
+#include "types.h"
+
+bool string_pointers_one_byte = false;
+uint32_t ptr_solve_rounds = 0, ptr_solve_bound = 0;
+
+namespace {
+
+bool add_target(pointer_info *p, cg_symbol *s) {
+  if (!s || bitset_has(p->targets, s->serial)) return false;
+  add_ptr_target(p, s);
+  return true;
+}
+
+// The records reached from p after `depth` dereferences.
+std::vector<pointer_info *> reach(pointer_info *p, int32_t depth) {
+  std::vector<pointer_info *> level{p};
+  for (int32_t d = 0; d < depth; d++) {
+    std::vector<pointer_info *> next;
+    for (pointer_info *q : level)
+      for (cg_symbol *t : q->target_list) {
+        pointer_info *r = symbol_ptr_info(t);
+        if (std::find(next.begin(), next.end(), r) == next.end()) next.push_back(r);
+      }
+    level.swap(next);
+  }
+  return level;
+}
+
+bool is_function_pointer(const cg_symbol *s) {
+  cg_type *t = strip_qualifiers(s ? s->type : nullptr);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  return t && t->kind == TK_POINTER && is_function_type(strip_qualifiers(t->target));
+}
+
+// A call through a function pointer stores its arguments in the pointer's parameter
+// proxies; every function it may reach receives them in its own parameters.
+void pass_pointer_params() {
+  for (const ptr_assign &a : std::vector<ptr_assign>(ptr_assignments())) {
+    for (pointer_info *p : {a.target, a.source}) {
+      cg_symbol *fp = p->owner;
+      if (!fp || fp->params.empty()) continue;
+      for (cg_symbol *f : std::vector<cg_symbol *>(p->target_list)) {
+        if (!is_function_type(f->type)) continue;
+        for (size_t i = 0; i < fp->params.size() && i < f->params.size(); i++)
+          record_ptr_assign(symbol_ptr_info(f->params[i]), 1, symbol_ptr_info(fp->params[i]), 1);
+      }
+    }
+  }
+}
+
+// Every record the assignments name or reach, in a stable order.
+std::vector<pointer_info *> graph_records() {
+  std::vector<pointer_info *> out;
+  std::set<pointer_info *> seen;
+  auto add = [&](pointer_info *p) {
+    if (p && seen.insert(p).second) out.push_back(p);
+  };
+  for (const ptr_assign &a : ptr_assignments()) add(a.target), add(a.source);
+  for (size_t i = 0; i < out.size(); i++)
+    for (cg_symbol *t : out[i]->target_list) add(symbol_ptr_info(t));
+  return out;
+}
+
+bool assignment_round() {
+  bool grew = false;
+  for (const ptr_assign &a : ptr_assignments()) {
+    std::vector<pointer_info *> sources = reach(a.source, a.source_depth);
+    std::vector<pointer_info *> targets = reach(a.target, a.target_depth - 1);
+    for (pointer_info *t : targets)
+      for (pointer_info *s : sources) {
+        if (s->owner) {
+          grew |= add_target(t, s->owner);
+        } else {
+          // An intermediate value stands for what it holds.
+          for (cg_symbol *x : std::vector<cg_symbol *>(s->target_list)) grew |= add_target(t, x);
+        }
+      }
+  }
+  return grew;
+}
+
+uint32_t count_targets() {
+  std::set<cg_symbol *> all;
+  for (pointer_info *p : graph_records()) all.insert(p->target_list.begin(), p->target_list.end());
+  return static_cast<uint32_t>(all.size());
+}
+
+void finish_records() {
+  for (pointer_info *p : graph_records()) {
+    // A pointer to a function pointer sees that pointer's functions as well.
+    for (cg_symbol *t : std::vector<cg_symbol *>(p->target_list))
+      if (is_function_pointer(t) && t->ptr)
+        for (cg_symbol *f : std::vector<cg_symbol *>(t->ptr->target_list)) add_target(p, f);
+    int32_t size = 0;
+    for (cg_symbol *t : p->target_list) {
+      t->flags2 |= S2_PTR_TARGET;
+      size = std::max<int32_t>(size, static_cast<int32_t>(std::max<int64_t>(type_size(t->type), 0)));
+    }
+    p->size = size;
+  }
+}
+
+bool is_data_region(const cg_region *r) { return r == region_data; }
+
+uint32_t class_of_target(const cg_symbol *t) {
+  if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
+  const cg_region *r = t->region;
+  if (!r) return PC_BANKS;
+  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) && t->const_value ? PC_ROM_ABS_INIT : 0);
+  if (r->space == 2) return PC_SPACE2;
+  if (r == region_null) return PC_NULL;
+  if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
+  const cg_region *top = r;
+  for (const cg_region *q = r; q; q = q->parent) {
+    top = q;
+    if (is_data_region(q)) break;
+  }
+  switch (top->space) {
+    case 1: {
+      int32_t b = (t->flags & SF_ABSOLUTE) ? bank_of_symbol(t) : r->bank;
+      if (b == BANK_NONE) return PC_COMMON;
+      return b >= 0 && b < 32 ? 1u << (b / 2) : PC_BANKS;
+    }
+    case 0: return PC_ROM;
+    case 2: return PC_SPACE2;
+    default: return 0;
+  }
+}
+
+int bank_bits(uint32_t bits) {
+  int n = 0;
+  for (uint32_t b = bits & PC_BANKS; b; b &= b - 1) n++;
+  return n;
+}
+
+}  // namespace
+
+bool solve_pointer_targets() {
+  pass_pointer_params();
+  bool changed = false;
+  std::vector<pointer_info *> records = graph_records();
+  ptr_solve_bound = static_cast<uint32_t>(records.size()) * (count_targets() + ptr_assignments().size() + 1) + 1;
+  ptr_solve_rounds = 0;
+  while (ptr_solve_rounds < ptr_solve_bound) {
+    ptr_solve_rounds++;
+    if (!assignment_round()) break;
+    changed = true;
+    // New targets may name functions whose parameters now receive arguments.
+    pass_pointer_params();
+  }
+  finish_records();
+  return changed;
+}
+
+int32_t pointer_class(pointer_info *p) {
+  if (!p) return ptr_graph_complete ? 1 : 2;
+  if (is_function_pointer(p->owner)) return 1;
+  uint32_t bits = 0;
+  for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
+  p->flags = (p->flags & ~(PC_BANKS | PC_COMMON | PC_ROM | PC_SPACE2 | PC_RAM_SYMBOL | PC_NULL | PC_ROM_ABS_INIT)) | bits;
+  if (p->owner && (p->owner->flags & SF_UNDEFINED)) return 2;
+  if (bits & PC_ROM) {
+    if (bits & 0x3FFFF & ~PC_ROM) return 2;
+    return string_pointers_one_byte && !(bits & PC_ROM_ABS_INIT) ? 1 : 2;
+  }
+  if (chip_params.family == FAMILY_QEL12) return 1;
+  int n = bank_bits(bits);
+  if (n >= 2) return 2;
+  if (n == 1) return 1;
+  return ptr_graph_complete ? 1 : 2;
+}

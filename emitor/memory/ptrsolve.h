@@ -1,0 +1,34 @@
+// The pointer target solver and pointer classes. While the input is read every
+// assignment that moves an address or a pointer value is recorded (pointers.h); the
+// whole-program stage then runs solving passes until no target set grows. The sets decide
+// each pointer's class (which memories its targets lie in) and its size.
+#pragma once
+#include <cstdint>
+
+struct pointer_info;
+
+// Class bits of a pointer_info.
+enum : uint32_t {
+  PC_BANKS = 0xFFFF,          // bit n: a target in RAM banks 2n and 2n + 1
+  PC_COMMON = 0x20000,
+  PC_ROM = 0x40000,
+  PC_SPACE2 = 0x80000,
+  PC_RAM_SYMBOL = 0x100000,   // the RAM memory-space symbol is a target
+  PC_NULL = 0x200000,
+  PC_ROM_ABS_INIT = 0x400000  // a program-memory target at an absolute address with initial values
+};
+
+// Set by the string-table sizing: string pointers fit in one byte.
+extern bool string_pointers_one_byte;
+
+// One solving pass: function-pointer parameters, then the assignments to a fixed point,
+// then the pointer sizes and target marks. True when any set changed.
+bool solve_pointer_targets();
+// Rounds of the last fixed point, and the bound it may not pass: every round that goes
+// on adds at least one target to one record, so the count of records times the count
+// of symbols that are targets, plus one, is never passed.
+extern uint32_t ptr_solve_rounds, ptr_solve_bound;
+
+// Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
+// record's class bits.
+int32_t pointer_class(pointer_info *p);

@@ -1,0 +1,187 @@
+// Regions cut around absolute objects, and variables placed by weight and bank qualifier.
+#include "test_support.h"
+#include "banksel.h"
+#include "placement.h"
+#include "regions.h"
+
+namespace {
+
+class placement_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    saved_all = all_regions, saved_stack = stack_regions, saved_bit = bit_regions;
+    saved_union = bank_mask_union;
+    saved_chip = chip_params;
+    saved_mode = addrqual_mode;
+    all_regions.clear(), stack_regions.clear(), bit_regions.clear();
+    chip_params.family = FAMILY_QEL14;
+    chip_params.banks = 4;
+    bank_mask_union = 0;
+    saved_abs = region_abs;
+    region_abs = new cg_region;
+    region_abs->name = "ABS";
+    region_abs->space = 1;
+  }
+  void TearDown() override {
+    all_regions = saved_all, stack_regions = saved_stack, bit_regions = saved_bit;
+    bank_mask_union = saved_union;
+    chip_params = saved_chip;
+    addrqual_mode = saved_mode;
+    delete region_abs;
+    region_abs = saved_abs;
+    model_test::TearDown();
+  }
+  cg_region *bank(const char *name, int32_t b, uint32_t low, uint32_t size) {
+    cg_region *r = region_new(name, 8, nullptr, 1);
+    r->bank = b;
+    r->low = low;
+    r->size = size;
+    r->preference = b < 0 ? 0 : b + 1;
+    r->bank_class = b < 0 ? 8 : 512u << b;
+    bank_mask_union |= r->bank_class;
+    const char *prefixes[PS_COUNT] = {"cstack", "bss", "data", "idata", "nv"};
+    for (int i = 0; i < PS_COUNT; i++) r->psects[i] = new cg_psect{prefixes[i] + r->name, 13 + i, "", r};
+    r->flags |= RF_STACK;
+    stack_regions.push_back(r);
+    return r;
+  }
+  cg_symbol *var(const char *type, uint32_t refs = 1) {
+    cg_symbol *s = object(type);
+    s->ref_count = refs;
+    return s;
+  }
+  // "[n]t": an array of n elements of t.
+  cg_symbol *var_array(uint32_t n, const char *type, uint32_t refs = 1) {
+    cg_symbol *s = var(type, refs);
+    s->type = array_of(s->type, n);
+    return s;
+  }
+  cg_symbol *absolute(const char *type, uint32_t address) {
+    cg_symbol *s = type[0] == '[' ? var_array(static_cast<uint32_t>(atoi(type + 1)), strchr(type, ']') + 1) : var(type);
+    s->flags |= SF_ABSOLUTE;
+    s->address = address;
+    return s;
+  }
+  std::vector<cg_region *> saved_all, saved_stack, saved_bit;
+  uint32_t saved_union = 0;
+  chip_params_t saved_chip;
+  int32_t saved_mode = 0;
+  cg_region *saved_abs = nullptr;
+};
+
+std::vector<std::string> names(const std::vector<cg_region *> &list) {
+  std::vector<std::string> out;
+  for (const cg_region *r : list) out.push_back(r->name + ":" + std::to_string(r->low) + "+" + std::to_string(r->size));
+  return out;
+}
+
+void check_split();
+
+struct cut_case {
+  uint32_t address;
+  const char *type;
+  std::vector<std::string> regions;
+  const char *home;
+};
+
+TEST_F(placement_test, absolute_objects_cut_the_regions_they_overlap) {
+  const cut_case cases[] = {
+      // Strictly inside: split into a lower and an upper part.
+      {0x40, "ui", {"BANK0l:32+32", "BANK0h:66+46", "BANK1:160+80"}, "BANK0l"},
+      // At the low end: shortened from below; at the high end: from above.
+      {0x20, "ui", {"BANK0:34+78", "BANK1:160+80"}, "BANK0"},
+      {0x6F, "uc", {"BANK0:32+79", "BANK1:160+80"}, "BANK0"},
+      // Covering a region wholly: the region goes.
+      {0x9F, "[82]uc", {"BANK0:32+80"}, "ABS"},
+      // A bit object by its byte.
+      {0x30 * 8 + 3, "b", {"BANK0l:32+16", "BANK0h:49+63", "BANK1:160+80"}, "BANK0l"},
+      // Outside every region: ABS.
+      {0x190, "uc", {"BANK0:32+80", "BANK1:160+80"}, "ABS"},
+  };
+  for (const cut_case &c : cases) {
+    all_regions.clear(), stack_regions.clear();
+    bank("BANK0", 0, 0x20, 0x50);
+    bank("BANK1", 1, 0xA0, 0x50);
+    std::vector<cg_region *> before = all_regions;
+    cg_symbol *s = absolute(c.type, c.address);
+    cut_regions_around({s});
+    EXPECT_EQ(names(all_regions), c.regions) << c.address;
+    EXPECT_EQ(s->region ? s->region->name : "", c.home) << c.address;
+    if (c.address == 0x40) check_split();
+  }
+}
+
+void check_split() {
+  cg_region *lower = find_region("BANK0l"), *upper = find_region("BANK0h");
+  ASSERT_TRUE(lower && upper);
+  EXPECT_EQ(lower->psects[PS_BSS]->name, "bssBANK0l");
+  EXPECT_EQ(upper->psects[PS_BSS]->name, "bssBANK0h");
+  EXPECT_EQ(upper->psects[PS_BSS]->region, upper);
+  EXPECT_TRUE((lower->flags & RF_CUT) && (upper->flags & RF_CUT));
+  EXPECT_NE(std::find(stack_regions.begin(), stack_regions.end(), upper), stack_regions.end());
+}
+
+TEST_F(placement_test, a_const_absolute_object_goes_to_code) {
+  bank("BANK0", 0, 0x20, 0x50);
+  cg_symbol *s = absolute("DCuc", 0x40);
+  cut_regions_around({s});
+  EXPECT_EQ(s->region, region_code);
+  EXPECT_EQ(all_regions.size(), 1u);
+}
+
+TEST_F(placement_test, heavier_variables_are_placed_first) {
+  cg_region *b0 = bank("BANK0", 0, 0x20, 4), *b1 = bank("BANK1", 1, 0xA0, 0x50);
+  cg_symbol *rare = var("ui", 1), *often = var("ui", 9), *volatile_one = var("Vui", 5);
+  std::vector<cg_symbol *> changed;
+  EXPECT_TRUE(place_symbols({{rare, false, false}, {often, false, false}, {volatile_one, false, false}}, changed));
+  EXPECT_EQ(often->region, b0);
+  EXPECT_EQ(volatile_one->region, b0);
+  EXPECT_EQ(rare->region, b1);
+  EXPECT_EQ(region_used_size(b0), 4u);
+  EXPECT_GT(placement_weight(often, false), placement_weight(rare, false));
+  EXPECT_EQ(placement_weight(absolute("ui", 0x30), false), 0u);
+}
+
+TEST_F(placement_test, bank_qualifiers_under_each_addrqual_mode) {
+  struct row {
+    int32_t mode;
+    const char *region;  // of a bank1 variable that does not fit in bank 1
+    std::vector<int> messages;
+  };
+  const row rows[] = {{0, "BANK0", {}}, {1, "BANK0", {}}, {2, "", {1250}}};
+  for (const row &r : rows) {
+    all_regions.clear(), stack_regions.clear();
+    bank("BANK0", 0, 0x20, 0x50);
+    bank("BANK1", 1, 0xA0, 2);
+    addrqual_mode = r.mode;
+    cg_symbol *s = var_array(4, "uc");  // bank1-qualified, 4 bytes
+    s->type = qualify_type(s->type, Q_BANK1);
+    std::vector<cg_symbol *> changed;
+    place_symbols({{s, false, false}}, changed);
+    EXPECT_EQ(s->region ? s->region->name : "", r.region) << r.mode;
+    EXPECT_EQ(taken_messages(), r.messages) << r.mode;
+  }
+  // A bank1 variable that fits goes to bank 1 ahead of bank 0 when the qualifier counts.
+  all_regions.clear(), stack_regions.clear();
+  bank("BANK0", 0, 0x20, 0x50);
+  cg_region *b1 = bank("BANK1", 1, 0xA0, 0x50);
+  addrqual_mode = 1;
+  cg_symbol *s = var("uc");
+  s->type = qualify_type(s->type, Q_BANK1);
+  std::vector<cg_symbol *> changed;
+  place_symbols({{s, false, false}}, changed);
+  EXPECT_EQ(s->region, b1);
+}
+
+TEST_F(placement_test, placement_settles_and_the_round_bound_holds) {
+  bank("BANK0", 0, 0x20, 3);
+  cg_symbol *a = var("ui", 3), *b = var("ui", 2), *big = var_array(200, "uc");
+  EXPECT_EQ(place_until_stable({{a, false, false}, {b, false, false}, {big, false, false}}), 2);
+  EXPECT_EQ(taken_messages(), (std::vector<int>{1250, 1250, 1250, 1250}));
+  EXPECT_NE(a->region, nullptr);
+  EXPECT_EQ(b->region, nullptr);
+  EXPECT_EQ(big->region, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Records of the debug-symbol file, each checked as a whole line.
+#include "ptrsolve.h"
+#include "regions.h"
+#include "sdbfile.h"
+#include "test_support.h"
+
+namespace {
+
+class sdbfile_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    saved_stream = sdb_stream;
+    saved_chip = chip_params;
+    sdb_stream = tmpfile();
+    sdb_reset_position();
+  }
+  void TearDown() override {
+    fclose(sdb_stream);
+    sdb_stream = saved_stream;
+    chip_params = saved_chip;
+    model_test::TearDown();
+  }
+  std::string written() {
+    fflush(sdb_stream);
+    rewind(sdb_stream);
+    std::string text;
+    for (int c; (c = fgetc(sdb_stream)) != EOF;) text += static_cast<char>(c);
+    fclose(sdb_stream);
+    sdb_stream = tmpfile();
+    return text;
+  }
+  cg_symbol *sym(const char *name, const char *type, storage_kind storage) {
+    cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
+    s->type = parse_type_string(type);
+    s->storage = storage;
+    s->file = nullptr;
+    return s;
+  }
+  FILE *saved_stream = nullptr;
+  chip_params_t saved_chip;
+};
+
+TEST_F(sdbfile_test, a_static_with_its_position) {
+  cg_symbol *count = sym("_count", "i", SK_STATIC);
+  count->c_name = "_count";
+  count->file = intern_file_name("main.c");
+  count->line = 3;
+  write_sdb_variable(count);
+  EXPECT_EQ(written(), "\"3 main.c\n[v _count `i  1 s 2 count ]\n");
+  EXPECT_TRUE(count->flags & SF_SDB_WRITTEN);
+  count->line = 5;
+  write_sdb_variable(count);
+  EXPECT_EQ(written(), "\"5\n[v _count `i  1 s 2 count ]\n");
+}
+
+TEST_F(sdbfile_test, location_fields_by_storage) {
+  cg_symbol *e = sym("_sd_e", "uc", SK_EXTERN), *a = sym("_sd_a", "uc", SK_EXTERN);
+  a->flags |= SF_ABSOLUTE;
+  a->address = 0x20;
+  cg_symbol *p = sym("_sd_p", "i", SK_PARAM), *unused = sym("_sd_u", "i", SK_AUTO);
+  p->flags2 |= S2_REFERENCED;
+  p->offset = 4;
+  cg_symbol *made = sym("_sd_m", "i", SK_EXTERN);
+  made->flags |= SF_MADE_UP;
+  for (cg_symbol *s : {e, a, p, unused, made}) write_sdb_variable(s);
+  EXPECT_EQ(written(), "[v _sd_e `uc  1 e 1 0 ]\n[v _sd_a `uc  1 e 1 @32 ]\n[v _sd_p `i  1 p 2 4 ]\n");
+}
+
+TEST_F(sdbfile_test, type_strings_with_pointer_letters) {
+  cg_type *chars = array_of(parse_type_string("DCc"), 4);
+  EXPECT_EQ(sdb_type_string(chars, nullptr), "`[4]DCc ");
+  chip_params.family = FAMILY_QEL14;
+  cg_region *b[3];
+  for (int i = 0; i < 3; i++) b[i] = region_new("SD_BANK" + std::to_string(i), 8, nullptr, 1), b[i]->bank = i;
+  cg_region *code = region_new("SD_CODE", 8, nullptr, 0);
+  struct row {
+    const char *type;
+    std::vector<cg_region *> targets;
+    bool strings_one_byte;
+    const char *expected;
+  };
+  const row rows[] = {
+      {"*i", {b[0]}, false, "`*.0i "},
+      {"*i", {b[1], b[2]}, false, "`*i "},
+      {"*DCc", {code}, true, "`*.cDCc "},
+      {"*DCc", {code}, false, "`*.dDCc "},
+  };
+  for (const row &r : rows) {
+    string_pointers_one_byte = r.strings_one_byte;
+    cg_symbol *p = object(r.type);
+    for (cg_region *reg : r.targets) {
+      cg_symbol *t = object("i");
+      t->region = reg;
+      add_ptr_target(symbol_ptr_info(p), t);
+    }
+    EXPECT_EQ(sdb_type_string(p->type, symbol_ptr_info(p)), r.expected) << r.type;
+  }
+  string_pointers_one_byte = false;
+  for (cg_region *r : {b[0], b[1], b[2], code})
+    all_regions.erase(std::remove(all_regions.begin(), all_regions.end(), r), all_regions.end());
+}
+
+TEST_F(sdbfile_test, struct_with_a_bit_field_and_an_anonymous_tag) {
+  cg_symbol *tag = cg_new_symbol();
+  tag->cls = CL_STRUCT;
+  tag->type = new_type(TK_STRUCT);
+  tag->type->size = 2;
+  cg_symbol *f = cg_new_symbol(), *n = cg_new_symbol();
+  f->c_name = "f", f->type = parse_type_string("ui"), f->bitfield = true, f->bit_width = 3, f->bit_offset = 5;
+  n->c_name = "n", n->type = parse_type_string("uc"), n->offset = 1;
+  tag->type->members = {f, n};
+  write_sdb_struct(tag);
+  EXPECT_EQ(written(), "[s S" + std::to_string(tag->serial) + " . 2 `ui 1 f 2 0 :3:5 \n`uc 1 n 1 1 \n]\n");
+}
+
+}  // namespace

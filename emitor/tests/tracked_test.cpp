@@ -1,0 +1,126 @@
+// The tracked state: merges at joins, calls, and the flow over a function's blocks.
+#include "test_support.h"
+#include "tracked.h"
+
+namespace {
+
+class tracked_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    track_reset();
+  }
+  void TearDown() override {
+    track_reset();
+    model_test::TearDown();
+  }
+};
+
+TEST_F(tracked_test, merge_and_overlay) {
+  struct row {
+    track_pair a, b, merged, overlaid;
+  };
+  const row rows[] = {
+      {{0x60, 0x20}, {0x60, 0x20}, {0x60, 0x20}, {0x60, 0x20}},
+      {{0x60, 0x20}, {0x60, 0x60}, {0x20, 0x20}, {0x60, 0x60}},
+      {{0x20, 0x20}, {0x40, 0x40}, {0x00, 0x20}, {0x60, 0x60}},
+      {{0x00, 0x00}, {0x20, 0x20}, {0x00, 0x00}, {0x20, 0x20}},
+  };
+  for (const row &r : rows) {
+    track_pair m = track_merge_pair(r.a, r.b), o = track_overlay(r.a, r.b);
+    EXPECT_EQ(m.known, r.merged.known);
+    EXPECT_EQ(m.value & m.known, r.merged.value & r.merged.known);
+    EXPECT_EQ(o.known, r.overlaid.known);
+    EXPECT_EQ(o.value, r.overlaid.value);
+  }
+}
+
+TEST_F(tracked_test, set_forget_and_ask) {
+  track_set(0x20, 0x20);
+  EXPECT_TRUE(track_known_as(0x20, 0x20));
+  EXPECT_FALSE(track_known_as(0x20, 0));
+  EXPECT_FALSE(track_is_known(0x60));
+  EXPECT_EQ(track_known_ones(0x60), 0x20u);
+  track_forget(0x20);
+  EXPECT_FALSE(track_is_known(0x20));
+  EXPECT_EQ(track.touched, 0x60u);
+  EXPECT_TRUE(track.dirty);
+}
+
+TEST_F(tracked_test, call_sites_merge_into_the_entry_state) {
+  cg_symbol *f = object("(v"), *g = object("(v");
+  track_joins_stored = true;
+  track_measuring = true;
+  track_set(0x60, 0x20);
+  track_at_call({f, g});
+  track_set(0x40, 0x40);  // a second site of f with RP1 different, RP0 alike
+  track_at_call({f});
+  EXPECT_EQ(function_track(f).entry.known, 0x20u);
+  EXPECT_EQ(function_track(f).entry.value & 0x20, 0x20u);
+  EXPECT_EQ(function_track(g).entry.known, 0x60u);
+  // Before joins are stored nothing accumulates.
+  cg_symbol *h = object("(v");
+  track_joins_stored = false;
+  track_at_call({h});
+  EXPECT_FALSE(function_track(h).entry_seen);
+}
+
+TEST_F(tracked_test, callee_that_does_not_touch_a_bit_keeps_it_known) {
+  cg_symbol *f = object("(v"), *g = object("(v");
+  function_track(f).unchanged = ~0x20u;  // f sets RP0 to 1 on exit
+  track_set_exit(f, 0x20, 0x20);
+  function_track(g).unchanged = ~0x40u;  // g forgets RP1
+  track_set(0x60, 0x40);
+  track_after_call({f});
+  EXPECT_TRUE(track_known_as(0x60, 0x60));
+  track_after_call({f, g});  // through a pointer: only what both keep stays known
+  EXPECT_FALSE(track_is_known(0x20));
+  EXPECT_FALSE(track_is_known(0x40));
+}
+
+TEST_F(tracked_test, flow_over_blocks_merges_at_joins) {
+  // 0 -> 1, 0 -> 2, 1 -> 3, 2 -> 3, 3 -> 3: block 1 sets RP0, block 2 clears it, both set RP1.
+  cg_symbol *f = object("(v");
+  function_track(f).after_entry = {0x60, 0x00};
+  std::vector<track_block> b(4);
+  b[1].preds = {0};
+  b[2].preds = {0};
+  b[3].preds = {1, 2, 3};
+  b[1].generated = {0x60, 0x60};
+  b[1].unchanged = ~0x60u;
+  b[2].generated = {0x60, 0x40};
+  b[2].unchanged = ~0x60u;
+  int passes = flow_blocks(f, b, nullptr);
+  EXPECT_LE(passes, TRACK_FLOW_PASSES);
+  EXPECT_EQ(b[0].in.known, 0x60u);
+  EXPECT_EQ(b[3].in.known, 0x40u);
+  EXPECT_EQ(b[3].in.value, 0x40u);
+  EXPECT_EQ(function_track(f).exit.known, 0x40u);
+  EXPECT_EQ(function_track(f).unchanged, ~0x60u & ~0x60u);
+}
+
+TEST_F(tracked_test, flow_stops_at_the_pass_bound) {
+  // A chain listed against its flow settles one block per pass, and stops after five passes.
+  cg_symbol *f = object("(v");
+  std::vector<track_block> b(12);
+  for (int32_t i = 1; i < 11; i++) b[i].preds = {i + 1};
+  b[11].preds = {0};
+  b[0].generated = {0x20, 0x20};
+  b[0].unchanged = ~0x20u;
+  static int remeasured;
+  remeasured = 0;
+  int passes = flow_blocks(f, b, [] { remeasured++; });
+  EXPECT_EQ(passes, TRACK_FLOW_PASSES);
+  EXPECT_EQ(remeasured, TRACK_FLOW_PASSES);
+}
+
+TEST_F(tracked_test, report_of_a_function_header) {
+  cg_symbol *f = object("(v");
+  EXPECT_EQ(tracked_report(f), "");
+  track_set_entry(f, 0x60, 0x20);
+  function_track(f).unchanged = ~0x20u;
+  track_set_exit(f, 0x20, 0);
+  EXPECT_EQ(tracked_report(f), "; Tracked objects:\n;\t\tOn entry : 60/20\n;\t\tOn exit  : 60/0\n;\t\tUnchanged: 40/0\n");
+}
+
+}  // namespace
