@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <csignal>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -37,21 +38,25 @@ std::string make_temp_name() {
   if (!dir) dir = getenv("TMP");
   if (!dir || !*dir) dir = ".";
   std::string pattern = path_join(dir, "qvXXXXXX");
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back(0);
-  int fd = mkstemp(name.data());
-  if (fd >= 0) close(fd);
-  std::string path(name.data());
-
   temp_file *node = zalloc_of<temp_file>();
-  node->path = static_cast<char *>(zalloc(path.size() + 1));
-  memcpy(node->path, path.c_str(), path.size());
+  node->path = static_cast<char *>(zalloc(pattern.size() + 1));
+  memcpy(node->path, pattern.c_str(), pattern.size());
   static bool removal_registered = false;
   if (!removal_registered) atexit(remove_temp_files);
   removal_registered = true;
+
+  // An interrupt between creating the file and listing it would leave the file behind:
+  // the handlers remove only what the list holds.
+  sigset_t interrupts, before;
+  sigemptyset(&interrupts);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interrupts, sig);
+  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  int fd = mkstemp(node->path);
+  if (fd >= 0) close(fd);
   node->next = temp_files;
   temp_files = node;
-  return path;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  return node->path;
 }
 
 void keep_temp_files(bool keep) { keep_temps = keep; }
