@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -68,3 +69,13 @@ struct message_capture {
   }
   ~message_capture() { set_message_sink(nullptr); }
 };
+
+// The numbers of the template lines caught so far, "(141)" read as 141, in order and
+// joined by blanks.
+inline std::string message_numbers() {
+  std::string s;
+  std::regex number(R"(\((\d+)\))");
+  for (std::sregex_iterator i(captured_lines.begin(), captured_lines.end(), number), e; i != e; ++i)
+    s += (s.empty() ? "" : " ") + (*i)[1].str();
+  return s;
+}

@@ -13,12 +13,7 @@ class lower_test : public model_test {
  protected:
   void SetUp() override {
     model_test::SetUp();
-    for (const auto &[name, type] : variables) {
-      cg_symbol *s = cg_lookup_symbol(name);
-      s->type = parse_type_string(type);
-      s->storage = SK_EXTERN;
-      s->cls = CL_OBJECT;
-    }
+    declare_objects(variables);
     function = cg_lookup_symbol("_lfunction");
     function->type = parse_type_string("(v");
     function->storage = SK_EXTERN;

@@ -11,12 +11,7 @@ class simplify_test : public model_test {
  protected:
   void SetUp() override {
     model_test::SetUp();
-    for (const auto &[name, type] : variables) {
-      cg_symbol *s = cg_lookup_symbol(name);
-      s->type = parse_type_string(type);
-      s->storage = SK_EXTERN;
-      s->cls = CL_OBJECT;
-    }
+    declare_objects(variables);
   }
   // The simplified tree of a text, as text. The constants are folded first, as the trees
   // of the intermediate code are; each tree has a source line of its own, so that

@@ -56,6 +56,15 @@ void model_test::SetUp() {
 
 void model_test::TearDown() {}
 
+void declare_objects(const std::vector<std::pair<const char *, const char *>> &names_and_types) {
+  for (const auto &[name, type] : names_and_types) {
+    cg_symbol *s = cg_lookup_symbol(name);
+    s->type = parse_type_string(type);
+    s->storage = SK_EXTERN;
+    s->cls = CL_OBJECT;
+  }
+}
+
 cg_symbol *object(const char *type_string, storage_kind storage) {
   static int count = 0;
   cg_symbol *s = cg_lookup_at_depth("_obj" + std::to_string(++count), CL_OBJECT, 0);

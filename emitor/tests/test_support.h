@@ -28,5 +28,8 @@ class model_test : public ::testing::Test {
 // A prefix expression text as a tree (no path context).
 inline cg_node *expr(const char *text) { return parse_expr_text(nullptr, text); }
 
+// Global objects of the given names and type strings, as the reader would enter them.
+void declare_objects(const std::vector<std::pair<const char *, const char *>> &names_and_types);
+
 // A fresh object of the given type string, with a unique name.
 cg_symbol *object(const char *type_string, storage_kind storage = SK_EXTERN);

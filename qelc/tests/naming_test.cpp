@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string message_numbers() {
-  std::string s;
-  std::regex number(R"(\((\d+)\))");
-  for (std::sregex_iterator i(captured_lines.begin(), captured_lines.end(), number), e; i != e; ++i)
-    s += (s.empty() ? "" : " ") + (*i)[1].str();
-  return s;
-}
-
 class NamingTest : public ::testing::Test {
  protected:
   scratch_dir dir;

@@ -166,14 +166,6 @@ std::string joined(const std::vector<std::string> &v) {
   return s;
 }
 
-std::string message_numbers() {
-  std::string s;
-  std::regex number(R"(\((\d+)\))");
-  for (std::sregex_iterator i(captured_lines.begin(), captured_lines.end(), number), e; i != e; ++i)
-    s += (s.empty() ? "" : " ") + (*i)[1].str();
-  return s;
-}
-
 class EngineTest : public ::testing::Test {
  protected:
   scratch_dir dir;
