@@ -1,0 +1,174 @@
+#include "asmout.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <set>
+
+#include "regions.h"
+#include "settings.h"
+#include "symbols.h"
+
+bool output_suppressed = false;
+void (*string_table_hook)() = nullptr;
+
+namespace {
+
+std::string line;  // the line being built
+
+struct code_psect_desc {
+  const char *name;   // may hold one %u
+  const char *flags;
+};
+// By kind; row 0 unused.
+const code_psect_desc code_psects[] = {
+    {"", ""},
+    {"text%u", "local,class=CODE,delta=2"},
+    {"maintext", "local,class=CODE,delta=2"},
+    {"abstext", "local,class=CODE,delta=2"},
+    {"strings", "class=CODE,delta=2,reloc=256"},
+    {"intentry", "class=CODE,delta=2"},
+    {"swtext%u", "local,class=CODE,delta=2"},
+    {"functab", "class=CODE,delta=2,reloc=256"},
+    {"jmp_tab", "class=ENTRY,delta=2"},
+    {"strings", "class=ENTRY,delta=2,reloc=256"},
+    {"absconst", "local,class=CODE,delta=2"},
+    {"functab", "class=ENTRY,delta=2"},
+    {"stringtext%u", "class=CODE,delta=2"},
+};
+
+struct psect_request {
+  int32_t kind = PSK_NONE;
+  std::string name;
+  std::string flags;
+};
+
+psect_request asked, written;
+bool have_asked = false;
+std::set<std::string> seen;  // psects already opened in this file
+uint32_t text_number = 0, swtext_number = 0, stringtext_number = 0;
+
+bool is_12bit() { return chip_params.family == 1; }
+
+bool is_start_function(const cg_symbol *f) { return f && f->name == "_main"; }
+bool is_interrupt_function(const cg_symbol *f) {
+  return f && f->type && (type_qualifiers(f->type) & Q_INTERRUPT);
+}
+bool is_absolute(const cg_symbol *s) { return s && (s->flags & SF_ABSOLUTE); }
+
+std::string format_name(const char *format, uint32_t number) {
+  char buffer[64];
+  snprintf(buffer, sizeof buffer, format, number);
+  return buffer;
+}
+
+// The concrete psect for a code kind, with the choices made per function.
+psect_request resolve(int32_t kind) {
+  const cg_symbol *f = cur_function;
+  if (kind == PSK_TEXT) {
+    if (is_12bit() && !f) kind = PSK_JMPTAB;
+    else if (is_absolute(f)) kind = PSK_ABSTEXT;
+    else if (is_start_function(f)) kind = PSK_MAINTEXT;
+    else if (is_interrupt_function(f) && (cg_flags & CGF_QEL14E)) kind = PSK_INTENTRY;
+  }
+  if (kind == PSK_STRINGS && is_12bit()) kind = PSK_STRINGS12;
+  if (kind == PSK_FUNCTAB && is_12bit()) kind = PSK_FUNCTAB12;
+  psect_request r;
+  r.kind = kind;
+  r.flags = code_psects[kind].flags;
+  switch (kind) {
+    case PSK_TEXT: r.name = format_name(code_psects[kind].name, text_number); break;
+    case PSK_SWTEXT: r.name = format_name(code_psects[kind].name, swtext_number); break;
+    case PSK_STRINGTEXT: r.name = format_name(code_psects[kind].name, stringtext_number); break;
+    case PSK_ABSTEXT: r.name = (f ? f->name : std::string("abs")) + "_text"; break;
+    default: r.name = code_psects[kind].name; break;
+  }
+  if (is_12bit()) {
+    // Entry points must lie in the first half of a page on the 12-bit family.
+    size_t at = r.flags.find("class=CODE");
+    if (kind == PSK_MAINTEXT && at != std::string::npos) r.flags.replace(at, 10, "class=ENTRY");
+  }
+  return r;
+}
+
+void write_line() {
+  if (!output_suppressed) {
+    flush_psect(false);
+    fputs(line.c_str(), stdout);
+  }
+  line.clear();
+}
+
+}  // namespace
+
+void out_char(int c) {
+  if (c == '\r') c = '\n';
+  line.push_back(static_cast<char>(c));
+  if (c == '\n') write_line();
+}
+
+void out_text(const char *text) {
+  for (const char *p = text; *p; p++) out_char(*p);
+}
+
+void out_printf(const char *format, ...) {
+  char buffer[4096];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  out_text(buffer);
+}
+
+void set_output_psect(int32_t kind) {
+  if (kind <= PSK_NONE || kind > PSK_STRINGTEXT) return;
+  asked = resolve(kind);
+  have_asked = true;
+}
+
+void set_output_data_psect(const cg_psect *psect) {
+  if (!psect) return;
+  asked.kind = PSK_DATA;
+  asked.name = psect->name;
+  asked.flags = psect->flags;
+  have_asked = true;
+}
+
+void set_output_psect_named(const std::string &name, const std::string &flags) {
+  asked.kind = PSK_DATA;
+  asked.name = name;
+  asked.flags = flags;
+  have_asked = true;
+}
+
+void flush_psect(bool force) {
+  if (output_suppressed || !have_asked) return;
+  if (!force && asked.name == written.name && asked.kind == written.kind) return;
+  written = asked;
+  bool first = seen.insert(asked.name).second;
+  if (!first) {
+    printf("psect\t%s\n", asked.name.c_str());
+    return;
+  }
+  if (asked.flags.empty()) printf("psect\t%s\n", asked.name.c_str());
+  else printf("psect\t%s,%s\n", asked.name.c_str(), asked.flags.c_str());
+  printf("global __p%s\n__p%s:\n", asked.name.c_str(), asked.name.c_str());
+  if ((asked.kind == PSK_STRINGS || asked.kind == PSK_STRINGS12) && string_table_hook) string_table_hook();
+}
+
+void next_text_psect() { text_number++; }
+void next_swtext_psect() { swtext_number++; }
+void next_stringtext_psect() { stringtext_number++; }
+const std::string &current_psect_name() { return written.name; }
+int32_t current_psect_kind() { return written.kind; }
+
+void out_flush() {
+  if (!line.empty()) out_char('\n');
+}
+
+void reset_asm_output() {
+  line.clear();
+  asked = written = psect_request();
+  have_asked = false;
+  seen.clear();
+  text_number = swtext_number = stringtext_number = 0;
+}

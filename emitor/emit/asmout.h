@@ -1,0 +1,60 @@
+// The assembly output: a line buffer that writes whole lines to the assembly file
+// (standard output) unless output is suppressed (code generated only to be measured), and
+// the psect each line belongs in, made effective just before the line is written. Every
+// part of the code generator that writes assembly text after the head writes it here.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct cg_psect;
+
+// Set while code is generated only to learn its size; nothing reaches the file then.
+extern bool output_suppressed;
+
+void out_char(int c);  // a carriage return is stored as a newline
+void out_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void out_text(const char *text);
+
+// Code psect kinds: the descriptors the writer switches between.
+enum code_psect_kind : int32_t {
+  PSK_NONE = 0,
+  PSK_TEXT = 1,         // "text%u": the code of the function being compiled
+  PSK_MAINTEXT = 2,
+  PSK_ABSTEXT = 3,      // "<function>_text" of an absolute function
+  PSK_STRINGS = 4,
+  PSK_INTENTRY = 5,
+  PSK_SWTEXT = 6,       // "swtext%u": switch jump tables
+  PSK_FUNCTAB = 7,
+  PSK_JMPTAB = 8,
+  PSK_STRINGS12 = 9,
+  PSK_ABSCONST = 10,    // "<object>_text" of an absolute constant
+  PSK_FUNCTAB12 = 11,
+  PSK_STRINGTEXT = 12,  // "stringtext%u"
+  PSK_DATA = 13         // a data psect of a region (set_output_data_psect)
+};
+
+// Asks for a code psect; it becomes effective before the next line written. The
+// function code psect (PSK_TEXT) is resolved for cur_function: maintext for the start-up
+// function, intentry for an interrupt function on the enhanced family, jmp_tab on the
+// 12-bit family while no function body is open, <name>_text for an absolute function.
+void set_output_psect(int32_t kind);
+void set_output_data_psect(const cg_psect *psect);
+// Makes the asked-for psect effective now; with force, writes the psect line even when it
+// is the one last written.
+void flush_psect(bool force);
+// The next function gets a new text%u (and swtext%u, stringtext%u their own counters).
+void next_text_psect();
+void next_swtext_psect();
+void next_stringtext_psect();
+const std::string &current_psect_name();  // the psect last made effective
+int32_t current_psect_kind();             // its kind (PSK_NONE before the first)
+// A psect line for a psect by name (start-up code, reports): same bookkeeping.
+void set_output_psect_named(const std::string &name, const std::string &flags);
+
+// Runs when the string psect is first made effective (writes the string table head).
+extern void (*string_table_hook)();
+
+// Writes out the partial line, if any (end of file).
+void out_flush();
+// Forgets every psect written (a new file; tests).
+void reset_asm_output();
