@@ -1,7 +1,97 @@
 #include "wholeprog.h"
 
-// The stage that generates code from the model is not part of this program yet: the
-// model stays as read, and the assembly file ends after its head.
-void whole_program() {}
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
-void emit_file_end() {}
+#include "alert.h"
+#include "asmout.h"
+#include "callgraph.h"
+#include "funcpass.h"
+#include "globals.h"
+#include "program.h"
+#include "progmodel.h"
+#include "regions.h"
+#include "reports.h"
+#include "settings.h"
+#include "symbols.h"
+#include "types.h"
+
+void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init);
+
+namespace {
+
+enum { ALLOCATION_ROUNDS = 10 };
+
+// Stand-in for the compiled-stack layout: every frame after the one before.
+void layout_frames() {
+  if (stack_regions.empty()) return;
+  cg_region *space = stack_regions.front();
+  uint32_t at = 0;
+  for (cg_symbol *f : function_list) {
+    if (!f->func) continue;
+    cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
+    pa->region = aa->region = f->region = space;
+    pa->address = f->address = at;
+    for (cg_symbol *p : f->params) {
+      p->region = space;
+      p->address = at + static_cast<uint32_t>(p->offset);
+    }
+    assign_param_regs(f);
+    at += static_cast<uint32_t>(f->param_size + f->param_extra);
+    for (cg_symbol *a : f->autos) {
+      a->region = space;
+      a->address = at;
+      a->flags2 |= S2_REFERENCED;
+      at += static_cast<uint32_t>(type_size(a->type));
+    }
+    aa->address = at;
+    at += static_cast<uint32_t>(f->save_size + f->temp_size);
+  }
+}
+
+std::vector<cg_symbol *> frame_variables() {
+  std::vector<cg_symbol *> list;
+  for (cg_symbol *f : function_list) {
+    if (!f->func) continue;
+    for (cg_symbol *a : f->autos) list.push_back(a);
+    for (cg_symbol *p : f->params) list.push_back(p);
+    list.push_back(f->param_area);
+    list.push_back(f->auto_area);
+  }
+  return list;
+}
+
+}  // namespace
+
+void whole_program() {
+  cg_symbol *main_function = cg_find_symbol("_main");
+  if (printf_scan_mode) return;
+  (void)main_function;
+  for (cg_symbol *f : function_list) rewrite_function(f, true);
+  place_globals();
+  for (int round = 1;; round++) {
+    if (round == ALLOCATION_ROUNDS) {
+      printf("Looping around allocGlobals()\n");
+      exit_program(1);
+    }
+    output_suppressed = true;
+    for (cg_symbol *f : function_list) pass_function(f);
+    output_suppressed = false;
+    layout_frames();
+    break;
+  }
+  if (have_errors()) return;
+  emit_global_objects();
+  emit_placed_variables(frame_variables());
+  emit_data_sizes();
+  emit_auto_space_report();
+  emit_address_space_report();
+  for (cg_symbol *f : function_list) function_header(f);
+  emit_startup_data(psects_to_clear(), psects_to_initialise());
+}
+
+void emit_file_end() {
+  out_flush();
+  printf("\tend\n");
+}

@@ -1,0 +1,106 @@
+#include "funcpass.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "asmout.h"
+#include "callgraph.h"
+#include "exprtext.h"
+#include "fold.h"
+#include "matcher.h"
+#include "nodes.h"
+#include "reg.h"
+#include "symbols.h"
+#include "types.h"
+#include "writer_calls.h"
+
+bool compiled_stack_used = false;
+
+namespace {
+
+std::unordered_map<const cg_symbol *, statement_list> statements_of;
+
+cg_type *result_type(const cg_symbol *f) {
+  cg_type *ft = function_type_of(f->type);
+  return ft ? type_target(ft) : type_void;
+}
+
+// "return e" of a result wider than a byte: the value goes to the start of the
+// function's parameter area, where the caller reads it after the call.
+cg_node *return_into_param_area(cg_symbol *f, cg_node *ret) {
+  cg_node *value = ret->left;
+  ret->left = nullptr;
+  cg_node *area = make_ident(func_param_symbol(f));
+  area->type = result_type(f);
+  cg_node *assign = new_node(OP_ASSIGN);
+  assign->left = area;
+  assign->right = value;
+  assign->type = area->type;
+  assign->flags |= NF_SEQUENCED;
+  assign->line = ret->line;
+  assign->file = ret->file;
+  assign->comment = ret->comment;
+  free_node(ret);
+  return assign;
+}
+
+void release(statement_list &list) {
+  for (cg_node *s : list) free_tree(s);
+  list.clear();
+}
+
+}  // namespace
+
+const statement_list &function_statements(const cg_symbol *function) {
+  static const statement_list none;
+  auto it = statements_of.find(function);
+  return it == statements_of.end() ? none : it->second;
+}
+
+void rewrite_function(cg_symbol *f, bool first) {
+  (void)first;
+  cur_function = f;
+  reset_pseudo_regs();
+  f->param_extra = 0;
+  f->param_size = assign_param_regs(f);
+  int64_t result_size = type_size(result_type(f));
+  if (f->param_size < result_size) f->param_size = static_cast<int32_t>(result_size);
+  statement_list &out = statements_of[f];
+  release(out);
+  statement_list lowered;
+  if (f->func)
+    for (const std::vector<cg_node *> &seq : f->func->sequences)
+      if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
+  for (cg_node *s : lowered) {
+    // A value wider than a byte is returned in the parameter area. The value of every
+    // return is kept: the caller may read it even when this pass cannot tell.
+    if (s->op == OP_RETURN && s->left && result_size > 1) s = return_into_param_area(f, s);
+    add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
+  }
+  cur_function = nullptr;
+}
+
+bool code_pass(cg_symbol *f, code_pass_mode mode) {
+  bool saved = output_suppressed;
+  output_suppressed = mode != CODE_EMIT;
+  cur_function = f;
+  reset_pseudo_regs();
+  bool ok = true;
+  emit_function_entry(f);
+  for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
+  emit_function_exit(f);
+  if (mode == CODE_EMIT) {
+    out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
+    out_printf("\t__end_of%s:\n", f->name.c_str());
+  }
+  f->temp_size = std::max<int32_t>(f->temp_size, pseudo_reg_counter);
+  cur_function = nullptr;
+  output_suppressed = saved;
+  return ok;
+}
+
+void pass_function(cg_symbol *f) {
+  if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
+  f->temp_size = 0;
+  code_pass(f, CODE_MEASURE);
+}

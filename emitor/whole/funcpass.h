@@ -1,0 +1,34 @@
+// The per-function work of the whole-program stage: a function's statements made from
+// the node sequences the reader kept (lowered, split into simple statements, rewritten
+// into calls of run-time helpers where the target has no inline code), and the code pass
+// that writes them: once with output suppressed to learn the function's temporary size
+// and hardware-stack use, and once more to write the code.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "lower.h"
+
+struct cg_symbol;
+
+// The statements of a function, made by rewrite_function and read by code_pass.
+const statement_list &function_statements(const cg_symbol *function);
+
+// Lays out the parameters (parameter size and laid-out size), then makes the statements
+// again from the sequences read. With `first` (or for a function called through a
+// pointer) a return of a value wider than a byte becomes an assignment to the function's
+// parameter area, where the caller finds the result.
+void rewrite_function(cg_symbol *function, bool first);
+
+// Measures the function's code (output suppressed): its temporary size is the largest
+// temporary offset that code selection reached.
+void pass_function(cg_symbol *function);
+
+enum code_pass_mode { CODE_EMIT = 0, CODE_MEASURE = 2 };
+// Writes the function's entry code, its statements and its exit code; in measuring mode
+// with output suppressed. Returns false when a statement found no rule.
+bool code_pass(cg_symbol *function, code_pass_mode mode);
+
+// Whether any function of the program uses the compiled-stack model (the call-graph
+// directives are written then).
+extern bool compiled_stack_used;

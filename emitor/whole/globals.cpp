@@ -1,0 +1,102 @@
+#include "globals.h"
+
+#include <map>
+
+#include "alert.h"
+#include "asmout.h"
+#include "nodes.h"
+#include "placement.h"
+#include "progmodel.h"
+#include "regions.h"
+#include "symbols.h"
+#include "types.h"
+#include "writer_calls.h"
+
+namespace {
+
+// Bytes each data psect holds, in the order the psects were first used.
+std::vector<data_psect> cleared, initialised;
+
+void count(std::vector<data_psect> &list, const cg_psect *p, uint32_t n, const cg_psect *values) {
+  for (data_psect &d : list)
+    if (d.psect == p) {
+      d.size += n;
+      return;
+    }
+  list.push_back({p, n, values});
+}
+
+uint32_t object_size(const cg_symbol *s) {
+  int64_t z = type_size(s->type);
+  return z > 0 ? static_cast<uint32_t>(z) : 0;
+}
+
+bool placeable(const cg_symbol *s) {
+  return !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && !is_function_type(s->type) && s->region;
+}
+
+// The initial value bytes of an object, little-endian per scalar.
+bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
+  const std::vector<cg_node *> *values = initializer_of(s);
+  if (!values) return false;
+  for (const cg_node *v : *values) {
+    if (v->op != OP_CONST) return false;
+    int64_t z = type_size(v->type);
+    uint32_t value = static_cast<uint32_t>(v->value);
+    for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
+  }
+  return true;
+}
+
+void label_and_space(const cg_symbol *s, uint32_t size) {
+  emit_global_decl(s);
+  out_printf("%s:\n", s->name.c_str());
+  out_printf("       ds      %u\n\n", size);
+}
+
+}  // namespace
+
+void place_globals() {
+  std::vector<placement_var> vars;
+  for (cg_symbol *s : storage.lists[SL_INITIALISED]) vars.push_back({s, true, false});
+  for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) vars.push_back({s, false, true});
+  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false});
+  place_until_stable(vars);
+}
+
+void emit_global_objects() {
+  cleared.clear();
+  initialised.clear();
+  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
+    if (!placeable(s)) continue;
+    const cg_psect *p = s->region->psects[PS_BSS];
+    set_output_data_psect(p);
+    label_and_space(s, object_size(s));
+    count(cleared, p, object_size(s), nullptr);
+  }
+  for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) {
+    if (!placeable(s)) continue;
+    set_output_data_psect(s->region->psects[PS_NV]);
+    label_and_space(s, object_size(s));
+  }
+  for (cg_symbol *s : storage.lists[SL_INITIALISED]) {
+    if (!placeable(s)) continue;
+    const cg_psect *p = s->region->psects[PS_DATA], *values = s->region->psects[PS_IDATA];
+    std::vector<uint8_t> bytes;
+    if (!initial_bytes(s, bytes)) {
+      set_position_of_symbol(s);
+      message(712, s->line);
+      continue;
+    }
+    bytes.resize(object_size(s), 0);
+    set_output_data_psect(values);
+    out_printf("\n;initializer for %s\n", symbol_c_name(s).c_str());
+    for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
+    set_output_data_psect(p);
+    label_and_space(s, object_size(s));
+    count(initialised, p, object_size(s), values);
+  }
+}
+
+std::vector<data_psect> psects_to_clear() { return cleared; }
+std::vector<data_psect> psects_to_initialise() { return initialised; }

@@ -1,0 +1,23 @@
+// The program's global and static objects: their regions (placement repeated until it
+// settles), their labels and space in the data psects of those regions, the initial
+// values in program memory, and the list of psects that the start-up code clears or
+// initialises before main.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct cg_psect;
+
+void place_globals();
+// Labels and space of every object, its initial values as retlw tables.
+void emit_global_objects();
+
+struct data_psect {
+  const cg_psect *psect;
+  uint32_t size;
+  const cg_psect *values;  // for initialised data: the table of initial values
+};
+// What the start-up code clears (bss) and copies (data from idata), with sizes.
+std::vector<data_psect> psects_to_clear();
+std::vector<data_psect> psects_to_initialise();

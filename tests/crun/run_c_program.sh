@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Compiles one C program for the target, runs the image on qelsim and compares the
+# values of its globals with what the same program computes on the host.
+#
+#   run_c_program.sh <program.c> <install tree> <qelsim> [chip]
+#
+# The program names the globals to compare in a comment line "/* dump: name:size ... */"
+# (size in bytes; the target's widths: int 2, long 4) and ends main with "for (;;) ;".
+# The host build renames main, replaces that final loop by a return and prints each
+# global masked to its size, in qelsim's "--dump" form; the program is written so that
+# those low bytes do not depend on the width of the host's int.
+set -u
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+tree=$(cd "$2" && pwd)
+sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+chip=${4:-Q14A}
+here=$(cd "$(dirname "$0")" && pwd)
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/crun.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "$*"; exit 1; }
+
+dumps=$(sed -n 's@.*/\* *dump: *\(.*\)\*/.*@\1@p' "$program" | head -1)
+[ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
+cp "$program" "$scratch/prog.c"
+cd "$scratch"
+
+# ---- the host's values ----
+sed 's/for *( *; *; *) *;/return;/' prog.c > host_prog.c
+{
+  echo '#include <stdio.h>'
+  for d in $dumps; do echo "extern unsigned char ${d%%:*}[];"; done
+  echo 'void host_main(void);'
+  echo 'static void dump(const char *name, const unsigned char *p, int n) {'
+  echo '  unsigned long v = 0; for (int i = n - 1; i >= 0; i--) v = v << 8 | p[i];'
+  echo '  printf("_%s = 0x%0*lX\n", name, 2 * n, v); }'
+  echo 'int main(void) { host_main();'
+  for d in $dumps; do echo "  dump(\"${d%%:*}\", ${d%%:*}, ${d##*:});"; done
+  echo '  return 0; }'
+} > host_main.c
+{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -c host_prog.c &&
+  cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c; } || fail "the host could not build the program"
+./host > host.out || fail "the host run failed"
+
+# ---- the target's values ----
+export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
+export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
+"$here/build_c.sh" "$chip" prog.c > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
+sim_args=()
+for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
+"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=5000000 "${sim_args[@]}" prog.hex > sim.out 2>&1
+status=$?
+[ "$status" = 0 ] || { cat build.log sim.out; fail "qelsim status $status"; }
+grep '^_' sim.out > target.out
+if ! diff host.out target.out > diff.out; then
+  echo "---- host (<) against target (>) ----"; cat diff.out
+  echo "---- qelsim ----"; cat sim.out
+  fail "the target's values differ from the host's"
+fi
+exit 0
