@@ -5,10 +5,13 @@
 #include <cstring>
 
 #include "asmout.h"
+#include "callgraph.h"
 #include "funcpass.h"
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
+#include "sdbfile.h"
+#include "settings.h"
 #include "signature.h"
 #include "symbols.h"
 #include "types.h"
@@ -87,6 +90,31 @@ void comment_block(cg_symbol *f) {
   out_printf("; \n");
 }
 
+// The function's record, its body's braces and the records of its locals in the
+// debug-symbol file.
+void open_sdb_function(cg_symbol *f) {
+  if (!sdb_stream) return;
+  write_sdb_variable(f);
+  fputs("{\n", sdb_stream);
+  std::vector<cg_symbol *> autos = f->autos;
+  std::stable_sort(autos.begin(), autos.end(), [](const cg_symbol *a, const cg_symbol *b) {
+    if (a->fixed_reg != b->fixed_reg) return a->fixed_reg > b->fixed_reg;
+    if (a->depth != b->depth) return a->depth > b->depth;
+    if (a->line != b->line) return a->line > b->line;
+    return type_size(a->type) > type_size(b->type);
+  });
+  for (cg_symbol *a : autos)
+    if (!(a->flags & SF_MADE_UP)) write_sdb_variable(a);
+  for (cg_symbol *p : f->params) write_sdb_variable(p);
+}
+
+void close_sdb_function(cg_symbol *f) {
+  if (!sdb_stream) return;
+  int32_t end = f->func ? f->func->end_line : f->line;
+  sdb_line_record(f->file, end);
+  fprintf(sdb_stream, "} %ld\n", static_cast<long>(end));
+}
+
 }  // namespace
 
 void emit_placed_variables(std::vector<cg_symbol *> list) {
@@ -152,12 +180,14 @@ void function_header(cg_symbol *f) {
   if (!f->func) return;
   f->flags2 &= ~S2_UNUSED;
   cur_function = f;
+  open_sdb_function(f);
   set_output_psect(PSK_TEXT);
   if (!output_suppressed) comment_block(f);
   out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
   out_printf("\t__size_of%s\tequ\t__end_of%s-%s\n", f->name.c_str(), f->name.c_str(), f->name.c_str());
   code_pass(f, CODE_EMIT);
   cur_function = f;
+  close_sdb_function(f);
   out_printf("; =============== function %s ends ============\n\n", f->name.c_str());
   class_word cw = symbol_class_bits(f);
   out_printf("\tsignat\t%s,%u\n", f->name.c_str(), static_cast<unsigned>(cw.bits));

@@ -1,6 +1,8 @@
 #include "wholeprog.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <strings.h>
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "progmodel.h"
 #include "regions.h"
 #include "reports.h"
+#include "sdbfile.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -62,6 +65,23 @@ std::vector<cg_symbol *> frame_variables() {
   return list;
 }
 
+bool same_file_earlier(const cg_symbol *a, const cg_symbol *b) {
+  int c = strcasecmp(a->file ? a->file : "", b->file ? b->file : "");
+  if (c != 0) return c < 0;
+  return a->line < b->line;
+}
+
+// The debug-symbol records of the program's objects, by source file and line.
+void write_sdb_objects() {
+  std::vector<cg_symbol *> list;
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l]) list.push_back(s);
+  std::stable_sort(list.begin(), list.end(), same_file_earlier);
+  for (cg_symbol *s : list)
+    if (!((s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_STATIC) && s->depth > 1))
+      write_sdb_variable(s);
+}
+
 }  // namespace
 
 void whole_program() {
@@ -81,6 +101,7 @@ void whole_program() {
     layout_frames();
     break;
   }
+  write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
   emit_placed_variables(frame_variables());
