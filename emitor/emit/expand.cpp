@@ -791,7 +791,7 @@ int64_t delay_cycles(const cg_node *n) {
 // Cycles spent in straight code: two-cycle nops and a clrwdt for an odd one.
 std::string padding(int64_t cycles) {
   std::string text;
-  for (; cycles >= 2; cycles -= 2) text += "nop2\t;2 cycle nop\n";
+  for (; cycles >= 2; cycles -= 2) text += "nop2\t`2 cycle nop\n";  // the back quote writes the comment's ";"
   if (cycles) text += "clrwdt\n";
   return text;
 }

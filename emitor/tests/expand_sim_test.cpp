@@ -343,3 +343,52 @@ TEST_F(expand_sim, long_statements_have_no_rules_yet) {
   run_table(*this, long_statements, sizeof long_statements / sizeof *long_statements, all, lacking);
   EXPECT_EQ(lacking.size(), all.size());
 }
+
+namespace {
+
+// A rule of its own for the delay escape: its template is the escape alone, its X a
+// two-byte pseudo register.
+const cg_rule delay_rules[] = {
+    {},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, REG_PSEUDO + 2, 0, 0, 0, OP_CONST, 0, 0, "E76N", nullptr, 0, {}, RK_NONE},
+};
+
+}  // namespace
+
+TEST_F(expand_sim, delays_take_exactly_their_cycles) {
+  struct row {
+    int32_t cycles;
+    size_t lines;  // lines of code written (0: nothing)
+  } rows[] = {{0, 0}, {1, 1}, {2, 1}, {7, 4}, {8, 4}, {9, 0}, {100, 0}, {1792, 0}, {1793, 0}, {5000, 0}, {197120, 0}};
+  auto code_of = [&](int32_t cycles) {
+    rule_table saved = active_rules;
+    active_rules = rule_table{delay_rules, 2, state_hash, rule_lists};
+    cg_node *n = make_const(cycles);
+    n->choice.length = 1;
+    n->choice.rules[0] = 1;
+    n->choice.regs[0][CHOICE_X] = REG_PSEUDO + 2;
+    caught.clear();
+    reset_pseudo_regs();
+    gen_tree_code(n);
+    free_tree(n);
+    active_rules = saved;
+    return caught;
+  };
+  auto cycles_run = [&](const std::string &code) {
+    std::string output = run_program(code, 0, "");
+    size_t at = output.find("cycles: ");
+    return at == std::string::npos ? -1L : strtol(output.c_str() + at + 8, nullptr, 10);
+  };
+  long base = cycles_run("");
+  for (const row &r : rows) {
+    std::string code = code_of(r.cycles);
+    if (r.lines || r.cycles == 0) EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), static_cast<long>(r.lines)) << code;
+    EXPECT_EQ(cycles_run(code) - base, r.cycles) << code;
+  }
+  EXPECT_EQ(code_of(0), "");
+  EXPECT_EQ(code_of(1), "\tclrwdt\n");
+  EXPECT_NE(code_of(1793).find("decfsz\t(??_tfun+0+0+1),f"), std::string::npos) << "two loops";
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  EXPECT_EQ(code_of(197121), "");
+  EXPECT_EQ(taken_messages(), std::vector<int>{1274});
+}
