@@ -3,6 +3,7 @@
 #include "asmout.h"
 #include "expand.h"
 #include "rules.h"
+#include "settings.h"
 #include "test_support.h"
 
 namespace {
@@ -75,6 +76,15 @@ TEST_F(expand_test, byte_selection_picks_the_result_and_the_byte_within_it) {
 TEST_F(expand_test, label_lines_are_written_without_their_tab) {
   gen_tree_code(parent);
   EXPECT_EQ(lines, "\tgoto\tu10\nu10:\n");
+}
+
+TEST_F(expand_test, a_statement_starts_with_its_line_directive_and_inline_text) {
+  bool saved_directives = line_directives;
+  line_directives = true;
+  parent->comment = "; inline";
+  write_statement(parent, 42);
+  line_directives = saved_directives;
+  EXPECT_EQ(lines, "\tline\t42\n; inline\n\tgoto\tu1\nu1:\n");
 }
 
 TEST_F(expand_test, an_unknown_escape_is_679) {
