@@ -84,7 +84,7 @@ TEST_F(expand_test, a_statement_starts_with_its_line_directive_and_inline_text) 
   parent->comment = "; inline";
   write_statement(parent, 42);
   line_directives = saved_directives;
-  EXPECT_EQ(lines, "\tline\t42\n; inline\n\tgoto\tu1\nu1:\n");
+  EXPECT_EQ(lines, "\tline\t42\n; inline\n\tgoto\tu10\nu10:\n");
 }
 
 TEST_F(expand_test, an_unknown_escape_is_679) {
