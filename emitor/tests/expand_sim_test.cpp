@@ -291,7 +291,7 @@ const char *const word_statements[] = {
     "= _wa -> 65535 `ui", "= _wa + _wb _wc", "= _wa - _wb _wc", "= _wa & _wb _wc", "= _wa | _wb _wc",
     "= _wa ^ _wb _wc", "= _wa ~ _wb", "= _wa -U _wb", "= _wa + _wa _wb", "= _wa + _wa -> 1 `ui",
     "= _wa + _wa -> 0x1FF `ui", "= _wa + _wb -> 0x100 `ui", "= _wa & _wb -> 255 `ui", "= _wa | _wb -> 0x100 `ui",
-    "=+ _wa -> 0x80 `ui", "=+ _wa _wb", "++ _wa -> 1 `ui", "-- _wa -> 1 `ui", "= _wa + _wa _wa",
+    "=+ _wa -> 0x80 `ui", "=+ _wa _wb", "=- _wa _wb", "=- _wa -> 0x180 `ui", "++ _wa -> 1 `ui", "-- _wa -> 1 `ui", "= _wa + _wa _wa",
     "= _ia _ib", "= _ia + _ib _ic", "= _ia - _ib _ic", "= _ia -U _ib", "= _ia -> -1 `i", "= _ia -> -256 `i",
     "= _wa -> _ua `ui", "= _ia -> _sa `i", "= _ua -> _wa `uc",
     "$ == _wa _wb @ # = _wc -> 1 `ui # :U @", "$ != _wa _wb @ # = _wc -> 1 `ui # :U @",
@@ -331,9 +331,8 @@ TEST_F(expand_sim, byte_statements_compute_what_c_computes) {
 
 TEST_F(expand_sim, word_statements_compute_what_c_computes) {
   std::vector<std::string> lacking;
-  // x-- of a word and x + x (made a shift by the simplifier) have no rules yet
-  run_table(*this, word_statements, sizeof word_statements / sizeof *word_statements,
-            {"-- _wa -> 1 `ui", "= _wa + _wa _wa"}, lacking);
+  // x + x (made a shift by the simplifier) has no rule yet
+  run_table(*this, word_statements, sizeof word_statements / sizeof *word_statements, {"= _wa + _wa _wa"}, lacking);
 }
 
 TEST_F(expand_sim, long_statements_have_no_rules_yet) {
