@@ -1,0 +1,1201 @@
+#include "expand.h"
+
+#include <cctype>
+#include <cstdarg>
+#include <cinttypes>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <vector>
+
+#include "alert.h"
+#include "asmout.h"
+#include "banksel.h"
+#include "matcher.h"
+#include "nodes.h"
+#include "pointers.h"
+#include "reg.h"
+#include "rules.h"
+#include "settings.h"
+#include "symbols.h"
+#include "tracked.h"
+#include "types.h"
+
+void (*emit_switch_hook)(cg_node *node) = nullptr;
+void (*line_directive_hook)(int32_t line, const char *file) = nullptr;
+void (*rule_code_hook)(bool begin) = nullptr;
+
+int32_t push_depth = 0;
+int32_t max_push_depth = 0;
+int32_t largest_operand = 0;
+bool function_flag = false;
+int32_t copy_level = 0;
+
+namespace {
+
+// ---- the line being written ----
+
+// The tab that starts a template line is written with the line's first character, so
+// that a line whose escapes wrote nothing is not written at all.
+struct line_state {
+  bool column = false;       // the first blank of the line was written (as a tab)
+  bool tab_pending = false;  // the line's leading tab is still to be written
+  bool has_text = false;
+};
+line_state ls;
+std::string pending_comment;
+
+void put(char c) {
+  if (ls.tab_pending) {
+    ls.tab_pending = false;
+    out_char('\t');
+  }
+  out_char(c);
+  ls.has_text = true;
+}
+
+void put_text(const std::string &text) {
+  for (char c : text) put(c);
+}
+
+void put_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void put_format(const char *format, ...) {
+  char buffer[512];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  put_text(buffer);
+}
+
+void end_line() {
+  if (!pending_comment.empty()) {
+    put_text("\t;" + pending_comment);
+    pending_comment.clear();
+  }
+  if (ls.has_text) {
+    out_char('\n');
+  } else {
+    // text of another writer on the line still ends it
+    std::string partial = out_take_partial();
+    if (!partial.empty()) {
+      out_text(partial.c_str());
+      out_char('\n');
+    }
+  }
+  ls = line_state{};
+}
+
+// Whole lines (bank selection) go in front of the line being built.
+void write_before_line(const std::string &lines) {
+  std::string partial = out_take_partial();
+  out_text(lines.c_str());
+  out_text(partial.c_str());
+}
+
+// Bank selection lines written while a template is expanded.
+struct bank_lines_in_front {
+  void (*saved)(const std::string &);
+  bank_lines_in_front() : saved(bank_line_writer) { bank_line_writer = write_before_line; }
+  ~bank_lines_in_front() { bank_line_writer = saved; }
+};
+
+// ---- byte selection state ----
+
+struct byte_state {
+  int32_t offset = 0;
+  int32_t divisor = 0;  // 0: none
+};
+byte_state bs;
+
+void reset_bytes() { bs = byte_state{}; }
+
+// ---- deferred text (Z+ / Z-) ----
+
+struct deferred_text {
+  std::string text;
+  cg_node *node = nullptr;
+  int entry = 0;
+  bool set = false;
+};
+deferred_text deferred;
+
+std::map<uint32_t, uint32_t> node_labels;  // node serial -> label number
+uint32_t node_label_counter = 0;
+int32_t nesting = 0;      // operators marked D_LOGICAL around the node being written
+int32_t arg_store_byte = 0;  // escapes 78 and 79
+int32_t remembered_bank = BANK_UNKNOWN;  // escapes 49 and 50 for escape 53
+
+// ---- operands ----
+
+struct operand {
+  cg_node *node = nullptr;
+  int entry = -1;  // -1: no chain entry
+};
+
+operand last_entry(cg_node *n) {
+  if (!n) return {};
+  return {n, n->choice.length ? n->choice.length - 1 : -1};
+}
+
+bool binary_node(const cg_node *n) { return n && arity(n->op) == D_BINARY; }
+bool has_left_child(const cg_node *n) { return n && arity(n->op) != D_LEAF && n->left; }
+
+operand previous_of(cg_node *node, int entry) {
+  if (entry > 0) return {node, entry - 1};
+  return has_left_child(node) ? last_entry(node->left) : operand{};
+}
+
+// The operand letter at p (N L R S D H U, or J with its path digits); p moves past it.
+bool read_operand(cg_node *node, int entry, const char *&p, operand &out, char &letter) {
+  letter = *p;
+  switch (*p) {
+    case 'N': case 'S': case 'D': case 'H': case 'U':
+      out = {node, entry};
+      p++;
+      return true;
+    case 'L':
+      out = previous_of(node, entry);
+      p++;
+      return true;
+    case 'R':
+      out = binary_node(node) ? last_entry(node->right) : operand{};
+      p++;
+      return true;
+    case 'J': {
+      const char *q = p + 1;
+      if (!isdigit(static_cast<unsigned char>(*q))) return false;
+      operand at{node, entry};
+      for (; isdigit(static_cast<unsigned char>(*q)); q++) {
+        if (!at.node) continue;
+        if (*q == '0') at = previous_of(at.node, at.entry);
+        else if (*q == '1') at = binary_node(at.node) ? last_entry(at.node->right) : operand{};
+      }
+      out = at;
+      p = q;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+const cg_rule *rule_of(const operand &o) {
+  if (!o.node || o.entry < 0 || o.entry >= o.node->choice.length) return nullptr;
+  return &active_rules.rules[o.node->choice.rules[o.entry]];
+}
+
+// The operand's reference: its rule's result string, expanded where the operand is.
+void write_reference(const operand &o, uint32_t result) {
+  const cg_rule *rule = rule_of(o);
+  if (!rule) return;
+  expand_template(o.node, rule_result(rule, result), o.entry);
+}
+
+int64_t size_of(const cg_node *n) { return n ? node_size(n) : 0; }
+
+// Bytes of the operand that one selected unit covers: size / divisor, 1 without one.
+int64_t unit_scale(const cg_node *n) {
+  if (!bs.divisor) return 1;
+  int64_t size = size_of(n);
+  return size > bs.divisor ? size / bs.divisor : 1;
+}
+
+// The object below conversions, bit-fields and dereferences of an address.
+const cg_symbol *object_of(const cg_node *n) {
+  while (n && (n->op == OP_CONV || n->op == OP_BITFIELD || n->op == OP_DEREF || n->op == OP_ADDR)) n = n->left;
+  return n && n->op == OP_ID ? n->sym : nullptr;
+}
+
+bool is_literal(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && (n->op == OP_CONST || n->op == OP_FCONST);
+}
+
+bool is_register_variable(const cg_node *n) {
+  const cg_symbol *s = object_of(n);
+  return n && (n->op == OP_REG || (s && s->reg > 0));
+}
+
+bool is_volatile(const cg_node *n) { return n && n->type && (type_qualifiers(n->type) & Q_VOLATILE); }
+
+const char *size_letter(int64_t size) {
+  static const char *const letters[] = {"v", "b", "w", "t", "l", ""};
+  if (size < 0 || size > 5) {
+    message(685, static_cast<long>(size));
+    return "";
+  }
+  return letters[size];
+}
+
+int64_t pointer_element_size(const cg_node *n) {
+  if (!n || !is_pointer_type(n->type)) return 1;
+  cg_type *t = strip_qualifiers(n->type);
+  return type_size(type_target(t));
+}
+
+uint32_t node_label(const cg_node *n) {
+  auto it = node_labels.find(n->serial);
+  if (it != node_labels.end()) return it->second;
+  uint32_t number = ++node_label_counter;
+  node_labels[n->serial] = number;
+  return number;
+}
+
+void write_node_label(const cg_node *n) {
+  if (copy_level >= 2) put_format("%u_%d", node_label(n), copy_level);
+  else put_format("%u", node_label(n));
+}
+
+// The current function's temporary area: the auto-area symbol sits at the bottom of the
+// function's temporary block.
+std::string temp_area_name() {
+  if (!cur_function) return "??";
+  return symbol_asm_name(func_auto_symbol(cur_function));
+}
+
+int32_t area_bank(const cg_symbol *area) { return area ? bank_of_object(area) : BANK_UNKNOWN; }
+
+std::string bank_suffix(int32_t bank) {
+  if (bank < 1) return "";
+  char buf[32];
+  snprintf(buf, sizeof buf, "^0%Xh", static_cast<unsigned>(bank << (chip_params.family == FAMILY_QEL12 ? 5 : 7)));
+  return buf;
+}
+
+// ---- properties ----
+
+struct modifiers {
+  int32_t n = 0;
+  bool keep = false;
+  int sign = 0;       // '+' or '-' without a number (V+, Z+, I+X)
+  char angle = 0;     // '<' or '>'
+  int angle_count = 0;
+  bool equals = false;
+};
+
+void read_modifiers(const char *&p, modifiers &m) {
+  for (;;) {
+    char c = *p;
+    if (c == '+' || c == '-') {
+      int sign = c == '+' ? 1 : -1;
+      p++;
+      if (*p == '!') {
+        m.keep = true;
+        p++;
+      }
+      if (isdigit(static_cast<unsigned char>(*p))) {
+        m.n = sign * static_cast<int32_t>(strtol(p, const_cast<char **>(&p), 10));
+      } else {
+        m.sign = sign;
+      }
+    } else if (c == '<' || c == '>') {
+      m.angle = c;
+      while (*p == c) m.angle_count++, p++;
+    } else if (c == '!' || c == '=') {
+      if (c == '!') m.keep = true;
+      else m.equals = true;
+      p++;
+      bool negative = *p == '-';
+      if (negative) p++;
+      m.n = static_cast<int32_t>(strtol(p, const_cast<char **>(&p), 10));
+      if (negative) m.n = -m.n;
+    } else if (isdigit(static_cast<unsigned char>(c))) {
+      m.n = static_cast<int32_t>(strtol(p, const_cast<char **>(&p), 10));
+    } else if (c == '/' && isdigit(static_cast<unsigned char>(p[1]))) {
+      p++;
+      int32_t k = static_cast<int32_t>(strtol(p, const_cast<char **>(&p), 10));
+      int32_t old = bs.divisor ? bs.divisor : 1;
+      bs.divisor = bs.divisor ? bs.divisor * k : k;
+      bs.offset *= old;
+    } else {
+      return;
+    }
+  }
+}
+
+int64_t sign_extended_value(const cg_node *n) {
+  int64_t v = n->value;
+  int64_t size = size_of(n);
+  if (type_arith(n->type) == AC_SIGNED && size >= 1 && size <= 3) {
+    int bits = static_cast<int>(8 * size);
+    v &= (int64_t{1} << bits) - 1;
+    if (v & (int64_t{1} << (bits - 1))) v -= int64_t{1} << bits;
+  } else if (size >= 1 && size < 4 && type_arith(n->type) != AC_SIGNED) {
+    v &= (int64_t{1} << (8 * size)) - 1;
+  }
+  return v;
+}
+
+const cg_node *below_conversions(const cg_node *n) {
+  while (n && n->op == OP_CONV && n->left) n = n->left;
+  return n;
+}
+
+void write_offset_suffix(const cg_node *n, int32_t extra) {
+  int64_t k = (extra + bs.offset) * unit_scale(n);
+  if (k > 0) put_format("+%" PRId64, k);
+  else if (k < 0) put_format("%" PRId64, k);
+}
+
+void write_value(const cg_node *n, const modifiers &m) {
+  switch (n->op) {
+    case OP_CONST: put_format("%" PRId32, n->value); return;
+    case OP_FCONST: {
+      double v = n->fvalue;
+      // beyond the largest double: the limits as text
+      if (std::isinf(v)) put_text(v > 0 ? "1.797693134862316e+308" : "-1.797693134862316e+308");
+      else put_format("%#.17g", v);
+      return;
+    }
+    case OP_REG: put_text(reg_name(n->value)); break;
+    case OP_LITERAL: put_text(n->text); return;
+    case OP_CALL:
+      if (n->left && n->left->sym) put_text(symbol_asm_name(n->left->sym));
+      break;
+    case OP_ID: {
+      const cg_symbol *s = n->sym;
+      if (!s) break;
+      if (s->reg > 0) {
+        put_text(reg_name(s->reg));
+        break;
+      }
+      if ((s->flags2 & S2_REENTRANT) && s->storage == SK_AUTO && s->owner && s->owner != cur_function)
+        message(707, symbol_c_name(s).c_str());
+      put_text(symbol_asm_name(s));
+      break;
+    }
+    default:
+      break;
+  }
+  write_offset_suffix(n, m.n);
+}
+
+void write_masked_value(const cg_node *n, const modifiers &m) {
+  const cg_node *c = below_conversions(n);
+  if (c->op == OP_FCONST) {
+    float f = static_cast<float>(c->fvalue);
+    uint32_t bits;
+    memcpy(&bits, &f, sizeof bits);
+    put_format("0x%" PRIx32, bits);
+    return;
+  }
+  if (c->op != OP_CONST) return;
+  int64_t v = sign_extended_value(c);
+  int64_t scale = unit_scale(n);
+  int64_t shift = 8 * (m.n + bs.offset) * scale;
+  if (shift >= 64) v = v < 0 ? -1 : 0;
+  else if (shift > 0) v >>= shift;
+  if (bs.divisor) {
+    int64_t width = 8 * scale;
+    if (width < 64) v &= (int64_t{1} << width) - 1;
+  }
+  if (v < 1) put_format("%" PRId64, v);
+  else put_format("0%" PRIX64 "h", v);
+}
+
+const char *q_word(const cg_node *n, int32_t form) {
+  bool enhanced = (cg_flags & CGF_QEL14E) != 0;
+  switch (n->op) {
+    case OP_AND: case OP_ASG_AND: return "andwf";
+    case OP_ADD: case OP_ASG_ADD: return form == 3 ? "addwfc" : form == 2 ? "incf" : form == 1 ? "n" : "incf";
+    case OP_POSTINC:
+      switch (form) {
+        case 1: return "";
+        case 2: return "-";
+        case 3: return enhanced ? "addwfc" : "incf";
+        case 4: return "addwf";
+        case 5: return "n";
+        default: return "decf";
+      }
+    case OP_NE: case OP_LT: return "";
+    case OP_SUB: case OP_ASG_SUB: return form == 3 ? "subwfb" : form == 2 ? "decf" : form == 1 ? "" : "decf";
+    case OP_POSTDEC:
+      switch (form) {
+        case 1: return "-";
+        case 2: return "";
+        case 3: return enhanced ? "subwfb" : "decf";
+        case 4: return "subwf";
+        case 5: return "";
+        default: return "incf";
+      }
+    case OP_EQ: case OP_GE: return "n";
+    case OP_ASG_SHR: case OP_SHR: return n->left && is_unsigned(n->left->type) ? "c" : "s";
+    case OP_ASG_XOR: case OP_XOR: return "xorwf";
+    case OP_ASG_OR: case OP_OR: return "iorwf";
+    default: return lextab[n->op];
+  }
+}
+
+// Z=n, Z+, Z-: what to do with the rest of the line.
+enum class line_rest { go_on, skip_line, line_taken };
+
+line_rest write_property(char letter, const modifiers &m, const operand &o, char operand_letter, const char *&p) {
+  cg_node *n = o.node;
+  if (!n) return line_rest::go_on;
+  switch (letter) {
+    case 'A':
+      switch (type_arith(n->type)) {
+        case AC_SIGNED: put_text("a"); break;
+        case AC_UNSIGNED: put_text("l"); break;
+        case AC_FLOAT: put_text("f"); break;
+        default: break;
+      }
+      break;
+    case 'B': put_format("%" PRId64, pointer_element_size(n)); break;
+    case 'C':
+      if (n->op == OP_BITFIELD && n->member) {
+        put_format("%" PRId32, n->member->bit_width);
+      } else if (n->op == OP_ID && n->sym && n->sym->const_value && n->sym->const_value->op == OP_CONST) {
+        put_format("%" PRId32, n->sym->const_value->value);
+        write_offset_suffix(n, m.n);
+      } else if (const cg_node *c = below_conversions(n); c->op == OP_CONST) {
+        int32_t bit = const_bit_number(c->value, c) - 1;
+        if (bit >= 0) bs.offset += bit / 8;
+        if (!bs.divisor) bs.divisor = static_cast<int32_t>(size_of(n));
+      }
+      break;
+    case 'E': {
+      uint32_t r = expand_escape(n, m.n, bs.offset, bs.divisor);
+      bs.offset = static_cast<int16_t>(r & 0xFFFF);
+      if (bs.offset == 0) bs.divisor = 0;
+      break;
+    }
+    case 'I': {
+      if (operand_letter != 'N') {
+        message(705, operand_letter);
+        break;
+      }
+      if (m.sign) {
+        push_depth += m.sign * static_cast<int32_t>(size_of(n));
+      } else if (m.angle || !m.n) {
+        if (!output_suppressed && cur_function) {
+          cg_symbol *area = func_auto_symbol(cur_function);
+          put_text(symbol_asm_name(area) + "+");
+          int32_t frame = cur_function->param_size + static_cast<int32_t>(area->offset) + cur_function->temp_size;
+          if (m.angle == '<') put_format("%" PRId32, frame - push_depth);
+          else if (m.angle == '>') put_format("%" PRId32, frame);
+          else put_format("%" PRId32, cur_function->param_size + push_depth);
+        }
+      } else {
+        push_depth += m.n;
+      }
+      if (push_depth > max_push_depth) max_push_depth = push_depth;
+      break;
+    }
+    case 'N': write_node_label(n); break;
+    case 'O': put_text(lextab[n->op]); break;
+    case 'P': put_text(size_letter(pointer_element_size(n))); break;
+    case 'Q': put_text(q_word(n, m.n)); break;
+    case 'S': write_value(n, m); break;
+    case 'T':
+      if (n->op == OP_BITFIELD && n->member) {
+        put_format("%" PRId32, n->member->bit_offset);
+      } else if (const cg_node *c = below_conversions(n); c->op == OP_CONST) {
+        int32_t bit = const_bit_number(c->value, c);
+        if (!bit) bit = const_bit_number(static_cast<int32_t>(~static_cast<uint32_t>(c->value) & node_mask(c)), c);
+        put_format("%" PRId32, bit > 0 ? bit - 1 : 0);
+      }
+      break;
+    case 'V': write_masked_value(n, m); break;
+    case 'W': put_text(size_letter(size_of(n))); break;
+    case 'Z':
+      if (m.equals) {
+        if (m.n < 0) reset_bytes();
+        else if (bs.offset != m.n) return line_rest::skip_line;
+      } else if (m.sign > 0) {
+        const char *end = strchr(p, '\n');
+        deferred.text.assign(p, end ? static_cast<size_t>(end - p) : strlen(p));
+        deferred.node = n;
+        deferred.entry = o.entry;
+        deferred.set = true;
+        p += deferred.text.size();
+        return line_rest::line_taken;
+      } else if (m.sign < 0) {
+        if (deferred.set) {
+          byte_state saved = bs;
+          expand_template(deferred.node, deferred.text.c_str(), deferred.entry);
+          if (m.keep) bs = saved;
+        }
+      } else {
+        put_format("%" PRId64, operand_letter == 'S' ? type_size(n->type) : size_of(n));
+      }
+      break;
+    default: break;
+  }
+  return line_rest::go_on;
+}
+
+// D, DD: the byte offset (scaled); H: the opening of a byte wrapper.
+void write_node_property(char letter, bool silent, cg_node *n, bool keep) {
+  if (letter == 'D') {
+    int32_t scaled = static_cast<int32_t>(bs.offset * unit_scale(n));
+    if (silent) {
+      bs.offset = scaled;
+      bs.divisor = 0;
+      return;
+    }
+    put_format("%" PRId32, scaled);
+    if (!keep) reset_bytes();
+    return;
+  }
+  int64_t size = size_of(n);
+  int64_t width = bs.divisor ? (size > bs.divisor ? size / bs.divisor : 1) : 1;
+  int64_t byte = bs.divisor ? bs.offset * width : 0;
+  static const char *const words[] = {"low(", "high(", "low highword(", "high highword("};
+  if (width == 1) put_text("(");
+  else if (width == 2) put_text(byte == 1 ? "high(" : "low(");
+  else if ((width == 3 || width == 4) && byte >= 0 && byte < 4) put_text(words[byte]);
+  reset_bytes();
+}
+
+// G, X, Y with component digits and an operand letter.
+bool write_register(char which, cg_node *node, int entry, const char *&p) {
+  const char *q = p + 1;
+  std::vector<int> digits;
+  while (isdigit(static_cast<unsigned char>(*q))) digits.push_back(*q++ - '0');
+  operand o;
+  char letter;
+  if (!read_operand(node, entry, q, o, letter)) return false;
+  p = q;
+  if (!o.node || o.entry < 0) return true;
+  int32_t r = o.node->choice.regs[o.entry][which == 'G' ? CHOICE_G : which == 'X' ? CHOICE_X : CHOICE_Y];
+  if (r >= 1 && r <= CLASS_LAST) {
+    for (int d : digits) {
+      if (d == 9) break;
+      int count = 0;
+      while (count < 11 && reg_table[r].members[count]) count++;
+      if (d < count) r = reg_table[r].members[d];
+    }
+    if (bs.divisor > 1) {
+      int count = 0;
+      while (count < 11 && reg_table[r].members[count]) count++;
+      if (count > 1) {
+        int32_t index = bs.offset * count / bs.divisor;
+        if (index >= 0 && index < count) r = reg_table[r].members[index];
+      }
+    }
+    put_text(reg_name(r));
+    if (cur_function && cur_function->regs_used) regset_add_reg(cur_function->regs_used, r);
+    return true;
+  }
+  if (r >= REG_PSEUDO) {
+    put_text(temp_area_name() + "+");
+    put_format("%" PRId32, r - REG_PSEUDO);
+    put_format("%+" PRId64, bs.offset * unit_scale(o.node));
+    int64_t remaining = size_of(o.node), sum = 0;
+    for (int d : digits) {
+      if (d == 9) break;
+      remaining /= 2;
+      sum += d * remaining;
+    }
+    if (sum) put_format("+%" PRId64, sum);
+  }
+  return true;
+}
+
+// ~i/nX: result (count x i / n) of the operand's rule, the remainder as the byte offset.
+void byte_select(cg_node *node, int entry, const char *&p) {
+  const char *q = p + 1;
+  bool keep = false;
+  if (*q == '!') keep = true, q++;
+  byte_state outer = bs;
+  int32_t i = 0, n = 0;
+  bool pending = false;
+  if (*q == '9' && !isdigit(static_cast<unsigned char>(q[1])) && q[1] != '/') {
+    pending = true;
+    q++;
+  } else if (*q == 'U') {
+    put_format("%" PRId32, nesting + bs.offset);
+    p = q + 1;
+    return;
+  } else {
+    i = static_cast<int32_t>(strtol(q, const_cast<char **>(&q), 10));
+    if (*q == '/') {
+      q++;
+      n = static_cast<int32_t>(strtol(q, const_cast<char **>(&q), 10));
+    }
+  }
+  operand o;
+  char letter;
+  if (!read_operand(node, entry, q, o, letter)) {
+    put('~');
+    p++;
+    return;
+  }
+  p = q;
+  if (pending) {
+    i = bs.offset;
+    n = bs.divisor;
+  }
+  const cg_rule *rule = rule_of(o);
+  if (!rule) return;
+  uint32_t count = rule->result_count;
+  uint32_t result = 0;
+  if (n > 0) {
+    if (count >= 2 && static_cast<uint32_t>(n) >= count) {
+      int32_t per = n / static_cast<int32_t>(count);
+      result = static_cast<uint32_t>(i / per);
+      bs.offset = i % per;
+      bs.divisor = per > 1 ? per : 0;
+    } else {
+      bs.offset = i;
+      bs.divisor = n > 1 ? n : 0;
+    }
+  }
+  write_reference(o, result);
+  if (keep) bs = outer;
+  else reset_bytes();
+}
+
+}  // namespace
+
+// ---- the template itself ----
+
+void expand_template(cg_node *node, const char *text, int entry) {
+  if (!text) return;
+  for (const char *p = text; *p;) {
+    char c = *p;
+    if (c == '\n' || c == '\r') {
+      end_line();
+      p++;
+      if (*p == '\b') p++;
+      else if (*p) ls.tab_pending = true;
+      continue;
+    }
+    if (c == ' ') {
+      put(ls.column ? ' ' : '\t');
+      ls.column = true;
+      p++;
+      continue;
+    }
+    if (c == ';') {
+      if (p[1] == ';') put(';');
+      return;
+    }
+    if (c == '`') {
+      put(';');
+      p++;
+      continue;
+    }
+    if (c == '~') {
+      if (p[1] == '~') {
+        put('~');
+        p += 2;
+        continue;
+      }
+      byte_select(node, entry, p);
+      continue;
+    }
+    if (c == 'L' || c == 'R' || c == 'U') {
+      operand o;
+      char letter;
+      const char *q = p;
+      if (c == 'U') {
+        o = previous_of(node, entry);
+        q++;
+      } else {
+        read_operand(node, entry, q, o, letter);
+      }
+      p = q;
+      write_reference(o, 0);
+      continue;
+    }
+    if (c == 'J' && isdigit(static_cast<unsigned char>(p[1]))) {
+      operand o;
+      char letter;
+      const char *q = p;
+      read_operand(node, entry, q, o, letter);
+      p = q;
+      write_reference(o, 0);
+      continue;
+    }
+    if (c == 'D' || c == 'H') {
+      bool silent = c == 'D' && p[1] == 'D';
+      p += silent ? 2 : 1;
+      bool keep = false;
+      if (*p == '!') keep = true, p++;
+      write_node_property(c, silent, node, keep);
+      continue;
+    }
+    if (c == 'G' || c == 'X' || c == 'Y') {
+      if (write_register(c, node, entry, p)) continue;
+      put(c);
+      p++;
+      continue;
+    }
+    if (strchr("ABCEINOPQSTVWZ", c)) {
+      const char *q = p + 1;
+      byte_state before = bs;
+      modifiers m;
+      read_modifiers(q, m);
+      operand o;
+      char letter;
+      if (read_operand(node, entry, q, o, letter)) {
+        p = q;
+        line_rest rest = write_property(c, m, o, letter, p);
+        if (rest == line_rest::skip_line)
+          while (*p && *p != '\n' && *p != '\r') p++;
+        continue;
+      }
+      bs = before;  // not an escape after all: the letter is text
+    }
+    put(c);
+    p++;
+  }
+}
+
+// ---- numbered escapes ----
+
+namespace {
+
+const cg_symbol *called_function(const cg_node *n) {
+  if (!n) return nullptr;
+  if (n->op == OP_CALL) {
+    if (n->callee) return n->callee;
+    if (n->left && n->left->op == OP_ID) return n->left->sym;
+  }
+  if (n->op == OP_ID && n->sym && is_function_type(n->sym->type)) return n->sym;
+  return nullptr;
+}
+
+const cg_symbol *argument_area(const cg_node *n) {
+  const cg_symbol *f = called_function(n);
+  return f ? f->param_area : nullptr;
+}
+
+void select_operand_bank(const cg_node *n) {
+  select_bank(object_of(n), bank_of_operand(n));
+}
+
+void in_bank_form(const cg_node *n) {
+  int32_t bank = bank_of_operand(n);
+  if (bank == BANK_UNKNOWN) put_text(chip_params.family == FAMILY_QEL12 ? "&01fh" : "&07fh");
+  else put_text(bank_suffix(bank));
+}
+
+// The count of the delay: a constant node, or the constant argument of a call.
+int64_t delay_cycles(const cg_node *n) {
+  if (!n) return 0;
+  if (n->op == OP_CONST) return static_cast<uint32_t>(n->value);
+  if (binary_node(n) && n->right) {
+    if (int64_t c = delay_cycles(n->right)) return c;
+  }
+  if (has_left_child(n) && n->op != OP_CALL) return delay_cycles(n->left);
+  for (const cg_node *a : n->args)
+    if (int64_t c = delay_cycles(a)) return c;
+  return 0;
+}
+
+// Cycles spent in straight code: two-cycle nops and a clrwdt for an odd one.
+std::string padding(int64_t cycles) {
+  std::string text;
+  for (; cycles >= 2; cycles -= 2) text += "nop2\t`2 cycle nop\n";  // the back quote writes the comment's ";"
+  if (cycles) text += "clrwdt\n";
+  return text;
+}
+
+std::string loop_count(int64_t count) { return "movlw\t" + std::to_string(count & 0xFF) + "\n"; }
+
+void delay(cg_node *n) {
+  int64_t cycles = delay_cycles(n);
+  if (cycles > DELAY_MAX_CYCLES) {
+    message(1274, static_cast<long>(DELAY_MAX_CYCLES));
+    return;
+  }
+  std::string text;
+  if (cycles <= 0) return;
+  if (cycles <= 8) {
+    text = padding(cycles);
+  } else if (cycles <= 1792) {
+    // movlw + movwf, then rounds of r cycles (the last one a cycle short)
+    int64_t round = 3, count = 0;
+    for (; round <= 7; round++) {
+      count = (cycles - 1) / round;
+      if (count <= 256) break;
+    }
+    int64_t rest = cycles - 1 - round * count;
+    text = loop_count(count) + "E41Nmovwf (XN)E42N,f\n\buNN7:\n" + padding(round - 3) +
+           "decfsz (XN)E42N,f\ngoto uNN7\n" + padding(rest);
+  } else {
+    // outer count O, inner count I: 3I + 770(O - 1) + 5 cycles
+    int64_t outer = (cycles - 8) / 770 + 1;
+    int64_t inner = (cycles - 8) % 770 / 3 + 1;
+    if (inner > 256) inner = 256;
+    int64_t spent = 3 * inner + 770 * (outer - 1) + 5;
+    text = loop_count(outer) + "E41Nmovwf (XN+1)E42N,f\n" + loop_count(inner) + "movwf (XN)E42N,f\n\buNN7:\n" +
+           "decfsz (XN)E42N,f\ngoto uNN7\ndecfsz (XN+1)E42N,f\ngoto uNN7\n" + padding(cycles - spent);
+  }
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+}
+
+// Zero in W (and Z set) when the left operand equals the constant on the right, byte by
+// byte; once a byte differs the later ones are skipped and Z stays clear.
+void compare_with_constant(cg_node *n) {
+  const cg_node *c = binary_node(n) ? below_conversions(n->right) : nullptr;
+  if (!c || c->op != OP_CONST || !n->left) return;
+  int64_t size = size_of(n->left);
+  if (size < 1) return;
+  uint32_t v = static_cast<uint32_t>(c->value);
+  std::string text;
+  for (int64_t b = 0; b < size; b++) {
+    uint32_t byte = b < 4 ? (v >> (8 * b)) & 0xFF : 0;
+    char sel[32];
+    snprintf(sel, sizeof sel, "~%d/%dL", static_cast<int>(b), static_cast<int>(size));
+    if (b > 0 && byte == 0) {
+      text += std::string("iorwf ") + sel + ",w\n";
+      continue;
+    }
+    if (b > 0) text += "skipnz\n";
+    if (byte == 0) text += std::string("movf ") + sel + ",w\n";
+    else if (byte == 1) text += std::string("decf ") + sel + ",w\n";
+    else if (byte == 255) text += std::string("incf ") + sel + ",w\n";
+    else text += "movlw " + std::to_string(byte) + "\n" + (b > 0 ? "skipnz\n" : "") + "xorwf " + sel + ",w\n";
+  }
+  if (!text.empty()) text.pop_back();
+  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+}
+
+// A byte shifted by a constant count in place: rotates through a cleared carry, a nibble
+// swap with a mask for 4 and more.
+void shift_byte(cg_node *n) {
+  const cg_node *c = binary_node(n) ? below_conversions(n->right) : nullptr;
+  if (!c || c->op != OP_CONST) return;
+  int32_t count = c->value;
+  bool left = n->op == OP_ASG_SHL || n->op == OP_SHL;
+  bool is_signed = !left && n->left && type_arith(n->left->type) == AC_SIGNED;
+  const char *rot = left ? "rlf" : "rrf", *back = left ? "rrf" : "rlf";
+  unsigned mask = left ? (255u << count) & 255u : 255u >> count;
+  std::string text;
+  auto rotate = [&](int k) {
+    for (int i = 0; i < k; i++) {
+      if (is_signed) text += "rlf L,w\n";
+      else text += "clrc\n";
+      text += std::string(rot) + " L,f\n";
+    }
+  };
+  auto masked = [&]() {
+    text += "movlw\t" + std::to_string(mask) + "\nandwf\tL,f\n";
+    if (is_signed) {
+      text += "movlw\t" + std::to_string(~mask & 255u) + "\nbtfsc\tL," + std::to_string(7 - count) + "\niorwf\tL,f\n";
+    }
+  };
+  if (count >= 1 && count <= 3) {
+    rotate(count);
+  } else if (count == 4) {
+    text += "swapf L,f\n";
+    masked();
+  } else if (count == 5 || count == 6) {
+    text += "swapf L,f\n";
+    for (int i = 4; i < count; i++) text += std::string(rot) + " L,f\n";
+    masked();
+  } else if (count == 7) {
+    text += std::string(back) + " L,f\nclrf L\n" + rot + " L,f\n";
+    if (is_signed) masked();
+  }
+  if (!text.empty()) text.pop_back();
+  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+}
+
+std::string rom_bytes(const cg_node *n) {
+  const cg_node *c = below_conversions(n);
+  int64_t size = size_of(n);
+  if (size < 1) size = 1;
+  if (size > 4) size = 4;
+  uint32_t v = c && c->op == OP_CONST ? static_cast<uint32_t>(c->value) : 0;
+  std::string text;
+  for (int64_t b = 0; b < size; b++) {
+    if (b) text += "\n\t";
+    text += std::to_string((v >> (8 * b)) & 0xFF);
+  }
+  return text + "\n";
+}
+
+void store_in_parameter_area(const cg_symbol *area, int32_t byte, bool leading_tab) {
+  if (!area) return;
+  int32_t bank = area_bank(area);
+  std::string line = std::string(leading_tab ? "\t" : "") + "movwf\t(" + symbol_asm_name(area) + "+" + std::to_string(byte) +
+                     ")" + bank_suffix(bank) + "\n";
+  if (bank >= 1) select_bank(area, bank);
+  put_text(line);
+}
+
+}  // namespace
+
+uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor) {
+  (void)divisor;
+  bank_lines_in_front in_front;
+  uint32_t result = static_cast<uint16_t>(offset);
+  cg_symbol *area = cur_function ? func_auto_symbol(cur_function) : nullptr;
+  switch (n) {
+    case 1:
+      if (area) {
+        if (cur_function->temp_size < 2) cur_function->temp_size = 2;
+        put_text(symbol_asm_name(area));
+      }
+      break;
+    case 3: case 30: case 44: break;
+    case 4:
+      if (size_of(node) > largest_operand) largest_operand = static_cast<int32_t>(size_of(node));
+      break;
+    case 5:
+      if (const cg_symbol *a = argument_area(node)) select_bank(a, area_bank(a));
+      break;
+    case 6:
+      if (const cg_symbol *a = argument_area(node)) put_text(symbol_asm_name(a));
+      break;
+    case 7:
+      if (const cg_symbol *a = argument_area(node)) {
+        int32_t bank = area_bank(a);
+        if (bank > 0) put_text(bank_suffix(bank));
+      }
+      break;
+    case 9:
+      if (emit_switch_hook) emit_switch_hook(node);
+      break;
+    case 11: case 83: set_output_psect(PSK_TEXT); break;
+    case 12:
+      if (is_volatile(node)) pending_comment = "volatile";
+      break;
+    case 13: case 14:
+      if (rule_code_hook) rule_code_hook(n == 13);
+      break;
+    case 15:
+      for (const cg_node *b = node; b; b = has_left_child(b) ? b->left : nullptr)
+        if (b->op == OP_BITFIELD && b->member) {
+          put_format("%" PRId32, b->member->bit_offset);
+          break;
+        }
+      break;
+    case 16: shift_byte(node); break;
+    case 17: case 18:
+      if (copy_level > 1 && n == 18) put_format("i%d", copy_level);
+      break;
+    case 21: compare_with_constant(node); break;
+    case 32: put_text(is_literal(node) ? "lw" : "wf"); break;
+    case 33: put_text(is_literal(node) ? "lw" : "f"); break;
+    case 34: if (!is_literal(node)) put_text(",w"); break;
+    case 35: if (!is_literal(node)) put_text(",f"); break;
+    case 36:
+      if (const cg_symbol *s = object_of(node)) put_format("0x%" PRIX32, s->address);
+      break;
+    case 37: put_text(is_literal(node) ? "movlw" : "incf"); break;
+    case 38: if (is_literal(node)) put_text("+1"); break;
+    case 40: select_operand_bank(node); break;
+    case 41:
+      if (!is_register_variable(node) && area) select_bank(area, area_bank(area));
+      break;
+    case 42:
+      if (!is_register_variable(node) && !output_suppressed && area) put_text(bank_suffix(area_bank(area)));
+      break;
+    case 43: case 51: track_forget(TRK_IRP); break;
+    case 45: in_bank_form(node); break;
+    case 46: put_text("&0ffh"); break;
+    case 47:
+      if (chip_params.family == FAMILY_QEL14) select_irp_bank(bank_of_operand(node));
+      break;
+    case 48:
+      if (chip_params.family == FAMILY_QEL14 && node && node->ptr) {
+        uint32_t banks = node->ptr->flags & 0xFFFF;
+        if (banks && !(banks & ~0x2u)) select_irp_bank(2);
+        else if (banks && !(banks & ~0x1u)) select_irp_bank(0);
+      }
+      break;
+    case 49: case 50: {
+      const cg_node *m = node;
+      if (n == 49)
+        while (m && m->op == OP_DEREF) m = m->left;
+      int32_t bank = bank_of_operand(m);
+      remembered_bank = bank;
+      if (chip_params.family == FAMILY_QEL14) select_irp_bank(bank);
+      else if (chip_params.family == FAMILY_QEL14E) emit_bank_pair_select(bank);
+      break;
+    }
+    case 52: {
+      int32_t bank = bank_of_operand(node);
+      if (bank < 0) put_text("0x00");
+      else put_format("0x%X", static_cast<unsigned>(bank));
+      break;
+    }
+    case 53:
+      if (chip_params.family == FAMILY_QEL14E) emit_fsr_high(false, remembered_bank);
+      break;
+    case 54: if (chip_params.family == FAMILY_QEL14E) put_text("0"); break;
+    case 60: forget_bank_state(); break;
+    case 61: end_line(); break;
+    case 62: if (chip_params.family == FAMILY_QEL12) forget_fsr_bank_bits(); break;
+    case 66: if (!is_literal(node)) select_operand_bank(node); break;
+    case 72: put_text(rom_bytes(node)); break;
+    case 75: function_flag = true; break;
+    case 76: delay(node); break;
+    case 77: if (cur_function) put_text(symbol_asm_name(cur_function)); break;
+    case 78:
+      if (const cg_symbol *a = argument_area(node)) store_in_parameter_area(a, --arg_store_byte < 0 ? 0 : arg_store_byte, false);
+      break;
+    case 79: arg_store_byte = node ? static_cast<int32_t>(size_of(node)) : 0; break;
+    case 80: case 84:
+      if (cur_function) store_in_parameter_area(func_param_symbol(cur_function), 0, true);
+      break;
+    case 82:
+      set_output_psect(PSK_JMPTAB);
+      flush_psect(false);
+      break;
+    case 86:
+      if (cur_function) write_before_line("\tFNCALL " + symbol_asm_name(cur_function) + ",stringtab\n");
+      break;
+    case 87: {
+      const cg_node *c = below_conversions(node);
+      put_text(c && c->op == OP_CONST && c->value < 0 ? "0ffh" : "00h");
+      break;
+    }
+    default:
+      message(679, static_cast<int>(n));
+      break;
+  }
+  return result;
+}
+
+// ---- walking the tree ----
+
+void write_post_templates(cg_node *node) {
+  if (!node) return;
+  for (int i = node->choice.length - 1; i >= 0; i--) {
+    const cg_rule &rule = active_rules.rules[node->choice.rules[i]];
+    if (!rule.post_template) continue;
+    ls = line_state{};
+    ls.tab_pending = true;
+    expand_template(node, rule.post_template, i);
+    end_line();
+  }
+}
+
+namespace {
+
+void write_entry(cg_node *n, int i) {
+  const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
+  int32_t (&regs)[3] = n->choice.regs[i];
+  if (rule.result_reg > CLASS_LAST && !output_suppressed) {
+    int32_t old = regs[CHOICE_X];
+    regs[CHOICE_X] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
+    if (regs[CHOICE_G] == old || (rule.rule_flags & RK_MASK) == RK_CHOSEN) regs[CHOICE_G] = regs[CHOICE_X];
+  }
+  if (i == 0 && rule_code_hook) rule_code_hook(true);
+  const char *text = rule.insn_template;
+  if (text && strncmp(text, "#error", 6) == 0) {
+    if (!output_suppressed) message(1137, text);
+  } else if (text && *text) {
+    ls = line_state{};
+    if (*text == '\b') text++;
+    else ls.tab_pending = true;
+    bank_lines_in_front in_front;
+    expand_template(n, text, i);
+    end_line();
+  }
+  if (i == 0 && rule_code_hook) rule_code_hook(false);
+}
+
+bool merges_state(int32_t op) { return op == OP_LAND || op == OP_LOR || op == OP_COLON; }
+
+}  // namespace
+
+void gen_tree_code(cg_node *n) {
+  if (!n) return;
+  if (n->op == OP_ASM) {
+    std::string text = n->text;
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    out_text(text.c_str());
+    return;
+  }
+  if (!n->choice.length) return;
+  bool nested = (dope[n->op] & D_LOGICAL) != 0;
+  if (nested) nesting++;
+  int32_t saved_value = n->value;
+  if (n->op == OP_CALL) n->value = push_depth;
+  for (cg_node *a : n->args) gen_tree_code(a);
+  cg_node *first = nullptr, *second = nullptr;
+  if (binary_node(n)) {
+    first = n->choice.left_first ? n->left : n->right;
+    second = n->choice.left_first ? n->right : n->left;
+    gen_tree_code(first);
+    if (merges_state(n->op)) {
+      tracked_state after_first = track;
+      gen_tree_code(second);
+      track_pair merged = track_merge_pair({after_first.known, after_first.value}, {track.known, track.value});
+      track.known = merged.known;
+      track.value = merged.value;
+    } else {
+      gen_tree_code(second);
+    }
+  } else if (has_left_child(n)) {
+    first = n->left;
+    gen_tree_code(first);
+  }
+  reset_bytes();
+  for (int i = 0; i < n->choice.length; i++) write_entry(n, i);
+  if (second) write_post_templates(second);
+  if (first) write_post_templates(first);
+  if (n->op == OP_CALL) n->value = saved_value;
+  if (nested) nesting--;
+}
+
+// ---- statements ----
+
+namespace {
+
+bool after_label = false;
+
+bool is_label_statement(const cg_node *t) { return t->op == OP_LABEL || t->op == OP_LABEL_E; }
+
+bool names_function(const cg_node *n) { return n && n->op == OP_ID && n->sym && is_function_type(n->sym->type); }
+
+}  // namespace
+
+void write_statement(cg_node *tree, int32_t line) {
+  if (!tree) return;
+  if (!output_suppressed) {
+    flush_psect(after_label);
+    bool function_label = tree->op == OP_LABEL && names_function(tree->left);
+    bool marked_empty = tree->op == OP_EMPTY;
+    if (function_label || (line_directives && !marked_empty)) {
+      if (line_directive_hook) line_directive_hook(line, tree->file);
+      else out_printf("\tline\t%d\n", static_cast<int>(line));
+    }
+    if (!tree->comment.empty()) {
+      std::string text = tree->comment;
+      if (text.back() != '\n') text += '\n';
+      out_text(text.c_str());
+    }
+  }
+  push_depth = 0;
+  gen_tree_code(tree);
+  if (push_depth > max_push_depth) max_push_depth = push_depth;
+  after_label = is_label_statement(tree);
+  // Code elsewhere jumps here with its own bank selection.
+  if (after_label && !names_function(tree->left)) forget_bank_state();
+  if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
+    tree->left->sym->flags2 &= ~S2_UNUSED;
+}
+
+void install_statement_writer() { write_statement_hook = write_statement; }
+
+namespace {
+const bool statement_writer_installed = (install_statement_writer(), true);
+}  // namespace
+
+void reset_expander() {
+  ls = line_state{};
+  pending_comment.clear();
+  reset_bytes();
+  deferred = deferred_text{};
+  node_labels.clear();
+  node_label_counter = 0;
+  nesting = 0;
+  push_depth = max_push_depth = 0;
+  largest_operand = 0;
+  function_flag = false;
+  arg_store_byte = 0;
+  remembered_bank = BANK_UNKNOWN;
+  after_label = false;
+}

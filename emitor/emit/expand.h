@@ -1,0 +1,45 @@
+// The template expander: writes the code of a labelled tree. Every rule that the matcher
+// chose for a node carries a template, a few lines of target assembly with escapes for
+// the operands (their references, bytes, registers, constants, labels) and numbered
+// escapes for the target's idioms (bank selection, delays, comparisons with constants).
+// Also the statement writer that the matcher hands each selected statement to.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct cg_node;
+
+// The code of a labelled tree: operands first, then each chain entry's template.
+void gen_tree_code(cg_node *node);
+// One template (or result string) for chain entry `entry` of the node.
+void expand_template(cg_node *node, const char *text, int entry);
+// The post templates of the node's chain entries, last entry first.
+void write_post_templates(cg_node *node);
+// Numbered escape n for the node with the current byte offset and divisor: the new byte
+// offset in the low half, a status in the high half (0).
+uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor);
+
+// One selected statement: the psect made effective, the line directive, the statement's
+// pending inline text, then its code. Installed as the matcher's write_statement_hook.
+void write_statement(cg_node *tree, int32_t line);
+void install_statement_writer();
+
+// Hooks filled by the other writers: the switch code of escape 9, the line directive
+// (else "\tline\t%d\n"), and the object-state tracker told where a rule's code begins
+// and ends (escapes 13 and 14, and the first chain entry of every node).
+extern void (*emit_switch_hook)(cg_node *node);
+extern void (*line_directive_hook)(int32_t line, const char *file);
+extern void (*rule_code_hook)(bool begin);
+
+// State that the templates of a function share.
+extern int32_t push_depth;       // running change of the software stack pointer
+extern int32_t max_push_depth;
+extern int32_t largest_operand;  // escape 4
+extern bool function_flag;       // escape 75
+extern int32_t copy_level;       // interrupt copy level of the code being written (0: none)
+// The cycle bound of the delay escape.
+enum : int32_t { DELAY_MAX_CYCLES = 197120 };
+
+// Fresh state for a new function (and for tests): byte state, deferred text, pending
+// comment, push depth, node label numbers.
+void reset_expander();

@@ -1,0 +1,97 @@
+// The template expander's texts: byte selection among several results, the byte test
+// Z=n, label lines written without their tab.
+#include "asmout.h"
+#include "expand.h"
+#include "rules.h"
+#include "settings.h"
+#include "test_support.h"
+
+namespace {
+
+const char *const two_results[] = {"lo:SN", "Z=0Nhi:SN"};
+const cg_rule texts_rules[] = {
+    {},
+    // a 4-byte operand whose rule names its value by two results
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_ID, 0, 0, nullptr, nullptr, 2, {.many = two_results}, RK_NONE},
+    // a parent whose template is a label line and a jump to it
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_NEG, 0, 0, "goto uNN0\n\buNN0:\n", nullptr, 0, {}, RK_NONE},
+};
+
+class expand_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    saved = active_rules;
+    active_rules = rule_table{texts_rules, 3, state_hash, rule_lists};
+    reset_expander();
+    declare_objects({{"_lx", "ul"}});
+    leaf = make_ident(cg_find_key("_lx"));
+    leaf->choice.length = 1;
+    leaf->choice.rules[0] = 1;
+    parent = new_node(OP_NEG);
+    parent->left = leaf;
+    parent->type = leaf->type;
+    parent->choice.length = 1;
+    parent->choice.rules[0] = 2;
+    sink_saved = asm_line_sink;
+    asm_line_sink = [](const char *text) { lines += text; };
+    lines.clear();
+  }
+  void TearDown() override {
+    active_rules = saved;
+    asm_line_sink = sink_saved;
+    free_tree(parent);
+  }
+  std::string expand(const char *text) {
+    expand_template(parent, text, 0);
+    return out_take_partial();
+  }
+  rule_table saved;
+  cg_node *leaf = nullptr, *parent = nullptr;
+  void (*sink_saved)(const char *) = nullptr;
+  static std::string lines;
+};
+std::string expand_test::lines;
+
+TEST_F(expand_test, byte_selection_picks_the_result_and_the_byte_within_it) {
+  struct row {
+    const char *text, *written;
+  } rows[] = {
+      {"~0/2L", "lo:_lx"},      // the first result, byte offset 0
+      {"~1/2L", "hi:_lx"},      // the second result with a byte offset of 0
+      {"~2/4L", "hi:_lx"},      // the second result, offset 0
+      {"~1/4L", "lo:_lx+2"},    // the first result's second half: offset 1 of 2
+      {"~0/1L", "lo:_lx"},      // n below the count: result 0
+      {"~~", "~"},
+  };
+  for (const row &r : rows) EXPECT_EQ(expand(r.text), r.written) << r.text;
+  // ~3/4L: the second result with offset 1, where Z=0 drops the rest of that result's
+  // line; the outer template goes on
+  EXPECT_EQ(expand("~3/4L,7\nnext"), "\tnext");
+  EXPECT_EQ(lines, ",7\n");
+  EXPECT_EQ(expand("~3/4L"), "");
+  EXPECT_EQ(expand("~1/2L tail"), "hi:_lx\ttail");
+}
+
+TEST_F(expand_test, label_lines_are_written_without_their_tab) {
+  gen_tree_code(parent);
+  EXPECT_EQ(lines, "\tgoto\tu10\nu10:\n");
+}
+
+TEST_F(expand_test, a_statement_starts_with_its_line_directive_and_inline_text) {
+  bool saved_directives = line_directives;
+  line_directives = true;
+  parent->comment = "; inline";
+  write_statement(parent, 42);
+  line_directives = saved_directives;
+  EXPECT_EQ(lines, "\tline\t42\n; inline\n\tgoto\tu10\nu10:\n");
+}
+
+TEST_F(expand_test, an_unknown_escape_is_679) {
+  EXPECT_EQ(expand("E2N"), "");
+  EXPECT_EQ(taken_messages(), std::vector<int>{679});
+  EXPECT_EQ(expand("E33N"), "f");
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+}
+
+}  // namespace
