@@ -10,6 +10,7 @@
 
 bool output_suppressed = false;
 void (*string_table_hook)() = nullptr;
+void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, stdout); };
 
 namespace {
 
@@ -93,7 +94,7 @@ psect_request resolve(int32_t kind) {
 void write_line() {
   if (!output_suppressed) {
     flush_psect(false);
-    fputs(line.c_str(), stdout);
+    asm_line_sink(line.c_str());
   }
   line.clear();
 }
@@ -140,18 +141,34 @@ void set_output_psect_named(const std::string &name, const std::string &flags) {
   have_asked = true;
 }
 
+namespace {
+
+void sink_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
+void sink_printf(const char *format, ...) {
+  char buffer[4096];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(buffer, sizeof buffer, format, args);
+  va_end(args);
+  asm_line_sink(buffer);
+}
+
+uint32_t internal_label = 30000;
+
+}  // namespace
+
 void flush_psect(bool force) {
   if (output_suppressed || !have_asked) return;
   if (!force && asked.name == written.name && asked.kind == written.kind) return;
   written = asked;
   bool first = seen.insert(asked.name).second;
   if (!first) {
-    printf("psect\t%s\n", asked.name.c_str());
+    sink_printf("psect\t%s\n", asked.name.c_str());
     return;
   }
-  if (asked.flags.empty()) printf("psect\t%s\n", asked.name.c_str());
-  else printf("psect\t%s,%s\n", asked.name.c_str(), asked.flags.c_str());
-  printf("global __p%s\n__p%s:\n", asked.name.c_str(), asked.name.c_str());
+  if (asked.flags.empty()) sink_printf("psect\t%s\n", asked.name.c_str());
+  else sink_printf("psect\t%s,%s\n", asked.name.c_str(), asked.flags.c_str());
+  sink_printf("global __p%s\n__p%s:\n", asked.name.c_str(), asked.name.c_str());
   if ((asked.kind == PSK_STRINGS || asked.kind == PSK_STRINGS12) && string_table_hook) string_table_hook();
 }
 
@@ -160,6 +177,14 @@ void next_swtext_psect() { swtext_number++; }
 void next_stringtext_psect() { stringtext_number++; }
 const std::string &current_psect_name() { return written.name; }
 int32_t current_psect_kind() { return written.kind; }
+
+std::string out_take_partial() {
+  std::string partial;
+  partial.swap(line);
+  return partial;
+}
+
+uint32_t new_internal_label() { return ++internal_label; }
 
 void out_flush() {
   if (!line.empty()) out_char('\n');
@@ -171,4 +196,17 @@ void reset_asm_output() {
   have_asked = false;
   seen.clear();
   text_number = swtext_number = stringtext_number = 0;
+  internal_label = 30000;
+}
+
+void out_psect_line(const std::string &name, const std::string &flags) {
+  out_flush();
+  asked.kind = written.kind = PSK_DATA;
+  asked.name = written.name = name;
+  asked.flags = written.flags = flags;
+  have_asked = true;
+  seen.insert(name);
+  char buffer[512];
+  snprintf(buffer, sizeof buffer, "psect %s,%s\n", name.c_str(), flags.c_str());
+  if (!output_suppressed) asm_line_sink(buffer);
 }

@@ -11,6 +11,9 @@ struct cg_psect;
 // Set while code is generated only to learn its size; nothing reaches the file then.
 extern bool output_suppressed;
 
+// Where finished lines go: standard output, unless a test catches them.
+extern void (*asm_line_sink)(const char *text);
+
 void out_char(int c);  // a carriage return is stored as a newline
 void out_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void out_text(const char *text);
@@ -54,7 +57,18 @@ void set_output_psect_named(const std::string &name, const std::string &flags);
 // Runs when the string psect is first made effective (writes the string table head).
 extern void (*string_table_hook)();
 
+// Takes the partial line out of the buffer (so that whole lines, bank selection for one,
+// can be written before it and the partial line put back after).
+std::string out_take_partial();
+
+// Internal label numbers ("l%lu"), from 30001 on.
+uint32_t new_internal_label();
+
 // Writes out the partial line, if any (end of file).
 void out_flush();
 // Forgets every psect written (a new file; tests).
 void reset_asm_output();
+
+// A psect line written as it stands ("psect <name>,<flags>"), for the start-up code
+// whose psect lines are fixed texts; the psect becomes the current one.
+void out_psect_line(const std::string &name, const std::string &flags);

@@ -163,6 +163,19 @@ void emit_fsr_high(bool second_fsr, int32_t bank) {
   bank_line_writer(std::string(bank > 1 ? "\tmovwf " : "\tclrf ") + reg + "\t");
 }
 
+void forget_bank_state() {
+  banksel_object = nullptr;
+  uint32_t bits = chip_params.family == FAMILY_QEL14E ? uint32_t{TRK_BSR}
+                  : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
+                                                       : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
+  track_forget(bits);
+}
+
+void forget_fsr_bank_bits() {
+  banksel_object = nullptr;
+  track_forget(TRK_FSR5 | TRK_FSR6 | TRK_FSR7);
+}
+
 std::string apbank_macro(int32_t bank) {
   char buf[128];
   int f = chip_params.family;

@@ -52,4 +52,9 @@ void select_irp_bank(int32_t bank);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);
 std::string apbank_macro(int32_t bank);
+// Forgets every tracked bank bit and the object of the last "banksel" line (the state is
+// unknown: after a label that other code jumps to, or an escape that says so).
+void forget_bank_state();
+// The 12-bit family's FSR bits 5-7 and the "banksel" object only.
+void forget_fsr_bank_bits();
 std::string show_bank_state();
