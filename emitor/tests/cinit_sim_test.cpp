@@ -19,6 +19,7 @@ void catch_text(const char *text) { caught += text; }
 struct cinit_sim : model_test {
   void SetUp() override {
     model_test::SetUp();
+    saved_chip = chip_params;
     chip_params.family = FAMILY_QEL14;
     chip_params.banks = 4;
     chip_params.rom_size = 0x2000;
@@ -28,7 +29,12 @@ struct cinit_sim : model_test {
     reset_asm_output();
     track_reset();
   }
-  void TearDown() override { asm_line_sink = [](const char *text) { fputs(text, stdout); }; }
+  void TearDown() override {
+    asm_line_sink = [](const char *text) { fputs(text, stdout); };
+    chip_params = saved_chip;
+    track_reset();
+  }
+  chip_params_t saved_chip;
 };
 
 const cinit_psect cleared[] = {
@@ -37,8 +43,9 @@ const cinit_psect cleared[] = {
 const cinit_psect initialised[] = {{"dataBANK0", "", 3, "BANK0", 0, "idataBANK0"},
                                    {"dataBANK3", "", 40, "BANK3", 3, "idataBANK3"}};
 
-std::string run(const std::string &code, const std::string &dumps) {
-  std::string as = "\tprocessor\tQ14A\nindf equ 0\npc equ 2\nstatus equ 3\nfsr equ 4\npclath equ 10\n";
+std::string run(const std::string &code, const std::string &dumps, const std::string &chip = "Q14A") {
+  std::string as = "\tprocessor\t" + chip + "\nindf equ 0\npc equ 2\nstatus equ 3\nfsr equ 4\npclath equ 10\n";
+  if (chip == "Q14EA") as += "indf0 equ 0\nfsr0l equ 4\nfsr0h equ 5\nfsr1l equ 6\nfsr1h equ 7\nwreg equ 9\n";
   as += "\tglobal\tstart,_main,btemp\n\tpsect\treset_vec,class=CODE,delta=2\nstart:\n\tljmp\tstart_initialization\n";
   as += code + "\tpsect\tmaintext,class=CODE,delta=2\n_main:\n\tgoto\t_main\n";
   as += "\tpsect\ttemps,class=COMMON,space=1\n\tds\t1\nbtemp:\tds\t4\n";
@@ -54,17 +61,17 @@ std::string run(const std::string &code, const std::string &dumps) {
   char pattern[] = "/tmp/cinit_sim.XXXXXX";
   std::string dir = mkdtemp(pattern);
   std::ofstream(dir + "/prog.as") << as;
-  std::ifstream link_file(std::string(QELC_SIM_LINK) + "/Q14A");
+  std::ifstream link_file(std::string(QELC_SIM_LINK) + "/" + chip);
   std::string link((std::istreambuf_iterator<char>(link_file)), std::istreambuf_iterator<char>());
   for (char &c : link)
     if (c == '\n') c = ' ';
   std::string bin = QELC_BIN_DIR;
   std::string command = "cd " + dir + " && export QELC_REGISTRY=/nonexistent/registry LC_ALL=C && (" + bin +
-                        "/mnemor -E1 --chip=Q14A -oframe.obj " + QELC_SIM_LINK + "/Q14A.as && " + bin +
-                        "/mnemor -E1 --chip=Q14A prog.as && " + bin +
-                        "/joinor -E1 -Cs -h+l.sym -z -QQ14A -ol.obj -Ml.map " + link + " frame.obj prog.obj && " + bin +
+                        "/mnemor -E1 --chip=" + chip + " -oframe.obj " + QELC_SIM_LINK + "/" + chip + ".as && " + bin +
+                        "/mnemor -E1 --chip=" + chip + " prog.as && " + bin +
+                        "/joinor -E1 -Cs -h+l.sym -z -Q" + chip + " -ol.obj -Ml.map " + link + " frame.obj prog.obj && " + bin +
                         "/romwrit -J l.obj prog.hex) > build.log 2>&1 && " + QELC_QELSIM +
-                        " --chip=Q14A --sym=l.sym --fill=5Ah --stop=_main " + dumps + " prog.hex > output 2>&1";
+                        " --chip=" + chip + " --sym=l.sym --fill=5Ah --stop=_main " + dumps + " prog.hex > output 2>&1";
   int status = system(command.c_str());
   std::ifstream out(dir + "/output"), log(dir + "/build.log");
   std::string text((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
@@ -110,6 +117,27 @@ TEST_F(cinit_sim, every_byte_is_cleared_or_initialised_before_main) {
   for (const cinit_psect &p : initialised) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
   std::string out = run(code, dumps);
   EXPECT_NE(out.find("stop:"), std::string::npos) << out;
+  for (const cinit_psect &p : cleared) EXPECT_NE(out.find(dump_line(p.name, p.size, -1)), std::string::npos) << out;
+  EXPECT_NE(out.find(dump_line("dataBANK0", 3, 1)), std::string::npos) << out;
+  EXPECT_NE(out.find(dump_line("dataBANK3", 40, 100)), std::string::npos) << out;
+}
+
+// The enhanced family: FSR0 reads the tables from program memory, the bank register selects.
+TEST_F(cinit_sim, enhanced_family_clears_and_copies_every_byte) {
+  chip_params.family = FAMILY_QEL14E;
+  chip_params.name = "Q14EA";
+  chip_params.banks = 13;
+  emit_cinit_start();
+  emit_clear_ram({std::begin(cleared), std::end(cleared)});
+  emit_cinit({std::begin(initialised), std::end(initialised)});
+  emit_cinit_end();
+  out_flush();
+  std::string code = caught;
+  EXPECT_NE(code.find("end_of_initialization:\nmovlb 0\nljmp _main\t;jump to C main() function\n"), std::string::npos);
+  std::string dumps;
+  for (const cinit_psect &p : cleared) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  for (const cinit_psect &p : initialised) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  std::string out = run(code, dumps, "Q14EA");
   for (const cinit_psect &p : cleared) EXPECT_NE(out.find(dump_line(p.name, p.size, -1)), std::string::npos) << out;
   EXPECT_NE(out.find(dump_line("dataBANK0", 3, 1)), std::string::npos) << out;
   EXPECT_NE(out.find(dump_line("dataBANK3", 40, 100)), std::string::npos) << out;
