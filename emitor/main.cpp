@@ -29,6 +29,7 @@
 #include "startup.h"
 #include "symbols.h"
 #include "wholeprog.h"
+#include "writer.h"
 
 const char *const component_word = "code generator";
 

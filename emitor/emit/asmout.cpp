@@ -198,3 +198,15 @@ void reset_asm_output() {
   text_number = swtext_number = stringtext_number = 0;
   internal_label = 30000;
 }
+
+void out_psect_line(const std::string &name, const std::string &flags) {
+  out_flush();
+  asked.kind = written.kind = PSK_DATA;
+  asked.name = written.name = name;
+  asked.flags = written.flags = flags;
+  have_asked = true;
+  seen.insert(name);
+  char buffer[512];
+  snprintf(buffer, sizeof buffer, "psect %s,%s\n", name.c_str(), flags.c_str());
+  if (!output_suppressed) asm_line_sink(buffer);
+}

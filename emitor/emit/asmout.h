@@ -68,3 +68,7 @@ uint32_t new_internal_label();
 void out_flush();
 // Forgets every psect written (a new file; tests).
 void reset_asm_output();
+
+// A psect line written as it stands ("psect <name>,<flags>"), for the start-up code
+// whose psect lines are fixed texts; the psect becomes the current one.
+void out_psect_line(const std::string &name, const std::string &flags);

@@ -1,4 +1,7 @@
 #include "matcher.h"
+#include <cstdlib>
+#include <cstdio>
+#include "/work/wt/i26/emitor/tests/tree_text.h"
 
 #include <cctype>
 #include <cstring>
@@ -663,6 +666,7 @@ bool gen_statement(cg_node *node, int32_t line) {
   if (!node || node->op == OP_EMPTY) return true;
   if (match_tree(node, GOAL_STATEMENT, available_registers()) != MATCH_OK) {
     set_current_line(node);
+    if (getenv("QELC_DBG")) fprintf(stderr, "712: %s\n", tree_text(node).c_str());
     message(712, static_cast<int>(line));
     return false;
   }

@@ -5,6 +5,7 @@
 
 #include "asmout.h"
 #include "callgraph.h"
+#include "expand.h"
 #include "exprtext.h"
 #include "fold.h"
 #include "matcher.h"
@@ -12,7 +13,7 @@
 #include "reg.h"
 #include "symbols.h"
 #include "types.h"
-#include "writer_calls.h"
+#include "writer.h"
 
 bool compiled_stack_used = false;
 
@@ -85,6 +86,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   output_suppressed = mode != CODE_EMIT;
   cur_function = f;
   reset_pseudo_regs();
+  reset_expander();
   bool ok = true;
   emit_function_entry(f);
   for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);

@@ -4,13 +4,14 @@
 
 #include "alert.h"
 #include "asmout.h"
+#include "cinit.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
 #include "regions.h"
 #include "symbols.h"
 #include "types.h"
-#include "writer_calls.h"
+#include "writer.h"
 
 namespace {
 
@@ -100,3 +101,35 @@ void emit_global_objects() {
 
 std::vector<data_psect> psects_to_clear() { return cleared; }
 std::vector<data_psect> psects_to_initialise() { return initialised; }
+
+namespace {
+
+std::string psect_class(const cg_psect *p) {
+  size_t at = p->flags.find("class=");
+  if (at == std::string::npos) return "";
+  size_t end = p->flags.find(',', at);
+  return p->flags.substr(at + 6, end == std::string::npos ? std::string::npos : end - at - 6);
+}
+
+std::vector<cinit_psect> cinit_list(const std::vector<data_psect> &list) {
+  std::vector<cinit_psect> out;
+  for (const data_psect &d : list) {
+    cinit_psect c;
+    c.name = d.psect->name;
+    c.size = d.size;
+    c.cls = psect_class(d.psect);
+    c.bank = d.psect->region ? d.psect->region->bank : 0;
+    if (d.values) c.values = d.values->name;
+    out.push_back(c);
+  }
+  return out;
+}
+
+}  // namespace
+
+void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init) {
+  emit_cinit_start();
+  emit_clear_ram(cinit_list(clear));
+  emit_cinit(cinit_list(init));
+  emit_cinit_end();
+}

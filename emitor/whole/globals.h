@@ -21,3 +21,5 @@ struct data_psect {
 // What the start-up code clears (bss) and copies (data from idata), with sizes.
 std::vector<data_psect> psects_to_clear();
 std::vector<data_psect> psects_to_initialise();
+// The start-up code: clearing, initialisation and the jump to main.
+void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init);

@@ -15,7 +15,7 @@
 #include "signature.h"
 #include "symbols.h"
 #include "types.h"
-#include "writer_calls.h"
+#include "writer.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "alert.h"
 #include "asmout.h"
 #include "callgraph.h"
+#include "expand.h"
 #include "funcpass.h"
 #include "globals.h"
 #include "program.h"
@@ -20,7 +21,6 @@
 #include "symbols.h"
 #include "types.h"
 
-void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init);
 
 namespace {
 
@@ -87,6 +87,7 @@ void write_sdb_objects() {
 void whole_program() {
   cg_symbol *main_function = cg_find_symbol("_main");
   if (printf_scan_mode) return;
+  install_statement_writer();
   (void)main_function;
   for (cg_symbol *f : function_list) rewrite_function(f, true);
   place_globals();
@@ -110,9 +111,4 @@ void whole_program() {
   emit_address_space_report();
   for (cg_symbol *f : function_list) function_header(f);
   emit_startup_data(psects_to_clear(), psects_to_initialise());
-}
-
-void emit_file_end() {
-  out_flush();
-  printf("\tend\n");
 }

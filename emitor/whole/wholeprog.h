@@ -6,5 +6,4 @@
 #pragma once
 
 void whole_program();
-// Writes the end of the assembly file (after whole_program, unless in printf-scan mode).
-void emit_file_end();
+

@@ -1,0 +1,251 @@
+#include "cinit.h"
+
+#include <strings.h>
+
+#include "asmout.h"
+#include "banksel.h"
+#include "settings.h"
+#include "tracked.h"
+
+bool cinit_large_memory = false;
+
+namespace {
+
+bool is12() { return chip_params.family == FAMILY_QEL12; }
+bool is14e() { return chip_params.family == FAMILY_QEL14E; }
+const char *code_class() { return is12() ? "ENTRY" : "CODE"; }
+
+bool in_common(const cinit_psect &p) {
+  return strncasecmp(p.cls.c_str(), "COMMON", 6) == 0 || strncasecmp(p.cls.c_str(), "BITCOMMON", 9) == 0;
+}
+uint32_t cost_size(const cinit_psect &p) { return p.size + (in_common(p) ? 0 : 1); }
+
+// The psect line is written as it stands; the line buffer learns that it is current.
+void psect_line(const char *name) {
+  out_flush();
+  std::string flags = std::string("class=") + code_class() + ",delta=2";
+  out_psect_line(name, flags);
+}
+
+void out_line_writer(const std::string &line) { out_text(line.c_str()); }
+
+// Bank selection through the line buffer, so that it stays in order with the code.
+void select_psect_bank(const cinit_psect &p) {
+  if (in_common(p)) return;
+  void (*saved)(const std::string &) = bank_line_writer;
+  bank_line_writer = out_line_writer;
+  select_bank(nullptr, p.bank);
+  bank_line_writer = saved;
+}
+
+void select_psect_irp(const cinit_psect &p) {
+  void (*saved)(const std::string &) = bank_line_writer;
+  bank_line_writer = out_line_writer;
+  select_irp_bank(p.bank >= 2 ? 2 : 0);
+  bank_line_writer = saved;
+}
+
+// Whether the shared routine pays: one psect above the single limit, or the sum of what
+// the psects exceed the base by above the summed limit.
+bool routine_pays(const std::vector<cinit_psect> &psects, bool plus_bank, uint32_t single, uint32_t base,
+                  uint32_t summed) {
+  uint32_t total = 0;
+  for (const cinit_psect &p : psects) {
+    if (p.size == 0) continue;
+    uint32_t h = plus_bank ? cost_size(p) : p.size;
+    if (h > single) return true;
+    if (h > base) total += h - base;
+  }
+  return total > summed;
+}
+
+void reset_bank_state() {
+  forget_bank_state();
+  if (is14e()) track_set(TRK_BSR, 0);
+  else if (is12()) track_set(TRK_FSR5 | TRK_FSR6, 0);
+  else track_set(TRK_RP0 | TRK_RP1 | TRK_IRP, 0);
+}
+
+void write_clear_routine() {
+  psect_line("clrtext");
+  if (is14e()) {
+    out_printf("global clear_ram\nclear_ram:\n\tclrwdt\n");
+    if (cinit_large_memory)
+      out_printf("clrloop:\n\tclrf\tindf0\n\taddfsr\t0,1\n\tmovlw\t1\n\tsubwf\tbtemp,f\n\tmovlw\t0\n"
+                 "\tsubwfb\tbtemp+1,f\n\tmovf\tbtemp,w\n\tiorwf\tbtemp+1,w\n\tbtfss\tstatus,2\n\tgoto\tclrloop\n"
+                 "\tretlw\t0\n");
+    else
+      out_printf("clrloop:\n\tclrf\tindf0\n\taddfsr\t0,1\n\tdecfsz\twreg,f\n\tgoto\tclrloop\n\tretlw\t0\n");
+    return;
+  }
+  // FSR holds the first address, W the last address + 1.
+  out_printf("global clear_ram\nclear_ram:\n\tclrwdt\n");
+  if (is12()) {
+    // FSR bits above 4 may read back as ones: only the low five bits are compared.
+    out_printf("\tmovwf\tbtemp-1\nclrloop:\n\tclrf\tindf\n\tincf\tfsr,f\n\tmovf\tfsr,w\n\txorwf\tbtemp-1,w\n"
+               "\tandlw\t1Fh\n\tbtfss\tstatus,2\n\tgoto\tclrloop\n\tretlw\t0\n");
+    return;
+  }
+  out_printf("clrloop:\n\tclrf\tindf\n\tincf\tfsr,f\n\txorwf\tfsr,w\n\tbtfsc\tstatus,2\n\tretlw\t0\n"
+             "\txorwf\tfsr,w\n\tgoto\tclrloop\n");
+}
+
+void clear_bytes(const cinit_psect &p) {
+  select_psect_bank(p);
+  for (uint32_t i = 0; i < p.size; i++)
+    out_printf(is12() ? "\tclrf\t((__p%s%s)+%u)&01Fh\n" : "\tclrf\t((__p%s%s)+%u)&07Fh\n", p.name.c_str(),
+               p.suffix.c_str(), i);
+}
+
+void clear_call(const cinit_psect &p) {
+  const char *n = p.name.c_str(), *s = p.suffix.c_str();
+  if (is14e()) {
+    out_printf("\tmovlw\tlow(__p%s%s)\n\tmovwf\tfsr0l\n\tmovlw\thigh(__p%s%s)\n\tmovwf\tfsr0h\n", n, s, n, s);
+    if (cinit_large_memory)
+      out_printf("\tmovlw\tlow(0%Xh)\n\tmovwf\tbtemp\n\tmovlw\thigh(0%Xh)\n\tmovwf\tbtemp+1\n", p.size, p.size);
+    else out_printf("\tmovlw\t0%Xh\n", p.size);
+    out_printf("\tfcall\tclear_ram\n");
+  } else if (is12()) {
+    out_printf("\tmovlw\t__p%s&07Fh\n\tmovwf\tfsr\n\tmovlw\t((__p%s%s)+0%Xh)&07Fh\n\tfcall\tclear_ram\n", n, n, s, p.size);
+  } else {
+    select_psect_irp(p);
+    out_printf("\tmovlw\tlow(__p%s%s)\n\tmovwf\tfsr\n\tmovlw\tlow((__p%s%s)+0%Xh)\n\tfcall\tclear_ram\n", n, s, n, s,
+               p.size);
+  }
+}
+
+}  // namespace
+
+int32_t page_bit_count() {
+  uint32_t pages = chip_params.rom_size ? (chip_params.rom_size - 1) >> 11 : 0;
+  int32_t bits = 0;
+  while (pages) bits++, pages >>= 1;
+  return bits;
+}
+
+void emit_cinit_start() {
+  psect_line("cinit");
+  out_printf("global start_initialization\nstart_initialization:\n");
+}
+
+void emit_clear_ram(const std::vector<cinit_psect> &psects) {
+  reset_bank_state();
+  uint32_t c = static_cast<uint32_t>(page_bit_count());
+  bool large = cinit_large_memory;
+  bool routine = is14e() ? routine_pays(psects, true, large ? 22 : 13, large ? 10 : 7, large ? 12 : 6)
+                         : routine_pays(psects, true, 2 * c + 3 + 8, 2 * c + 3, 8);
+  uint32_t single = is14e() ? (large ? 10 : 7) : 2 * c + 3;
+  if (routine) write_clear_routine();
+  for (const cinit_psect &p : psects) {
+    if (p.size == 0) continue;
+    out_printf("; Clear objects allocated to %s\n", p.name.c_str());
+    psect_line("cinit");
+    if (is14e()) out_printf("\tglobal __p%s\n", p.name.c_str());
+    if (routine && cost_size(p) > single) clear_call(p);
+    else clear_bytes(p);
+  }
+}
+
+namespace {
+
+void write_init_routines() {
+  if (is14e()) {
+    psect_line("inittext");
+    // FSR0 the table (program memory), FSR1 the data, the count in btemp/btemp+1.
+    out_printf("global init_ram,btemp\ninit_ram:\n\tmovwf btemp,f\ninitloop:\n\tmoviw fsr0++\n\tmovwi fsr1++\n"
+               "\tmovlw\t1\n\tsubwf\tbtemp,f\n\tmovlw\t0\n\tsubwfb\tbtemp+1,f\n\tmovf\tbtemp,w\n"
+               "\tiorwf\tbtemp+1,w\n\tbtfss\tstatus,2\n\tgoto\tinitloop\n\tretlw 0\n");
+    return;
+  }
+  if (!is12()) out_printf("global btemp\n");
+  psect_line("inittext");
+  // init_fetch: the table byte at btemp:btemp+1 (page bits, then the low byte).
+  out_printf("global init_fetch,btemp\ninit_fetch:\n");
+  if (is12())
+    out_printf("\tbcf\tstatus,5\n\tbtfsc\tbtemp,1\n\tbsf\tstatus,5\n\tbcf\tstatus,6\n\tbtfsc\tbtemp,2\n"
+               "\tbsf\tstatus,6\n\tmovf\tbtemp+1,w\n\tmovwf\tpc\n");
+  else out_printf("\tmovf\tbtemp,w\n\tmovwf\tpclath\n\tmovf\tbtemp+1,w\n\tmovwf\tpc\n");
+  // init_ram: table address in btemp (high) and btemp+1 (low), data in FSR, the data's
+  // last address + 1 in btemp-1.
+  out_printf("global init_ram\ninit_ram:\n\tfcall\tinit_fetch\n\tmovwf\tindf,f\n\tincf\tfsr,f\n"
+             "\tmovf\tfsr,w\n\txorwf\tbtemp-1,w\n");
+  if (is12()) out_printf("\tandlw\t1Fh\n");
+  out_printf("\tbtfsc\tstatus,2\n\tretlw\t0\n\tincf\tbtemp+1,f\n\tbtfsc\tstatus,2\n\tincf\tbtemp,f\n"
+             "\tljmp\tinit_ram\n");
+}
+
+void init_call(const cinit_psect &p) {
+  const char *d = p.name.c_str(), *t = p.values.c_str();
+  if (is14e()) {
+    out_printf("\tmovlw low(__p%s)\n\tmovwf fsr0l\n\tmovlw high(__p%s)|80h\n\tmovwf fsr0h\n", t, t);
+    out_printf("\tmovlw low(__p%s)\n\tmovwf fsr1l\n\tmovlw high(__p%s)\n\tmovwf fsr1h\n", d, d);
+    out_printf("\tmovlw high(0%Xh)\n\tmovwf btemp+1\n\tmovlw low(0%Xh)\n\tfcall init_ram\n", p.size, p.size);
+  } else if (is12()) {
+    out_printf("psect cinit,class=ENTRY,delta=2\nglobal init_ram, __p%s\n", d);
+    out_printf("\tmovlw 0%lXh&07fh\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
+               "\tmovwf btemp+1,f\n\tmovlw __p%s&07fh\n\tmovwf fsr,f\n\tfcall init_ram\n",
+               static_cast<unsigned long>(p.size), t, t, d);
+  } else {
+    out_psect_line("cinit", "class=CODE,delta=2");
+    out_printf("global init_ram, __p%s\n", d);
+    if (!in_common(p)) select_psect_irp(p);
+    out_printf("\tmovlw low(__p%s+%d)\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
+               "\tmovwf btemp+1,f\n\tmovlw low(__p%s)\n\tmovwf fsr,f\n\tfcall init_ram\n",
+               d, static_cast<int>(p.size), t, t, d);
+  }
+}
+
+void init_bytes(const cinit_psect &p) {
+  const char *d = p.name.c_str(), *t = p.values.c_str();
+  if (is14e()) {
+    out_printf("\tmovlw low(__p%s)\n\tmovwf fsr0l\n\tmovlw high(__p%s)|80h\n\tmovwf fsr0h\n", t, t);
+    select_psect_bank(p);
+    for (uint32_t i = 0; i < p.size; i++) out_printf("\tmoviw fsr0++\n\tmovwf (__p%s+%u)&07Fh\n", d, i);
+    return;
+  }
+  out_printf("\tglobal __p%s\n", t);
+  psect_line("cinit");
+  select_psect_bank(p);
+  for (uint32_t i = 0; i < p.size; i++)
+    out_printf(is12() ? "\tfcall\t__p%s+%d\t\t;fetch initializer\n\tmovwf\t__p%s+%d&01fh\n"
+                      : "\tfcall\t__p%s+%d\t\t;fetch initializer\n\tmovwf\t__p%s+%d&07fh\t\t\n",
+               t, static_cast<int>(i), d, static_cast<int>(i));
+}
+
+}  // namespace
+
+void emit_cinit(const std::vector<cinit_psect> &psects) {
+  uint32_t c = static_cast<uint32_t>(page_bit_count());
+  bool large = cinit_large_memory;
+  uint32_t base;
+  bool routine;
+  if (is14e()) {
+    base = large ? 13 : 11;
+    routine = routine_pays(psects, true, large ? 23 : 18, base, base);
+  } else if (is12()) {
+    base = 8 + 2 * c;
+    routine = routine_pays(psects, true, base + 18 + 2 * c, base, 18 + 2 * c);
+  } else {
+    base = 2 * c + 8;
+    routine = routine_pays(psects, false, 4 * c + 22, base, 2 * c + 14);
+  }
+  if (routine) write_init_routines();
+  for (const cinit_psect &p : psects) {
+    if (p.size == 0) continue;
+    out_printf("; Initialize objects allocated to %s\n", p.name.c_str());
+    if (is14e()) {
+      out_printf("\tglobal __p%s,__p%s\n", p.values.c_str(), p.name.c_str());
+      psect_line("cinit");
+    }
+    uint32_t h = is14e() || is12() ? cost_size(p) : p.size;
+    if (routine && h > base) init_call(p);
+    else init_bytes(p);
+  }
+}
+
+void emit_cinit_end() {
+  psect_line("cinit");
+  out_printf("global end_of_initialization\n;End of C runtime variable initationation code\n\nend_of_initialization:\n");
+  out_printf("%s\n", is12() ? "clrf fsr" : is14e() ? "movlb 0" : "clrf status");
+  out_printf("ljmp _main\t;jump to C main() function\n");
+}

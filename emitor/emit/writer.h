@@ -1,0 +1,17 @@
+// The assembly writer's pieces around the code of the functions: function entry and exit,
+// declarations and labels of objects, reserved space, and the end of the file with the
+// code generator's temporaries.
+#pragma once
+#include <cstdint>
+
+struct cg_symbol;
+
+void emit_function_entry(cg_symbol *function);
+void emit_function_exit(cg_symbol *function);
+void emit_global_decl(const cg_symbol *s);
+void emit_space(uint32_t n);
+void emit_file_end();
+
+// The temporaries btemp.. in common memory: the byte below btemp belongs to them too
+// (the start-up copy routine keeps its end address there).
+enum : uint32_t { TEMP_BYTES_BELOW = 1, TEMP_BYTES = 4 };
