@@ -13,13 +13,22 @@ namespace {
 bool is_interrupt(const cg_symbol *f) { return f->type && (type_qualifiers(f->type) & Q_INTERRUPT); }
 
 // The common-memory region, where the temporaries go (its top bytes).
-const cg_region *common_region() {
-  for (const cg_region *r : all_regions)
+cg_region *common_region() {
+  for (cg_region *r : all_regions)
     if (r->bank == -1 && r->space == 1 && r->size >= TEMP_BYTES + TEMP_BYTES_BELOW) return r;
   return nullptr;
 }
 
+uint32_t temp_low = 0;  // address of btemp, 0 when no common memory holds it
+
 }  // namespace
+
+void reserve_temporaries() {
+  cg_region *common = common_region();
+  if (!common || temp_low) return;
+  temp_low = common->low + common->size - TEMP_BYTES;
+  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW;
+}
 
 void emit_function_entry(cg_symbol *f) {
   set_output_psect(PSK_TEXT);
@@ -45,8 +54,8 @@ void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
 void emit_file_end() {
   out_flush();
-  if (const cg_region *common = common_region()) {
-    uint32_t low = common->low + common->size - TEMP_BYTES;
+  if (temp_low) {
+    uint32_t low = temp_low;
     out_printf("\tglobal\tbtemp\n");
     out_printf("\tbtemp set 0%0Xh\n", low);
     out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - TEMP_BYTES_BELOW),

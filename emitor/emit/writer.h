@@ -15,3 +15,5 @@ void emit_file_end();
 // The temporaries btemp.. in common memory: the byte below btemp belongs to them too
 // (the start-up copy routine keeps its end address there).
 enum : uint32_t { TEMP_BYTES_BELOW = 1, TEMP_BYTES = 4 };
+// Takes the temporaries' bytes off the top of common memory before anything is placed.
+void reserve_temporaries();

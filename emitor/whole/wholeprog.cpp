@@ -20,6 +20,7 @@
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
+#include "writer.h"
 
 
 namespace {
@@ -29,7 +30,18 @@ enum { ALLOCATION_ROUNDS = 10 };
 // Stand-in for the compiled-stack layout: every frame after the one before.
 void layout_frames() {
   if (stack_regions.empty()) return;
+  uint32_t need = 0;
+  for (cg_symbol *f : function_list) {
+    if (!f->func) continue;
+    need += static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
+    for (cg_symbol *a : f->autos) need += static_cast<uint32_t>(type_size(a->type));
+  }
   cg_region *space = stack_regions.front();
+  for (cg_region *r : stack_regions)
+    if (r->size >= region_used_size(r) + need) {
+      space = r;
+      break;
+    }
   uint32_t at = 0;
   for (cg_symbol *f : function_list) {
     if (!f->func) continue;
@@ -88,6 +100,7 @@ void whole_program() {
   cg_symbol *main_function = cg_find_symbol("_main");
   if (printf_scan_mode) return;
   install_statement_writer();
+  reserve_temporaries();
   (void)main_function;
   for (cg_symbol *f : function_list) rewrite_function(f, true);
   place_globals();
