@@ -1076,7 +1076,8 @@ namespace {
 void write_entry(cg_node *n, int i) {
   const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
   int32_t (&regs)[3] = n->choice.regs[i];
-  if (rule.result_reg > CLASS_LAST && !output_suppressed) {
+  // Taken in the measuring pass too: the function's temporary size is what it reaches.
+  if (rule.result_reg > CLASS_LAST) {
     int32_t old = regs[CHOICE_X];
     regs[CHOICE_X] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
     if (regs[CHOICE_G] == old || (rule.rule_flags & RK_MASK) == RK_CHOSEN) regs[CHOICE_G] = regs[CHOICE_X];

@@ -123,6 +123,9 @@ void emit_placed_variables(std::vector<cg_symbol *> list) {
   uint32_t pending = 0, address = 0;
   for (cg_symbol *s : list) {
     if (!is_placed(s)) continue;
+    // An empty frame names no byte; writing its label alone would open a psect of
+    // nothing in a class that may already be full.
+    if ((s->flags & SF_FRAME_AREA) && extent_of(s) == 0) continue;
     const cg_psect *p = stack_psect(s);
     if (!p) continue;
     if (p != psect) {
