@@ -148,7 +148,10 @@ void add_linker_psect_options(arg_list *list) {
   if (!drv.checksum.empty()) add_linker_option_format(list, "-pchecksum=0%Xh", drv.checksum_destination);
   if (!drv.serial.empty()) add_linker_option_format(list, "-pserial=0%Xh", drv.serial_address);
   if (arch == ARCH_QEL12) {
-    add_linker_option_format(list, "-preset_vec=0%xh,reset_wrap=0h,init,end_init,cinit,clrtext", chip->romsize - 1);
+    // The jump table is placed by name, as one block: code selects its page through
+    // __Ljmp_tab, which describes a psect placed only by class in per-module parts wrongly.
+    add_linker_option_format(list, "-preset_vec=0%xh,reset_wrap=0h,init,end_init,cinit,clrtext,jmp_tab",
+                             chip->romsize - 1);
     mark_code_word(chip->romsize - 1, true);
   } else if (psect_size("intentry") != 0 || (drv.runtime & runtime_download)) {
     add_linker_option_format(list, "-preset_vec=0%Xh,intentry=0%Xh,init,end_init", drv.code_offset,
