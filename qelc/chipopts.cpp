@@ -141,6 +141,13 @@ void add_absolute_function_options(arg_list *list, bool final_link) {
   }
 }
 
+void mark_fixed_placements() {
+  const chip_record *chip = drv.chip;
+  if (!chip || !chip->romsize) return;
+  if (chip->arch == ARCH_QEL12) mark_code_word(chip->romsize - 1, true);
+  if (chip->arch == ARCH_QEL14 && chip->osccal) mark_code_word((chip->romsize - 1) | 0xFF, true);
+}
+
 void add_linker_psect_options(arg_list *list) {
   const chip_record *chip = drv.chip;
   if (!chip) return;

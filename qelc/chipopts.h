@@ -16,6 +16,11 @@ void add_assembler_options(arg_list *list);
 // <f>_absaddr symbol of the prelink's symbol file.
 void add_absolute_function_options(arg_list *list, bool final_link);
 void add_linker_psect_options(arg_list *list);
+// Marks the words that the placement options fix (the QEL12 reset vector, the QEL14
+// calibration word) used in the code classes, before any class option is made from
+// them: otherwise the prelink's classes would still offer them and the prelink would
+// place code over them.
+void mark_fixed_placements();
 void add_fill_option(arg_list *list, uint32_t format_bits);
 void add_default_fill(arg_list *list);
 

@@ -1,5 +1,7 @@
 #include "memmap.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "alert.h"
@@ -39,7 +41,11 @@ void add_program_range(int a, uint32_t low, uint32_t high, bool from_chip) {
   mem_space *code = drv.rom_space ? drv.rom_space : memory_space("code");
   if (a == ARCH_QEL12) {
     add(code, "CODE", low, high, 0x200);
-    add(code, "ENTRY", low, high, 0x200);
+    // A call reaches only the first 256 words of a page: ENTRY (flag 0x100) is those halves.
+    for (uint32_t page = low & ~0x1FFu; page <= high && page >= (low & ~0x1FFu); page += 0x200) {
+      uint32_t from = std::max(low, page), to = std::min(high, page + 0xFF);
+      if (from <= to) add(code, "ENTRY", from, to, 0x200);
+    }
     if (mem_class *e = memory_class(code, "ENTRY")) e->flag = 0x100;
     return;
   }

@@ -384,6 +384,7 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
   arglist_append(list, ("-M" + map_file).c_str());
   if (template_mode()) arglist_append(list, "-E1");
   add_absolute_function_options(list, !prelink);
+  mark_fixed_placements();
   add_class_range_options(memory_space("code"), list);
   add_class_range_options(memory_space("data"), list);
   bool keep = drv.runtime & RUNTIME_KEEP;
