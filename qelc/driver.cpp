@@ -12,6 +12,7 @@
 #include "osdep.h"
 #include "program.h"
 #include "registry.h"
+#include "runners.h"
 
 const char *const component_word = "driver";
 
@@ -87,7 +88,7 @@ void driver_init() {
   drv.initialised = true;
 }
 
-bool build_failed() { return have_errors(); }
+bool build_failed() { return pass_failure_count != 0 || have_errors(); }
 
 int stderr_sink(const char *line) {
   fflush(stdout);

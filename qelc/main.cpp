@@ -14,11 +14,11 @@
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "stagetime.h"
 
 namespace {
 
 const char *const product_word = "QELC";
-struct timeval start_time;
 
 // Old-style chip arguments (-16F84) become --chip=16F84.
 void rewrite_old_style_chips(int argc, char **argv, std::vector<std::string> &storage) {
@@ -96,7 +96,7 @@ void create_cross_reference_file() {
 
 // Start-up: everything before the options take effect.
 void start_up(int argc, char **argv, std::vector<std::string> &storage) {
-  gettimeofday(&start_time, nullptr);
+  start_stage_clock();
   rewrite_old_style_chips(argc, argv, storage);
   set_message_formats("%f: %l: (%n) %s (error)", "%f: %l: (%n) %s (warning)", "%f: %l: (%n) %s (advisory)");
   for (int i = 0; i < argc; i++) drv.saved_args.push_back(argv[i]);

@@ -1,5 +1,7 @@
 #include "memmap.h"
 
+#include <algorithm>
+
 #include <string>
 
 #include "alert.h"
@@ -39,7 +41,11 @@ void add_program_range(int a, uint32_t low, uint32_t high, bool from_chip) {
   mem_space *code = drv.rom_space ? drv.rom_space : memory_space("code");
   if (a == ARCH_QEL12) {
     add(code, "CODE", low, high, 0x200);
-    add(code, "ENTRY", low, high, 0x200);
+    // A call reaches only the first 256 words of a page: ENTRY (flag 0x100) is those halves.
+    for (uint32_t page = low & ~0x1FFu; page <= high && page >= (low & ~0x1FFu); page += 0x200) {
+      uint32_t from = std::max(low, page), to = std::min(high, page + 0xFF);
+      if (from <= to) add(code, "ENTRY", from, to, 0x200);
+    }
     if (mem_class *e = memory_class(code, "ENTRY")) e->flag = 0x100;
     return;
   }
@@ -161,12 +167,14 @@ void setup_memory_map() {
     uint32_t t = class_free_high(bank0);
     uint32_t width = a == ARCH_QEL12 ? 3 : 1;
     if (t >= width) add(data, "COMMON", t - width, t, 0);
-    for (uint32_t b = 0; b < banks && b < 32 && t >= 1; b++) {
+    // Every byte given to COMMON leaves the banks (and their mirrors in the other banks),
+    // so that the linker never places a bank variable over a common one.
+    for (uint32_t b = 0; b < banks && b < 32 && t >= width; b++) {
       mem_class *bank = memory_class(data, bank_name("BANK", b).c_str());
       if (!bank) continue;
-      uint32_t at = t - 1 + b * bank_size(a);
-      mark_used(bank, at, at + 1);
-      mark_used(ram, at, at + 1);
+      uint32_t at = t - width + b * bank_size(a);
+      mark_used(bank, at, at + width);
+      mark_used(ram, at, at + width);
     }
   } else if (common && common->lists[CLASS_RANGES]) {
     uint32_t low = class_free_low(common), high = class_free_high(common);

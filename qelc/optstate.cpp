@@ -92,5 +92,4 @@ void print_option_state() {
   message_printf("  %-14s %u", "N", drv.ident_length);
   message_printf("  %-14s %d", "verbose", drv.verbose);
   message_printf("  %-14s%s", "flags", flags_text().c_str());
-  message_printf("The pass sequence begins here.");
 }

@@ -1,6 +1,189 @@
-// The pass sequence: per C source the listing, the preprocessor and the parser, then the
-// code generator, the assembler, the two links, output conversion and the summaries.
-// The runners are not written yet: the driver stops where they begin.
-#include "driver.h"
+// The pass sequence: per C source the listing, the preprocessor and the parser; per
+// assembly source the assembler; then the code generator once over all intermediate
+// files (after the printf-feature run), the assembler on its output, the two links with
+// the generated start-up module, output conversion and the cross reference. Every phase
+// is entered only while nothing has failed.
+#include <unistd.h>
 
-void run_passes() {}
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "alert.h"
+#include "alloc.h"
+#include "driver.h"
+#include "naming.h"
+#include "osdep.h"
+#include "registry.h"
+#include "runners.h"
+#include "stagetime.h"
+
+namespace {
+
+const char *const printf_feature_table[] = {
+    "SPCSIGN", "MANSIGN", "FILL",    "LEFT",  "LONG",    "ALTERN",   "UPCASE",    "TEN",        "EIGHT",
+    "COUNT",   "UNSIGN",  "EFMT",    "GFMT",  "FFMT",    "POINTER",  "WIDTH",     "PRECISION",  "STAR",
+    "STRING",  "CHAR",    "PERCPERC", "HEXUPCASE", "HEXLOWCASE", "CUSTOM_PRINTF", "RETVALUE"};
+
+bool print_names;
+
+std::string base_of(const std::string &source) { return object_file_name(source, ""); }
+
+void print_name(const std::string &source) {
+  if (print_names) message_printf("%s:", source.c_str());
+}
+
+void compile_first_stage(const std::string &source) {
+  std::string base = base_of(source);
+  if (!drv.asmlist && !run_srcpager(base, source, false)) return;
+  if (run_preprocessor(base, source) && !drv.pre && !drv.scandep) run_parser(base);
+}
+
+void first_stage() {
+  print_names = !drv.quiet && drv.c_source_list.size() + drv.asm_source_list.size() > 1 && !drv.template_mode;
+  std::vector<std::string> sources = drv.c_source_list;
+  for (const std::string &s : sources) {
+    print_name(s);
+    compile_first_stage(s);
+  }
+  if (drv.stop_at_assembly) return;
+  for (const std::string &s : drv.asm_source_list) {
+    print_name(s);
+    std::string base = base_of(s);
+    if (drv.preprocess_asm || drv.pre) {
+      if (run_preprocessor(base, s) && !drv.pre && !drv.scandep) run_assembler(base, base + "pre", true, false);
+    } else if (!drv.scandep) {
+      run_assembler(base, s, true, false);
+    }
+  }
+}
+
+// The printf feature list: a function name and an optional feature mask per line. Each
+// name becomes a -D macro; the mask's features become theirs. Returns the mask.
+uint32_t read_printf_features(const std::string &file) {
+  FILE *f = fopen(file.c_str(), "r");
+  if (!f) {
+    message(141, "temp", file);
+    return 0;
+  }
+  uint32_t mask = 0;
+  char line[1024];
+  while (fgets(line, sizeof line, f)) {
+    char *save = nullptr;
+    char *word = strtok_r(line, " \t\n\r", &save);
+    if (!word) continue;
+    std::string name = word[0] == '_' ? word + 1 : word;
+    name = str_upper(name);
+    drv.preprocessor_option_list.push_back("-D" + name);
+    if (char *number = strtok_r(nullptr, " \t\n\r", &save)) mask |= static_cast<uint32_t>(strtoul(number, nullptr, 10));
+  }
+  fclose(f);
+  for (size_t i = 0; i < sizeof printf_feature_table / sizeof *printf_feature_table; i++)
+    if (mask & (1u << i)) drv.preprocessor_option_list.push_back(std::string("-D") + printf_feature_table[i]);
+  return mask;
+}
+
+std::vector<std::string> codegen_inputs() {
+  std::vector<std::string> inputs = drv.intermediate_list;
+  inputs.insert(inputs.end(), drv.lpp_input_list.begin(), drv.lpp_input_list.end());
+  return inputs;
+}
+
+// The printf-feature run, and doprnt.c when the program needs it; false stops code generation.
+bool printf_stage() {
+  if (drv.pass1 || !(drv.runtime & RUNTIME_CLIB)) return true;
+  if (run_code_generator(drv.printf_feature_file, codegen_inputs(), true).empty()) return false;
+  if (drv.noexec || drv.get_options) return true;
+  uint32_t mask = read_printf_features(drv.printf_feature_file);
+  if (build_failed()) return false;
+  if (mask == 0) return true;
+  std::string doprnt = install_path(DIR_LIB, "doprnt.c");
+  classify_input(doprnt);
+  compile_first_stage(doprnt);
+  return !build_failed();
+}
+
+void second_stage() {
+  if (build_failed() || drv.pre || drv.scandep || drv.intermediate_list.empty()) return;
+  if (!printf_stage() || drv.pass1) return;
+  std::string base = output_file_name("");
+  std::string assembly = run_code_generator(base, codegen_inputs(), false);
+  if (!assembly.empty() && (!drv.stop_at_assembly || (drv.opt & 0xFF))) run_assembler(base, assembly, false, false);
+  drv.object_list.insert(drv.object_list.begin(), base + "obj");
+}
+
+std::string map_file_name() {
+  if (!drv.map_flag) {
+    drv.temp_map_file = replace_extension(make_temp_name(), "map");
+    register_exit_removal(drv.temp_map_file);
+    return drv.temp_map_file;
+  }
+  return drv.map_file.empty() ? output_file_name("map") : drv.map_file;
+}
+
+void output_conversion(const std::string &symbol_file) {
+  std::string hex = output_file_name("hex");
+  run_romwrit(hex, OUT_INTEL);
+  for (uint32_t bit = 1; bit; bit <<= 1)
+    if (drv.output & 0xFFC00 & bit) run_symvert(hex, symbol_file, bit);
+  for (uint32_t bit = 1; bit; bit <<= 1)
+    if (drv.output & 0x8003FE & bit) run_romwrit(output_file_name(output_format_extension(bit)), bit);
+}
+
+// The map is there for the memory summary; without a run there is none to read.
+void read_map(const std::string &map_file) {
+  if (drv.noexec) return;
+  FILE *f = fopen(map_file.c_str(), "r");
+  if (!f) {
+    message(141, "map", map_file);
+    return;
+  }
+  fclose(f);
+}
+
+// Returns false when the run goes straight to the finish.
+bool link_stage() {
+  if (build_failed() || drv.stop_at_assembly || drv.stop_at_object || drv.scandep || (drv.output & OUT_LIB))
+    return true;
+  std::string symbol_file = drv.symbol_file.empty() ? output_file_name("sym") : drv.symbol_file;
+  if (drv.ide == IDE_CORVIDE) {
+    const char *e = "Error #%n: %f; %l: %s", *w = "Warning #%n: %f; %l: %s", *m = "Advisory #%n: %f; %l: %s";
+    set_env_var("QVR_ERR_FORMAT", e);
+    set_env_var("QVR_WARN_FORMAT", w);
+    set_env_var("QVR_MSG_FORMAT", m);
+    set_message_formats(e, w, m);
+  }
+  std::string map_file = map_file_name();
+  bool link_ok = build_and_link(symbol_file, map_file);
+  if (link_ok) output_conversion(symbol_file);
+  if (drv.c_source_list.size() + drv.asm_source_list.size() == 1 && drv.input_count == 1 &&
+      drv.object_list.size() == 1)
+    remove_temp_file(drv.object_list.front());
+  remove_temp_file("l.obj");
+  if (!link_ok || drv.get_options) return false;
+  read_map(map_file);
+  if (drv.cross_reference && !drv.cr_file.empty()) {
+    run_xindex();
+    remove_temp_file("xindex.tmp");
+  }
+  return true;
+}
+
+}  // namespace
+
+void run_passes() {
+  first_stage();
+  if (!build_failed()) {
+    if (drv.output & OUT_LPP) {
+      run_librarian(true);
+    } else {
+      second_stage();
+      if (link_stage() && (drv.output & OUT_LIB)) run_librarian(false);
+    }
+  }
+  if (drv.time) {
+    stage_timer(nullptr);
+    print_stage_times();
+  }
+}
