@@ -39,3 +39,107 @@ pclath	equ	10
 clrf _counter
 movlw 0x3F
 movwf _PORTA
+psect	maintext,local,class=CODE,delta=2
+global __pmaintext
+__pmaintext:
+;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
+;Auto spaces:   Size  Autos    Used
+; COMMON          10      0       0
+; BANK0           80      0       0
+; BANK1           80      0       0
+; BANK3           96      0       0
+; BANK2           96      0       0
+; Address spaces:
+;Name               Size   Autos  Total    Cost      Usage
+;STACK                0      0       0       0        0.0%
+;CODE              2000      0       0       0        0.0%
+;CONST             2000      0       0       0        0.0%
+;ENTRY             2000      0       0       0        0.0%
+;STRING            2000      0       0       0        0.0%
+;COMMON               A      0       0       0        0.0%
+;IDLOC                4      0       0       0        0.0%
+;CONFIG               1      0       0       0        0.0%
+;CODE                 0      0       0       0        0.0%
+;DATA                 0      0       0       0        0.0%
+;ABS                  0      0       0       0        0.0%
+;NULL                 0      0       0       0        0.0%
+;BANK0               50      0       0       1        0.0%
+;BANK1               50      0       0       2        0.0%
+;BANK3               60      0       0       4        0.0%
+;BANK2               60      0       0       5        0.0%
+;EEDATA             100      0       0    1000        0.0%
+
+	global	_main
+
+; *************** function _main *****************
+; Defined at:
+;		line 8 in file "prog.c"
+; Parameters:    Size  Location     Type
+;		None
+; Auto vars:     Size  Location     Type
+;		None
+; Return value:  Size  Location     Type
+;		None               void
+; Data sizes:     COMMON   BANK0   BANK1   BANK3   BANK2
+;      Locals:         0       0       0       0       0
+;      Temp:     0
+;      Total:    0
+; This function uses a non-reentrant model
+; 
+	global	__size_of_main
+	__size_of_main	equ	__end_of_main-_main
+_main:
+	line	8
+psect	maintext
+	line	9
+	banksel	_counter
+	clrf	_counter&07fh
+	clrf	_counter+1&07fh
+	line	11
+	bsf	_PORTA,0
+	line	15
+	nop
+	line	17
+	movlw	01h
+	addwf	_counter&07fh,f
+	skipnc
+	incf	_counter+1&07fh,f
+	movlw	0
+	addwf	_counter+1&07fh,f
+	line	17
+l1:
+	global	start
+	ljmp	start
+	opt stack 0
+GLOBAL	__end_of_main
+	__end_of_main:
+; =============== function _main ends ============
+
+	signat	_main,88
+psect cinit,class=CODE,delta=2
+global start_initialization
+start_initialization:
+psect cinit,class=CODE,delta=2
+global end_of_initialization
+;End of C runtime variable initationation code
+
+end_of_initialization:
+clrf status
+ljmp _main	;jump to C main() function
+	global	btemp
+	btemp set 07Ch
+
+	DABS	1,123,5	;btemp
+	global	wtemp0
+	wtemp0 set btemp
+	global	wtemp1
+	wtemp1 set btemp+2
+	global	ttemp0
+	ttemp0 set btemp
+	global	ltemp0
+	ltemp0 set btemp
+	global	fpbase
+fpbase equ 0
+	file ""
+	line	0
+	end
