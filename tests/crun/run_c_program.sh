@@ -14,7 +14,6 @@ program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tree=$(cd "$2" && pwd)
 sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
 chip=${4:-Q14A}
-here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/crun.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 fail() { echo "$*"; exit 1; }
@@ -44,7 +43,8 @@ sed 's/for *( *; *; *) *;/return;/' prog.c > host_prog.c
 # ---- the target's values ----
 export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
 export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
-"$here/build_c.sh" "$chip" prog.c > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
+# The debug-file converter is not in the tree yet: its output is turned off.
+qelc --chip="$chip" --output=-ncof -E1 prog.c > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 "$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=5000000 "${sim_args[@]}" prog.hex > sim.out 2>&1

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the run-time libraries listed in libraries.txt into <tree>/lib with the tree's
+# own programs: premac and parsel turn each C source into intermediate code, shelvor
+# gathers the modules of a library.
+#
+#   build_libraries.sh <source folder> <tree>
+set -eu
+src=$(cd "$1" && pwd) tree=$(cd "$2" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-libs.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+export QELC_REGISTRY=/nonexistent/registry
+edf=--edf="$tree/dat/en_msgs.txt"
+mkdir -p "$tree/lib"
+grep -v '^#' "$src/libraries.txt" | while read -r lib sources; do
+  [ -n "$lib" ] || continue
+  modules=()
+  [ -n "$sources" ] || { : > "$work/empty.c"; sources=empty.c; }
+  for c in $sources; do
+    file=$src/$c
+    [ "$c" = empty.c ] && file=$work/empty.c
+    name=$(basename "$c" .c)
+    "$tree/bin/premac" "$edf" -E1 "$file" > "$work/$name.pre"
+    "$tree/bin/parsel" "$edf" -E1 -N255 -u -Gstrings,const -B -J -Y -r "$work/$name.pre" "$work/$name.parsel" "$work/$name.tmp"
+    modules+=("$work/$name.parsel")
+  done
+  rm -f "$work/$lib"
+  (cd "$work" && "$tree/bin/shelvor" r "$lib" "${modules[@]##*/}")
+  mv "$work/$lib" "$tree/lib/$lib"
+done
