@@ -1,7 +1,4 @@
 #include "matcher.h"
-#include <cstdlib>
-#include <cstdio>
-#include "/work/wt/i26/emitor/tests/tree_text.h"
 
 #include <cctype>
 #include <cstring>
@@ -664,10 +661,8 @@ cg_node *rewrite_to_fixpoint(cg_node *node) {
 
 bool gen_statement(cg_node *node, int32_t line) {
   if (!node || node->op == OP_EMPTY) return true;
-  uint8_t outcome = match_tree(node, GOAL_STATEMENT, available_registers());
-  if (outcome != MATCH_OK) {
+  if (match_tree(node, GOAL_STATEMENT, available_registers()) != MATCH_OK) {
     set_current_line(node);
-    if (getenv("QELC_DBG")) fprintf(stderr, "712: %s outcome %d conflicts %s\n", tree_text(node).c_str(), outcome, match_conflicts() ? regset_text(match_conflicts()) : "-");
     message(712, static_cast<int>(line));
     return false;
   }
