@@ -18,6 +18,7 @@
 #include "reports.h"
 #include "sdbfile.h"
 #include "settings.h"
+#include "switch.h"
 #include "symbols.h"
 #include "types.h"
 #include "writer.h"
@@ -100,6 +101,7 @@ void whole_program() {
   cg_symbol *main_function = cg_find_symbol("_main");
   if (printf_scan_mode) return;
   install_statement_writer();
+  install_switch_writer();
   reserve_temporaries();
   (void)main_function;
   for (cg_symbol *f : function_list) rewrite_function(f, true);
