@@ -1,12 +1,23 @@
 // The whole-program record of a function, made when the reader meets the first record of
-// its body. The reader fills in what it reads (the node sequences of the statements, the
-// level masks); the call graph and interrupt levels of the whole-program stage build on it.
+// its body, and the call graph of the program: one call_node per function and per
+// function-pointer variable, joined by call edges (mask 1: caller to callee, caller to
+// the pointer it calls through, pointer to each function it may point to) and argument
+// edges (mask 2). The reader fills in what it reads (the node sequences of the
+// statements, the level masks); the whole-program stage enters the calls.
+//
+// Order for a caller: callgraph_node(nullptr) makes the universe; add_call enters the
+// calls; compute_call_closure then answers which functions each function reaches.
 #pragma once
 #include <cstdint>
 #include <vector>
 
+#include "bitset.h"
+
 struct cg_symbol;
 struct cg_node;
+struct cg_region;
+struct dag_node;
+struct dag_universe;
 
 struct func_info {
   cg_symbol *owner = nullptr;
@@ -16,6 +27,43 @@ struct func_info {
   // assembler line, in order. The trees are built from them by the whole-program stage.
   std::vector<std::vector<cg_node *>> sequences;
   int32_t end_line = 0;
+  // Serial numbers of the function symbols reachable along call edges, itself included
+  // (compute_call_closure).
+  bitset *closure = nullptr;
 };
 
 func_info *new_func(cg_symbol *function);
+
+// One compiled-stack frame of a function in one auto space.
+struct auto_area {
+  cg_region *space = nullptr;
+  uint32_t start = 0, size = 0, reserve = 0;
+};
+
+enum : uint32_t {
+  CN_WALKING = 0x1,    // a walk holds the node
+  CN_POINTER = 0x2,    // a variable of pointer-to-function type
+  CN_FUNCTION = 0x4,   // a function
+  CN_PTR_CALLED = 0x80 // a pointer whose callees are reached through it
+};
+enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2 };
+
+struct call_node {
+  cg_symbol *sym = nullptr;
+  dag_node *node = nullptr;
+  uint32_t flags = 0;  // CN_*
+  uint32_t ref_total = 0, ref_max = 0;
+  std::vector<auto_area> areas;
+};
+
+// Without a symbol: the universe of the call graph (made on first use). Else the
+// symbol's call_node, made with its graph node on first use.
+dag_universe *callgraph_universe();
+call_node *callgraph_node(cg_symbol *symbol);
+// The call edge caller -> callee; true when it is new. False also when the callee has
+// no call_node. With by_pointer the callee is marked as called through a pointer.
+bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
+// For every function of the list with a func_info: its call closure.
+void compute_call_closure(const std::vector<cg_symbol *> &functions);
+// Whether a's call closure holds b (false when a has none yet).
+bool closure_holds(const cg_symbol *a, const cg_symbol *b);
