@@ -40,4 +40,48 @@ TEST_F(callgraph_test, a_call_through_a_pointer_marks_the_callee) {
   EXPECT_FALSE(add_call(main, bodyless));  // no call_node: nothing is entered
 }
 
+struct walk_log {
+  std::string text;
+};
+void log_node(void *context, cg_symbol *s, int32_t depth) {
+  static_cast<walk_log *>(context)->text +=
+      s->key_name + ":" + std::to_string(depth) + "@" + std::to_string(cur_level_mask) + " ";
+}
+
+cg_symbol *named_function(const char *name) {
+  cg_symbol *f = cg_lookup_symbol(name);
+  f->type = object("(v")->type;
+  new_func(f);
+  return f;
+}
+
+TEST_F(callgraph_test, walks_run_in_depth_order_from_main_and_every_interrupt_root) {
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgw_f"), *g = named_function("_cgw_g");
+  cg_symbol *isr = named_function("_cgw_isr");
+  add_call(main, f);
+  add_call(main, g);
+  add_call(f, g);
+  add_call(isr, g);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);  // mask 1 becomes level 1
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  walk_log root_first, deepest;
+  walk_all_roots(log_node, &root_first, WALK_FUNCTIONS, true);
+  EXPECT_EQ(root_first.text, "_main:0@1 _cgw_f:1@1 _cgw_g:2@1 _cgw_isr:0@2 _cgw_g:1@2 ");
+  walk_all_roots(log_node, &deepest, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+  EXPECT_EQ(deepest.text, "_cgw_g:2@1 _cgw_f:1@1 _main:0@1 _cgw_g:1@2 _cgw_isr:0@2 ");
+  walk_log roots;
+  for_each_root(log_node, &roots);
+  EXPECT_EQ(roots.text, "_main:0@1 _cgw_isr:0@2 ");
+  EXPECT_EQ(cur_level_mask, 1);
+  // Levels other than one: two levels at once, and a level above 2.
+  cur_level_mask = 6;
+  set_interrupt_level(named_function("_cgw_two"));
+  cur_level_mask = 8;
+  set_interrupt_level(named_function("_cgw_three"));
+  cur_level_mask = 1;
+  EXPECT_EQ(taken_messages(), (std::vector<int>{692, 1179}));
+  interrupt_levels.clear();
+}
+
 }  // namespace

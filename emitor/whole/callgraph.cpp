@@ -1,5 +1,6 @@
 #include "callgraph.h"
 
+#include "alert.h"
 #include "dag.h"
 #include "symbols.h"
 #include "types.h"
@@ -59,4 +60,84 @@ void compute_call_closure(const std::vector<cg_symbol *> &functions) {
 
 bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
   return a->func && a->func->closure && bitset_has(a->func->closure, b->serial);
+}
+
+std::vector<interrupt_level *> interrupt_levels;
+uint16_t cur_shared_mask = 1;
+
+namespace {
+int32_t lowest_bit(uint32_t m) {
+  int32_t n = 0;
+  while (m && !(m & 1u)) m >>= 1, n++;
+  return n;
+}
+
+bool several_bits(uint32_t m) { return (m & (m - 1)) != 0; }
+
+interrupt_level *level_numbered(int32_t n) {
+  for (interrupt_level *l : interrupt_levels)
+    if (l->number == n) return l;
+  interrupt_level *l = new interrupt_level;
+  l->number = n;
+  l->name = "i" + std::to_string(n);
+  interrupt_levels.push_back(l);
+  return l;
+}
+
+bool first_node = true;
+}  // namespace
+
+void set_interrupt_level(cg_symbol *function) {
+  uint32_t m = cur_level_mask;
+  if (m == 1) m = 2;
+  if (type_qualifiers(function->type) & Q_INTERRUPT) m &= ~1u;
+  if (several_bits(m)) message(692, function->name.c_str());
+  if (m & 1u) return;
+  int32_t n = lowest_bit(m);
+  if (n > 2) {
+    message(1179, function->name.c_str(), 2);
+    return;
+  }
+  level_numbered(n)->roots.push_back(function);
+  function->ref_count++;
+}
+
+void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32_t base, uint32_t mode,
+                    bool call_edges) {
+  if (!root || (root->flags & SF_UNDEFINED)) return;
+  vector *reached = dag_reachable(callgraph_node(root)->node, mode & WALK_DEEPEST_FIRST ? 2 : 1, call_edges ? EDGE_CALL : 0);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    dag_node *d = vector_at<dag_node>(reached, i);
+    call_node *c = static_cast<call_node *>(d->data);
+    if (c->sym->func && c->sym->func->shared_mask != 1) cur_shared_mask = c->sym->func->shared_mask;
+    if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, c->sym, base + d->depth - 1);
+    first_node = false;
+  }
+  vector_free(reached);
+}
+
+void walk_all_roots(root_walk_fn callback, void *context, uint32_t mode, bool call_edges) {
+  cur_level_mask = 1;
+  cur_shared_mask = 1;
+  first_node = true;
+  walk_from_root(cg_find_key("_main"), callback, context, 0, mode, call_edges);
+  first_node = true;
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    for (cg_symbol *root : l->roots) {
+      cur_shared_mask = 1;
+      walk_from_root(root, callback, context, 0, mode, call_edges);
+    }
+  }
+  cur_level_mask = 1;
+}
+
+void for_each_root(root_walk_fn callback, void *context) {
+  cur_level_mask = 1;
+  if (cg_symbol *main = cg_find_key("_main")) callback(context, main, 0);
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    for (cg_symbol *root : l->roots) callback(context, root, 0);
+  }
+  cur_level_mask = 1;
 }

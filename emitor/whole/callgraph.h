@@ -9,6 +9,7 @@
 // calls; compute_call_closure then answers which functions each function reaches.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "bitset.h"
@@ -67,3 +68,31 @@ bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
 void compute_call_closure(const std::vector<cg_symbol *> &functions);
 // Whether a's call closure holds b (false when a has none yet).
 bool closure_holds(const cg_symbol *a, const cg_symbol *b);
+
+// ---- interrupt levels and walks in depth order ----
+// A level's roots, its number n (1 or 2), its name "i<n>" and the call depth of its tree
+// plus one. Levels are made while the input is read and never removed.
+struct interrupt_level {
+  std::vector<cg_symbol *> roots;
+  int32_t number = 0;
+  std::string name;
+  int32_t depth = 0;
+};
+extern std::vector<interrupt_level *> interrupt_levels;
+extern uint16_t cur_shared_mask;  // the shared-level mask of the walk that runs
+
+// Makes the function a root of the level that the current level mask names (message 692
+// for more than one level, 1179 for a level above 2).
+void set_interrupt_level(cg_symbol *function);
+
+// Walk modes: which nodes the callback sees, and the order.
+enum : uint32_t { WALK_POINTERS = 0x2, WALK_FUNCTIONS = 0x4, WALK_DEEPEST_FIRST = 0x10 };
+typedef void (*root_walk_fn)(void *context, cg_symbol *s, int32_t depth);
+// Over the nodes reachable from root (along call edges when call_edges, else all edges),
+// root first or deepest first; depth = base + the node's depth - 1 (0 at the root).
+void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32_t base, uint32_t mode,
+                    bool call_edges);
+// From _main at level mask 1, then from every root of every level at mask 1 << n.
+void walk_all_roots(root_walk_fn callback, void *context, uint32_t mode, bool call_edges);
+// The callback with each root (_main first) and its level mask current, without walking.
+void for_each_root(root_walk_fn callback, void *context);
