@@ -84,4 +84,27 @@ TEST_F(callgraph_test, walks_run_in_depth_order_from_main_and_every_interrupt_ro
   interrupt_levels.clear();
 }
 
+TEST_F(callgraph_test, references_count_root_walks_and_recursion_is_reported) {
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgr_f"), *g = named_function("_cgr_g");
+  cg_symbol *never = named_function("_cgr_never"), *pointer = object("*(v"), *target = named_function("_cgr_t");
+  callgraph_node(pointer);
+  add_call(main, f);
+  add_call(f, g);
+  add_call(main, pointer);
+  add_call(pointer, target, true);
+  count_references({main, f, g, never, target});
+  EXPECT_EQ(f->ref_count, 1u);
+  EXPECT_EQ(g->ref_count, 1u);
+  EXPECT_EQ(target->ref_count, 1u);
+  EXPECT_EQ(never->ref_count, 0u);  // the stage reports 520 for it
+  EXPECT_NE(never->flags2 & S2_UNUSED, 0u);
+  EXPECT_EQ(g->flags2 & S2_UNUSED, 0u);
+  EXPECT_FALSE(report_recursion());
+  f->line = 10, g->line = 20;  // the message comes once per place
+  add_call(g, f);  // f -> g -> f
+  EXPECT_TRUE(report_recursion());
+  EXPECT_EQ(taken_messages(), (std::vector<int>{1089, 1089}));
+  interrupt_levels.clear();
+}
+
 }  // namespace

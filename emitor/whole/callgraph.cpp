@@ -141,3 +141,49 @@ void for_each_root(root_walk_fn callback, void *context) {
   }
   cur_level_mask = 1;
 }
+
+namespace {
+void mark_pointer_targets(void *, cg_symbol *pointer, int32_t) {
+  call_node *c = pointer->call;
+  if (!(c->flags & CN_PTR_CALLED)) return;
+  for (uint32_t i = 0; i < vector_count(c->node->edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(c->node->edges, i);
+    if (!(e->mask & EDGE_CALL)) continue;
+    call_node *t = static_cast<call_node *>(e->to->data);
+    if (t->sym->flags & (SF_MADE_UP | SF_UNDEFINED)) continue;
+    t->sym->flags |= SF_CALLED_BY_PTR;
+    t->flags |= CN_PTR_CALLED;
+  }
+}
+
+void count_one(void *, cg_symbol *s, int32_t) {
+  s->ref_count++;
+  s->flags2 &= ~S2_UNUSED;
+}
+}  // namespace
+
+void count_references(const std::vector<cg_symbol *> &functions) {
+  for (cg_symbol *f : functions) {
+    f->ref_count = 0;
+    f->flags2 |= S2_UNUSED;
+  }
+  walk_all_roots(mark_pointer_targets, nullptr, WALK_POINTERS, true);
+  walk_all_roots(count_one, nullptr, WALK_FUNCTIONS | WALK_POINTERS, true);
+}
+
+bool report_recursion() {
+  cg_symbol *main = cg_find_key("_main");
+  if (!main) return false;
+  bool found = false;
+  vector *reached = dag_reachable(callgraph_node(main)->node, 1, EDGE_CALL);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    dag_node *d = vector_at<dag_node>(reached, i);
+    cg_symbol *s = static_cast<call_node *>(d->data)->sym;
+    if (!(d->flags & DAG_CYCLE) || !(static_cast<call_node *>(d->data)->flags & CN_FUNCTION)) continue;
+    set_position_of_symbol(s);
+    message_once(1089, s->name.c_str());
+    found = true;
+  }
+  vector_free(reached);
+  return found;
+}

@@ -96,3 +96,12 @@ void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32
 void walk_all_roots(root_walk_fn callback, void *context, uint32_t mode, bool call_edges);
 // The callback with each root (_main first) and its level mask current, without walking.
 void for_each_root(root_walk_fn callback, void *context);
+
+// Reference counts from the roots: every function of the list starts at 0 and marked
+// uncalled (S2_UNUSED); the targets of pointers called through are marked so; then each
+// root walk that reaches a node adds one to its count and clears the mark. A function
+// left at 0 is never called (message 520 is the caller's).
+void count_references(const std::vector<cg_symbol *> &functions);
+// Message 1089 (once, at the function's position) for every function reachable from
+// _main along call edges that lies on a cycle of calls. True when one was met.
+bool report_recursion();
