@@ -107,4 +107,35 @@ TEST_F(callgraph_test, references_count_root_walks_and_recursion_is_reported) {
   interrupt_levels.clear();
 }
 
+TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
+  // _main -> a -> b (depth 2); the interrupt root -> c (its level takes 2 levels).
+  cg_symbol *main = named_function("_main"), *a = named_function("_cgd_a"), *b = named_function("_cgd_b");
+  cg_symbol *isr = named_function("_cgd_isr"), *c = named_function("_cgd_c");
+  a->line = 1, b->line = 2, isr->line = 3, c->line = 4;
+  add_call(main, a);
+  add_call(a, b);
+  add_call(isr, c);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  std::vector<cg_symbol *> all{main, a, b, isr, c};
+  compute_call_depths(all);
+  EXPECT_EQ(main_max_depth, 2);
+  EXPECT_EQ(interrupt_depth, 2);
+  EXPECT_EQ(b->func->main_depth, 2);
+  EXPECT_EQ(c->func->int_depth, 1);
+  EXPECT_EQ(c->func->main_depth, -1);
+  int32_t saved = chip_params.stack_depth;
+  struct {
+    int32_t depth;
+    std::vector<int> messages;
+  } cases[] = {{0, {}}, {4, {}}, {3, {1258, 1258}}};  // at 3: b (2 + 2) and c (2 + 1 + 1)
+  for (const auto &k : cases) {
+    chip_params.stack_depth = k.depth;
+    EXPECT_EQ(check_stack_depth(all), !k.messages.empty()) << k.depth;
+    EXPECT_EQ(taken_messages(), k.messages) << k.depth;
+  }
+  chip_params.stack_depth = saved;
+  interrupt_levels.clear();
+}
+
 }  // namespace

@@ -1,7 +1,10 @@
 #include "callgraph.h"
 
+#include <algorithm>
+
 #include "alert.h"
 #include "dag.h"
+#include "settings.h"
 #include "symbols.h"
 #include "types.h"
 
@@ -186,4 +189,52 @@ bool report_recursion() {
   }
   vector_free(reached);
   return found;
+}
+
+int32_t main_max_depth = 0, interrupt_depth = 0;
+
+namespace {
+void note_main_depth(void *, cg_symbol *s, int32_t depth) {
+  if (s->func && s->func->main_depth < depth) s->func->main_depth = depth;
+  if (main_max_depth < depth) main_max_depth = depth;
+}
+
+void note_int_depth(void *context, cg_symbol *s, int32_t depth) {
+  if (s->func && s->func->int_depth < depth) s->func->int_depth = depth;
+  int32_t *deepest = static_cast<int32_t *>(context);
+  if (*deepest < depth) *deepest = depth;
+}
+}  // namespace
+
+void compute_call_depths(const std::vector<cg_symbol *> &functions) {
+  for (cg_symbol *f : functions)
+    if (f->func) f->func->main_depth = f->func->int_depth = -1;
+  main_max_depth = interrupt_depth = 0;
+  cur_level_mask = 1;
+  walk_from_root(cg_find_key("_main"), note_main_depth, nullptr, 0, WALK_FUNCTIONS, true);
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    int32_t deepest = 0;
+    for (cg_symbol *root : l->roots) walk_from_root(root, note_int_depth, &deepest, 0, WALK_FUNCTIONS, true);
+    l->depth = deepest + 1;
+    if (interrupt_depth < l->depth) interrupt_depth = l->depth;
+  }
+  cur_level_mask = 1;
+}
+
+bool check_stack_depth(const std::vector<cg_symbol *> &functions) {
+  int32_t limit = chip_params.stack_depth;
+  if (limit <= 0) return false;
+  bool over = false;
+  for (cg_symbol *f : functions) {
+    if (!f->func) continue;
+    int32_t need = 0;
+    if (f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
+    if (f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+    if (need <= limit) continue;
+    set_position_of_symbol(f);
+    message(1258, f->name.c_str());
+    over = true;
+  }
+  return over;
 }

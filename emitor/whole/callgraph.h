@@ -31,6 +31,10 @@ struct func_info {
   // Serial numbers of the function symbols reachable along call edges, itself included
   // (compute_call_closure).
   bitset *closure = nullptr;
+  // Call depths (compute_call_depths): the greatest depth at which _main, or any
+  // interrupt root, reaches the function; -1 when none does.
+  int32_t main_depth = -1;
+  int32_t int_depth = -1;
 };
 
 func_info *new_func(cg_symbol *function);
@@ -105,3 +109,14 @@ void count_references(const std::vector<cg_symbol *> &functions);
 // Message 1089 (once, at the function's position) for every function reachable from
 // _main along call edges that lies on a cycle of calls. True when one was met.
 bool report_recursion();
+
+// Call depths: every function's greatest depth from _main and from the interrupt roots;
+// main_max_depth is the deepest from _main, each level's depth its deepest plus one (the
+// interrupt itself takes a level), interrupt_depth the greatest of those.
+extern int32_t main_max_depth, interrupt_depth;
+void compute_call_depths(const std::vector<cg_symbol *> &functions);
+// After compute_call_depths: message 1258 for every function whose deepest call chain,
+// with the levels an interrupt may take on top of main's deepest chain, passes the
+// chip's hardware stack depth (not checked while the depth is unknown, 0). True when one
+// overflows.
+bool check_stack_depth(const std::vector<cg_symbol *> &functions);
