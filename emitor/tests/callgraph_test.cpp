@@ -1,11 +1,22 @@
 // The call graph: call edges between functions and the call closure of each function.
 #include "callgraph.h"
 
+#include "asmout.h"
+#include "dag.h"
 #include "test_support.h"
 
 namespace {
 
-class callgraph_test : public model_test {};
+// The symbol tables live for the whole test program: each test starts from a graph
+// without edges and without interrupt levels, as each iteration of the stage does.
+class callgraph_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    dag_clear_edges(callgraph_universe());
+    interrupt_levels.clear();
+  }
+};
 
 cg_symbol *function(const char *type = "(v") {
   cg_symbol *f = object(type);
@@ -135,6 +146,31 @@ TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
     EXPECT_EQ(taken_messages(), k.messages) << k.depth;
   }
   chip_params.stack_depth = saved;
+  interrupt_levels.clear();
+}
+
+TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
+  // main -> f, main -> g, f -> g, isr -> g; h is never called.
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgf_f"), *g = named_function("_cgf_g");
+  cg_symbol *isr = named_function("_cgf_isr"), *h = named_function("_cgf_h");
+  add_call(main, f);
+  add_call(main, g);
+  add_call(f, g);
+  add_call(isr, g);
+  add_call(h, g);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  count_references({main, f, g, isr, h});
+  make_frame_symbols(f);
+  std::vector<cg_symbol *> vars;
+  testing::internal::CaptureStdout();
+  emit_call_graph(vars);
+  out_flush();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\tFNCALL\t_main,_cgf_f\n\tFNCALL\t_main,_cgf_g\n\tFNCALL\t_cgf_f,_cgf_g\n\tFNROOT\t_main\n"
+            "\tFNCALL\t_cgf_isr,_cgf_g\n\tFNCALL\tintlevel1,_cgf_isr\n\tglobal\tintlevel1\n\tFNROOT\tintlevel1\n");
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->param_area), vars.end());
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->auto_area), vars.end());
   interrupt_levels.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alert.h"
+#include "asmout.h"
 #include "dag.h"
 #include "settings.h"
 #include "symbols.h"
@@ -237,4 +238,57 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions) {
     over = true;
   }
   return over;
+}
+
+namespace {
+void add_once(std::vector<cg_symbol *> &vars, cg_symbol *s) {
+  if (s && std::find(vars.begin(), vars.end(), s) == vars.end()) vars.push_back(s);
+}
+
+bool listed_callee(const call_node *c) {
+  return (c->flags & CN_FUNCTION) && !(c->sym->flags & SF_MADE_UP) && !(c->sym->flags2 & (S2_UNUSED | S2_INLINE));
+}
+}  // namespace
+
+bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
+  if (!root) return false;
+  bool any = false;
+  vector *reached = dag_reachable(callgraph_node(root)->node, 1, EDGE_CALL);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
+    cg_symbol *f = c->sym;
+    if (f->flags2 & S2_UNUSED) continue;
+    any = true;
+    if (!(c->flags & CN_FUNCTION)) continue;
+    for (uint32_t j = 0; j < vector_count(c->node->edges); j++) {
+      dag_edge *e = vector_at<dag_edge>(c->node->edges, j);
+      call_node *callee = static_cast<call_node *>(e->to->data);
+      if ((e->mask & EDGE_CALL) && listed_callee(callee))
+        out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
+    }
+    if (f->flags2 & S2_REENTRANT) continue;
+    for (cg_symbol *a : f->autos) add_once(vars, a);
+    for (cg_symbol *p : f->params) add_once(vars, p);
+    add_once(vars, f->param_area);
+    add_once(vars, f->auto_area);
+  }
+  vector_free(reached);
+  return any;
+}
+
+void emit_call_graph(std::vector<cg_symbol *> &vars) {
+  cur_level_mask = 1;
+  cg_symbol *main = cg_find_key("_main");
+  if (emit_fncalls(main, vars)) out_printf("\tFNROOT\t%s\n", symbol_c_name(main).c_str());
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    bool level_used = false;
+    for (cg_symbol *root : l->roots) {
+      if (!emit_fncalls(root, vars)) continue;
+      out_printf("\tFNCALL\tintlevel%d,%s\n", l->number, symbol_c_name(root).c_str());
+      level_used = true;
+    }
+    if (level_used) out_printf("\tglobal\tintlevel%d\n\tFNROOT\tintlevel%d\n", l->number, l->number);
+  }
+  cur_level_mask = 1;
 }

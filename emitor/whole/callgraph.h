@@ -120,3 +120,12 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions);
 // chip's hardware stack depth (not checked while the depth is unknown, 0). True when one
 // overflows.
 bool check_stack_depth(const std::vector<cg_symbol *> &functions);
+
+// The FNCALL lines of everything reachable from root along call edges (callees that are
+// functions, not made up, called and not inline); the autos, parameters and frame
+// symbols of every function without the reentrant model join vars once. True when at
+// least one reachable symbol was processed.
+bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars);
+// The call-graph directives of the whole program: _main's FNCALL lines and FNROOT, then
+// per interrupt level its roots' lines, "FNCALL intlevel<n>,<root>" and its FNROOT.
+void emit_call_graph(std::vector<cg_symbol *> &vars);
