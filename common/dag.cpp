@@ -1,6 +1,8 @@
 #include "dag.h"
 
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "alert.h"
 #include "alloc.h"
@@ -11,22 +13,100 @@ bool matches(const dag_edge *e, uint32_t mask) { return (e->mask & mask) == mask
 
 dag_edge *edge_at(const dag_node *n, uint32_t i) { return vector_at<dag_edge>(n->edges, i); }
 
+// The first matching edge from a to b (the one a walk took).
+dag_edge *entering_edge(const dag_node *a, const dag_node *b, uint32_t mask) {
+  for (uint32_t i = 0; i < vector_count(a->edges); i++)
+    if (edge_at(a, i)->to == b && matches(edge_at(a, i), mask)) return edge_at(a, i);
+  return nullptr;
+}
+
+// The nodes reachable from root along matching edges, each once, in postorder of a
+// depth-first walk that keeps its own stack (a long chain of calls cannot overflow the
+// program's stack).
+std::vector<dag_node *> postorder(dag_node *root, uint32_t mask) {
+  struct frame {
+    dag_node *n;
+    uint32_t next;
+  };
+  std::vector<dag_node *> post;
+  std::vector<frame> stack{{root, 0}};
+  root->visit |= DAG_DONE;
+  while (!stack.empty()) {
+    frame &f = stack.back();
+    if (f.next == vector_count(f.n->edges)) {
+      post.push_back(f.n);
+      stack.pop_back();
+      continue;
+    }
+    dag_edge *e = edge_at(f.n, f.next++);
+    if (!matches(e, mask) || (e->to->visit & DAG_DONE)) continue;
+    e->to->visit |= DAG_DONE;
+    stack.push_back({e->to, 0});
+  }
+  for (dag_node *n : post) n->visit &= ~DAG_DONE;
+  return post;
+}
+
+// Marks every node of the list that lies on a cycle among the list's nodes: the strongly
+// connected components of more than one node, and nodes with an edge to themselves
+// (Tarjan's method, with its own stack). Linear in nodes and edges.
+void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) {
+  std::unordered_map<const dag_node *, uint32_t> index, low;
+  std::unordered_map<const dag_node *, bool> on_stack;
+  std::vector<dag_node *> component;
+  uint32_t counter = 0;
+  struct frame {
+    dag_node *n;
+    uint32_t next;
+  };
+  for (dag_node *start : nodes) {
+    if (index.count(start)) continue;
+    std::vector<frame> stack{{start, 0}};
+    index[start] = low[start] = counter++;
+    component.push_back(start);
+    on_stack[start] = true;
+    while (!stack.empty()) {
+      frame &f = stack.back();
+      dag_node *n = f.n;
+      if (f.next < vector_count(n->edges)) {
+        dag_edge *e = edge_at(n, f.next++);
+        if (!matches(e, mask)) continue;
+        dag_node *to = e->to;
+        if (to == n) n->flags |= DAG_CYCLE;
+        if (!index.count(to)) {
+          index[to] = low[to] = counter++;
+          component.push_back(to);
+          on_stack[to] = true;
+          stack.push_back({to, 0});
+        } else if (on_stack[to] && index[to] < low[n]) {
+          low[n] = index[to];
+        }
+        continue;
+      }
+      stack.pop_back();
+      if (!stack.empty() && low[n] < low[stack.back().n]) low[stack.back().n] = low[n];
+      if (low[n] != index[n]) continue;
+      size_t first = component.size();
+      while (component[first - 1] != n) first--;
+      first--;
+      for (size_t i = first; i < component.size(); i++) {
+        on_stack[component[i]] = false;
+        if (component.size() - first > 1) component[i]->flags |= DAG_CYCLE;
+      }
+      component.resize(first);
+    }
+  }
+}
+
+// Adding edges one by one to a large graph would be quadratic if every addition walked
+// all nodes: the universe counts its cached lists and the walk runs only when there are some.
 void drop_cached_lists(dag_universe *u) {
+  if (u->cached == 0) return;
+  u->cached = 0;
   for (uint32_t i = 0; i < vector_count(u->nodes); i++) {
     dag_node *n = vector_at<dag_node>(u->nodes, i);
     n->reachable = vector_free(n->reachable);
   }
-}
-
-// Offers depth to n: a node on the current path, or one already as deep, is passed by.
-void visit(dag_node *n, int32_t depth, uint32_t mask, vector *result) {
-  if ((n->visit & DAG_ON_PATH) || n->depth >= depth) return;
-  if (n->depth == 0) vector_push(result, n);  // depths start at 0: first time met
-  n->visit |= DAG_ON_PATH;
-  n->depth = depth;
-  for (uint32_t i = 0; i < vector_count(n->edges); i++)
-    if (matches(edge_at(n, i), mask)) visit(edge_at(n, i)->to, depth + 1, mask, result);
-  n->visit &= ~DAG_ON_PATH;
 }
 
 // Removes from n's edges those that satisfy drop, freeing them and fixing in-degrees.
@@ -118,10 +198,24 @@ vector *dag_reachable(dag_node *root, int order, uint32_t mask) {
     n->depth = 0;
     n->visit = 0;
   }
+  std::vector<dag_node *> post = postorder(root, mask);
+  std::unordered_map<const dag_node *, size_t> number;
+  for (size_t i = 0; i < post.size(); i++) number[post[i]] = i;
+  // Reverse postorder is a topological order once the edges back into the current path
+  // are left out, so one pass gives every node its longest path from the root.
+  root->depth = 1;
+  for (size_t i = post.size(); i-- > 0;) {
+    dag_node *n = post[i];
+    for (uint32_t j = 0; j < vector_count(n->edges); j++) {
+      dag_edge *e = edge_at(n, j);
+      if (!matches(e, mask) || number[e->to] >= i) continue;  // an edge back along the path
+      if (e->to->depth < n->depth + 1) e->to->depth = n->depth + 1;
+    }
+  }
   vector *result = vector_new();
-  visit(root, 1, mask, result);
+  for (size_t i = post.size(); i-- > 0;) vector_push(result, post[i]);
   sort_items(result->items, result->count, sizeof(void *), order == 1 ? dag_depth_ascending : dag_depth_descending);
-  for (uint32_t i = 0; i < vector_count(result); i++) dag_mark_cycles(vector_at<dag_node>(result, i), mask, nullptr);
+  mark_cycle_components(post, mask);
   return result;
 }
 
@@ -129,24 +223,49 @@ bool dag_reaches(dag_node *node, dag_node *target, uint32_t mask) {
   if (!node->reachable || node->reachable_mask != mask) {
     vector_free(node->reachable);
     node->reachable = dag_reachable(node, 1, mask);
+    node->universe->cached++;
     node->reachable_mask = mask;
   }
   return vector_index(node->reachable, target) >= 0;
 }
 
 bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges) {
-  if (node->visit & DAG_ON_PATH) {
-    node->flags |= DAG_CYCLE;
-    return true;
-  }
+  // Each node is entered once: a node met again while on the path closes a cycle, one
+  // already finished adds nothing new. The walk keeps its own stack, so a deep graph
+  // cannot exhaust the program's.
+  struct frame {
+    dag_node *n;
+    uint32_t next;
+  };
+  std::vector<frame> stack{{node, 0}};
+  std::vector<dag_node *> seen{node};
   node->visit |= DAG_ON_PATH;
-  bool result = false;
-  for (uint32_t i = 0; i < vector_count(node->edges); i++) {
-    dag_edge *e = edge_at(node, i);
-    if (!matches(e, mask) || !dag_mark_cycles(e->to, mask, edges)) continue;
-    if (!result && edges) vector_insert(edges, e, 0);
-    result = true;
+  bool found = false;
+  while (!stack.empty()) {
+    frame &f = stack.back();
+    if (f.next == vector_count(f.n->edges)) {
+      f.n->visit = (f.n->visit & ~DAG_ON_PATH) | DAG_DONE;
+      stack.pop_back();
+      continue;
+    }
+    dag_edge *e = edge_at(f.n, f.next++);
+    if (!matches(e, mask)) continue;
+    dag_node *to = e->to;
+    if (to->visit & DAG_ON_PATH) {
+      to->flags |= DAG_CYCLE;
+      if (!found && edges) {
+        // The path of edges from the start into the cycle: the edge that entered each
+        // frame but the first, then the edge that closes the cycle.
+        for (size_t i = 1; i < stack.size(); i++) vector_push(edges, entering_edge(stack[i - 1].n, stack[i].n, mask));
+        vector_push(edges, e);
+      }
+      found = true;
+    } else if (!(to->visit & DAG_DONE)) {
+      to->visit |= DAG_ON_PATH;
+      seen.push_back(to);
+      stack.push_back({to, 0});
+    }
   }
-  node->visit &= ~DAG_ON_PATH;
-  return result;
+  for (dag_node *n : seen) n->visit &= ~(DAG_ON_PATH | DAG_DONE);
+  return found;
 }

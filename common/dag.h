@@ -1,6 +1,7 @@
 // Directed graphs whose edges carry a key and a mask. Answers which nodes are reachable
 // from a node along the edges that hold given mask bits, sorted by depth, and marks the
-// nodes that lie on cycles. The code generator keeps its call graph and block flow graphs
+// nodes that lie on cycles. Every walk enters each node once and keeps its own stack, so
+// its time is linear in the nodes and edges however deep or wide the graph. The code generator keeps its call graph and block flow graphs
 // in it; the driver its graph of object modules.
 //
 // A walk with mask m follows an edge when the edge's mask holds every bit of m (mask 0
@@ -13,7 +14,8 @@
 enum : uint32_t {
   DAG_MARK = 0x0001,   // node flags: free for the caller (the driver's object scanner marks with it)
   DAG_CYCLE = 0x8000,  // node flags: the node lies on a cycle
-  DAG_ON_PATH = 0x8000 // visit flags: the node is on the current walk's path
+  DAG_ON_PATH = 0x8000, // visit flags: the node is on the current walk's path
+  DAG_DONE = 0x4000     // visit flags: the walk has entered the node (cleared when it ends)
 };
 
 struct dag_universe;
@@ -22,7 +24,8 @@ struct dag_edge;
 struct dag_node {
   void *data;
   vector *edges;          // outgoing dag_edges, in the order they were added
-  int32_t depth;          // set by dag_reachable: longest cycle-free path from the root, root 1
+  int32_t depth;          // set by dag_reachable: longest path from the root, root 1, edges
+                          // back into the walk's path left out
   uint32_t flags;         // DAG_CYCLE, DAG_MARK
   uint32_t in_degree;
   dag_universe *universe;
@@ -39,7 +42,8 @@ struct dag_edge {
 };
 
 struct dag_universe {
-  vector *nodes;  // every dag_node that belongs together
+  vector *nodes;    // every dag_node that belongs together
+  uint32_t cached;  // nodes that may hold a cached reachable list
 };
 
 dag_universe *dag_new();
@@ -57,8 +61,9 @@ void dag_free(dag_universe *u);  // the edges and the universe; the nodes are th
 vector *dag_reachable(dag_node *root, int order, uint32_t mask);
 // Whether target is reachable from node for mask (the list is cached in the node).
 bool dag_reaches(dag_node *node, dag_node *target, uint32_t mask);
-// Sets DAG_CYCLE on the nodes on cycles below node. With edges, one path of edges that
-// leads into a cycle is put at its front. True when a cycle was met.
+// Sets DAG_CYCLE on the node that closes each cycle met below node (dag_reachable marks
+// every node of a cycle). With edges, one path of edges from node into a cycle and
+// around it is appended. True when a cycle was met.
 bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges);
 
 int dag_depth_ascending(const void *a, const void *b);   // sort compares over dag_node pointers

@@ -150,3 +150,65 @@ TEST(Dag, MixingUniversesIsReported) {
   dag_add_edge(g.node('a'), h.node('x'), 0, 1);
   EXPECT_NE(testing::internal::GetCapturedStderr().find("attempt to mix DAG universes"), std::string::npos);
 }
+
+namespace {
+// A ladder of `layers` layers of `width` nodes, each joined to every node of the next
+// layer: width^layers paths from the top, so a walk that explored paths would never end.
+struct ladder {
+  dag_universe *u = dag_new();
+  std::vector<dag_node *> nodes;
+  ladder(int layers, int width) {
+    for (int i = 0; i < layers * width; i++) nodes.push_back(dag_add_node(u, nullptr));
+    for (int l = 0; l + 1 < layers; l++)
+      for (int a = 0; a < width; a++)
+        for (int b = 0; b < width; b++) dag_add_edge(nodes[l * width + a], nodes[(l + 1) * width + b], 1, 1);
+  }
+  ~ladder() {
+    for (dag_node *n : nodes) {
+      vector_free(n->reachable);
+      n->reachable = nullptr;
+    }
+    dag_free(u);
+    for (dag_node *n : nodes) {
+      vector_free(n->edges);
+      free(n);
+    }
+  }
+};
+}  // namespace
+
+TEST(Dag, DeepWideGraphsAreWalkedOncePerNode) {
+  ladder g(200, 3);  // 3^199 paths
+  vector *v = dag_reachable(g.nodes[0], 1, 1);
+  EXPECT_EQ(vector_count(v), 1u + 199 * 3);
+  EXPECT_EQ(g.nodes.back()->depth, 200);
+  vector_free(v);
+  EXPECT_FALSE(dag_mark_cycles(g.nodes[0], 1, nullptr));
+  // An edge from the bottom back to the top closes cycles through every node.
+  dag_add_edge(g.nodes.back(), g.nodes[0], 1, 1);
+  v = dag_reachable(g.nodes[0], 2, 1);
+  EXPECT_EQ(vector_at<dag_node>(v, 0)->depth, 200);
+  vector_free(v);
+  uint32_t marked = 0;
+  for (dag_node *n : g.nodes) marked += (n->flags & DAG_CYCLE) != 0;
+  // The last layer's other nodes lead nowhere; every other node lies on a cycle.
+  EXPECT_EQ(marked, 1u + 198 * 3 + 1);
+  vector *edges = vector_new();
+  EXPECT_TRUE(dag_mark_cycles(g.nodes[0], 1, edges));
+  EXPECT_EQ(vector_count(edges), 200u);  // down the ladder and back up
+  EXPECT_EQ(vector_at<dag_edge>(edges, 199)->to, g.nodes[0]);
+  vector_free(edges);
+  EXPECT_TRUE(dag_reaches(g.nodes[5], g.nodes[0], 1));
+  EXPECT_FALSE(dag_reaches(g.nodes[5], g.nodes[1], 1));  // beside the top, not below it
+}
+
+TEST(Dag, AVeryLongChainDoesNotExhaustTheStack) {
+  ladder g(100000, 1);
+  vector *v = dag_reachable(g.nodes[0], 2, 1);
+  EXPECT_EQ(vector_count(v), 100000u);
+  EXPECT_EQ(vector_at<dag_node>(v, 0)->depth, 100000);
+  vector_free(v);
+  dag_add_edge(g.nodes.back(), g.nodes[0], 1, 1);
+  EXPECT_TRUE(dag_mark_cycles(g.nodes[0], 1, nullptr));
+  EXPECT_NE(g.nodes[0]->flags & DAG_CYCLE, 0u);
+}

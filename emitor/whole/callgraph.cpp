@@ -1,6 +1,17 @@
 #include "callgraph.h"
 
+#include <algorithm>
+
+#include "alert.h"
+#include "asmout.h"
+#include "dag.h"
+#include "settings.h"
 #include "symbols.h"
+#include "types.h"
+
+namespace {
+dag_universe *universe = nullptr;
+}  // namespace
 
 func_info *new_func(cg_symbol *function) {
   if (function->func) return function->func;
@@ -10,5 +21,274 @@ func_info *new_func(cg_symbol *function) {
   f->shared_mask = function->level_mask;
   if (!function->regs_used) function->regs_used = bitset_new();
   function->func = f;
+  callgraph_node(function);
   return f;
+}
+
+dag_universe *callgraph_universe() {
+  if (!universe) universe = dag_new();
+  return universe;
+}
+
+call_node *callgraph_node(cg_symbol *symbol) {
+  if (symbol->call) return symbol->call;
+  call_node *c = new call_node;
+  c->sym = symbol;
+  c->flags = is_function_type(symbol->type) ? CN_FUNCTION : CN_POINTER;
+  c->node = dag_add_node(callgraph_universe(), c);
+  symbol->call = c;
+  return c;
+}
+
+bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer) {
+  if (!callee->call) return false;
+  if (by_pointer) {
+    callee->flags |= SF_CALLED_BY_PTR;
+    callee->call->flags |= CN_PTR_CALLED;
+  }
+  callee->ref_count++;
+  return dag_add_edge(callgraph_node(caller)->node, callee->call->node, 1, EDGE_CALL) == 1;
+}
+
+void compute_call_closure(const std::vector<cg_symbol *> &functions) {
+  for (cg_symbol *f : functions) {
+    if (!f->func) continue;
+    if (!f->func->closure) f->func->closure = bitset_new();
+    bitset_clear(f->func->closure);
+    vector *reached = dag_reachable(callgraph_node(f)->node, 1, EDGE_CALL);
+    for (uint32_t i = 0; i < vector_count(reached); i++)
+      bitset_add(f->func->closure, static_cast<call_node *>(vector_at<dag_node>(reached, i)->data)->sym->serial);
+    vector_free(reached);
+  }
+}
+
+bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
+  return a->func && a->func->closure && bitset_has(a->func->closure, b->serial);
+}
+
+std::vector<interrupt_level *> interrupt_levels;
+uint16_t cur_shared_mask = 1;
+
+namespace {
+int32_t lowest_bit(uint32_t m) {
+  int32_t n = 0;
+  while (m && !(m & 1u)) m >>= 1, n++;
+  return n;
+}
+
+bool several_bits(uint32_t m) { return (m & (m - 1)) != 0; }
+
+interrupt_level *level_numbered(int32_t n) {
+  for (interrupt_level *l : interrupt_levels)
+    if (l->number == n) return l;
+  interrupt_level *l = new interrupt_level;
+  l->number = n;
+  l->name = "i" + std::to_string(n);
+  interrupt_levels.push_back(l);
+  return l;
+}
+
+bool first_node = true;
+}  // namespace
+
+void set_interrupt_level(cg_symbol *function) {
+  uint32_t m = cur_level_mask;
+  if (m == 1) m = 2;
+  if (type_qualifiers(function->type) & Q_INTERRUPT) m &= ~1u;
+  if (several_bits(m)) message(692, function->name.c_str());
+  if (m & 1u) return;
+  int32_t n = lowest_bit(m);
+  if (n > 2) {
+    message(1179, function->name.c_str(), 2);
+    return;
+  }
+  level_numbered(n)->roots.push_back(function);
+  function->ref_count++;
+}
+
+void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32_t base, uint32_t mode,
+                    bool call_edges) {
+  if (!root || (root->flags & SF_UNDEFINED)) return;
+  vector *reached = dag_reachable(callgraph_node(root)->node, mode & WALK_DEEPEST_FIRST ? 2 : 1, call_edges ? EDGE_CALL : 0);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    dag_node *d = vector_at<dag_node>(reached, i);
+    call_node *c = static_cast<call_node *>(d->data);
+    if (c->sym->func && c->sym->func->shared_mask != 1) cur_shared_mask = c->sym->func->shared_mask;
+    if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, c->sym, base + d->depth - 1);
+    first_node = false;
+  }
+  vector_free(reached);
+}
+
+void walk_all_roots(root_walk_fn callback, void *context, uint32_t mode, bool call_edges) {
+  cur_level_mask = 1;
+  cur_shared_mask = 1;
+  first_node = true;
+  walk_from_root(cg_find_key("_main"), callback, context, 0, mode, call_edges);
+  first_node = true;
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    for (cg_symbol *root : l->roots) {
+      cur_shared_mask = 1;
+      walk_from_root(root, callback, context, 0, mode, call_edges);
+    }
+  }
+  cur_level_mask = 1;
+}
+
+void for_each_root(root_walk_fn callback, void *context) {
+  cur_level_mask = 1;
+  if (cg_symbol *main = cg_find_key("_main")) callback(context, main, 0);
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    for (cg_symbol *root : l->roots) callback(context, root, 0);
+  }
+  cur_level_mask = 1;
+}
+
+namespace {
+void mark_pointer_targets(void *, cg_symbol *pointer, int32_t) {
+  call_node *c = pointer->call;
+  if (!(c->flags & CN_PTR_CALLED)) return;
+  for (uint32_t i = 0; i < vector_count(c->node->edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(c->node->edges, i);
+    if (!(e->mask & EDGE_CALL)) continue;
+    call_node *t = static_cast<call_node *>(e->to->data);
+    if (t->sym->flags & (SF_MADE_UP | SF_UNDEFINED)) continue;
+    t->sym->flags |= SF_CALLED_BY_PTR;
+    t->flags |= CN_PTR_CALLED;
+  }
+}
+
+void count_one(void *, cg_symbol *s, int32_t) {
+  s->ref_count++;
+  s->flags2 &= ~S2_UNUSED;
+}
+}  // namespace
+
+void count_references(const std::vector<cg_symbol *> &functions) {
+  for (cg_symbol *f : functions) {
+    f->ref_count = 0;
+    f->flags2 |= S2_UNUSED;
+  }
+  walk_all_roots(mark_pointer_targets, nullptr, WALK_POINTERS, true);
+  walk_all_roots(count_one, nullptr, WALK_FUNCTIONS | WALK_POINTERS, true);
+}
+
+bool report_recursion() {
+  cg_symbol *main = cg_find_key("_main");
+  if (!main) return false;
+  bool found = false;
+  vector *reached = dag_reachable(callgraph_node(main)->node, 1, EDGE_CALL);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    dag_node *d = vector_at<dag_node>(reached, i);
+    cg_symbol *s = static_cast<call_node *>(d->data)->sym;
+    if (!(d->flags & DAG_CYCLE) || !(static_cast<call_node *>(d->data)->flags & CN_FUNCTION)) continue;
+    set_position_of_symbol(s);
+    message_once(1089, s->name.c_str());
+    found = true;
+  }
+  vector_free(reached);
+  return found;
+}
+
+int32_t main_max_depth = 0, interrupt_depth = 0;
+
+namespace {
+void note_main_depth(void *, cg_symbol *s, int32_t depth) {
+  if (s->func && s->func->main_depth < depth) s->func->main_depth = depth;
+  if (main_max_depth < depth) main_max_depth = depth;
+}
+
+void note_int_depth(void *context, cg_symbol *s, int32_t depth) {
+  if (s->func && s->func->int_depth < depth) s->func->int_depth = depth;
+  int32_t *deepest = static_cast<int32_t *>(context);
+  if (*deepest < depth) *deepest = depth;
+}
+}  // namespace
+
+void compute_call_depths(const std::vector<cg_symbol *> &functions) {
+  for (cg_symbol *f : functions)
+    if (f->func) f->func->main_depth = f->func->int_depth = -1;
+  main_max_depth = interrupt_depth = 0;
+  cur_level_mask = 1;
+  walk_from_root(cg_find_key("_main"), note_main_depth, nullptr, 0, WALK_FUNCTIONS, true);
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    int32_t deepest = 0;
+    for (cg_symbol *root : l->roots) walk_from_root(root, note_int_depth, &deepest, 0, WALK_FUNCTIONS, true);
+    l->depth = deepest + 1;
+    if (interrupt_depth < l->depth) interrupt_depth = l->depth;
+  }
+  cur_level_mask = 1;
+}
+
+bool check_stack_depth(const std::vector<cg_symbol *> &functions) {
+  int32_t limit = chip_params.stack_depth;
+  if (limit <= 0) return false;
+  bool over = false;
+  for (cg_symbol *f : functions) {
+    if (!f->func) continue;
+    int32_t need = 0;
+    if (f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
+    if (f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+    if (need <= limit) continue;
+    set_position_of_symbol(f);
+    message(1258, f->name.c_str());
+    over = true;
+  }
+  return over;
+}
+
+namespace {
+void add_once(std::vector<cg_symbol *> &vars, cg_symbol *s) {
+  if (s && std::find(vars.begin(), vars.end(), s) == vars.end()) vars.push_back(s);
+}
+
+bool listed_callee(const call_node *c) {
+  return (c->flags & CN_FUNCTION) && !(c->sym->flags & SF_MADE_UP) && !(c->sym->flags2 & (S2_UNUSED | S2_INLINE));
+}
+}  // namespace
+
+bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
+  if (!root) return false;
+  bool any = false;
+  vector *reached = dag_reachable(callgraph_node(root)->node, 1, EDGE_CALL);
+  for (uint32_t i = 0; i < vector_count(reached); i++) {
+    call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
+    cg_symbol *f = c->sym;
+    if (f->flags2 & S2_UNUSED) continue;
+    any = true;
+    if (!(c->flags & CN_FUNCTION)) continue;
+    for (uint32_t j = 0; j < vector_count(c->node->edges); j++) {
+      dag_edge *e = vector_at<dag_edge>(c->node->edges, j);
+      call_node *callee = static_cast<call_node *>(e->to->data);
+      if ((e->mask & EDGE_CALL) && listed_callee(callee))
+        out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
+    }
+    if (f->flags2 & S2_REENTRANT) continue;
+    for (cg_symbol *a : f->autos) add_once(vars, a);
+    for (cg_symbol *p : f->params) add_once(vars, p);
+    add_once(vars, f->param_area);
+    add_once(vars, f->auto_area);
+  }
+  vector_free(reached);
+  return any;
+}
+
+void emit_call_graph(std::vector<cg_symbol *> &vars) {
+  cur_level_mask = 1;
+  cg_symbol *main = cg_find_key("_main");
+  if (emit_fncalls(main, vars)) out_printf("\tFNROOT\t%s\n", symbol_c_name(main).c_str());
+  for (interrupt_level *l : interrupt_levels) {
+    cur_level_mask = static_cast<uint16_t>(1u << l->number);
+    bool level_used = false;
+    for (cg_symbol *root : l->roots) {
+      if (!emit_fncalls(root, vars)) continue;
+      out_printf("\tFNCALL\tintlevel%d,%s\n", l->number, symbol_c_name(root).c_str());
+      level_used = true;
+    }
+    if (level_used) out_printf("\tglobal\tintlevel%d\n\tFNROOT\tintlevel%d\n", l->number, l->number);
+  }
+  cur_level_mask = 1;
 }

@@ -1,12 +1,24 @@
 // The whole-program record of a function, made when the reader meets the first record of
-// its body. The reader fills in what it reads (the node sequences of the statements, the
-// level masks); the call graph and interrupt levels of the whole-program stage build on it.
+// its body, and the call graph of the program: one call_node per function and per
+// function-pointer variable, joined by call edges (mask 1: caller to callee, caller to
+// the pointer it calls through, pointer to each function it may point to) and argument
+// edges (mask 2). The reader fills in what it reads (the node sequences of the
+// statements, the level masks); the whole-program stage enters the calls.
+//
+// Order for a caller: callgraph_node(nullptr) makes the universe; add_call enters the
+// calls; compute_call_closure then answers which functions each function reaches.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "bitset.h"
 
 struct cg_symbol;
 struct cg_node;
+struct cg_region;
+struct dag_node;
+struct dag_universe;
 
 struct func_info {
   cg_symbol *owner = nullptr;
@@ -16,6 +28,104 @@ struct func_info {
   // assembler line, in order. The trees are built from them by the whole-program stage.
   std::vector<std::vector<cg_node *>> sequences;
   int32_t end_line = 0;
+  // Serial numbers of the function symbols reachable along call edges, itself included
+  // (compute_call_closure).
+  bitset *closure = nullptr;
+  // Call depths (compute_call_depths): the greatest depth at which _main, or any
+  // interrupt root, reaches the function; -1 when none does.
+  int32_t main_depth = -1;
+  int32_t int_depth = -1;
 };
 
 func_info *new_func(cg_symbol *function);
+
+// One compiled-stack frame of a function in one auto space.
+struct auto_area {
+  cg_region *space = nullptr;
+  uint32_t start = 0, size = 0, reserve = 0;
+};
+
+enum : uint32_t {
+  CN_WALKING = 0x1,    // a walk holds the node
+  CN_POINTER = 0x2,    // a variable of pointer-to-function type
+  CN_FUNCTION = 0x4,   // a function
+  CN_PTR_CALLED = 0x80 // a pointer whose callees are reached through it
+};
+enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2 };
+
+struct call_node {
+  cg_symbol *sym = nullptr;
+  dag_node *node = nullptr;
+  uint32_t flags = 0;  // CN_*
+  uint32_t ref_total = 0, ref_max = 0;
+  std::vector<auto_area> areas;
+};
+
+// Without a symbol: the universe of the call graph (made on first use). Else the
+// symbol's call_node, made with its graph node on first use.
+dag_universe *callgraph_universe();
+call_node *callgraph_node(cg_symbol *symbol);
+// The call edge caller -> callee; true when it is new. False also when the callee has
+// no call_node. With by_pointer the callee is marked as called through a pointer.
+bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
+// For every function of the list with a func_info: its call closure.
+void compute_call_closure(const std::vector<cg_symbol *> &functions);
+// Whether a's call closure holds b (false when a has none yet).
+bool closure_holds(const cg_symbol *a, const cg_symbol *b);
+
+// ---- interrupt levels and walks in depth order ----
+// A level's roots, its number n (1 or 2), its name "i<n>" and the call depth of its tree
+// plus one. Levels are made while the input is read and never removed.
+struct interrupt_level {
+  std::vector<cg_symbol *> roots;
+  int32_t number = 0;
+  std::string name;
+  int32_t depth = 0;
+};
+extern std::vector<interrupt_level *> interrupt_levels;
+extern uint16_t cur_shared_mask;  // the shared-level mask of the walk that runs
+
+// Makes the function a root of the level that the current level mask names (message 692
+// for more than one level, 1179 for a level above 2).
+void set_interrupt_level(cg_symbol *function);
+
+// Walk modes: which nodes the callback sees, and the order.
+enum : uint32_t { WALK_POINTERS = 0x2, WALK_FUNCTIONS = 0x4, WALK_DEEPEST_FIRST = 0x10 };
+typedef void (*root_walk_fn)(void *context, cg_symbol *s, int32_t depth);
+// Over the nodes reachable from root (along call edges when call_edges, else all edges),
+// root first or deepest first; depth = base + the node's depth - 1 (0 at the root).
+void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32_t base, uint32_t mode,
+                    bool call_edges);
+// From _main at level mask 1, then from every root of every level at mask 1 << n.
+void walk_all_roots(root_walk_fn callback, void *context, uint32_t mode, bool call_edges);
+// The callback with each root (_main first) and its level mask current, without walking.
+void for_each_root(root_walk_fn callback, void *context);
+
+// Reference counts from the roots: every function of the list starts at 0 and marked
+// uncalled (S2_UNUSED); the targets of pointers called through are marked so; then each
+// root walk that reaches a node adds one to its count and clears the mark. A function
+// left at 0 is never called (message 520 is the caller's).
+void count_references(const std::vector<cg_symbol *> &functions);
+// Message 1089 (once, at the function's position) for every function reachable from
+// _main along call edges that lies on a cycle of calls. True when one was met.
+bool report_recursion();
+
+// Call depths: every function's greatest depth from _main and from the interrupt roots;
+// main_max_depth is the deepest from _main, each level's depth its deepest plus one (the
+// interrupt itself takes a level), interrupt_depth the greatest of those.
+extern int32_t main_max_depth, interrupt_depth;
+void compute_call_depths(const std::vector<cg_symbol *> &functions);
+// After compute_call_depths: message 1258 for every function whose deepest call chain,
+// with the levels an interrupt may take on top of main's deepest chain, passes the
+// chip's hardware stack depth (not checked while the depth is unknown, 0). True when one
+// overflows.
+bool check_stack_depth(const std::vector<cg_symbol *> &functions);
+
+// The FNCALL lines of everything reachable from root along call edges (callees that are
+// functions, not made up, called and not inline); the autos, parameters and frame
+// symbols of every function without the reentrant model join vars once. True when at
+// least one reachable symbol was processed.
+bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars);
+// The call-graph directives of the whole program: _main's FNCALL lines and FNROOT, then
+// per interrupt level its roots' lines, "FNCALL intlevel<n>,<root>" and its FNROOT.
+void emit_call_graph(std::vector<cg_symbol *> &vars);

@@ -1,0 +1,177 @@
+// The call graph: call edges between functions and the call closure of each function.
+#include "callgraph.h"
+
+#include "asmout.h"
+#include "dag.h"
+#include "test_support.h"
+
+namespace {
+
+// The symbol tables live for the whole test program: each test starts from a graph
+// without edges and without interrupt levels, as each iteration of the stage does.
+class callgraph_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    dag_clear_edges(callgraph_universe());
+    interrupt_levels.clear();
+  }
+};
+
+cg_symbol *function(const char *type = "(v") {
+  cg_symbol *f = object(type);
+  new_func(f);
+  return f;
+}
+
+TEST_F(callgraph_test, calls_are_entered_once_and_closures_follow_them) {
+  cg_symbol *main = function(), *f = function(), *g = function(), *lone = function();
+  EXPECT_TRUE(add_call(main, f));
+  EXPECT_TRUE(add_call(main, g));
+  EXPECT_TRUE(add_call(f, g));
+  EXPECT_FALSE(add_call(f, g));  // the edge is there already
+  EXPECT_EQ(g->ref_count, 3u);
+  compute_call_closure({main, f, g, lone});
+  EXPECT_TRUE(closure_holds(main, g));
+  EXPECT_TRUE(closure_holds(f, f));  // a function reaches itself
+  EXPECT_FALSE(closure_holds(g, f));
+  EXPECT_FALSE(closure_holds(lone, main));
+  EXPECT_EQ(main->call->flags, CN_FUNCTION);
+}
+
+TEST_F(callgraph_test, a_call_through_a_pointer_marks_the_callee) {
+  cg_symbol *main = function(), *pointer = object("*(v"), *target = function();
+  callgraph_node(pointer);
+  EXPECT_TRUE(add_call(main, pointer));
+  EXPECT_TRUE(add_call(pointer, target, true));
+  EXPECT_EQ(pointer->call->flags, CN_POINTER);
+  EXPECT_NE(target->flags & SF_CALLED_BY_PTR, 0u);
+  EXPECT_NE(target->call->flags & CN_PTR_CALLED, 0u);
+  cg_symbol *bodyless = object("(v");
+  EXPECT_FALSE(add_call(main, bodyless));  // no call_node: nothing is entered
+}
+
+struct walk_log {
+  std::string text;
+};
+void log_node(void *context, cg_symbol *s, int32_t depth) {
+  static_cast<walk_log *>(context)->text +=
+      s->key_name + ":" + std::to_string(depth) + "@" + std::to_string(cur_level_mask) + " ";
+}
+
+cg_symbol *named_function(const char *name) {
+  cg_symbol *f = cg_lookup_symbol(name);
+  f->type = object("(v")->type;
+  new_func(f);
+  return f;
+}
+
+TEST_F(callgraph_test, walks_run_in_depth_order_from_main_and_every_interrupt_root) {
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgw_f"), *g = named_function("_cgw_g");
+  cg_symbol *isr = named_function("_cgw_isr");
+  add_call(main, f);
+  add_call(main, g);
+  add_call(f, g);
+  add_call(isr, g);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);  // mask 1 becomes level 1
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  walk_log root_first, deepest;
+  walk_all_roots(log_node, &root_first, WALK_FUNCTIONS, true);
+  EXPECT_EQ(root_first.text, "_main:0@1 _cgw_f:1@1 _cgw_g:2@1 _cgw_isr:0@2 _cgw_g:1@2 ");
+  walk_all_roots(log_node, &deepest, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+  EXPECT_EQ(deepest.text, "_cgw_g:2@1 _cgw_f:1@1 _main:0@1 _cgw_g:1@2 _cgw_isr:0@2 ");
+  walk_log roots;
+  for_each_root(log_node, &roots);
+  EXPECT_EQ(roots.text, "_main:0@1 _cgw_isr:0@2 ");
+  EXPECT_EQ(cur_level_mask, 1);
+  // Levels other than one: two levels at once, and a level above 2.
+  cur_level_mask = 6;
+  set_interrupt_level(named_function("_cgw_two"));
+  cur_level_mask = 8;
+  set_interrupt_level(named_function("_cgw_three"));
+  cur_level_mask = 1;
+  EXPECT_EQ(taken_messages(), (std::vector<int>{692, 1179}));
+  interrupt_levels.clear();
+}
+
+TEST_F(callgraph_test, references_count_root_walks_and_recursion_is_reported) {
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgr_f"), *g = named_function("_cgr_g");
+  cg_symbol *never = named_function("_cgr_never"), *pointer = object("*(v"), *target = named_function("_cgr_t");
+  callgraph_node(pointer);
+  add_call(main, f);
+  add_call(f, g);
+  add_call(main, pointer);
+  add_call(pointer, target, true);
+  count_references({main, f, g, never, target});
+  EXPECT_EQ(f->ref_count, 1u);
+  EXPECT_EQ(g->ref_count, 1u);
+  EXPECT_EQ(target->ref_count, 1u);
+  EXPECT_EQ(never->ref_count, 0u);  // the stage reports 520 for it
+  EXPECT_NE(never->flags2 & S2_UNUSED, 0u);
+  EXPECT_EQ(g->flags2 & S2_UNUSED, 0u);
+  EXPECT_FALSE(report_recursion());
+  f->line = 10, g->line = 20;  // the message comes once per place
+  add_call(g, f);  // f -> g -> f
+  EXPECT_TRUE(report_recursion());
+  EXPECT_EQ(taken_messages(), (std::vector<int>{1089, 1089}));
+  interrupt_levels.clear();
+}
+
+TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
+  // _main -> a -> b (depth 2); the interrupt root -> c (its level takes 2 levels).
+  cg_symbol *main = named_function("_main"), *a = named_function("_cgd_a"), *b = named_function("_cgd_b");
+  cg_symbol *isr = named_function("_cgd_isr"), *c = named_function("_cgd_c");
+  a->line = 1, b->line = 2, isr->line = 3, c->line = 4;
+  add_call(main, a);
+  add_call(a, b);
+  add_call(isr, c);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  std::vector<cg_symbol *> all{main, a, b, isr, c};
+  compute_call_depths(all);
+  EXPECT_EQ(main_max_depth, 2);
+  EXPECT_EQ(interrupt_depth, 2);
+  EXPECT_EQ(b->func->main_depth, 2);
+  EXPECT_EQ(c->func->int_depth, 1);
+  EXPECT_EQ(c->func->main_depth, -1);
+  int32_t saved = chip_params.stack_depth;
+  struct {
+    int32_t depth;
+    std::vector<int> messages;
+  } cases[] = {{0, {}}, {4, {}}, {3, {1258, 1258}}};  // at 3: b (2 + 2) and c (2 + 1 + 1)
+  for (const auto &k : cases) {
+    chip_params.stack_depth = k.depth;
+    EXPECT_EQ(check_stack_depth(all), !k.messages.empty()) << k.depth;
+    EXPECT_EQ(taken_messages(), k.messages) << k.depth;
+  }
+  chip_params.stack_depth = saved;
+  interrupt_levels.clear();
+}
+
+TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
+  // main -> f, main -> g, f -> g, isr -> g; h is never called.
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgf_f"), *g = named_function("_cgf_g");
+  cg_symbol *isr = named_function("_cgf_isr"), *h = named_function("_cgf_h");
+  add_call(main, f);
+  add_call(main, g);
+  add_call(f, g);
+  add_call(isr, g);
+  add_call(h, g);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  count_references({main, f, g, isr, h});
+  make_frame_symbols(f);
+  std::vector<cg_symbol *> vars;
+  testing::internal::CaptureStdout();
+  emit_call_graph(vars);
+  out_flush();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\tFNCALL\t_main,_cgf_f\n\tFNCALL\t_main,_cgf_g\n\tFNCALL\t_cgf_f,_cgf_g\n\tFNROOT\t_main\n"
+            "\tFNCALL\t_cgf_isr,_cgf_g\n\tFNCALL\tintlevel1,_cgf_isr\n\tglobal\tintlevel1\n\tFNROOT\tintlevel1\n");
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->param_area), vars.end());
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->auto_area), vars.end());
+  interrupt_levels.clear();
+}
+
+}  // namespace
