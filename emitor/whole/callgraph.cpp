@@ -5,6 +5,7 @@
 #include "alert.h"
 #include "asmout.h"
 #include "dag.h"
+#include "nodes.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -291,4 +292,58 @@ void emit_call_graph(std::vector<cg_symbol *> &vars) {
     if (level_used) out_printf("\tglobal\tintlevel%d\n\tFNROOT\tintlevel%d\n", l->number, l->number);
   }
   cur_level_mask = 1;
+}
+
+namespace {
+
+cg_symbol *direct_callee(const cg_node *n) {
+  if (n && n->op == OP_CALL && n->left && n->left->op == OP_ID && n->left->sym && is_function_type(n->left->sym->type))
+    return n->left->sym;
+  return nullptr;
+}
+
+// Calls made while the arguments of a call to `callee` are computed run after some of
+// its arguments are stored: an argument edge puts the callee's frame above theirs.
+void note_argument_edges(cg_symbol *callee, const cg_node *n, bool top) {
+  if (!n) return;
+  if (!top)
+    if (cg_symbol *inner = direct_callee(n))
+      if (inner != callee && !closure_holds(inner, callee)) {
+        callgraph_node(inner);
+        dag_add_edge(callgraph_node(callee)->node, callgraph_node(inner)->node, 1, EDGE_ARGUMENT);
+      }
+  note_argument_edges(callee, n->left, false);
+  note_argument_edges(callee, n->right, false);
+  for (const cg_node *a : n->args) note_argument_edges(callee, a, false);
+}
+
+void enter_calls(cg_symbol *caller, const cg_node *n) {
+  if (!n) return;
+  if (cg_symbol *callee = direct_callee(n)) {
+    callgraph_node(callee);
+    add_call(caller, callee);
+    note_argument_edges(callee, n->right, true);
+  }
+  enter_calls(caller, n->left);
+  enter_calls(caller, n->right);
+  for (const cg_node *a : n->args) enter_calls(caller, a);
+}
+
+}  // namespace
+
+void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements) {
+  callgraph_node(function);
+  for (const cg_node *s : statements) enter_calls(function, s);
+}
+
+std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
+  std::vector<cg_symbol *> out;
+  if (!function->call || !function->call->node) return out;
+  vector *edges = function->call->node->edges;
+  for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    call_node *c = static_cast<call_node *>(e->to->data);
+    if ((e->mask & (EDGE_CALL | EDGE_ARGUMENT)) && (c->flags & CN_FUNCTION)) out.push_back(c->sym);
+  }
+  return out;
 }

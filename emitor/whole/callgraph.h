@@ -129,3 +129,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars);
 // The call-graph directives of the whole program: _main's FNCALL lines and FNROOT, then
 // per interrupt level its roots' lines, "FNCALL intlevel<n>,<root>" and its FNROOT.
 void emit_call_graph(std::vector<cg_symbol *> &vars);
+
+// Enters the calls of a function's statements (a direct call of a function leaf).
+void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements);
+// The functions that a function calls directly (call edges to function nodes).
+std::vector<cg_symbol *> callees_of(const cg_symbol *function);

@@ -9,6 +9,8 @@
 #include "alert.h"
 #include "asmout.h"
 #include "callgraph.h"
+#include "cstack.h"
+#include "dag.h"
 #include "expand.h"
 #include "funcpass.h"
 #include "globals.h"
@@ -25,58 +27,6 @@
 
 
 namespace {
-
-enum { ALLOCATION_ROUNDS = 10 };
-
-// Stand-in for the compiled-stack layout: every frame after the one before.
-void layout_frames() {
-  if (stack_regions.empty()) return;
-  uint32_t need = 0;
-  for (cg_symbol *f : function_list) {
-    if (!f->func) continue;
-    need += static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
-    for (cg_symbol *a : f->autos) need += static_cast<uint32_t>(type_size(a->type));
-  }
-  cg_region *space = stack_regions.front();
-  for (cg_region *r : stack_regions)
-    if (r->size >= region_used_size(r) + need) {
-      space = r;
-      break;
-    }
-  uint32_t at = 0;
-  for (cg_symbol *f : function_list) {
-    if (!f->func) continue;
-    cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
-    pa->region = aa->region = f->region = space;
-    pa->address = f->address = at;
-    for (cg_symbol *p : f->params) {
-      p->region = space;
-      p->address = at + static_cast<uint32_t>(p->offset);
-    }
-    assign_param_regs(f);
-    at += static_cast<uint32_t>(f->param_size + f->param_extra);
-    for (cg_symbol *a : f->autos) {
-      a->region = space;
-      a->address = at;
-      a->flags2 |= S2_REFERENCED;
-      at += static_cast<uint32_t>(type_size(a->type));
-    }
-    aa->address = at;
-    at += static_cast<uint32_t>(f->save_size + f->temp_size);
-  }
-}
-
-std::vector<cg_symbol *> frame_variables() {
-  std::vector<cg_symbol *> list;
-  for (cg_symbol *f : function_list) {
-    if (!f->func) continue;
-    for (cg_symbol *a : f->autos) list.push_back(a);
-    for (cg_symbol *p : f->params) list.push_back(p);
-    list.push_back(f->param_area);
-    list.push_back(f->auto_area);
-  }
-  return list;
-}
 
 bool same_file_earlier(const cg_symbol *a, const cg_symbol *b) {
   int c = strcasecmp(a->file ? a->file : "", b->file ? b->file : "");
@@ -95,35 +45,53 @@ void write_sdb_objects() {
       write_sdb_variable(s);
 }
 
+// The call graph from the statements; the functions that a root reaches, with message
+// 520 for the others (which get no code) and 1089 for recursion.
+std::vector<cg_symbol *> live_functions() {
+  dag_clear_edges(callgraph_universe());
+  for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
+  compute_call_closure(function_list);
+  report_recursion();
+  count_references(function_list);
+  std::vector<cg_symbol *> live;
+  for (cg_symbol *f : function_list) {
+    if (!f->func) continue;
+    if (f->ref_count == 0) {
+      if (!(f->flags & SF_LIBRARY)) {
+        set_position_of_symbol(f);
+        message(520, symbol_c_name(f).c_str());
+      }
+      f->flags2 |= S2_NOT_EMITTED;
+      continue;
+    }
+    live.push_back(f);
+  }
+  return live;
+}
+
 }  // namespace
 
 void whole_program() {
-  cg_symbol *main_function = cg_find_symbol("_main");
   if (printf_scan_mode) return;
   install_statement_writer();
   install_switch_writer();
   reserve_temporaries();
-  (void)main_function;
   for (cg_symbol *f : function_list) rewrite_function(f, true);
+  std::vector<cg_symbol *> live = live_functions();
   place_globals();
-  for (int round = 1;; round++) {
-    if (round == ALLOCATION_ROUNDS) {
-      printf("Looping around allocGlobals()\n");
-      exit_program(1);
-    }
-    output_suppressed = true;
-    for (cg_symbol *f : function_list) pass_function(f);
-    output_suppressed = false;
-    layout_frames();
-    break;
-  }
+  output_suppressed = true;
+  for (cg_symbol *f : live) pass_function(f);
+  output_suppressed = false;
+  layout_compiled_stack(live);
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
-  emit_placed_variables(frame_variables());
+  std::vector<cg_symbol *> fncall_vars;
+  if (compiled_stack_used) emit_call_graph(fncall_vars);
+  emit_placed_variables(compiled_stack_variables(live));
   emit_data_sizes();
   emit_auto_space_report();
   emit_address_space_report();
-  for (cg_symbol *f : function_list) function_header(f);
+  for (cg_symbol *f : live) function_header(f);
   emit_startup_data(psects_to_clear(), psects_to_initialise());
 }

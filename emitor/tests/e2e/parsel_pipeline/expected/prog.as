@@ -42,6 +42,7 @@ movwf _PORTA
 psect	maintext,local,class=CODE,delta=2
 global __pmaintext
 __pmaintext:
+	FNROOT	_main
 ;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
 ;Auto spaces:   Size  Autos    Used
 ; COMMON          10      0       0

@@ -1,0 +1,101 @@
+#include "cstack.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "alert.h"
+#include "callgraph.h"
+#include "regions.h"
+#include "symbols.h"
+#include "types.h"
+
+namespace {
+
+struct frame {
+  uint32_t start = 0;
+  uint32_t size = 0;
+  bool placed = false;
+};
+
+struct layout_state {
+  std::unordered_map<const cg_symbol *, frame> frames;
+  uint32_t base = 0;  // lowest start of the tree being laid out
+  uint32_t top = 0;   // highest end so far
+};
+
+uint32_t frame_size(const cg_symbol *f) {
+  uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
+  for (const cg_symbol *a : f->autos) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  return n;
+}
+
+// Deepest first: a function's callees are laid out before it.
+void place_one(void *context, cg_symbol *f, int32_t) {
+  layout_state &st = *static_cast<layout_state *>(context);
+  if (!f->func || (f->flags2 & S2_REENTRANT)) return;
+  frame &fr = st.frames[f];
+  if (fr.placed) return;
+  uint32_t start = st.base;
+  for (const cg_symbol *c : callees_of(f)) {
+    auto it = st.frames.find(c);
+    if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
+  }
+  fr.start = start;
+  fr.size = frame_size(f);
+  fr.placed = true;
+  st.top = std::max(st.top, start + fr.size);
+}
+
+// The first auto space with room for every frame (the first one when none has).
+cg_region *choose_space(uint32_t bytes) {
+  for (cg_region *r : stack_regions)
+    if (r->size >= region_used_size(r) + bytes) return r;
+  return stack_regions.empty() ? nullptr : stack_regions.front();
+}
+
+void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
+  cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
+  pa->region = aa->region = f->region = space;
+  pa->address = f->address = fr.start;
+  assign_param_regs(f);
+  uint32_t at = fr.start + static_cast<uint32_t>(f->param_size + f->param_extra);
+  for (cg_symbol *a : f->autos) {
+    a->region = space;
+    a->address = at;
+    a->flags2 |= S2_REFERENCED;
+    at += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  }
+  aa->address = at;
+}
+
+}  // namespace
+
+void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+  layout_state st;
+  if (cg_symbol *main_function = cg_find_key("_main"))
+    walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+  for (interrupt_level *level : interrupt_levels) {
+    st.base = st.top;
+    for (cg_symbol *root : level->roots) walk_from_root(root, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+  }
+  cg_region *space = choose_space(st.top);
+  if (!space) return;
+  for (cg_symbol *f : functions) {
+    auto it = st.frames.find(f);
+    if (it != st.frames.end() && it->second.placed) give_addresses(f, it->second, space);
+  }
+  if (st.top + region_used_size(space) > space->size && !functions.empty())
+    message(1358, symbol_asm_name(functions.front()).c_str(), st.top);
+}
+
+std::vector<cg_symbol *> compiled_stack_variables(const std::vector<cg_symbol *> &functions) {
+  std::vector<cg_symbol *> list;
+  for (cg_symbol *f : functions) {
+    if (!f->func || !f->param_area) continue;
+    for (cg_symbol *a : f->autos) list.push_back(a);
+    for (cg_symbol *p : f->params) list.push_back(p);
+    list.push_back(f->param_area);
+    list.push_back(f->auto_area);
+  }
+  return list;
+}

@@ -1,0 +1,16 @@
+// The compiled stack: parameters, autos and temporaries of functions that do not use the
+// reentrant model live in fixed frames, laid out over the call graph so that a function's
+// frame lies above the frames of everything it calls, and functions that are never active
+// together share bytes. Interrupt trees lie above the whole tree of main, since an
+// interrupt may come at any time.
+//
+// Call after the call graph is entered and every function's sizes are known (the
+// measuring pass); `functions` are the live ones.
+#pragma once
+#include <vector>
+
+struct cg_symbol;
+
+void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
+// Every parameter, auto and frame symbol of the functions laid out (for the labels).
+std::vector<cg_symbol *> compiled_stack_variables(const std::vector<cg_symbol *> &functions);
