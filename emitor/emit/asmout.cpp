@@ -111,13 +111,18 @@ void out_text(const char *text) {
   for (const char *p = text; *p; p++) out_char(*p);
 }
 
+std::string format_text(const char *format, va_list args) {
+  char buffer[4096];  // longer text is cut
+  vsnprintf(buffer, sizeof buffer, format, args);
+  return buffer;
+}
+
 void out_printf(const char *format, ...) {
-  char buffer[4096];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, format, args);
+  std::string text = format_text(format, args);
   va_end(args);
-  out_text(buffer);
+  out_text(text.c_str());
 }
 
 void set_output_psect(int32_t kind) {
@@ -127,11 +132,7 @@ void set_output_psect(int32_t kind) {
 }
 
 void set_output_data_psect(const cg_psect *psect) {
-  if (!psect) return;
-  asked.kind = PSK_DATA;
-  asked.name = psect->name;
-  asked.flags = psect->flags;
-  have_asked = true;
+  if (psect) set_output_psect_named(psect->name, psect->flags);
 }
 
 void set_output_psect_named(const std::string &name, const std::string &flags) {
@@ -145,12 +146,11 @@ namespace {
 
 void sink_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void sink_printf(const char *format, ...) {
-  char buffer[4096];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, format, args);
+  std::string text = format_text(format, args);
   va_end(args);
-  asm_line_sink(buffer);
+  asm_line_sink(text.c_str());
 }
 
 uint32_t internal_label = 30000;

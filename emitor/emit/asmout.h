@@ -3,6 +3,7 @@
 // the psect each line belongs in, made effective just before the line is written. Every
 // part of the code generator that writes assembly text after the head writes it here.
 #pragma once
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +18,8 @@ extern void (*asm_line_sink)(const char *text);
 void out_char(int c);  // a carriage return is stored as a newline
 void out_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void out_text(const char *text);
+// printf into a string, cut at 4096 bytes as every formatted piece of output is.
+std::string format_text(const char *format, va_list args);
 
 // Code psect kinds: the descriptors the writer switches between.
 enum code_psect_kind : int32_t {

@@ -61,12 +61,11 @@ void put_text(const std::string &text) {
 
 void put_format(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void put_format(const char *format, ...) {
-  char buffer[512];
   va_list args;
   va_start(args, format);
-  vsnprintf(buffer, sizeof buffer, format, args);
+  std::string text = format_text(format, args);
   va_end(args);
-  put_text(buffer);
+  put_text(text);
 }
 
 void end_line() {

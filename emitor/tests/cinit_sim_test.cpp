@@ -95,13 +95,26 @@ std::string dump_line(const std::string &name, uint32_t size, int first) {
   return text + "\n";
 }
 
-TEST_F(cinit_sim, every_byte_is_cleared_or_initialised_before_main) {
+// The start-up code of the psects of the fixture, as written.
+std::string start_up_code() {
   emit_cinit_start();
   emit_clear_ram({std::begin(cleared), std::end(cleared)});
   emit_cinit({std::begin(initialised), std::end(initialised)});
   emit_cinit_end();
   out_flush();
-  std::string code = caught;
+  return caught;
+}
+
+// qelsim options that show every byte of the fixture's psects after the run.
+std::string dump_every_psect() {
+  std::string dumps;
+  for (const cinit_psect &p : cleared) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  for (const cinit_psect &p : initialised) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  return dumps;
+}
+
+TEST_F(cinit_sim, every_byte_is_cleared_or_initialised_before_main) {
+  std::string code = start_up_code();
   EXPECT_NE(code.find("psect cinit,class=CODE,delta=2\nglobal start_initialization\nstart_initialization:\n"),
             std::string::npos);
   EXPECT_NE(code.find("psect clrtext,class=CODE,delta=2\n"), std::string::npos);
@@ -112,9 +125,7 @@ TEST_F(cinit_sim, every_byte_is_cleared_or_initialised_before_main) {
             std::string::npos);
   EXPECT_NE(code.find("end_of_initialization:\nclrf status\nljmp _main\t;jump to C main() function\n"),
             std::string::npos);
-  std::string dumps;
-  for (const cinit_psect &p : cleared) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
-  for (const cinit_psect &p : initialised) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  std::string dumps = dump_every_psect();
   std::string out = run(code, dumps);
   EXPECT_NE(out.find("stop:"), std::string::npos) << out;
   for (const cinit_psect &p : cleared) EXPECT_NE(out.find(dump_line(p.name, p.size, -1)), std::string::npos) << out;
@@ -127,16 +138,9 @@ TEST_F(cinit_sim, enhanced_family_clears_and_copies_every_byte) {
   chip_params.family = FAMILY_QEL14E;
   chip_params.name = "Q14EA";
   chip_params.banks = 13;
-  emit_cinit_start();
-  emit_clear_ram({std::begin(cleared), std::end(cleared)});
-  emit_cinit({std::begin(initialised), std::end(initialised)});
-  emit_cinit_end();
-  out_flush();
-  std::string code = caught;
+  std::string code = start_up_code();
   EXPECT_NE(code.find("end_of_initialization:\nmovlb 0\nljmp _main\t;jump to C main() function\n"), std::string::npos);
-  std::string dumps;
-  for (const cinit_psect &p : cleared) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
-  for (const cinit_psect &p : initialised) dumps += " --dump=__p" + p.name + ":" + std::to_string(p.size);
+  std::string dumps = dump_every_psect();
   std::string out = run(code, dumps, "Q14EA");
   for (const cinit_psect &p : cleared) EXPECT_NE(out.find(dump_line(p.name, p.size, -1)), std::string::npos) << out;
   EXPECT_NE(out.find(dump_line("dataBANK0", 3, 1)), std::string::npos) << out;
