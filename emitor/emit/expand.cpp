@@ -858,13 +858,17 @@ void compare_with_constant(cg_node *n) {
 }
 
 // A byte shifted by a constant count in place: rotates through a cleared carry, a nibble
-// swap with a mask for 4 and more.
+// swap with a mask for 4 and more. An assignment of a shifted value shifts its
+// destination (the rule copies the value there first).
 void shift_byte(cg_node *n) {
-  const cg_node *c = binary_node(n) ? below_conversions(n->right) : nullptr;
+  const cg_node *shift = n;
+  if (n->op == OP_ASSIGN && binary_node(n) && n->right && (n->right->op == OP_SHL || n->right->op == OP_SHR))
+    shift = n->right;
+  const cg_node *c = binary_node(shift) ? below_conversions(shift->right) : nullptr;
   if (!c || c->op != OP_CONST) return;
   int32_t count = c->value;
-  bool left = n->op == OP_ASG_SHL || n->op == OP_SHL;
-  bool is_signed = !left && n->left && type_arith(n->left->type) == AC_SIGNED;
+  bool left = shift->op == OP_ASG_SHL || shift->op == OP_SHL;
+  bool is_signed = !left && shift->left && type_arith(shift->left->type) == AC_SIGNED;
   const char *rot = left ? "rlf" : "rrf", *back = left ? "rrf" : "rlf";
   unsigned mask = left ? (255u << count) & 255u : 255u >> count;
   std::string text;
@@ -891,7 +895,8 @@ void shift_byte(cg_node *n) {
     for (int i = 4; i < count; i++) text += std::string(rot) + " L,f\n";
     masked();
   } else if (count == 7) {
-    text += std::string(back) + " L,f\nclrf L\n" + rot + " L,f\n";
+    // the bit that stays goes out into the carry and in again at the other end
+    text += std::string(back) + " L,f\nclrf L\n" + back + " L,f\n";
     if (is_signed) masked();
   }
   if (!text.empty()) text.pop_back();
