@@ -305,6 +305,17 @@ const char *const word_statements[] = {
 
 const char *const long_statements[] = {
     "= _la _lb", "= _la -> 0 `ul", "= _la -> 0x10000 `ul", "= _la + _lb _lc", "= _ma _mb",
+    "= _la - _lb _lc", "= _la & _lb _lc", "= _la | _lb _lc", "= _la ^ _lb _lc", "= _la ~ _lb", "= _la -U _lb",
+    "= _la + _lb -> 0xFFFFFF `ul", "= _la - _lb -> 0x1000001 `ul", "=+ _la _lb", "=- _la _lb",
+    "=+ _la -> 0xFF `ul", "=- _la -> 0x10000 `ul", "=& _la _lb", "=| _la -> 0x80000001 `ul", "=^ _la _lb",
+    "= _ma + _mb _mc", "= _ma - _mb _mc", "= _ma -U _mb",
+    "$ == _la _lb @ # = _lc -> 1 `ul # :U @", "$ != _la _lb @ # = _lc -> 1 `ul # :U @",
+    "$ == _la -> 0 `ul @ # = _lc -> 1 `ul # :U @", "$ != _la -> 0 `ul @ # = _lc -> 1 `ul # :U @",
+    "$ < _la _lb @ # = _lc -> 1 `ul # :U @", "$ >= _la _lb @ # = _lc -> 1 `ul # :U @",
+    "$ > _la _lb @ # = _lc -> 1 `ul # :U @", "$ <= _la _lb @ # = _lc -> 1 `ul # :U @",
+    "$ < _la -> 0x10000 `ul @ # = _lc -> 1 `ul # :U @",
+    "$ < _ma _mb @ # = _mc -> 1 `l # :U @", "$ >= _ma _mb @ # = _mc -> 1 `l # :U @",
+    "$ > _ma _mb @ # = _mc -> 1 `l # :U @", "$ <= _ma _mb @ # = _mc -> 1 `l # :U @",
 };
 
 // Runs a table; the statements that no rule selects are listed (they belong to rules not
@@ -335,12 +346,9 @@ TEST_F(expand_sim, word_statements_compute_what_c_computes) {
   run_table(*this, word_statements, sizeof word_statements / sizeof *word_statements, {"= _wa + _wa _wa"}, lacking);
 }
 
-TEST_F(expand_sim, long_statements_have_no_rules_yet) {
-  // Rules for 4-byte operands are still to be written: none of these is selected.
+TEST_F(expand_sim, long_statements_compute_what_c_computes) {
   std::vector<std::string> lacking;
-  std::set<std::string> all(long_statements, long_statements + sizeof long_statements / sizeof *long_statements);
-  run_table(*this, long_statements, sizeof long_statements / sizeof *long_statements, all, lacking);
-  EXPECT_EQ(lacking.size(), all.size());
+  run_table(*this, long_statements, sizeof long_statements / sizeof *long_statements, {}, lacking);
 }
 
 namespace {
