@@ -206,6 +206,8 @@ void cut_ranges(std::vector<class_range> &list, uint8_t space, uint32_t a, uint3
       fprintf(stderr, "Sub from %s %lX-%lX/%lX: ", r.cls->name.c_str(), static_cast<unsigned long>(e),
               static_cast<unsigned long>(h), static_cast<unsigned long>(x));
     if (g <= e && m >= h) {
+      // A used-up range stays at its end, where a psect without length then goes.
+      r.link += static_cast<uint32_t>(h - e), r.load = static_cast<uint32_t>(h);
       r.size = 0, r.extension = 0;
     } else if (g <= e) {
       r.link += static_cast<uint32_t>(m - e), r.load = static_cast<uint32_t>(m), r.size = static_cast<uint32_t>(h - m);
@@ -300,7 +302,9 @@ bool fit_range(const link_psect *p, const class_range &r, uint32_t o, uint32_t l
   uint64_t rs = r.size, rx = r.extension, bnd = p->boundary;
   if (rs + rx < o) return false;
   bool top = force_top || (r.flags & 1);
-  bool bottom = o < rs && (top ? rx >= o : (rx == 0 || rx >= o));
+  // A psect without length takes no address, so it also goes to the start of a range
+  // that is used up (a class filled exactly, or cut at its end by a reservation).
+  bool bottom = o == 0 || (o < rs && (top ? rx >= o : (rx == 0 || rx >= o)));
   uint64_t link_start, load_start;
   if (bottom) {
     link_start = r.link, load_start = r.load;
