@@ -27,9 +27,7 @@ void reserve_temporaries() {
   cg_region *common = common_region();
   if (!common || temp_low) return;
   temp_low = common->low + common->size - TEMP_BYTES;
-  // One byte more stays free: the linker cannot yet place psects that fill a class's
-  // last free bytes exactly.
-  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + 1;
+  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW;
 }
 
 void emit_function_entry(cg_symbol *f) {
