@@ -120,9 +120,7 @@ void reserve_temporaries() {
   if (!common || temp_low) return;
   temp_low = common->low + common->size - TEMP_BYTES;
   saved_w_reserved = !interrupt_levels.empty();
-  // One byte more stays free: the linker cannot yet place psects that fill a class's
-  // last free bytes exactly.
-  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0) + 1;
+  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0);
 }
 
 void emit_function_entry(cg_symbol *f) {
