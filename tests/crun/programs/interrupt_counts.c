@@ -1,19 +1,23 @@
 /* An interrupt function that counts and changes only its own globals while main
-   computes with W, the carry and data in several banks; main's results must not see it. */
-/* dump: acc:1 carry:1 mix:1 b1:1 b2:1 b3:1 */
-/* sim: --irq=100,197,294,391,488,585,682,779,876,973,1070,1167,1264,1361,1458,1555,1652,1749,1846,1943,2040,2137,2234,2331,2428,2525,2622,2719,2816,2913,3010,3107,3204,3301,3398,3495,3592,3689,3786,3883,3980,4077,4174,4271,4368,4465,4562,4659,4756,4853,4950,5047,5144,5241,5338,5435,5532,5629,5726,5823,5920 */
-/* The 61 interrupts above come while main's loop runs with interrupts enabled. */
-/* expect: ticks:1=61 flips:1=0x5A */
-unsigned char acc, carry, mix, ticks, flips;
-bank1 unsigned char b1;
-bank2 unsigned char b2;
-bank3 unsigned char b3;
-unsigned char k;
+   computes with W, the carry and data in banks 0 and 1 (the arrays fill common memory
+   and bank 0 so that the later objects land there); the interrupt function's own data
+   lies in bank 0, so it selects a bank of its own. Main's results must not see it. */
+/* dump: acc:1 carry:1 mix:1 r0:1 r1:1 */
+/* sim: --irq=3000,3097,3194,3291,3388,3485,3582,3679,3776,3873,3970,4067,4164,4261,4358,4455,4552,4649,4746,4843,4940,5037,5134,5231,5328,5425,5522,5619,5716,5813,5910,6007,6104,6201,6298,6395,6492,6589,6686,6783,6880,6977,7074,7171,7268,7365,7462,7559,7656,7753,7850,7947,8044,8141,8238,8335,8432,8529,8626,8723,8820,8917,9014,9111,9208,9305,9402,9499,9596,9693,9790,9887,9984 */
+/* The 73 interrupts above come while main's loop runs with interrupts enabled, each after
+   the one before has returned; the frame with the save slots lies in bank 3. */
+/* expect: ticks:1=73 flips:1=0x5A late:1=0xDB later:1=0x59 */
+unsigned char acc, carry, mix, r0, r1, k, ticks, spare1, spare2, spare3;
+unsigned char fill0[74];
+unsigned char fill1[76];
+unsigned char flips, late, later;
 
 void interrupt isr(void)
 {
   ticks = ticks + 1;
   flips = flips ^ 0x5A;
+  late = late + 3;
+  later = later - late;
   asm("bcf 0Bh,1");
 }
 
@@ -27,11 +31,13 @@ void main(void)
     t = acc + i;
     if (t < acc) carry = carry + 1;
     acc = t;
-    b1 = b1 + i;
-    b2 = b2 ^ b1;
-    b3 = b3 - b2;
-    mix = mix ^ (b3 + acc);
+    fill0[20] = fill0[20] + i;
+    fill1[10] = fill1[10] ^ fill0[20];
+    fill0[30] = fill0[30] - fill1[10];
+    mix = mix ^ (fill0[30] + acc);
   }
   asm("clrf 0Bh");
+  r0 = fill0[30];
+  r1 = fill1[10];
   for (;;) ;
 }
