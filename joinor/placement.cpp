@@ -206,6 +206,8 @@ void cut_ranges(std::vector<class_range> &list, uint8_t space, uint32_t a, uint3
       fprintf(stderr, "Sub from %s %lX-%lX/%lX: ", r.cls->name.c_str(), static_cast<unsigned long>(e),
               static_cast<unsigned long>(h), static_cast<unsigned long>(x));
     if (g <= e && m >= h) {
+      // A used-up range stays at its end, where a psect without length may still go.
+      r.link += static_cast<uint32_t>(h - e), r.load = static_cast<uint32_t>(h);
       r.size = 0, r.extension = 0;
     } else if (g <= e) {
       r.link += static_cast<uint32_t>(m - e), r.load = static_cast<uint32_t>(m), r.size = static_cast<uint32_t>(h - m);
@@ -295,12 +297,13 @@ struct fit {
 };
 
 // Where p fits into range r, within the bounds; false when it does not.
+// A used-up range takes only a psect without length, and only when used_up is set.
 bool fit_range(const link_psect *p, const class_range &r, uint32_t o, uint32_t low, int64_t high, bool force_top,
-               fit &f) {
+               bool used_up, fit &f) {
   uint64_t rs = r.size, rx = r.extension, bnd = p->boundary;
-  if (rs + rx < o) return false;
+  if (rs + rx < o || (rs + rx == 0 && (o || !used_up))) return false;
   bool top = force_top || (r.flags & 1);
-  bool bottom = o < rs && (top ? rx >= o : (rx == 0 || rx >= o));
+  bool bottom = rs + rx == 0 || (o < rs && (top ? rx >= o : (rx == 0 || rx >= o)));
   uint64_t link_start, load_start;
   if (bottom) {
     link_start = r.link, load_start = r.load;
@@ -330,6 +333,10 @@ bool fit_range(const link_psect *p, const class_range &r, uint32_t o, uint32_t l
   f.link = static_cast<uint32_t>(link_start), f.load = static_cast<uint32_t>(load_start);
   return true;
 }
+
+// One look through the class's ranges for place_psect.
+bool try_ranges(link_psect *p, link_symbol *cls, std::vector<class_range> &list, uint32_t low, int64_t high,
+                bool force_top, int depth, uint32_t *largest, bool used_up);
 
 }  // namespace
 
@@ -366,6 +373,21 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
             name, cls ? cls->name.c_str() : "", static_cast<unsigned long>(psect_length(p)),
             static_cast<unsigned long>(p->chain_total), cls ? cls->name.c_str() : "", list.size(),
             static_cast<unsigned long>(low), static_cast<unsigned long>(high));
+  // A psect without length goes where there is room still; only when its class is full
+  // does it take the start of a used-up range, as it needs no address of its own.
+  for (bool used_up : {false, true}) {
+    if (used_up && p->size) break;
+    if (try_ranges(p, cls, list, low, high, force_top, depth, largest, used_up)) return true;
+  }
+  return false;
+}
+
+namespace {
+
+bool try_ranges(link_psect *p, link_symbol *cls, std::vector<class_range> &list, uint32_t low, int64_t high,
+                bool force_top, int depth, uint32_t *largest, bool used_up) {
+  const char *name = p->sym->name.c_str();
+  int indent = depth * 4;
   for (size_t i = 0; i < list.size(); i++) {
     const class_range r = list[i];
     if (r.cls != cls) continue;
@@ -379,7 +401,7 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
               static_cast<unsigned long>(r.link + r.size + r.extension), static_cast<unsigned long>(r.load),
               class_space(r.cls), (r.flags & 1) ? " TOP" : "", force_top ? " TOP (forced)" : "");
     fit f;
-    if (!fit_range(p, r, o, low, high, force_top, f)) continue;
+    if (!fit_range(p, r, o, low, high, force_top, used_up, f)) continue;
     for (bool reverse : {false, true}) {
       std::vector<class_range> copy = list;
       cut_addresses(copy, p->space, f.load, f.load + o);
@@ -401,6 +423,8 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
   }
   return false;
 }
+
+}  // namespace
 
 bool place_in_class(link_psect *p, link_symbol *cls, uint32_t minimum) {
   uint32_t largest = 0;

@@ -1189,13 +1189,15 @@ namespace {
 const bool statement_writer_installed = (install_statement_writer(), true);
 }  // namespace
 
+void reset_node_label_counter() { node_label_counter = 0; }
+
 void reset_expander() {
   ls = line_state{};
   pending_comment.clear();
   reset_bytes();
   deferred = deferred_text{};
   node_labels.clear();
-  node_label_counter = 0;
+  // node_label_counter runs on over the whole file: two functions' "u" labels must differ.
   nesting = 0;
   push_depth = max_push_depth = 0;
   largest_operand = 0;

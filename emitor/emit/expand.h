@@ -41,5 +41,8 @@ extern int32_t copy_level;       // interrupt copy level of the code being writt
 enum : int32_t { DELAY_MAX_CYCLES = 197120 };
 
 // Fresh state for a new function (and for tests): byte state, deferred text, pending
-// comment, push depth, node label numbers.
+// comment, push depth, the labels given to nodes (not their counter).
 void reset_expander();
+// Numbers the "u" labels from 1 again (once per output file: they must differ between
+// functions).
+void reset_node_label_counter();

@@ -1,8 +1,11 @@
 #include "writer.h"
 
 #include <cstdio>
+#include <string>
 
 #include "asmout.h"
+#include "banksel.h"
+#include "callgraph.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -20,27 +23,116 @@ cg_region *common_region() {
 }
 
 uint32_t temp_low = 0;  // address of btemp, 0 when no common memory holds it
+// saved_w sits in its own common byte below the temporaries' bytes: W must be stored
+// before any bank is known, and btemp+1 is still the interrupted code's when it is.
+bool saved_w_reserved = false;
+
+// The registers an interrupt function keeps in its save slots, in the order they are
+// saved (the restore runs backwards); the temporaries' bytes follow them.
+const char *const slot_registers[] = {"status", "fsr0", "pclath"};
+constexpr uint32_t SLOT_REGISTERS = sizeof slot_registers / sizeof slot_registers[0];
+
+// Where the current interrupt function's save slots begin (fixed at its entry so that
+// the exit reads back the same bytes).
+struct save_area {
+  cg_symbol *area = nullptr;
+  int32_t offset = 0;
+  int32_t bank = BANK_NONE;
+} slots;
+
+uint32_t saved_temp_bytes() { return temp_low ? TEMP_BYTES : 0; }
+
+uint32_t slot_count() { return SLOT_REGISTERS + saved_temp_bytes(); }
+
+std::string slot_text(uint32_t slot) {
+  char text[160];
+  const std::string name = symbol_asm_name(slots.area);
+  const int32_t at = slots.offset + static_cast<int32_t>(slot);
+  if (slots.bank >= 0)
+    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), at,
+                  static_cast<unsigned>(slots.bank) * (chip_params.family == FAMILY_QEL12 ? 32u : 128u));
+  else
+    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), at);
+  return text;
+}
+
+std::string slot_register(uint32_t slot) {
+  if (slot < SLOT_REGISTERS) return slot_registers[slot];
+  return "btemp+" + std::to_string(slot - SLOT_REGISTERS);
+}
+
+void fix_save_area(cg_symbol *f) {
+  // The auto area begins after the parameters and autos; the temporaries come first in
+  // it, the save slots after them (the frame's layout counts save_size).
+  slots.area = func_auto_symbol(f);
+  slots.offset = f->temp_size;
+  slots.bank = bank_of_object(slots.area);
+  if (slots.bank < 0) slots.bank = BANK_NONE;
+  f->save_size = static_cast<int32_t>(slot_count());
+}
+
+void emit_interrupt_entry(cg_symbol *f) {
+  forget_bank_state();
+  fix_save_area(f);
+  set_output_psect(PSK_INTENTRY);
+  out_printf("global interrupt_function\ninterrupt_function:\n");
+  emit_context_save(REG_SAVE_W, f);
+  for (uint32_t slot = 0; slot < slot_count(); slot++) emit_context_save(slot, f);
+  out_printf("\tljmp\t%s\n", f->name.c_str());
+  forget_bank_state();
+}
+
+void emit_interrupt_exit(cg_symbol *f) {
+  for (uint32_t slot = slot_count(); slot-- > 0;) emit_context_restore(slot, f);
+  emit_context_restore(REG_SAVE_W, f);
+  out_printf("\tretfie\n");
+}
 
 }  // namespace
+
+void emit_context_save(uint32_t slot, cg_symbol *f) {
+  (void)f;
+  if (slot == REG_SAVE_W) {
+    out_printf("\tglobal saved_w\n\tsaved_w\tset\tbtemp-%u\n\tmovwf\tsaved_w\n", TEMP_BYTES_BELOW + 1);
+    return;
+  }
+  // W holds the register before the bank is selected: STATUS goes out with the
+  // interrupted code's bank bits.
+  out_printf("\tmovf\t%s,w\n", slot_register(slot).c_str());
+  if (slot == 0 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  out_printf("\tmovwf\t%s\n", slot_text(slot).c_str());
+}
+
+void emit_context_restore(uint32_t slot, cg_symbol *f) {
+  (void)f;
+  if (slot == REG_SAVE_W) {
+    // swapf leaves the flags alone: STATUS is already back.
+    out_printf("\tswapf\tsaved_w,f\n\tswapf\tsaved_w,w\n");
+    return;
+  }
+  if (slot == slot_count() - 1 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  out_printf("\tmovf\t%s,w\n", slot_text(slot).c_str());
+  out_printf("\tmovwf\t%s\n", slot_register(slot).c_str());
+}
 
 void reserve_temporaries() {
   cg_region *common = common_region();
   if (!common || temp_low) return;
   temp_low = common->low + common->size - TEMP_BYTES;
-  // One byte more stays free: the linker cannot yet place psects that fill a class's
-  // last free bytes exactly.
-  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + 1;
+  saved_w_reserved = !interrupt_levels.empty();
+  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0);
 }
 
 void emit_function_entry(cg_symbol *f) {
+  if (is_interrupt(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_entry(f);
   set_output_psect(PSK_TEXT);
   out_printf("%s:\n", f->name.c_str());
-  (void)is_interrupt;
 }
 
 void emit_function_exit(cg_symbol *f) {
   set_output_psect(PSK_TEXT);
-  if (f->name == "_main") out_printf("\tglobal\tstart\n\tljmp\tstart\n");
+  if (is_interrupt(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
+  else if (f->name == "_main") out_printf("\tglobal\tstart\n\tljmp\tstart\n");
   else if (chip_params.family == 1) out_printf("\tretlw 0\n");
   else out_printf("\treturn\n");
   out_printf("\topt stack 0\n");
@@ -58,10 +150,10 @@ void emit_file_end() {
   out_flush();
   if (temp_low) {
     uint32_t low = temp_low;
+    uint32_t below = TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0);
     out_printf("\tglobal\tbtemp\n");
     out_printf("\tbtemp set 0%0Xh\n", low);
-    out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - TEMP_BYTES_BELOW),
-               TEMP_BYTES + TEMP_BYTES_BELOW, "btemp");
+    out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - below), TEMP_BYTES + below, "btemp");
     out_printf("\tglobal\twtemp0\n\twtemp0 set btemp\n");
     out_printf("\tglobal\twtemp1\n\twtemp1 set btemp+2\n");
     out_printf("\tglobal\tttemp0\n\tttemp0 set btemp\n");

@@ -8,6 +8,13 @@ struct cg_symbol;
 
 void emit_function_entry(cg_symbol *function);
 void emit_function_exit(cg_symbol *function);
+// An interrupt function's context (14-bit family): W into saved_w, a byte of common
+// memory of its own; then, counted up from slot 0, STATUS, FSR, PCLATH and the
+// temporaries' bytes into save slots above the function's frame. The restore takes the
+// slots back in the opposite order, W last, and returns with retfie.
+enum : uint32_t { REG_SAVE_W = 0xFFFFFFFFu };
+void emit_context_save(uint32_t slot, cg_symbol *function);
+void emit_context_restore(uint32_t slot, cg_symbol *function);
 void emit_global_decl(const cg_symbol *s);
 void emit_space(uint32_t n);
 void emit_file_end();

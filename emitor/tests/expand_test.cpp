@@ -24,6 +24,7 @@ class expand_test : public model_test {
     saved = active_rules;
     active_rules = rule_table{texts_rules, 3, state_hash, rule_lists};
     reset_expander();
+    reset_node_label_counter();
     declare_objects({{"_lx", "ul"}});
     leaf = make_ident(cg_find_key("_lx"));
     leaf->choice.length = 1;

@@ -23,6 +23,8 @@ func_info *new_func(cg_symbol *function) {
   if (!function->regs_used) function->regs_used = bitset_new();
   function->func = f;
   callgraph_node(function);
+  // An interrupt function is the root of its level's tree.
+  if (type_qualifiers(function->type) & Q_INTERRUPT) set_interrupt_level(function);
   return f;
 }
 

@@ -66,7 +66,7 @@ TEST_F(Placement, CuttingRanges) {
       {0x0F0, 0x110, {{0x110, 0xF0, 0x110, 0x10}}},                           // over the start
       {0x1F0, 0x300, {{0x100, 0xF0, 0x100, 0}}},                              // over the end: no extension
       {0x208, 0x300, {{0x100, 0x100, 0x100, 8}}},                             // in the extension only
-      {0x100, 0x200, {{0x100, 0, 0x100, 0}}},                                 // the whole range
+      {0x100, 0x200, {{0x200, 0, 0x200, 0}}},                                 // the whole range: left at its end
       {0x300, 0x400, {{0x100, 0x100, 0x100, 0x10}}},                          // elsewhere
   };
   for (const auto &c : cases) {
@@ -103,6 +103,31 @@ TEST_F(Placement, BottomTopAndBoundaries) {
   EXPECT_FALSE(place_psect(big, code, list, 0, -1, false, 0, &largest));
   EXPECT_EQ(largest, 0x27u);
   EXPECT_EQ(big->state, PLACE_NONE);
+}
+
+TEST_F(Placement, PsectsWithoutLengthAlwaysPlace) {
+  link_symbol *cls = link_lookup_symbol("COMMON", NS_CLASS);
+  std::vector<class_range> list = {{0x70, 0x10, 0x70, 0, cls, 0}, {0x90, 4, 0x90, 0, cls, 0}};
+  // 70h-7Fh filled exactly: the range is used up and stays at its end.
+  link_psect *fill = psect("fill", "COMMON", 0x10);
+  ASSERT_TRUE(place_psect(fill, cls, list, 0, -1, false, 0));
+  EXPECT_EQ(fill->load, 0x70u);
+  EXPECT_EQ(list[0].size, 0u);
+  EXPECT_EQ(list[0].load, 0x80u);
+  // A psect without length goes where there is room still, before a used-up range...
+  link_psect *empty = psect("empty", "COMMON", 0);
+  ASSERT_TRUE(place_psect(empty, cls, list, 0, -1, false, 0));
+  EXPECT_EQ(empty->load, 0x90u);
+  // ...and when the class is full, to the end of a used-up range; a byte more does not fit.
+  link_psect *rest = psect("rest", "COMMON", 4);
+  ASSERT_TRUE(place_psect(rest, cls, list, 0, -1, false, 0));
+  link_psect *more = psect("more", "COMMON", 1);
+  uint32_t largest = 0;
+  EXPECT_FALSE(place_psect(more, cls, list, 0, -1, false, 0, &largest));
+  EXPECT_EQ(largest, 0u);
+  link_psect *last = psect("last", "COMMON", 0);
+  ASSERT_TRUE(place_psect(last, cls, list, 0, -1, false, 0));
+  EXPECT_EQ(last->load, 0x80u);
 }
 
 TEST_F(Placement, ChainedPsectsShareTheHeadsPage) {

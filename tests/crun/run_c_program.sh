@@ -9,6 +9,9 @@
 # The host build renames main, replaces that final loop by a return and prints each
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
 # those low bytes do not depend on the width of the host's int.
+# Optional: "/* sim: <qelsim options> */" adds options to the target's run (interrupts
+# raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
+# the target's run changes (an interrupt function's counters), checked against the values.
 set -u
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tree=$(cd "$2" && pwd)
@@ -20,11 +23,15 @@ fail() { echo "$*"; exit 1; }
 
 dumps=$(sed -n 's@.*/\* *dump: *\(.*\)\*/.*@\1@p' "$program" | head -1)
 [ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
+read -r -a sim_extra <<< "$(sed -n 's@.*/\* *sim: *\(.*\)\*/.*@\1@p' "$program" | head -1)"
+expects=$(sed -n 's@.*/\* *expect: *\(.*\)\*/.*@\1@p' "$program" | head -1)
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
 
 # ---- the host's values ----
-sed 's/for *( *; *; *) *;/return;/' prog.c > host_prog.c
+# An absolute address ("@ 0x0B") and an assembler line (asm("...");) are the target's:
+# the host keeps an ordinary variable and drops the line.
+sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *( *"[^"]*" *) *;//' prog.c > host_prog.c
 {
   echo '#include <stdio.h>'
   for d in $dumps; do echo "extern unsigned char ${d%%:*}[];"; done
@@ -36,7 +43,7 @@ sed 's/for *( *; *; *) *;/return;/' prog.c > host_prog.c
   for d in $dumps; do echo "  dump(\"${d%%:*}\", ${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
 } > host_main.c
-{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -c host_prog.c &&
+{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
   cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c; } || fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
@@ -47,10 +54,26 @@ export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' 
 qelc --chip="$chip" --output=-ncof -E1 prog.c > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
-"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=5000000 "${sim_args[@]}" prog.hex > sim.out 2>&1
+for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
+"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=5000000 "${sim_args[@]}" ${sim_extra[@]+"${sim_extra[@]}"} \
+  prog.hex > sim.out 2>&1
 status=$?
 [ "$status" = 0 ] || { cat build.log sim.out; fail "qelsim status $status"; }
-grep '^_' sim.out > target.out
+# The expected globals come after the compared ones in qelsim's output.
+: > expected.out
+for e in $expects; do
+  d=${e%%=*}
+  printf '_%s = 0x%0*X\n' "${d%%:*}" $((2 * ${d##*:})) $((${e##*=})) >> expected.out
+done
+n_expects=$(wc -l < expected.out)
+grep '^_' sim.out > all.out
+head -n $(($(wc -l < all.out) - n_expects)) all.out > target.out
+tail -n "$n_expects" all.out > target_expected.out
+if ! diff expected.out target_expected.out > diff.out; then
+  echo "---- expected (<) against target (>) ----"; cat diff.out
+  echo "---- qelsim ----"; cat sim.out
+  fail "the target's values differ from the expected ones"
+fi
 if ! diff host.out target.out > diff.out; then
   echo "---- host (<) against target (>) ----"; cat diff.out
   echo "---- qelsim ----"; cat sim.out

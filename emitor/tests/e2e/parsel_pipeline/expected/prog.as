@@ -45,7 +45,7 @@ __pmaintext:
 	FNROOT	_main
 ;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
 ;Auto spaces:   Size  Autos    Used
-; COMMON          10      0       0
+; COMMON          11      0       0
 ; BANK0           80      0       0
 ; BANK1           80      0       0
 ; BANK3           96      0       0
@@ -57,7 +57,7 @@ __pmaintext:
 ;CONST             2000      0       0       0        0.0%
 ;ENTRY             2000      0       0       0        0.0%
 ;STRING            2000      0       0       0        0.0%
-;COMMON               A      0       0       0        0.0%
+;COMMON               B      0       0       0        0.0%
 ;IDLOC                4      0       0       0        0.0%
 ;CONFIG               1      0       0       0        0.0%
 ;CODE                 0      0       0       0        0.0%
