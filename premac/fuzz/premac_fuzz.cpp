@@ -1,6 +1,8 @@
 // libFuzzer target for premac: each input is one C source, preprocessed in this process.
 // The macro table and the include names live on from run to run (the preprocessor has no
 // reset of them); a finding is checked by running the program on the saved input alone.
+#include <fcntl.h>
+
 #include "harness.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
@@ -14,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FILE *saved = stdout;
   stdout = fopen("/dev/null", "w");
   if (!stdout) abort();
+  int fd = fileno(stdout);
   fuzz::run({"premac", "-E1", "-I" + fuzz::scratch, source});
+  // A run that unwinds out of the program leaves the stream open: its descriptor goes,
+  // or every input would keep one (the stream's memory is left, a few bytes a run).
+  if (fcntl(fd, F_GETFD) != -1) close(fd);
   stdout = saved;
   return 0;
 }
