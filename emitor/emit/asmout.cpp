@@ -51,9 +51,6 @@ uint32_t text_number = 0, swtext_number = 0, stringtext_number = 0;
 bool is_12bit() { return chip_params.family == 1; }
 
 bool is_start_function(const cg_symbol *f) { return f && f->name == "_main"; }
-bool is_interrupt_function(const cg_symbol *f) {
-  return f && f->type && (type_qualifiers(f->type) & Q_INTERRUPT);
-}
 bool is_absolute(const cg_symbol *s) { return s && (s->flags & SF_ABSOLUTE); }
 
 std::string format_name(const char *format, uint32_t number) {

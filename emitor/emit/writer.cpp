@@ -13,7 +13,6 @@
 
 namespace {
 
-bool is_interrupt(const cg_symbol *f) { return f->type && (type_qualifiers(f->type) & Q_INTERRUPT); }
 
 // The common-memory region, where the temporaries go (its top bytes).
 cg_region *common_region() {
@@ -90,8 +89,7 @@ void emit_interrupt_exit(cg_symbol *f) {
 
 }  // namespace
 
-void emit_context_save(uint32_t slot, cg_symbol *f) {
-  (void)f;
+void emit_context_save(uint32_t slot, cg_symbol *) {
   if (slot == REG_SAVE_W) {
     out_printf("\tglobal saved_w\n\tsaved_w\tset\tbtemp-%u\n\tmovwf\tsaved_w\n", TEMP_BYTES_BELOW + 1);
     return;
@@ -103,8 +101,7 @@ void emit_context_save(uint32_t slot, cg_symbol *f) {
   out_printf("\tmovwf\t%s\n", slot_text(slot).c_str());
 }
 
-void emit_context_restore(uint32_t slot, cg_symbol *f) {
-  (void)f;
+void emit_context_restore(uint32_t slot, cg_symbol *) {
   if (slot == REG_SAVE_W) {
     // swapf leaves the flags alone: STATUS is already back.
     out_printf("\tswapf\tsaved_w,f\n\tswapf\tsaved_w,w\n");
@@ -124,14 +121,14 @@ void reserve_temporaries() {
 }
 
 void emit_function_entry(cg_symbol *f) {
-  if (is_interrupt(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_entry(f);
+  if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_entry(f);
   set_output_psect(PSK_TEXT);
   out_printf("%s:\n", f->name.c_str());
 }
 
 void emit_function_exit(cg_symbol *f) {
   set_output_psect(PSK_TEXT);
-  if (is_interrupt(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
+  if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
   else if (f->name == "_main") out_printf("\tglobal\tstart\n\tljmp\tstart\n");
   else if (chip_params.family == 1) out_printf("\tretlw 0\n");
   else out_printf("\treturn\n");

@@ -453,3 +453,7 @@ int32_t assign_param_regs(cg_symbol *function) {
   }
   return static_cast<int32_t>(offset);
 }
+
+bool is_interrupt_function(const cg_symbol *f) {
+  return f && f->type && (type_qualifiers(f->type) & Q_INTERRUPT);
+}

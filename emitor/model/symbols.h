@@ -164,3 +164,5 @@ extern cg_region *region_code;
 extern cg_region *region_null;
 
 uint8_t small_symbol_size(const cg_symbol *s);
+// A function whose type carries the interrupt qualifier.
+bool is_interrupt_function(const cg_symbol *f);

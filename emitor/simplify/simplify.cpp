@@ -219,11 +219,6 @@ cg_node *mask_bitfield_operand(cg_node *n) {
   return n;
 }
 
-bool same_int_class(const cg_type *a, const cg_type *b) {
-  arith_class x = type_arith(a), y = type_arith(b);
-  return x == y && (x == AC_SIGNED || x == AC_UNSIGNED);
-}
-
 // "(T)a op (T)b" of narrower values of one class is computed at the wider of them.
 cg_node *narrow_over_conversions(cg_node *n) {
   uint32_t d = dope[n->op];

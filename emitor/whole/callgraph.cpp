@@ -24,7 +24,7 @@ func_info *new_func(cg_symbol *function) {
   function->func = f;
   callgraph_node(function);
   // An interrupt function is the root of its level's tree.
-  if (type_qualifiers(function->type) & Q_INTERRUPT) set_interrupt_level(function);
+  if (is_interrupt_function(function)) set_interrupt_level(function);
   return f;
 }
 
@@ -97,7 +97,7 @@ bool first_node = true;
 void set_interrupt_level(cg_symbol *function) {
   uint32_t m = cur_level_mask;
   if (m == 1) m = 2;
-  if (type_qualifiers(function->type) & Q_INTERRUPT) m &= ~1u;
+  if (is_interrupt_function(function)) m &= ~1u;
   if (several_bits(m)) message(692, function->name.c_str());
   if (m & 1u) return;
   int32_t n = lowest_bit(m);

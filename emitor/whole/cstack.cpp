@@ -11,6 +11,8 @@
 
 namespace {
 
+std::unordered_map<const cg_region *, uint32_t> frames_end;  // per auto space
+
 struct frame {
   uint32_t start = 0;
   uint32_t size = 0;
@@ -80,6 +82,8 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   }
   cg_region *space = choose_space(st.top);
   if (!space) return;
+  frames_end.clear();
+  frames_end[space] = st.top;
   for (cg_symbol *f : functions) {
     auto it = st.frames.find(f);
     if (it != st.frames.end() && it->second.placed) give_addresses(f, it->second, space);
@@ -88,14 +92,7 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
     message(1358, symbol_asm_name(functions.front()).c_str(), st.top);
 }
 
-std::vector<cg_symbol *> compiled_stack_variables(const std::vector<cg_symbol *> &functions) {
-  std::vector<cg_symbol *> list;
-  for (cg_symbol *f : functions) {
-    if (!f->func || !f->param_area) continue;
-    for (cg_symbol *a : f->autos) list.push_back(a);
-    for (cg_symbol *p : f->params) list.push_back(p);
-    list.push_back(f->param_area);
-    list.push_back(f->auto_area);
-  }
-  return list;
+uint32_t compiled_stack_end(const cg_region *space) {
+  auto it = frames_end.find(space);
+  return it == frames_end.end() ? 0 : it->second;
 }

@@ -7,10 +7,12 @@
 // Call after the call graph is entered and every function's sizes are known (the
 // measuring pass); `functions` are the live ones.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 struct cg_symbol;
 
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
-// Every parameter, auto and frame symbol of the functions laid out (for the labels).
-std::vector<cg_symbol *> compiled_stack_variables(const std::vector<cg_symbol *> &functions);
+struct cg_region;
+// The highest end of any frame in an auto space (0 for a space that holds none).
+uint32_t compiled_stack_end(const cg_region *space);

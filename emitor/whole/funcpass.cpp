@@ -58,8 +58,7 @@ const statement_list &function_statements(const cg_symbol *function) {
   return it == statements_of.end() ? none : it->second;
 }
 
-void rewrite_function(cg_symbol *f, bool first) {
-  (void)first;
+void rewrite_function(cg_symbol *f) {
   cur_function = f;
   reset_pseudo_regs();
   f->param_extra = 0;

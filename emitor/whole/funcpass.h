@@ -15,10 +15,9 @@ struct cg_symbol;
 const statement_list &function_statements(const cg_symbol *function);
 
 // Lays out the parameters (parameter size and laid-out size), then makes the statements
-// again from the sequences read. With `first` (or for a function called through a
-// pointer) a return of a value wider than a byte becomes an assignment to the function's
-// parameter area, where the caller finds the result.
-void rewrite_function(cg_symbol *function, bool first);
+// again from the sequences read. A return of a value wider than a byte becomes an
+// assignment to the function's parameter area, where the caller finds the result.
+void rewrite_function(cg_symbol *function);
 
 // Measures the function's code (output suppressed): its temporary size is the largest
 // temporary offset that code selection reached.

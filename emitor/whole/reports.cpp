@@ -6,6 +6,7 @@
 
 #include "asmout.h"
 #include "callgraph.h"
+#include "cstack.h"
 #include "funcpass.h"
 #include "progmodel.h"
 #include "reg.h"
@@ -66,6 +67,13 @@ void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool p
   if (!any) out_printf(";\t\tNone\n");
 }
 
+// The bytes of a function's frame that hold its parameters and autos.
+uint32_t locals_size(const cg_symbol *f) {
+  uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra);
+  for (const cg_symbol *a : f->autos) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  return n;
+}
+
 void comment_block(cg_symbol *f) {
   out_printf("\n; *************** function %s *****************\n", f->name.c_str());
   out_printf("; Defined at:\n;\t\tline %d in file \"%s\"\n", f->line, f->file ? f->file : "");
@@ -83,9 +91,9 @@ void comment_block(cg_symbol *f) {
   out_printf("; Data sizes:   ");
   for (const cg_region *r : stack_regions) out_printf("%8.8s", r->name.c_str());
   out_printf("\n;      Locals:  ");
-  for (size_t i = 0; i < stack_regions.size(); i++) out_printf("%8lu", 0ul);
+  for (const cg_region *r : stack_regions) out_printf("%8lu", static_cast<unsigned long>(r == f->region ? locals_size(f) : 0));
   out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->save_size + f->temp_size),
-             static_cast<unsigned long>(f->param_size + f->param_extra + f->save_size + f->temp_size));
+             static_cast<unsigned long>(locals_size(f) + f->save_size + f->temp_size));
   out_printf("; This function uses a %sreentrant model\n", (f->flags2 & S2_REENTRANT) ? "" : "non-");
   out_printf("; \n");
 }
@@ -161,7 +169,8 @@ void emit_data_sizes() {
 void emit_auto_space_report() {
   out_printf(";Auto spaces:   Size  Autos    Used\n");
   for (const cg_region *r : stack_regions)
-    out_printf("; %-13.13s%5lu  %5lu   %5lu\n", r->name.c_str(), static_cast<unsigned long>(r->size), 0ul,
+    out_printf("; %-13.13s%5lu  %5lu   %5lu\n", r->name.c_str(), static_cast<unsigned long>(r->size),
+               static_cast<unsigned long>(compiled_stack_end(r)),
                static_cast<unsigned long>(region_used_size(r)));
 }
 
@@ -172,7 +181,8 @@ void emit_address_space_report() {
     uint32_t used = region_used_size(r);
     double usage = r->size ? used * 100.0 / r->size : 0.0;
     out_printf(";%-15.15s %6lX  %5lX  %6lX    %4u      %5.1f%%\n", r->name.c_str(), static_cast<unsigned long>(r->size),
-               0ul, static_cast<unsigned long>(used), static_cast<unsigned>(r->preference), usage);
+               static_cast<unsigned long>(compiled_stack_end(r)), static_cast<unsigned long>(used),
+               static_cast<unsigned>(r->preference), usage);
   }
   out_printf("\n");
 }

@@ -76,7 +76,7 @@ void whole_program() {
   install_statement_writer();
   install_switch_writer();
   reserve_temporaries();
-  for (cg_symbol *f : function_list) rewrite_function(f, true);
+  for (cg_symbol *f : function_list) rewrite_function(f);
   std::vector<cg_symbol *> live = live_functions();
   place_globals();
   output_suppressed = true;
@@ -86,9 +86,10 @@ void whole_program() {
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
-  std::vector<cg_symbol *> fncall_vars;
-  if (compiled_stack_used) emit_call_graph(fncall_vars);
-  emit_placed_variables(compiled_stack_variables(live));
+  // The call-graph directives gather the frames' variables whose labels follow.
+  std::vector<cg_symbol *> frame_vars;
+  if (compiled_stack_used) emit_call_graph(frame_vars);
+  emit_placed_variables(frame_vars);
   emit_data_sizes();
   emit_auto_space_report();
   emit_address_space_report();
