@@ -209,6 +209,7 @@ const cg_symbol *object_of(const cg_node *n) {
 
 bool is_literal(const cg_node *n) {
   while (n && n->op == OP_CONV) n = n->left;
+  if (n && n->op == OP_ADDR && n->left && n->left->op == OP_ID) return true;  // an address the linker fixes
   return n && (n->op == OP_CONST || n->op == OP_FCONST);
 }
 
@@ -630,6 +631,15 @@ void byte_select(cg_node *node, int entry, const char *&p) {
   }
   const cg_rule *rule = rule_of(o);
   if (!rule) return;
+  // A chain rule that passes its operand on ("L") selects from that operand's results.
+  for (int guard = 0; rule->result_count == 1 && strcmp(rule_result(rule, 0), "L") == 0 && guard < CHOICE_CHAIN_LIMIT;
+       guard++) {
+    operand inner = previous_of(o.node, o.entry);
+    const cg_rule *r = rule_of(inner);
+    if (!r || r->result_count < 2) break;
+    o = inner;
+    rule = r;
+  }
   uint32_t count = rule->result_count;
   uint32_t result = 0;
   if (n > 0) {

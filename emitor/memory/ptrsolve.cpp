@@ -163,6 +163,26 @@ bool solve_pointer_targets() {
   return changed;
 }
 
+bool size_pointer_objects() {
+  bool changed = false;
+  for (pointer_info *p : graph_records()) {
+    cg_symbol *s = p->owner;
+    if (!s || s->cls != CL_OBJECT || is_function_pointer(s)) continue;
+    cg_type *t = strip_qualifiers(s->type);
+    if (!t || t->kind != TK_POINTER) continue;
+    int32_t size = pointer_class(p);
+    if (t->size == size) continue;
+    cg_type *copy = copy_type_chain(s->type);
+    cg_type *level = strip_qualifiers(copy);
+    level->size = size;
+    level->align = basic_align_of_size(size);
+    s->type = copy;
+    // locals are laid out later; only a global's new size moves placed objects
+    if (s->storage == SK_EXTERN || s->storage == SK_STATIC) changed = true;
+  }
+  return changed;
+}
+
 int32_t pointer_class(pointer_info *p) {
   if (!p) return ptr_graph_complete ? 1 : 2;
   if (is_function_pointer(p->owner)) return 1;

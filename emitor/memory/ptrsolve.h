@@ -29,6 +29,10 @@ bool solve_pointer_targets();
 // of symbols that are targets, plus one, is never passed.
 extern uint32_t ptr_solve_rounds, ptr_solve_bound;
 
+// Once the graph is complete: every pointer object whose targets fit a smaller pointer
+// than its type's gets a type of that size; true when a global or static one did.
+bool size_pointer_objects();
+
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);

@@ -1,5 +1,8 @@
 #include "build.h"
 
+#include <set>
+#include <utility>
+
 #include <algorithm>
 #include <utility>
 
@@ -186,8 +189,11 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_DEREF:
       n->type = type_target(left->type);
       set_targets(n, left->ptr, left->level + 1);
-      if (ptr_graph_complete && left->op == OP_ID && is_pointer_type(left->type) && !ptr_has_targets(left->sym->ptr))
-        message(1230, left->sym->name);
+      if (ptr_graph_complete && left->op == OP_ID && is_pointer_type(left->type) && !ptr_has_targets(left->sym->ptr)) {
+        // Trees are built again in later rounds: one report per pointer and line.
+        static std::set<std::pair<const cg_symbol *, int32_t>> reported;
+        if (reported.insert({left->sym, cur_line}).second) message(1230, left->sym->name);
+      }
       break;
     case OP_ADD:
       if (!is_pointer_type(left->type) && is_pointer_type(right->type)) set_targets(n, right->ptr, right->level);

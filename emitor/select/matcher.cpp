@@ -1,4 +1,5 @@
 #include "matcher.h"
+#include "tree_text.h"
 
 #include <cctype>
 #include <cstring>
@@ -187,7 +188,9 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
       return 0;
     }
     outcome |= second;
-    if (!(second & MATCH_REGISTERS)) return outcome;
+    // The second operand may fail only for want of a register the first one holds
+    // (its result register among them): the other order may free it.
+    if (!(second & (MATCH_REGISTERS | MATCH_RESULT))) return outcome;
   }
   return outcome ? outcome : static_cast<uint8_t>(MATCH_REGISTERS);
 }
@@ -663,6 +666,8 @@ bool gen_statement(cg_node *node, int32_t line) {
   if (!node || node->op == OP_EMPTY) return true;
   if (match_tree(node, GOAL_STATEMENT, available_registers()) != MATCH_OK) {
     set_current_line(node);
+    // A developer's aid while rules are written: the tree as the rules would spell it.
+    if (getenv("QELC_TRACE_NO_RULE")) fprintf(stderr, "no rule: %s\n", tree_text(node).c_str());
     message(712, static_cast<int>(line));
     return false;
   }

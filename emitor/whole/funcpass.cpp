@@ -8,6 +8,7 @@
 #include "expand.h"
 #include "exprtext.h"
 #include "fold.h"
+#include "lower.h"
 #include "matcher.h"
 #include "nodes.h"
 #include "reg.h"
@@ -58,13 +59,17 @@ const statement_list &function_statements(const cg_symbol *function) {
   return it == statements_of.end() ? none : it->second;
 }
 
-void rewrite_function(cg_symbol *f) {
-  cur_function = f;
-  reset_pseudo_regs();
+void place_parameters(cg_symbol *f) {
   f->param_extra = 0;
   f->param_size = assign_param_regs(f);
   int64_t result_size = type_size(result_type(f));
   if (f->param_size < result_size) f->param_size = static_cast<int32_t>(result_size);
+}
+
+void rewrite_function(cg_symbol *f) {
+  cur_function = f;
+  reset_pseudo_regs();
+  int64_t result_size = type_size(result_type(f));
   statement_list &out = statements_of[f];
   release(out);
   statement_list lowered;

@@ -17,6 +17,10 @@ const statement_list &function_statements(const cg_symbol *function);
 // Lays out the parameters (parameter size and laid-out size), then makes the statements
 // again from the sequences read. A return of a value wider than a byte becomes an
 // assignment to the function's parameter area, where the caller finds the result.
+// Where every parameter of a function travels (W or its parameter area). Done for every
+// function before any is rewritten: a call's argument stores depend on the callee's
+// choice, and rewrites add calls of run-time helpers that come later in the program.
+void place_parameters(cg_symbol *function);
 void rewrite_function(cg_symbol *function);
 
 // Measures the function's code (output suppressed): its temporary size is the largest

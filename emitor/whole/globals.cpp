@@ -41,8 +41,14 @@ bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
   const std::vector<cg_node *> *values = initializer_of(s);
   if (!values) return false;
   for (const cg_node *v : *values) {
-    if (v->op != OP_CONST) return false;
+    // The braces of an aggregate's initialiser hold no value.
+    if (v->op == OP_LABEL || v->op == OP_EMPTY) continue;
+    // A constant converted to the element's type: the element's width, the constant's value.
+    const cg_node *c = v;
+    while (c->op == OP_CONV && c->left) c = c->left;
+    if (c->op != OP_CONST) return false;
     int64_t z = type_size(v->type);
+    v = c;
     uint32_t value = static_cast<uint32_t>(v->value);
     for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
   }
@@ -96,6 +102,33 @@ void emit_global_objects() {
     set_output_data_psect(p);
     label_and_space(s, object_size(s));
     count(initialised, p, object_size(s), values);
+  }
+}
+
+// Constant objects of the 14-bit family live in program memory as retlw tables in the
+// string psect. A byte is read by a call of stringtab with the byte's low address in W
+// and its high address in PCLATH: the jump lands on the byte's retlw, which returns to
+// the caller with the byte in W.
+void emit_rom_constants() {
+  bool head = false;
+  for (cg_symbol *s : storage.lists[SL_CONST]) {
+    if (s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) continue;
+    std::vector<uint8_t> bytes;
+    if (!initial_bytes(s, bytes)) {
+      set_position_of_symbol(s);
+      message(712, s->line);
+      continue;
+    }
+    bytes.resize(object_size(s), 0);
+    set_output_psect(PSK_STRINGS);
+    if (!head) {
+      out_printf("\tglobal\tstringtab,__stringbase\n");
+      out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
+      head = true;
+    }
+    emit_global_decl(s);
+    out_printf("%s:\n", s->name.c_str());
+    for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
   }
 }
 

@@ -23,3 +23,6 @@ std::vector<data_psect> psects_to_clear();
 std::vector<data_psect> psects_to_initialise();
 // The start-up code: clearing, initialisation and the jump to main.
 void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init);
+
+// The constant objects as tables in program memory, with the routine that reads them.
+void emit_rom_constants();

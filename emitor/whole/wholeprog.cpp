@@ -9,10 +9,15 @@
 #include "alert.h"
 #include "asmout.h"
 #include "callgraph.h"
+#include "conditions.h"
 #include "cstack.h"
 #include "dag.h"
 #include "expand.h"
 #include "funcpass.h"
+#include "lower.h"
+#include "pointers.h"
+#include "ptrsolve.h"
+#include "matcher.h"
 #include "globals.h"
 #include "program.h"
 #include "progmodel.h"
@@ -69,6 +74,14 @@ std::vector<cg_symbol *> live_functions() {
   return live;
 }
 
+// Pointer sizes settle in a few rounds; each round only adds targets.
+constexpr uint32_t POINTER_ROUND_LIMIT = 8;
+
+void rewrite_all_functions() {
+  for (cg_symbol *f : function_list) place_parameters(f);
+  for (cg_symbol *f : function_list) rewrite_function(f);
+}
+
 }  // namespace
 
 void whole_program() {
@@ -76,9 +89,24 @@ void whole_program() {
   install_statement_writer();
   install_switch_writer();
   reserve_temporaries();
-  for (cg_symbol *f : function_list) rewrite_function(f);
-  std::vector<cg_symbol *> live = live_functions();
+  // Constant tables and strings that fit one page of program memory are reached by
+  // one-byte pointers.
+  string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes();
+  // A call that a rewrite makes is lowered like one the program wrote.
+  lower_tree_hook = lower_tree;
+  rewrite_all_functions();
+  // The rewritten trees record every pointer assignment; the targets they reach decide
+  // each pointer's class and size, and the trees are made again with those sizes.
+  for (uint32_t round = 0; solve_pointer_targets() && round < POINTER_ROUND_LIMIT; round++) rewrite_all_functions();
+  ptr_graph_complete = true;
+  solve_pointer_targets();
+  // A pointer's size follows from the banks of its targets, known once they are placed;
+  // the objects are placed again with the pointers' sizes.
   place_globals();
+  bool resized = size_pointer_objects();
+  rewrite_all_functions();
+  if (resized) place_globals();
+  std::vector<cg_symbol *> live = live_functions();
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
@@ -86,6 +114,7 @@ void whole_program() {
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
+  if (chip_params.family == FAMILY_QEL14) emit_rom_constants();
   // The call-graph directives gather the frames' variables whose labels follow.
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);

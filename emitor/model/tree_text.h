@@ -1,4 +1,4 @@
-// Trees of the tests as prefix text, the way rules and initialisers write them: operator
+// Trees as prefix text (for the tests, and for the code generator's trace of trees no rule fits), the way rules and initialisers write them: operator
 // spellings, symbol names, constant values, "`" and a type name for type leaves; the
 // argument vector of a node follows it in braces.
 #pragma once
