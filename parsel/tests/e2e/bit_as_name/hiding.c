@@ -1,6 +1,6 @@
 /* Where "bit" names something, the bit type is out of reach until that scope ends; a tag
    or a member of that name hides nothing. */
-void f(void)
+void local_hides(void)
 {
     unsigned char bit;
     bit x;
@@ -8,22 +8,22 @@ void f(void)
         bit y;
     }
 }
-bit z;
+bit again;
 
-void g(void)
+void enum_hides(void)
 {
     enum { bit = 1 };
     bit e;
 }
 
-void h(void)
+void typedef_hides(void)
 {
     typedef unsigned char bit;
     bit t;
     t = 300;
 }
 
-bit after;
+bit after_all;
 static bit *pointer;
 bit array[2];
 

@@ -1,7 +1,7 @@
 /* "bit" as an ordinary name beside the bit type, in one file. */
-bit ready;                            /* the bit type at file level */
-static bit flag;
-volatile bit tick;
+bit bit_ready;                        /* the bit type at file level */
+static bit bit_flag;
+volatile bit bit_tick;
 
 bit toggle(bit a)                     /* the bit type for a result and a parameter */
 {
@@ -51,7 +51,7 @@ unsigned char low(unsigned char bit)  /* a parameter; a prototype's name ends wi
 void mark(unsigned char bit);
 bit after_prototype;                  /* the type again after the prototype */
 
-int count(void)
+int blocks(void)
 {
     int n = 0;
     {
@@ -70,7 +70,7 @@ struct reg {
     unsigned char mask;
 };
 
-unsigned char member(struct reg *r)
+unsigned char member_copy(struct reg *r)
 {
     struct reg copy;
     copy.bit = r->bit;
