@@ -39,6 +39,13 @@ bool is_type_word(int t) {
   return false;
 }
 
+// After a type word, `bit` is the name being declared ("unsigned char i, bit;"), as C
+// reads a typedef name there; signed and unsigned count, since "unsigned bit" names no
+// other type.
+bool type_word_seen(const spec_state &s) {
+  return s.code || s.longs || s.shorts || s.is_signed || s.is_unsigned;
+}
+
 void set_code(spec_state &s, uint32_t code) {
   if (s.code) message(269);
   s.code = code;
@@ -208,7 +215,7 @@ void parse_enumerators(sym_entry *tag) {
   type_desc t = basic_type(TY_ENUM);
   t.base = tag;
   for (;;) {
-    int tk = lex_token();
+    int tk = bit_as_identifier(lex_token());
     if (tk == T_RBRACE) break;
     if (tk != T_IDENT) {
       message(321);
@@ -372,7 +379,14 @@ specifiers parse_specifiers(int context) {
       case K_FLOAT: set_code(s, TY_FLOAT); named_type = true; continue;
       case K_DOUBLE: set_code(s, TY_DOUBLE); named_type = true; continue;
       case K_VOID: set_code(s, TY_VOID); named_type = true; continue;
-      case K_BIT: set_code(s, TY_BIT); named_type = true; continue;
+      case K_BIT:
+        if (!type_word_seen(s)) {
+          set_code(s, TY_BIT);
+          named_type = true;
+          continue;
+        }
+        t = bit_as_identifier(t);
+        break;
       case K_LONG: s.longs++; named_type = true; continue;
       case K_SHORT: s.shorts++; named_type = true; continue;
       case K_SIGNED: s.is_signed = true; named_type = true; continue;

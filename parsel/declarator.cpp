@@ -249,7 +249,7 @@ void parse_declarator(frame &f, int context, bool keep_params) {
   std::vector<derivation> prefix, suffixes, nested;
   for (;;) {
     member_mode = context == CTX_MEMBER;
-    int t = lex_token();
+    int t = bit_as_identifier(lex_token());
     member_mode = false;
     if (t == T_STAR) {
       derivation d{derivation::POINTER};

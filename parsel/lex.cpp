@@ -95,6 +95,13 @@ const keyword keywords[] = {
     {"sfr", K_SFR},         {"sfr16", K_SFR16},     {"sbit", K_SBIT},
 };
 
+// `bit` is a type name the way a typedef name is, not a reserved word: C programs that
+// name a variable `bit` must still compile. Where a tag, member or label is read, and
+// where an ordinary identifier of that name is visible, the word is that identifier.
+bool bit_names_an_identifier(const char *word) {
+  return tag_mode || member_mode || label_mode || sym_find_declared(word);
+}
+
 int keyword_code(const char *word) {
   for (const keyword &k : keywords) {
     if (k.word[0] != word[0] || strcmp(k.word, word) != 0) continue;
@@ -389,6 +396,7 @@ int read_word(int first) {
   read_ident(first);
   if (is_lower(ident[0]) && is_lower(ident[1])) {
     int k = keyword_code(ident);
+    if (k == K_BIT && bit_names_an_identifier(ident)) k = 0;
     if (k) return k;
   }
   if (ident[0] == '_') {
@@ -675,6 +683,12 @@ int skip_white() {
 }
 
 void push_token(int code) { pushed_token = code; }
+
+int bit_as_identifier(int token) {
+  if (token != K_BIT) return token;
+  tok.sym = sym_lookup("bit");
+  return T_IDENT;
+}
 
 int lex_token() {
   if (pushed_token) {

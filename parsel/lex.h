@@ -34,6 +34,11 @@ void lex_init();                   // allocates the line buffer and the identifi
 void lex_set_input_name(const char *name);
 int lex_token();
 void push_token(int code);
+// The word `bit` read where a name must stand (a declarator, an enumerator, after other
+// type words) is an identifier that hides the bit type in its scope, as an ordinary
+// identifier hides a typedef name: the identifier token for it. Any other token is
+// returned unchanged.
+int bit_as_identifier(int token);
 int skip_white();
 int expect_token(int code, const char *name);
 void resync(int token);
