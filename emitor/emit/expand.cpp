@@ -1184,6 +1184,7 @@ void write_statement(cg_node *tree, int32_t line) {
     }
   }
   push_depth = 0;
+  next_statement_pseudo_regs();
   gen_tree_code(tree);
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);

@@ -1,5 +1,7 @@
 #include "reg.h"
 
+#include <algorithm>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -173,8 +175,16 @@ regset *parse_reg_list(char *text) {
 // ---- pseudo registers ----
 
 uint16_t pseudo_reg_counter = 0;
+uint16_t pseudo_reg_high = 0;
 
-void reset_pseudo_regs() { pseudo_reg_counter = 0; }
+void reset_pseudo_regs() { pseudo_reg_counter = 0, pseudo_reg_high = 0; }
+
+void next_statement_pseudo_regs() {
+  if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
+  pseudo_reg_counter = 0;
+}
+
+uint16_t pseudo_regs_reached() { return std::max(pseudo_reg_counter, pseudo_reg_high); }
 
 int32_t new_pseudo_reg(const cg_node *node, int32_t n) {
   int64_t size;

@@ -64,6 +64,10 @@ regset *parse_reg_list(char *text);
 // Pseudo registers: a byte offset into the current function's temporary area.
 extern uint16_t pseudo_reg_counter;
 void reset_pseudo_regs();
+// Pseudo registers live within one statement: each statement starts again from the
+// first, and the function's temporary area is the most that one statement reached.
+void next_statement_pseudo_regs();
+uint16_t pseudo_regs_reached();
 int32_t new_pseudo_reg(const cg_node *node, int32_t n);
 
 // The function's set of registers already used, which pick_reg prefers among equals.

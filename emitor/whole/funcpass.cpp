@@ -99,7 +99,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
     out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
     out_printf("\t__end_of%s:\n", f->name.c_str());
   }
-  f->temp_size = std::max<int32_t>(f->temp_size, pseudo_reg_counter);
+  f->temp_size = std::max<int32_t>(f->temp_size, pseudo_regs_reached());
   out_flush();
   cur_function = nullptr;
   output_suppressed = saved;
