@@ -75,10 +75,12 @@ void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   layout_state st;
   if (cg_symbol *main_function = cg_find_key("_main"))
-    walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+    // Every edge orders the frames: a call made among the arguments of another call runs
+    // while that callee's stored arguments wait, so its frame lies below the callee's.
+    walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   for (interrupt_level *level : interrupt_levels) {
     st.base = st.top;
-    for (cg_symbol *root : level->roots) walk_from_root(root, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, true);
+    for (cg_symbol *root : level->roots) walk_from_root(root, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   }
   cg_region *space = choose_space(st.top);
   if (!space) return;
