@@ -6,7 +6,8 @@ program.
     exe_check.py <layout> <file> [--big] [--relocs=<hex offset>]
 
 Layouts: mz, cmd, p28, p32, coff, x, seg, hl. --big reads the multi-byte fields
-big-endian. --relocs gives the offset of a command-file or program relocation table.
+big-endian. --relocs=<offset> gives the offset of a command-file relocation table; --relocs alone
+reads the program-file list that follows the program (and the -P symbols).
 The COFF time stamp is shown as present or not, never as its value."""
 import struct
 import sys
@@ -17,6 +18,7 @@ layout, path = args
 data = open(path, 'rb').read()
 end = '>' if '--big' in flags else '<'
 relocs_at = next((int(f.split('=')[1], 16) for f in flags if f.startswith('--relocs=')), None)
+relocs_follow = '--relocs' in flags  # the program lists: right after the program and symbols
 
 
 def u8(at):
@@ -80,6 +82,8 @@ def cmd():
 
 
 def program_relocs(at):
+    global relocs_at
+    relocs_at = at
     # The first address, then a byte per step: 1 moves on by 254, any other value moves
     # on by itself and relocates there, 0 ends the list.
     addresses = [u32(at)]
@@ -92,8 +96,10 @@ def program_relocs(at):
         at += 1
     at += 1
     show('relocations', [hex(a) for a in addresses])
-    show('list length', at - relocs_at)
-    show('file ends after the list', at + (at - relocs_at) % 2 == len(data))
+    length = at - relocs_at
+    show('list length', length)
+    padding = data[at:at + length % 2]
+    show('the file ends after the list and its padding', padding in (b'', b'\0') and at + len(padding) == len(data))
 
 
 def p28():
@@ -107,8 +113,8 @@ def p28():
         e = data[at + 14 * i:at + 14 * i + 14]
         name = e[:8].rstrip(b'\0').decode('latin-1')
         show(f'symbol {name}', f'type {u16(at + 14 * i + 8):#06x} value {u32(at + 14 * i + 10):#x}')
-    if relocs_at is not None:
-        program_relocs(relocs_at)
+    if relocs_follow:
+        program_relocs(at + syms)
 
 
 def p32():
@@ -118,8 +124,8 @@ def p32():
     for name, v in (('header length', hdr), ('text', text), ('data', dat), ('bss', bss), ('total', total)):
         show(name, v)
     show('program', hexbytes(data[hdr:hdr + text + dat]))
-    if relocs_at is not None:
-        program_relocs(relocs_at)
+    if relocs_follow:
+        program_relocs(hdr + text + dat)
 
 
 def coff():
