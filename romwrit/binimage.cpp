@@ -44,3 +44,18 @@ void write_binary_body(FILE *out, page_image &image, uint32_t first, uint64_t fi
   }
   write_fill(out, image, at, fill_to);
 }
+
+void write_binary_range(FILE *out, page_image &image, uint32_t first, uint64_t count) {
+  uint8_t chunk[PAGE_SIZE];
+  for (uint64_t at = first, end = uint64_t{first} + count; at < end;) {
+    uint32_t number = static_cast<uint32_t>(at / PAGE_SIZE);
+    uint64_t base = uint64_t{number} * PAGE_SIZE;
+    size_t n = static_cast<size_t>(std::min<uint64_t>(end, base + PAGE_SIZE) - at);
+    if (image.has_page(number))
+      std::copy_n(image.page(number).data + (at - base), n, chunk);
+    else
+      for (size_t i = 0; i < n; i++) chunk[i] = image.fill_byte(static_cast<uint32_t>(at + i));
+    fwrite(chunk, 1, n, out);
+    at += n;
+  }
+}

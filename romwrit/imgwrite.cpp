@@ -5,6 +5,7 @@
 #include "alert.h"
 #include "blockrec.h"
 #include "codfile.h"
+#include "exehdr.h"
 #include "romwrit.h"
 
 unplaced_bytes::~unplaced_bytes() {
@@ -45,11 +46,11 @@ uint32_t start_address(page_image &image) { return object.have_start ? object.st
 
 void write_image_file(FILE *out, page_image &image, const std::vector<checksum_spec> &checksums) {
   set_message_position(opt.output.c_str(), nullptr, nullptr, nullptr);
+  store_image_reloc_table(image);  // first, so that the checksums cover it
   apply_checksums(image, checksums, field_order());
   uint32_t start = start_address(image);
-  // The executable and loadable layouts would put their header here, in the order -A,
-  // -D, -U, -x, -E or -8, -P or -N, -H, and then their body through write_binary_body;
-  // the program refuses their options before it reads the object.
+  prepare_layout(image);
+  if (write_layout(out, image, start)) return;
   if (opt.debug_file)
     write_cod_file(out, image, opt.input, object.machine);
   else if (opt.block_records)

@@ -52,3 +52,5 @@ void write_motorola_symbol(FILE *out, const std::string &name, uint32_t value);
 // MAX_BINARY_IMAGE bytes (the limit the hex merger has too) is refused with a message.
 constexpr uint32_t MAX_BINARY_IMAGE = 64u << 20;
 void write_binary_body(FILE *out, page_image &image, uint32_t first, uint64_t fill_to);
+// count bytes from address first on, the fill value where nothing was written.
+void write_binary_range(FILE *out, page_image &image, uint32_t first, uint64_t count);

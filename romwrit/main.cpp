@@ -7,6 +7,7 @@
 #include "alert.h"
 #include "blockrec.h"
 #include "checksum.h"
+#include "exehdr.h"
 #include "getargs.h"
 #include "image.h"
 #include "imgwrite.h"
@@ -27,16 +28,6 @@ void exit_program(int status) {
 
 namespace {
 
-// The executable and loadable layouts, their segment rows and relocation tables are not
-// written yet; their options are read, and refused here before any file is touched.
-void refuse_unwritten_layouts() {
-  for (unsigned bit = 1; bit <= LAYOUT_XHEADER; bit <<= 1)
-    if (opt.layouts & bit) message(411, layout_name(bit));
-  if (opt.keep_segments) message(411, "-g");
-  if (opt.relocs_long || opt.relocs_short) message(411, opt.relocs_long ? "-L" : "-R");
-  if (have_errors()) exit_program(1);
-}
-
 FILE *stop_unless(FILE *f) {
   if (!f) exit_program(1);
   return f;
@@ -49,7 +40,6 @@ int main(int argc, char **argv) {
   program_args(argc, argv, "romwrit", storage);
   set_error_limit(30);
   read_romwrit_options(argc, argv);
-  refuse_unwritten_layouts();
   refuse_outputs_that_are_inputs({opt.input}, {opt.output, opt.symbol_file});
 
   FILE *symbols = opt.symbol_file.empty() ? nullptr : stop_unless(open_output_file(opt.symbol_file, "symbol", "w"));
@@ -73,6 +63,8 @@ int main(int argc, char **argv) {
   read_linked_object(in, opt.input, image, hooks);
   fclose(in);
   write_image_file(out, image, checksums);
+  // An executable whose header lacks a value it could not hold is of no use to anyone.
+  if (chosen_layout() && have_errors()) exit_program(1);
   bool written = close_output_files({out, symbols});
   exit_program(written && !have_errors() ? 0 : 1);
 }

@@ -100,6 +100,7 @@ void e_option(const char *rest) {
   if (!*rest || read_number(rest, n)) {
     opt.layouts |= LAYOUT_MZ;
     opt.header_number = n;
+    opt.have_header_number = *rest != 0;
     return;
   }
   // A failed freopen closes standard error, and the message saying so would be lost: the
@@ -135,6 +136,7 @@ void u_option(const char *rest) {
   opt.layouts |= LAYOUT_COFF;
   if (equal_nocase(rest, "T")) {
     opt.coff_magic = 408;
+    opt.coff_t = true;
     return;
   }
   uint32_t n = opt.coff_magic;
@@ -148,7 +150,10 @@ void u_option(const char *rest) {
 // a bad number.
 void layout_option(unsigned layout, const char *rest) {
   opt.layouts |= layout;
-  if (optional_number(rest, opt.header_number)) return;
+  if (optional_number(rest, opt.header_number)) {
+    opt.have_header_number = opt.have_header_number || *rest;
+    return;
+  }
   if (layout == LAYOUT_COMMAND)
     message(404, rest);
   else if (layout == LAYOUT_SEGMENT_TABLE)

@@ -9,12 +9,11 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "objformat.h"
 
-// The executable and loadable layouts. Their options are read and checked for conflicts
-// here, so that the header writers can be added behind write_image_file without touching
-// the option reader.
+// The executable and loadable layouts (exehdr.h writes them).
 enum : unsigned {
   LAYOUT_COMMAND = 1 << 0,        // -8: command file, 128-byte header
   LAYOUT_SEGMENT_TABLE = 1 << 1,  // -A
@@ -54,8 +53,9 @@ struct romwrit_options {
   std::string symbol_file;       // -S<file>
   bool reverse_order = false;    // -V: multi-byte fields written in the opposite order
 
-  // Executable layouts and their companions (not written yet, see write_image_file).
+  // Executable layouts and their companions (exehdr.h).
   unsigned layouts = 0;
+  bool have_header_number = false;  // a number was given with -8, -A, -E, -N or -P
   uint32_t header_number = 0;
   bool relocs_long = false;      // -L
   bool relocs_short = false;     // -R
@@ -63,6 +63,7 @@ struct romwrit_options {
   bool keep_segments = false;    // -g
   std::string processor_word;    // -x
   unsigned coff_magic = 336;     // -U<n>, -UT
+  bool coff_t = false;           // -UT
   bool own_symbol_table = false; // -S alone with -P
 };
 extern romwrit_options opt;
@@ -80,6 +81,40 @@ const char *layout_name(unsigned layouts);
 // 32 bits.
 bool read_number(const std::string &text, uint32_t &value);
 
+// The symbols whose values the executable headers take (0 when absent), by name.
+struct special_symbols {
+  uint32_t Htext = 0, Ltext = 0, Btext = 0, Hdata = 0, Ldata = 0, Bdata = 0, Hbss = 0, Lbss = 0, Bbss = 0;
+  uint32_t Hstack = 0, Bstack = 0, H_TEXT = 0, L_TEXT = 0, B_TEXT = 0;
+  uint32_t large_code = 0, large_data = 0, is386 = 0, atxsegadr = 0;
+};
+// The member that a symbol name sets; null for any other name.
+uint32_t special_symbols::*special_symbol(const std::string &name);
+
+// One relocated address of the object (kept with -L or -R): the TEXT address plus the
+// entry's offset, and the group of the entry's psect (1 text, 2 data and bss, else 0).
+struct reloc_entry {
+  uint32_t address = 0;
+  uint8_t group = 0;
+};
+
+// One SEGMENT record entry (kept with -A, -g and -x).
+enum : uint16_t { SEGMENT_CODE = 1, SEGMENT_DATA = 2 };
+enum : uint16_t { SEGFLAG_CODE = 8, SEGFLAG_STACK = 16, SEGFLAG_386 = 0x40, SEGFLAG_ALWAYS = 0x8000 };
+struct segment_row {
+  uint32_t length = 0, load = 0, link = 0;
+  uint16_t selector = 0, kind = SEGMENT_DATA, flags = 0;
+  std::vector<uint32_t> relocs;  // -A with -L: offsets within the segment
+};
+constexpr size_t SEGMENT_ROW_LIMIT = 128;
+constexpr size_t RELOC_LIMIT = 65535;  // relocations of one object, and of one segment row
+
+// One XSYM entry as the segment layouts (-A, -x) list it.
+struct segment_symbol {
+  uint16_t kind = 0, selector = 0;
+  uint32_t value = 0;
+  std::string name;
+};
+
 // What the object told about the image beyond its bytes.
 struct linked_object {
   byte_order_map map;       // of the first IDENT record: how the object's fields are read
@@ -88,6 +123,14 @@ struct linked_object {
   bool have_start = false;  // START record
   uint32_t start = 0;
   uint32_t start_segment = 0;  // SEGSTART record
+
+  special_symbols sym;
+  uint32_t reloc_offset = 0;            // value of the -L/-R symbol (default __Lbss)
+  std::vector<reloc_entry> relocs;      // in the order read
+  std::vector<segment_row> segments;    // in record order
+  std::vector<segment_symbol> segment_symbols;
+  uint32_t xsym_count = 0;              // XSYM entries seen (-A, -g, -x)
+  std::vector<obj_sym_entry> symbols;   // SYM entries, for the symbol tables of -P and -U
 };
 extern linked_object object;
 
