@@ -445,17 +445,21 @@ bool const_fits_operand(const cg_node *narrow, const cg_node *c, int32_t op) {
   return true;
 }
 
-int byte_range_class(const cg_node *n) {
-  if (!n || node_size(n) < 2) return 0;
+// Each class is claimed only where the node's value, as its own type reads it, lies in
+// that byte range: a signed byte widened to an unsigned type is no longer in -128..127,
+// and a signed byte masked by a wider value is in neither range.
+static int byte_range_class_of(const cg_node *n) {
   switch (n->op) {
     case OP_AND: {
-      int c = byte_range_class(n->left);
-      return c ? c : byte_range_class(n->right);
+      int a = byte_range_class(n->left), b = byte_range_class(n->right);
+      if (a == AC_UNSIGNED || b == AC_UNSIGNED) return AC_UNSIGNED;
+      return a == AC_SIGNED && b == AC_SIGNED ? AC_SIGNED : 0;
     }
     case OP_CONV:
       if (node_size(n->left) == 1 || type_arith(n->left->type) == AC_BIT) {
         int c = type_arith(n->left->type);
-        return c == AC_BIT ? AC_UNSIGNED : c == AC_SIGNED || c == AC_UNSIGNED ? c : 0;
+        if (c == AC_BIT || c == AC_UNSIGNED) return AC_UNSIGNED;
+        return c == AC_SIGNED && type_arith(n->type) == AC_SIGNED ? AC_SIGNED : 0;
       }
       return 0;
     case OP_SHR:
@@ -477,5 +481,13 @@ int byte_range_class(const cg_node *n) {
     default:
       return 0;
   }
+}
+
+int byte_range_class(const cg_node *n) {
+  if (!n || node_size(n) < 2) return 0;
+  int c = byte_range_class_of(n);
+  // No value of an unsigned type or a pointer is negative.
+  if (c == AC_SIGNED && (is_pointer_type(n->type) || type_arith(n->type) != AC_SIGNED)) return 0;
+  return c;
 }
 

@@ -63,7 +63,8 @@ cg_node *strip_conversions(cg_node *n) {
 
 // The argument nodes of a call's list, in order; the list's own nodes are released.
 void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
-  for (int guard = 0; list && guard < 100000; guard++) {
+  // Each pass takes a node off the list, so the walk ends; no argument is left behind.
+  while (list) {
     switch (list->op) {
       case OP_ARG1: case OP_ARG2: case OP_ARG3: case OP_ARG4: case OP_ARGPART:
         list = take_left(list);

@@ -552,7 +552,8 @@ cg_node *cond_rules(cg_node *n) {
 
 // ";": of a left operand without effect only its effects stay.
 cg_node *sequence_rules(cg_node *n) {
-  for (int guard = 0; guard < 1000; guard++) {
+  // Each pass takes a node off the left operand, so the loop ends.
+  for (;;) {
     cg_node *l = n->left;
     if (!has_side_effects(l)) {
       cg_node *r = take_right(n);

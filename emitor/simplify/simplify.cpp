@@ -275,7 +275,7 @@ cg_node *narrow_by_left(cg_node *n) {
   // The most negative value divided by -1 does not fit the narrow width; a signed value
   // widened to an unsigned type shifts in ones where the narrow shift copies the sign.
   if (ac == AC_SIGNED && (n->op == OP_DIV || n->op == OP_MOD)) return nullptr;
-  if (n->op == OP_SHR && !(ac == tc || ac == AC_UNSIGNED)) return nullptr;
+  if (n->op == OP_SHR && !(ac == AC_UNSIGNED || (ac == tc && tc == type_arith(n->type)))) return nullptr;
   if ((d & D_SHIFT) && k >= 8 * node_size(a)) return nullptr;
   cg_type *T = n->type, *W = strip_qualifiers(a->type);
   n->left = take_left(l);
@@ -335,8 +335,6 @@ cg_node *byte_comparison(cg_node *n) {
   if (!is_relational(n->op)) return nullptr;
   int a = byte_range_class(n->left), b = byte_range_class(n->right);
   if (a == 0 || a != b) return nullptr;
-  // A signed byte widened and masked by a wider constant leaves the byte's range.
-  if (a == AC_SIGNED && (n->left->op == OP_AND || n->right->op == OP_AND)) return nullptr;
   cg_type *t = byte_type(a);
   n->left = convert_folded(n->left, t);
   n->right = convert_folded(n->right, t);

@@ -293,7 +293,25 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
 
 struct effects_context {
   statement_list *list;
+  size_t at;      // where the statement stands in the list
+  bool has_call;  // the statement calls a function
 };
+
+bool contains_call(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_CALL) return true;
+  for (const cg_node *a : n->args)
+    if (contains_call(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && contains_call(n->left)) || (k == D_BINARY && contains_call(n->right));
+}
+
+// An object that a called function may read: anything but a local whose address no
+// pointer holds.
+bool seen_by_callee(const cg_symbol *s) {
+  bool local = s->storage == SK_AUTO || s->storage == SK_PARAM;
+  return !local || (s->flags2 & S2_PTR_TARGET);
+}
 
 bool is_store(const cg_node *n) { return arity(n->op) == D_BINARY && (dope[n->op] & D_SIDE_EFFECT); }
 
@@ -320,7 +338,8 @@ void order_arguments(cg_node *n) {
 }
 
 cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
-  statement_list &list = *static_cast<effects_context *>(context)->list;
+  effects_context &ctx = *static_cast<effects_context *>(context);
+  statement_list &list = *ctx.list;
   bool operand_effects = false;
   if (arity(n->op)) {
     for (const cg_node *a : n->args) operand_effects |= (a->flags & NF_EFFECTS) != 0;
@@ -329,9 +348,18 @@ cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_s
   }
   if ((n->op == OP_POSTINC || n->op == OP_POSTDEC) && n->left->op == OP_ID && !in_condition && !in_sequence &&
       !(n->left->flags & NF_EFFECTS)) {
+    n->op = n->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
+    if (ctx.has_call && cur_function && seen_by_callee(n->left->sym)) {
+      // A called function must find the variable incremented: the old value is kept in a
+      // temporary and the increment goes in front of the statement.
+      cg_symbol *temp = new_temp_symbol(cur_function, n->left, false);
+      list.insert(list.begin() + static_cast<long>(ctx.at), make_binary(OP_ASSIGN, make_ident(temp), copy_tree(n->left)));
+      list.insert(list.begin() + static_cast<long>(ctx.at) + 1, n);
+      ctx.at += 2;
+      return make_ident(temp);
+    }
     // The value is the variable as it was; the increment follows the statement.
     cg_node *value = copy_tree(n->left);
-    n->op = n->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
     list.push_back(n);
     return value;
   }
@@ -389,13 +417,13 @@ bool split_statement(cg_node *tree, statement_list &list) {
   if (!tree) return dropped;
   size_t at = list.size();
   list.push_back(tree);
-  effects_context ec{&list};
+  effects_context ec{&list, at, contains_call(tree)};
   tree = walk_tree(WALK_POST, &ec, tree, mark_effects_cb, false, false, true);
   if (!tree || !has_side_effects(tree)) {
     free_tree(tree);
-    list.erase(list.begin() + static_cast<long>(at));
+    list.erase(list.begin() + static_cast<long>(ec.at));
   } else {
-    list[at] = tree;
+    list[ec.at] = tree;
   }
   return dropped;
 }

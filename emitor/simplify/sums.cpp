@@ -192,7 +192,12 @@ cg_node *normalise_sum(cg_node *n) {
     cg_node *c = typed_const(constant, f.type);
     sum = sum ? order_operands(build(OP_ADD, sum, c)) : c;
   }
-  sum->type = n->type;
+  // A sum made here takes the node's type, as its low bits are the same in either class;
+  // a single term left as it was may be a division, a right shift or a comparison, which
+  // give another value in another class, so it is converted instead.
+  bool single_term = kept.size() == 1 && constant == 0 && kept[0].coefficient == 1;
+  if (single_term && !same_width_and_class(sum, n)) sum = build(OP_CONV, sum, make_type_leaf(n->type));
+  else sum->type = n->type;
   if (!sum->ptr) sum->ptr = n->ptr, sum->level = n->level;
   move_comment(sum, n);
   free_tree(n);

@@ -398,6 +398,11 @@ TEST_F(building, RewriteTests) {
       {"& _rt_i -> _rt_uc `i", AC_UNSIGNED}, {">> _rt_i 8", AC_SIGNED}, {">> _rt_i 7", 0},
       {"| -> _rt_uc `i 3", AC_UNSIGNED}, {"| -> _rt_uc `i -1", 0},        {"_rt_i", 0},
       {"_rt_uc", 0},
+      // A signed byte widened to an unsigned type is no longer in -128..127; masked by a
+      // wider value it is in neither range.
+      {"-> -> _rt_uc `c `ui", 0},      {"-> -> _rt_uc `c `ul", 0},        {"& -> -> _rt_uc `c `i 511", 0},
+      {"& -> -> _rt_uc `c `i -2", AC_SIGNED}, {"& -> -> _rt_uc `c `i 15", AC_UNSIGNED},
+      {"| -> -> _rt_uc `c `ui -> -> _rt_uc `c `ui", 0},
   };
   for (const auto &c : ranges) {
     cg_node *n = expr(c.text);

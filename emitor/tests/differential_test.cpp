@@ -69,7 +69,17 @@ class generator {
   std::string comparison(int depth) {
     static const char *const ops[] = {"<", "<=", ">", ">=", "==", "!="};
     int s = chance(85) ? any_int_type() : type_count - 1;
-    return std::string(ops[pick(6)]) + " " + expr(s, depth - 1) + " " + (chance(50) ? constant(s) : expr(s, depth - 1));
+    std::string left;
+    if (!inc_taken && s != type_count - 1 && chance(10)) {
+      // A post-increment or -decrement tested against a value; one per statement, so
+      // that the order of evaluation does not decide the result.
+      inc_taken = true;
+      left = std::string(chance(50) ? "++ " : "-- ") + inc_var(s) + " -> " + std::to_string(1 + pick(2)) + " `" +
+             int_types[s].name;
+    } else {
+      left = expr(s, depth - 1);
+    }
+    return std::string(ops[pick(6)]) + " " + left + " " + (chance(50) ? constant(s) : expr(s, depth - 1));
   }
 
   std::string condition(int depth) {
@@ -143,6 +153,7 @@ class generator {
 
   // One to three statements of a kind the lowering splits.
   std::vector<std::string> statements() {
+    inc_taken = false;
     int t = any_int_type();
     int depth = 1 + pick(4);
     switch (pick(10)) {
@@ -161,6 +172,7 @@ class generator {
       case 4: {
         // The incremented variable is used nowhere else in the statement.
         std::string by = std::to_string(1 + pick(3));
+        inc_taken = true;
         return {"= " + var(t) + " + ++ " + inc_var(t) + " -> " + by + " `" + int_types[t].name + " " + expr(t, depth)};
       }
       case 5: {
@@ -176,6 +188,7 @@ class generator {
   }
 
   std::mt19937 rng;
+  bool inc_taken = false;  // the statement has its one increment
 };
 
 class differential : public model_test {

@@ -93,8 +93,23 @@ TEST_F(lower_test, calls_store_their_arguments_in_the_parameter_area) {
   f->type = parse_type_string("(v");
   f->storage = SK_EXTERN;
   f->cls = CL_OBJECT;
-  EXPECT_EQ(split("( _lcallee (2 , ++ _li -> 1 `i _la"),
-            (texts{"( _lcallee CALLARGS { = *U &U ?_lcallee _li = *U + &U ?_lcallee 2 _la } ..", "=+ _li 1"}));
+  // A local that no pointer reaches: the increment follows the call.
+  cg_symbol *local = cg_lookup_symbol("_llocal");
+  local->type = parse_type_string("i");
+  local->storage = SK_AUTO;
+  local->cls = CL_OBJECT;
+  local->owner = function;
+  EXPECT_EQ(split("( _lcallee (2 , ++ _llocal -> 1 `i _la"),
+            (texts{"( _lcallee CALLARGS { = *U &U ?_lcallee _llocal = *U + &U ?_lcallee 2 _la } ..", "=+ _llocal 1"}));
+  // A global may be read by the callee, which must find it incremented: the old value
+  // goes into a temporary, and the increment in front of the call.
+  texts global = split("( _lcallee (2 , ++ _li -> 1 `i _la");
+  ASSERT_EQ(global.size(), 3u);
+  std::string temp = global[0].substr(2, global[0].find(' ', 2) - 2);
+  EXPECT_EQ(global[0], "= " + temp + " _li");
+  EXPECT_NE(temp, "_li");
+  EXPECT_EQ(global[1], "=+ _li 1");
+  EXPECT_EQ(global[2], "( _lcallee CALLARGS { = *U &U ?_lcallee " + temp + " = *U + &U ?_lcallee 2 _la } ..");
 }
 
 TEST_F(lower_test, va_arg_is_a_post_increment_of_the_argument_pointer) {

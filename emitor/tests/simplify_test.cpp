@@ -24,7 +24,7 @@ class simplify_test : public model_test {
     return out;
   }
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_u1", "uc"}, {"_s1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"}};
+      {"_u1", "uc"}, {"_s1", "c"}, {"_w1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"}};
 };
 
 struct text_case {
@@ -116,6 +116,24 @@ TEST_F(simplify_test, arithmetic_is_narrowed_where_the_narrow_width_gives_the_sa
       // The most negative byte divided by -1 does not fit a byte.
       {"/ -> _s1 `i -> -1 `i", "/ -> _s1 `i -1"},
       {"/ -> _u1 `i -> 3 `i", "-> / _u1 3 `i"},
+  };
+  for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
+}
+
+// Trees that the differential test found made into another value: each rewrite must keep
+// the class in which the operator computes.
+TEST_F(simplify_test, rewrites_keep_the_class_that_decides_the_value) {
+  const text_case cases[] = {
+      // Signed bytes widened to an unsigned type compare in the unsigned order: -1 is above 0.
+      {">= -> _s1 `ul -> _w1 `ul", ">= -> _s1 `ul -> _w1 `ul"},
+      {"< -> _s1 `ui -> _w1 `ui", "< -> _s1 `ui -> _w1 `ui"},
+      {"< -> _s1 `i -> _w1 `i", "< _s1 _w1"},
+      {"< -> _u1 `ul -> _v1 `ul", "< _u1 _v1"},
+      {"< & -> _s1 `i -> 511 `i -> _w1 `i", "< & -> _s1 `i 511 -> _w1 `i"},
+      // A sum that keeps one term of another class converts it: a signed remainder of a
+      // negative value is not the unsigned remainder of its bits.
+      {"+ + -> 1 `ui % _s2 -> -3 `i -> 65535 `ui", "-> % _s2 -3 `ui"},
+      {"+ + -> 1 `ui >> _s2 -> 3 `uc -> 65535 `ui", "-> >> _s2 3 `ui"},
   };
   for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
 }
