@@ -209,7 +209,9 @@ const cg_symbol *object_of(const cg_node *n) {
 
 bool is_literal(const cg_node *n) {
   while (n && n->op == OP_CONV) n = n->left;
-  if (n && n->op == OP_ADDR && n->left && n->left->op == OP_ID) return true;  // an address the linker fixes
+  // an address the linker fixes, with or without a constant offset
+  if (n && n->op == OP_ADD && n->right && n->right->op == OP_CONST) return n->left && n->left->op == OP_ADDR && is_literal(n->left);
+  if (n && n->op == OP_ADDR && n->left && n->left->op == OP_ID) return true;
   return n && (n->op == OP_CONST || n->op == OP_FCONST);
 }
 

@@ -64,6 +64,9 @@ void label_and_space(const cg_symbol *s, uint32_t size) {
 }  // namespace
 
 void place_globals() {
+  // Constant objects live in program memory: their region tells pointers so.
+  for (cg_symbol *s : storage.lists[SL_CONST])
+    if (!s->region && !(s->flags & SF_UNDEFINED)) s->region = region_code;
   std::vector<placement_var> vars;
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) vars.push_back({s, true, false});
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) vars.push_back({s, false, true});
