@@ -1,5 +1,7 @@
 #include "asmout.h"
 
+#include <strings.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <set>
@@ -88,11 +90,40 @@ psect_request resolve(int32_t kind) {
   return r;
 }
 
-void write_line() {
+// A skip instruction waits until the instruction it guards is written: lines that must
+// go in front of that instruction (bank selection) go in front of the skip as well, or
+// the skip would guard them instead.
+std::string held_skip;
+
+bool is_skip_line(const std::string &text) {
+  static const char *const skips[] = {"skipc", "skipnc", "skipz", "skipnz", "btfss", "btfsc", "decfsz", "incfsz"};
+  size_t b = text.find_first_not_of(" \t");
+  if (b == std::string::npos) return false;
+  size_t e = text.find_first_of(" \t\n", b);
+  std::string word = text.substr(b, e == std::string::npos ? std::string::npos : e - b);
+  for (const char *k : skips)
+    if (strcasecmp(word.c_str(), k) == 0) return true;
+  return false;
+}
+
+void emit_text_line(const std::string &text) {
   if (!output_suppressed) {
     flush_psect(false);
-    asm_line_sink(line.c_str());
+    asm_line_sink(text.c_str());
   }
+}
+
+void release_held_skip() {
+  if (held_skip.empty()) return;
+  std::string h;
+  h.swap(held_skip);
+  emit_text_line(h);
+}
+
+void write_line() {
+  release_held_skip();
+  if (is_skip_line(line)) held_skip.swap(line);
+  else emit_text_line(line);
   line.clear();
 }
 
@@ -106,6 +137,16 @@ void out_char(int c) {
 
 void out_text(const char *text) {
   for (const char *p = text; *p; p++) out_char(*p);
+}
+
+void out_lines_before_skip(const std::string &lines) {
+  size_t at = 0;
+  while (at < lines.size()) {
+    size_t end = lines.find('\n', at);
+    size_t next = end == std::string::npos ? lines.size() : end + 1;
+    emit_text_line(lines.substr(at, next - at) + (end == std::string::npos ? "\n" : ""));
+    at = next;
+  }
 }
 
 std::string format_text(const char *format, va_list args) {
@@ -124,6 +165,7 @@ void out_printf(const char *format, ...) {
 
 void set_output_psect(int32_t kind) {
   if (kind <= PSK_NONE || kind > PSK_STRINGTEXT) return;
+  release_held_skip();
   asked = resolve(kind);
   have_asked = true;
 }
@@ -133,6 +175,7 @@ void set_output_data_psect(const cg_psect *psect) {
 }
 
 void set_output_psect_named(const std::string &name, const std::string &flags) {
+  release_held_skip();
   asked.kind = PSK_DATA;
   asked.name = name;
   asked.flags = flags;
@@ -185,10 +228,12 @@ uint32_t new_internal_label() { return ++internal_label; }
 
 void out_flush() {
   if (!line.empty()) out_char('\n');
+  release_held_skip();
 }
 
 void reset_asm_output() {
   line.clear();
+  held_skip.clear();
   asked = written = psect_request();
   have_asked = false;
   seen.clear();

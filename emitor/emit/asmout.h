@@ -60,6 +60,10 @@ void set_output_psect_named(const std::string &name, const std::string &flags);
 // Runs when the string psect is first made effective (writes the string table head).
 extern void (*string_table_hook)();
 
+// Whole lines written in front of a skip instruction that waits for the instruction it
+// guards (when none waits, simply written): bank selection for that instruction.
+void out_lines_before_skip(const std::string &lines);
+
 // Takes the partial line out of the buffer (so that whole lines, bank selection for one,
 // can be written before it and the partial line put back after).
 std::string out_take_partial();

@@ -89,7 +89,7 @@ void end_line() {
 // Whole lines (bank selection) go in front of the line being built.
 void write_before_line(const std::string &lines) {
   std::string partial = out_take_partial();
-  out_text(lines.c_str());
+  out_lines_before_skip(lines);
   out_text(partial.c_str());
 }
 
