@@ -1089,13 +1089,40 @@ void write_post_templates(cg_node *node) {
 
 namespace {
 
+// Pseudo registers taken for a node's own results before its operands are written, so
+// that the operands' temporaries, dead once the node's code has read them, can be
+// given back.
+std::map<uint64_t, int32_t> reserved_pseudo;
+uint64_t entry_key(const cg_node *n, int i) { return (static_cast<uint64_t>(n->serial) << 8) | static_cast<uint64_t>(i); }
+
+void reserve_own_pseudo_regs(cg_node *n) {
+  for (int i = 0; i < n->choice.length; i++) {
+    const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
+    if (rule.result_reg > CLASS_LAST)
+      reserved_pseudo[entry_key(n, i)] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
+  }
+}
+
+// The node's result lies in a register of its own (or nowhere that an operand owns).
+bool result_is_own(const cg_node *n) {
+  if (!n->choice.length) return false;
+  const cg_rule &last = active_rules.rules[n->choice.rules[n->choice.length - 1]];
+  return (last.rule_flags & RK_MASK) == RK_CHOSEN;
+}
+
 void write_entry(cg_node *n, int i) {
   const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
   int32_t (&regs)[3] = n->choice.regs[i];
   // Taken in the measuring pass too: the function's temporary size is what it reaches.
   if (rule.result_reg > CLASS_LAST) {
     int32_t old = regs[CHOICE_X];
-    regs[CHOICE_X] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
+    auto reserved = reserved_pseudo.find(entry_key(n, i));
+    if (reserved != reserved_pseudo.end()) {
+      regs[CHOICE_X] = reserved->second;
+      reserved_pseudo.erase(reserved);
+    } else {
+      regs[CHOICE_X] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
+    }
     if (regs[CHOICE_G] == old || (rule.rule_flags & RK_MASK) == RK_CHOSEN) regs[CHOICE_G] = regs[CHOICE_X];
   }
   if (i == 0 && rule_code_hook) rule_code_hook(true);
@@ -1130,6 +1157,8 @@ void gen_tree_code(cg_node *n) {
   if (nested) nesting++;
   int32_t saved_value = n->value;
   if (n->op == OP_CALL) n->value = push_depth;
+  reserve_own_pseudo_regs(n);
+  uint16_t own_end = pseudo_reg_counter;
   for (cg_node *a : n->args) gen_tree_code(a);
   cg_node *first = nullptr, *second = nullptr;
   if (binary_node(n)) {
@@ -1153,6 +1182,7 @@ void gen_tree_code(cg_node *n) {
   for (int i = 0; i < n->choice.length; i++) write_entry(n, i);
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
+  if (result_is_own(n)) release_pseudo_regs_to(own_end);
   if (n->op == OP_CALL) n->value = saved_value;
   if (nested) nesting--;
 }

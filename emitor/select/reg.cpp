@@ -179,6 +179,11 @@ uint16_t pseudo_reg_high = 0;
 
 void reset_pseudo_regs() { pseudo_reg_counter = 0, pseudo_reg_high = 0; }
 
+void release_pseudo_regs_to(uint16_t mark) {
+  if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
+  if (mark < pseudo_reg_counter) pseudo_reg_counter = mark;
+}
+
 void next_statement_pseudo_regs() {
   if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
   pseudo_reg_counter = 0;

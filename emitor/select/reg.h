@@ -67,6 +67,8 @@ void reset_pseudo_regs();
 // Pseudo registers live within one statement: each statement starts again from the
 // first, and the function's temporary area is the most that one statement reached.
 void next_statement_pseudo_regs();
+// Gives back the pseudo registers taken after the mark (the counter's value then).
+void release_pseudo_regs_to(uint16_t mark);
 uint16_t pseudo_regs_reached();
 int32_t new_pseudo_reg(const cg_node *node, int32_t n);
 
