@@ -36,7 +36,9 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
   echo '#include <stdio.h>'
   for d in $dumps; do echo "extern unsigned char ${d%%:*}[];"; done
   echo 'void host_main(void);'
+  # qelsim prints a value of more than 8 bytes as its bytes in address order
   echo 'static void dump(const char *name, const unsigned char *p, int n) {'
+  echo '  if (n > 8) { printf("_%s =", name); for (int i = 0; i < n; i++) printf(" %02X", p[i]); printf("\n"); return; }'
   echo '  unsigned long v = 0; for (int i = n - 1; i >= 0; i--) v = v << 8 | p[i];'
   echo '  printf("_%s = 0x%0*lX\n", name, 2 * n, v); }'
   echo 'int main(void) { host_main();'

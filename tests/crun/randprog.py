@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""Writes a random C program for the code generator's differential test.
+
+    randprog.py <seed> [--statements N]
+
+The program works on globals of the four types whose widths are the same on the target
+and on the host (signed and unsigned char and short), with expressions of every integer
+operator, casts, arrays, loops, conditions and calls. Every operation is written so that
+C gives the same bits at the target's widths (int 2 bytes) and at the host's: the
+operands of a binary operator are cast to one type first, unsigned short products go
+through unsigned char, divisors are never 0, shift counts stay below 8 and only
+non-negative values are shifted left. run_c_program.sh compares the globals."""
+import argparse
+import random
+
+TYPES = ["unsigned char", "signed char", "unsigned short", "short"]
+SHORT = {"unsigned char": "uc", "signed char": "sc", "unsigned short": "us", "short": "ss"}
+SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
+
+
+class Gen:
+    def __init__(self, seed):
+        self.r = random.Random(seed)
+        self.globals = []  # (name, type, array length or 0)
+        for i in range(10):
+            t = self.r.choice(TYPES)
+            self.globals.append((f"g{i}", t, 0))
+        for i in range(3):
+            t = self.r.choice(TYPES)
+            self.globals.append((f"a{i}", t, 8))
+
+    def const(self, t):
+        if t.startswith("unsigned"):
+            return str(self.r.randrange(0, 256 if SIZE[t] == 1 else 65536)) + ("u" if SIZE[t] == 2 else "")
+        lo, hi = (-128, 127) if SIZE[t] == 1 else (-32768, 32767)
+        v = self.r.randrange(lo, hi + 1)
+        return f"({v})" if v >= 0 or v > lo else f"({v + 1} - 1)"
+
+    def leaf(self, t, locals_):
+        k = self.r.random()
+        scalars = [g for g in self.globals if g[2] == 0] + locals_
+        if k < 0.25:
+            return self.const(t)
+        if k < 0.4:
+            name, gt, _ = self.r.choice([g for g in self.globals if g[2]])
+            idx = self.r.choice([str(self.r.randrange(8)), f"(unsigned char)({self.leaf('unsigned char', locals_)} & 7)"])
+            return f"({t}){name}[{idx}]"
+        name, gt, _ = self.r.choice(scalars)
+        return f"({t}){name}"
+
+    def expr(self, t, depth, locals_):
+        if depth <= 0 or self.r.random() < 0.25:
+            return self.leaf(t, locals_)
+        a = self.expr(t, depth - 1, locals_)
+        b = self.expr(t, depth - 1, locals_)
+        op = self.r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>", "cmp", "not", "neg", "com", "cond"])
+        if op == "*" and t == "unsigned short":
+            return f"({t})(({t}){a} * (unsigned char){b})"
+        if op in "/%":
+            return f"({t})(({t}){a} {op} ({t})({b} | 1))"
+        if op == "<<":
+            # only non-negative values are shifted left
+            ut = "unsigned char" if SIZE[t] == 1 else "unsigned short"
+            return f"({t})(({ut}){a} << {self.r.randrange(8)})"
+        if op == ">>":
+            return f"({t})(({t}){a} >> {self.r.randrange(8)})"
+        if op == "cmp":
+            c = self.r.choice(["<", "<=", ">", ">=", "==", "!="])
+            return f"({t})(({t}){a} {c} ({t}){b})"
+        if op == "not":
+            return f"({t})!{a}"
+        if op == "neg":
+            return f"({t})-({t}){a}"
+        if op == "com":
+            return f"({t})~({t}){a}"
+        if op == "cond":
+            c = self.expr(t, depth - 1, locals_)
+            return f"({t})({c} ? {a} : {b})"
+        return f"({t})(({t}){a} {op} ({t}){b})"
+
+    def lvalue(self, locals_):
+        k = self.r.random()
+        if k < 0.25:
+            name, t, _ = self.r.choice([g for g in self.globals if g[2]])
+            return f"{name}[{self.r.randrange(8)}]", t
+        name, t, _ = self.r.choice([g for g in self.globals if g[2] == 0] + locals_)
+        return name, t
+
+    def statement(self, depth, locals_, out, indent):
+        pad = "    " * indent
+        k = self.r.random()
+        if k < 0.55 or depth <= 0:
+            lv, t = self.lvalue(locals_)
+            op = self.r.choice(["=", "=", "=", "+=", "-=", "^=", "|=", "&="])
+            out.append(f"{pad}{lv} {op} ({t}){self.expr(t, 3, locals_)};")
+        elif k < 0.65:
+            lv, t = self.lvalue(locals_)
+            out.append(f"{pad}{lv}{self.r.choice(['++', '--'])};")
+        elif k < 0.8:
+            t = self.r.choice(TYPES)
+            out.append(f"{pad}if ({self.expr(t, 2, locals_)}) {{")
+            self.statement(depth - 1, locals_, out, indent + 1)
+            out.append(f"{pad}}} else {{")
+            self.statement(depth - 1, locals_, out, indent + 1)
+            out.append(f"{pad}}}")
+        elif k < 0.9 or not self.functions:
+            v = f"i{indent}"
+            out.append(f"{pad}for ({v} = 0; {v} < {self.r.randrange(1, 6)}; {v}++) {{")
+            self.statement(depth - 1, locals_ + [(v, "unsigned char", 0)], out, indent + 1)
+            out.append(f"{pad}}}")
+        else:
+            f = self.r.choice(self.functions)
+            args = ", ".join(f"({pt}){self.expr(pt, 2, locals_)}" for pt in f[2])
+            lv, t = self.lvalue(locals_)
+            out.append(f"{pad}{lv} = ({t}){f[0]}({args});")
+
+    def program(self, statements):
+        self.functions = []
+        out = []
+        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals)
+        out.append("/* A random program of the code generator's differential test. */")
+        out.append(f"/* dump: {dumps} */")
+        for n, t, a in self.globals:
+            init = f" = {self.const(t)}" if self.r.random() < 0.5 and not a else ""
+            out.append(f"{t} {n}{f'[{a}]' if a else ''}{init};")
+        for k in range(3):
+            rt = self.r.choice(TYPES)
+            params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
+            plist = ", ".join(f"{pt} p{j}" for j, pt in enumerate(params))
+            locals_ = [(f"p{j}", pt, 0) for j, pt in enumerate(params)]
+            body = []
+            body.append("    unsigned char i1, i2, i3;")
+            for _ in range(self.r.randrange(1, 4)):
+                self.statement(1, locals_, body, 1)
+            body.append(f"    return ({rt}){self.expr(rt, 3, locals_)};")
+            out.append(f"{rt} f{k}({plist})\n{{")
+            out += body
+            out.append("}")
+            self.functions.append((f"f{k}", rt, params))
+        out.append("void main(void)\n{")
+        out.append("    unsigned char i1, i2, i3;")
+        for _ in range(statements):
+            self.statement(2, [], out, 1)
+        out.append("    for (;;) ;")
+        out.append("}")
+        return "\n".join(out) + "\n"
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("seed", type=int)
+    ap.add_argument("--statements", type=int, default=12)
+    args = ap.parse_args()
+    print(Gen(args.seed).program(args.statements), end="")
+
+
+if __name__ == "__main__":
+    main()
