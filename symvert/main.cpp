@@ -29,6 +29,8 @@ int main(int argc, char **argv) {
   if (run.identify_only) exit_program(0);
   if (!run.dump) {
     complete_model();
+    // Outputs made from inputs that were reported damaged would look good: none are made.
+    if (have_errors()) exit_program(1);
     write_outputs();
   }
   exit_program(have_errors() ? 1 : 0);

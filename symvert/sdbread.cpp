@@ -380,10 +380,11 @@ sdb_scope *variable_line(const token &open) {
   return entered && entered->type && is_function_type(*entered->type) ? entered : nullptr;
 }
 
-void skip_bracket() {
-  token t;
+void skip_bracket(const token &open) {
+  token t = open;
   while (ps.in->next(t))
     if (t.text[0] == ']') return;
+  message(627, "]", ps.in->file_, t.line, t.column);
 }
 
 sdb_scope *parse_block(int kind, sdb_scope *function_item, const std::string &name = "");
@@ -407,7 +408,7 @@ void block_body(sdb_scope *node) {
       function = variable_line(t);
       continue;
     } else if (x[0] == '[') {
-      skip_bracket();
+      skip_bracket(t);
     } else if (x == "{") {
       last_child = parse_block(function ? SDB_FUNC : SDB_BLOCK, function);
       numbers = 0;
@@ -733,9 +734,15 @@ sdb_scope *read_sdb_file(const std::string &module_path) {
   sdb_reader in(text, name);
   token t;
   in.next(t);  // "[p"
-  while (in.next(t) && t.line == 1 && t.text != "]")
+  token last = t;
+  bool closed = false;
+  while (in.next(t) && t.line == 1) {
+    last = t;
+    if ((closed = t.text == "]")) break;
     if (!set_machine_flag(t.text)) message(637, t.text, name);
+  }
   if (t.line != 1) in.push_back(t);
+  if (!closed) message(627, "]", name, last.line, last.column + static_cast<int>(last.text.size()));
   parse_state saved = ps;
   ps = parse_state();
   ps.in = &in;
