@@ -10,10 +10,12 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "psectdesc.h"
 
 namespace {
 
@@ -106,7 +108,9 @@ void read_memmap(const char *name) {
     message(141, "map", name);
     return;
   }
-  // The memory summaries of a map file belong to the passes' stage of the driver.
+  read_map_file(f, &drv.spaces);
+  describe_psects();
+  print_memory_summaries(&drv.spaces, false);
   fclose(f);
 }
 

@@ -13,8 +13,11 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "mapinfo.h"
+#include "memmap.h"
 #include "naming.h"
 #include "osdep.h"
+#include "psectdesc.h"
 #include "registry.h"
 #include "runners.h"
 #include "stagetime.h"
@@ -131,14 +134,30 @@ void output_conversion(const std::string &symbol_file) {
     if (drv.output & 0x8003FE & bit) run_romwrit(output_file_name(output_format_extension(bit)), bit);
 }
 
+// The summaries leave out the special-function registers and the linear view of RAM.
+void hide_register_classes() {
+  mem_space *data = memory_space("data");
+  if (!data) return;
+  for (mem_class *c = data->classes; c;) {
+    mem_class *next = c->next;
+    if (c->name == "BIGRAM" || (c->name.compare(0, 3, "SFR") == 0 && c->name.size() > 3 &&
+                                isdigit(static_cast<unsigned char>(c->name[3]))))
+      space_unlink_class(data, c);
+    c = next;
+  }
+}
+
 // The map is there for the memory summary; without a run there is none to read.
-void read_map(const std::string &map_file) {
+void print_summaries(const std::string &map_file) {
   if (drv.noexec) return;
   FILE *f = fopen(map_file.c_str(), "r");
   if (!f) {
     message(141, "map", map_file);
     return;
   }
+  hide_register_classes();
+  read_map_file(f, &drv.spaces);
+  print_memory_summaries(&drv.spaces, drv.summary & SUMMARY_FILE);
   fclose(f);
 }
 
@@ -162,7 +181,7 @@ bool link_stage() {
     remove_temp_file(drv.object_list.front());
   remove_temp_file("l.obj");
   if (!link_ok || drv.get_options) return false;
-  read_map(map_file);
+  print_summaries(map_file);
   if (drv.cross_reference && !drv.cr_file.empty()) {
     run_xindex();
     remove_temp_file("xindex.tmp");
@@ -179,6 +198,7 @@ void run_passes() {
       run_librarian(true);
     } else {
       second_stage();
+      describe_psects();
       if (link_stage() && (drv.output & OUT_LIB)) run_librarian(false);
     }
   }
