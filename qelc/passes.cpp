@@ -5,6 +5,7 @@
 // is entered only while nothing has failed.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
+#include "obj.h"
 #include "osdep.h"
 #include "psectdesc.h"
 #include "registry.h"
@@ -107,7 +109,24 @@ bool printf_stage() {
   return !build_failed();
 }
 
+// Runs without files to read (--noexec, --getoption) and the first-stage stops have
+// nothing to scan. Under -S the assembly sources were not assembled: their objects are
+// left out, and as nothing is linked the input list stays as it is.
+void scan_objects() {
+  if (drv.noexec || drv.get_options || drv.pre || drv.scandep) return;
+  if (!drv.stop_at_assembly) {
+    order_library_modules(drv.object_list);
+    return;
+  }
+  std::vector<std::string> made_here, scanned;
+  for (const std::string &s : drv.asm_source_list) made_here.push_back(object_file_name(s, "obj"));
+  for (const std::string &o : drv.object_list)
+    if (std::find(made_here.begin(), made_here.end(), o) == made_here.end()) scanned.push_back(o);
+  order_library_modules(scanned);
+}
+
 void second_stage() {
+  scan_objects();
   if (build_failed() || drv.pre || drv.scandep || drv.intermediate_list.empty()) return;
   if (!printf_stage() || drv.pass1) return;
   std::string base = output_file_name("");

@@ -17,6 +17,7 @@
 #include "linkopts.h"
 #include "memmap.h"
 #include "naming.h"
+#include "obj.h"
 #include "osdep.h"
 #include "registry.h"
 #include "stagetime.h"
@@ -318,6 +319,7 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
   if (drv.runtime & RUNTIME_KEEP) arglist_append(list, "--runtime=keep");
   if (drv.runtime & 1) arglist_append(list, "--runtime=init");
   if (drv.runtime & 2) arglist_append(list, "--runtime=clear");
+  for (const std::string &o : obj_codegen_options()) arglist_append(list, o.c_str());
   for (const std::string &i : inputs) arglist_append(list, i.c_str());
   if (!drv.pass1) {
     std::string eeprom = eeprom_pcode_library();
@@ -522,6 +524,15 @@ bool run_librarian(bool p_code) {
   arglist_append(list, "r");
   arglist_append(list, output_file_name(p_code ? "lpp" : "lib").c_str());
   for (const std::string &f : p_code ? drv.intermediate_list : drv.object_list) arglist_append(list, f.c_str());
+  return run_pass(list);
+}
+
+bool run_librarian_ordered(const std::string &library, const std::vector<std::string> &modules) {
+  stage_timer("Library builder");
+  arg_list *list = arglist_create(PASS_SHELVOR);
+  arglist_append(list, "o");
+  arglist_append(list, library.c_str());
+  for (const std::string &m : modules) arglist_append(list, m.c_str());
   return run_pass(list);
 }
 
