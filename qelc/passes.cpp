@@ -14,6 +14,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "htmlpages.h"
 #include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
@@ -42,6 +43,7 @@ void print_name(const std::string &source) {
 void compile_first_stage(const std::string &source) {
   std::string base = base_of(source);
   if (!drv.asmlist && !run_srcpager(base, source, false)) return;
+  if (drv.html && !run_srcpager(html_page_name(source, ""), source, true)) return;
   if (run_preprocessor(base, source) && !drv.pre && !drv.scandep) run_parser(base);
 }
 
@@ -56,6 +58,7 @@ void first_stage() {
   for (const std::string &s : drv.asm_source_list) {
     print_name(s);
     std::string base = base_of(s);
+    if (drv.html && !run_srcpager(html_page_name(s, ""), s, true)) continue;
     if (drv.preprocess_asm || drv.pre) {
       if (run_preprocessor(base, s) && !drv.pre && !drv.scandep) run_assembler(base, base + "pre", true, false);
     } else if (!drv.scandep) {
@@ -218,7 +221,10 @@ void run_passes() {
     } else {
       second_stage();
       describe_psects();
-      if (link_stage() && (drv.output & OUT_LIB)) run_librarian(false);
+      if (link_stage()) {
+        if (drv.output & OUT_LIB) run_librarian(false);
+        close_html_overview();
+      }
     }
   }
   if (drv.time) {

@@ -24,6 +24,7 @@ extern uint32_t pass_failure_count;
 
 bool run_pass(arg_list *list);  // consumes the list
 bool run_srcpager(const std::string &output, const std::string &source, bool html);
+bool run_dump(const std::string &object, const std::string &name);  // writes <name>.dmp
 bool run_preprocessor(const std::string &base, const std::string &source);
 bool run_parser(const std::string &base);
 // The assembly file made, "" on failure.
