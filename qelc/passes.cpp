@@ -24,6 +24,7 @@
 #include "registry.h"
 #include "runners.h"
 #include "stagetime.h"
+#include "usb.h"
 
 namespace {
 
@@ -40,10 +41,15 @@ void print_name(const std::string &source) {
   if (print_names) message_printf("%s:", source.c_str());
 }
 
-void compile_first_stage(const std::string &source) {
-  std::string base = base_of(source);
-  if (!drv.asmlist && !run_srcpager(base, source, false)) return;
-  if (drv.html && !run_srcpager(html_page_name(source, ""), source, true)) return;
+void compile_first_stage(const std::string &given) {
+  std::string base = base_of(given), source = given;
+  if (has_suffix(given, ".usb")) {
+    if (!compile_usb(given, drv.usb_c_file)) return;
+    source = drv.usb_c_file;  // the C made from the description stands for it from here on
+  } else if (!drv.asmlist && !run_srcpager(base, source, false)) {
+    return;
+  }
+  if (drv.html && !run_srcpager(html_page_name(given, ""), source, true)) return;
   if (run_preprocessor(base, source) && !drv.pre && !drv.scandep) run_parser(base);
 }
 
