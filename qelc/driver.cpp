@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "htmlpages.h"
 #include "memmap.h"
 #include "osdep.h"
 #include "program.h"
@@ -147,6 +148,7 @@ void cleanup_and_exit(int status) {
   if (status == 0 && build_failed()) status = 1;
   if (leaving) _exit(status);  // a message while cleaning up must not come back here
   leaving = true;
+  close_html_overview();  // a run that stops early keeps its overview page
   fflush(stdout);
   if (drv.initialised) {
     for (const std::string *t : {&drv.printf_feature_file, &drv.usb_c_file, &drv.parser_temp_file, &drv.temp_map_file})

@@ -10,6 +10,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "htmlpages.h"
 #include "memmap.h"
 #include "naming.h"
 #include "options.h"
@@ -152,6 +153,7 @@ int main(int argc, char **argv) {
   reconcile_and_check();
   if (build_failed()) cleanup_and_exit(1);
   drv.preprocessor_option_list.push_back(drv.include_option);
+  if (drv.html) write_html_overview();
   if (drv.verbose) print_option_state();
   run_passes();
   cleanup_and_exit(build_failed());

@@ -9,11 +9,14 @@
 
 #include "alert.h"
 #include "alloc.h"
+#include "chiplist.h"
 #include "driver.h"
+#include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "psectdesc.h"
 
 namespace {
 
@@ -74,39 +77,15 @@ void select_chip(const char *name) {
   drv.chip = chip_find(drv.chip_database, name);
 }
 
-int print_chip_entry(void *, chip_record *r) {
-  if (drv.verbose) {
-    message_catf("%10s\t%6s\t%6s\t%d (%d)\t0x%lX\t0x%lX\t", r->name.c_str(), r->arch == ARCH_QEL12 ? "12-bit" : "14-bit",
-                 r->processor_id.c_str(), r->banks, r->rambank_count, static_cast<unsigned long>(r->romsize),
-                 static_cast<unsigned long>(r->eepromsize));
-    for (int b = 0; b < 32; b++)
-      if (r->mirror[b]) message_catf("%d->%d ", b, r->mirror[b] & 0xF);
-    message_flush();
-  } else {
-    printf("%s:%lX:%X\n", r->name.c_str(), static_cast<unsigned long>(r->romsize), r->banks);
-  }
-  return 0;
-}
-
-void print_chip_list() {
-  if (drv.verbose) {
-    message_printf("\nSupported device information:");
-    message_printf("%10s\t%6s\t%6s\tBanks\tROM\tEEPROM\tMirror", "Device", "Arch.", "ID");
-    message_printf("%s", std::string(66, '-').c_str());
-  } else {
-    printf(";name:romsize:numbanks\n");
-  }
-  chipdb_enumerate(drv.chip_database, nullptr, print_chip_entry);
-  fflush(stdout);
-}
-
 void read_memmap(const char *name) {
   FILE *f = fopen(name, "r");
   if (!f) {
     message(141, "map", name);
     return;
   }
-  // The memory summaries of a map file belong to the passes' stage of the driver.
+  read_map_file(f, &drv.spaces);
+  describe_psects();
+  print_memory_summaries(&drv.spaces, false);
   fclose(f);
 }
 
@@ -228,7 +207,11 @@ void handle_option(option_row *row, const char *argument) {
     case ID_ERRFORMAT: set_format("QVR_ERR_FORMAT", drv.error_template, argument); break;
     case ID_WARNFORMAT: set_format("QVR_WARN_FORMAT", drv.warning_template, argument); break;
     case ID_MSGFORMAT: set_format("QVR_MSG_FORMAT", drv.message_template, argument); break;
-    case ID_CHIPINFO: print_chip_list(); break;
+    case ID_CHIPINFO:
+      print_chip_list();
+      chipdb_enumerate(drv.chip_database, nullptr, print_chip_entry);
+      finish_chip_list();
+      break;
     case ID_VER: break;  // the banner step has printed it
     case ID_MEMMAP:
       if (argument) read_memmap(argument);

@@ -5,6 +5,7 @@
 // is entered only while nothing has failed.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -13,11 +14,17 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "htmlpages.h"
+#include "mapinfo.h"
+#include "memmap.h"
 #include "naming.h"
+#include "obj.h"
 #include "osdep.h"
+#include "psectdesc.h"
 #include "registry.h"
 #include "runners.h"
 #include "stagetime.h"
+#include "usb.h"
 
 namespace {
 
@@ -34,9 +41,15 @@ void print_name(const std::string &source) {
   if (print_names) message_printf("%s:", source.c_str());
 }
 
-void compile_first_stage(const std::string &source) {
-  std::string base = base_of(source);
-  if (!drv.asmlist && !run_srcpager(base, source, false)) return;
+void compile_first_stage(const std::string &given) {
+  std::string base = base_of(given), source = given;
+  if (has_suffix(given, ".usb")) {
+    if (!compile_usb(given, drv.usb_c_file)) return;
+    source = drv.usb_c_file;  // the C made from the description stands for it from here on
+  } else if (!drv.asmlist && !run_srcpager(base, source, false)) {
+    return;
+  }
+  if (drv.html && !run_srcpager(html_page_name(given, ""), source, true)) return;
   if (run_preprocessor(base, source) && !drv.pre && !drv.scandep) run_parser(base);
 }
 
@@ -51,6 +64,7 @@ void first_stage() {
   for (const std::string &s : drv.asm_source_list) {
     print_name(s);
     std::string base = base_of(s);
+    if (drv.html && !run_srcpager(html_page_name(s, ""), s, true)) continue;
     if (drv.preprocess_asm || drv.pre) {
       if (run_preprocessor(base, s) && !drv.pre && !drv.scandep) run_assembler(base, base + "pre", true, false);
     } else if (!drv.scandep) {
@@ -104,7 +118,24 @@ bool printf_stage() {
   return !build_failed();
 }
 
+// Runs without files to read (--noexec, --getoption) and the first-stage stops have
+// nothing to scan. Under -S the assembly sources were not assembled: their objects are
+// left out, and as nothing is linked the input list stays as it is.
+void scan_objects() {
+  if (drv.noexec || drv.get_options || drv.pre || drv.scandep) return;
+  if (!drv.stop_at_assembly) {
+    order_library_modules(drv.object_list);
+    return;
+  }
+  std::vector<std::string> made_here, scanned;
+  for (const std::string &s : drv.asm_source_list) made_here.push_back(object_file_name(s, "obj"));
+  for (const std::string &o : drv.object_list)
+    if (std::find(made_here.begin(), made_here.end(), o) == made_here.end()) scanned.push_back(o);
+  order_library_modules(scanned);
+}
+
 void second_stage() {
+  scan_objects();
   if (build_failed() || drv.pre || drv.scandep || drv.intermediate_list.empty()) return;
   if (!printf_stage() || drv.pass1) return;
   std::string base = output_file_name("");
@@ -131,14 +162,30 @@ void output_conversion(const std::string &symbol_file) {
     if (drv.output & 0x8003FE & bit) run_romwrit(output_file_name(output_format_extension(bit)), bit);
 }
 
+// The summaries leave out the special-function registers and the linear view of RAM.
+void hide_register_classes() {
+  mem_space *data = memory_space("data");
+  if (!data) return;
+  for (mem_class *c = data->classes; c;) {
+    mem_class *next = c->next;
+    if (c->name == "BIGRAM" || (c->name.compare(0, 3, "SFR") == 0 && c->name.size() > 3 &&
+                                isdigit(static_cast<unsigned char>(c->name[3]))))
+      space_unlink_class(data, c);
+    c = next;
+  }
+}
+
 // The map is there for the memory summary; without a run there is none to read.
-void read_map(const std::string &map_file) {
+void print_summaries(const std::string &map_file) {
   if (drv.noexec) return;
   FILE *f = fopen(map_file.c_str(), "r");
   if (!f) {
     message(141, "map", map_file);
     return;
   }
+  hide_register_classes();
+  read_map_file(f, &drv.spaces);
+  print_memory_summaries(&drv.spaces, drv.summary & SUMMARY_FILE);
   fclose(f);
 }
 
@@ -162,7 +209,7 @@ bool link_stage() {
     remove_temp_file(drv.object_list.front());
   remove_temp_file("l.obj");
   if (!link_ok || drv.get_options) return false;
-  read_map(map_file);
+  print_summaries(map_file);
   if (drv.cross_reference && !drv.cr_file.empty()) {
     run_xindex();
     remove_temp_file("xindex.tmp");
@@ -179,7 +226,11 @@ void run_passes() {
       run_librarian(true);
     } else {
       second_stage();
-      if (link_stage() && (drv.output & OUT_LIB)) run_librarian(false);
+      describe_psects();
+      if (link_stage()) {
+        if (drv.output & OUT_LIB) run_librarian(false);
+        close_html_overview();
+      }
     }
   }
   if (drv.time) {

@@ -16,7 +16,9 @@
 #include "driver.h"
 #include "linkopts.h"
 #include "memmap.h"
+#include "htmlpages.h"
 #include "naming.h"
+#include "obj.h"
 #include "osdep.h"
 #include "registry.h"
 #include "stagetime.h"
@@ -161,10 +163,25 @@ bool run_srcpager(const std::string &output, const std::string &source, bool htm
   return run_pass(list);
 }
 
+// The HTML listing of a file the build made, in the HTML folder under the file's name.
+bool html_listing(const std::string &file) { return run_srcpager(html_page_name(file, ""), file, true); }
+
+void add_page_option(arg_list *list, const std::string &page) {
+  if (drv.html) arglist_append(list, ("--UDF=" + page).c_str());
+}
+
+bool run_dump(const std::string &object, const std::string &name) {
+  arg_list *list = arglist_create(PASS_DUMP);
+  arglist_append(list, object.c_str());
+  arglist_append(list, ("-O" + name + ".dmp").c_str());
+  return run_pass(list);
+}
+
 bool run_preprocessor(const std::string &base, const std::string &source) {
   stage_timer("Preprocessor");
   arg_list *list = arglist_create(PASS_PREMAC);
   for (const std::string &o : drv.preprocessor_option_list) arglist_append(list, o.c_str());
+  add_page_option(list, html_page_name(base, "premac.html"));
   if (template_mode()) arglist_append(list, "-E1");
   if (drv.ide == IDE_CORVIDE) arglist_append(list, ("-LM-" + base + "d").c_str());
   else if (drv.scandep) arglist_append(list, "-L");
@@ -175,13 +192,16 @@ bool run_preprocessor(const std::string &base, const std::string &source) {
   add_preprocessor_defines(list);
   arglist_append(list, (drv.ide == IDE_TOLVANE ? absolute_path(source) : source).c_str());
   arglist_append(list, (base + (drv.scandep && drv.ide != IDE_CORVIDE ? "dep" : "pre")).c_str());
-  return run_pass(list);
+  bool ok = run_pass(list);
+  if (drv.html) html_listing(base + "pre");
+  return ok;
 }
 
 bool run_parser(const std::string &base) {
   stage_timer("Parser");
   arg_list *list = arglist_create(PASS_PARSEL);
   arglist_append(list, "-v");
+  add_page_option(list, html_page_name(base, "parser.html"));
   if (drv.ident_length != 31) arglist_appendf(list, "-N%u", drv.ident_length);
   if (template_mode()) arglist_append(list, "-E1");
   if (drv.shroud) arglist_append(list, "--shroud");
@@ -197,6 +217,7 @@ bool run_parser(const std::string &base) {
   arglist_append(list, (base + "parsel").c_str());
   arglist_append(list, drv.parser_temp_file.c_str());
   bool ok = run_pass(list);
+  if (drv.html) html_listing(base + "parsel");
   // The file is wrapped once the parser has written it whole.
   if (ok && drv.proto && !drv.get_options && !drv.noexec) wrap_prototypes(base);
   return ok;
@@ -298,6 +319,7 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
   stage_timer("Code generator");
   arg_list *list = arglist_create(PASS_EMITOR);
   add_optimisation_level(list);
+  add_page_option(list, html_page_name(output_file_name("cgen.html"), ""));
   if (template_mode()) arglist_append(list, "-E1");
   if (printf_run) arglist_append(list, "-w9");
   else arglist_append(list, ("-D" + base + "sdb").c_str());
@@ -318,6 +340,7 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
   if (drv.runtime & RUNTIME_KEEP) arglist_append(list, "--runtime=keep");
   if (drv.runtime & 1) arglist_append(list, "--runtime=init");
   if (drv.runtime & 2) arglist_append(list, "--runtime=clear");
+  for (const std::string &o : obj_codegen_options()) arglist_append(list, o.c_str());
   for (const std::string &i : inputs) arglist_append(list, i.c_str());
   if (!drv.pass1) {
     std::string eeprom = eeprom_pcode_library();
@@ -328,7 +351,9 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
     }
   }
   if (!run_pass(list)) return "";
-  return printf_run ? base : assembly;
+  if (printf_run) return base;
+  if (drv.html) run_srcpager(html_page_name(output_file_name("as"), ""), assembly, true);
+  return assembly;
 }
 
 bool run_assembler(const std::string &base, const std::string &source, bool assembly_source, bool no_optimise) {
@@ -341,6 +366,8 @@ bool run_assembler(const std::string &base, const std::string &source, bool asse
   if ((drv.opt & (assembly_source ? OPT_ASMFILE : OPT_ASM)) && !no_optimise) arglist_append(list, "-o");
   arglist_append(list, ("-C" + drv.chip_database).c_str());
   arglist_append(list, ("-ver=V" + drv.version_text).c_str());
+  add_page_option(list, assembly_source ? html_page_name(base, "assem.html")
+                                        : html_page_name(output_file_name("assem.html"), ""));
   for (const std::string &a : drv.assembler_args) arglist_append(list, a.c_str());
   if (drv.asmlist) arglist_append(list, ("-l" + base + "lst").c_str());
   std::string request = drv.opt & OPT_DEBUG ? "--opt=debug," : "--opt=";
@@ -350,7 +377,13 @@ bool run_assembler(const std::string &base, const std::string &source, bool asse
   std::string output = base + (drv.stop_at_assembly ? "as" : "obj");
   arglist_append(list, ("-o" + output).c_str());
   arglist_append(list, source.c_str());
-  if (run_pass(list)) return true;
+  if (run_pass(list)) {
+    if (drv.html && !drv.stop_at_assembly) {
+      std::string dump = html_page_name(base, "obj");
+      if (run_dump(output, dump)) html_listing(dump + ".dmp");
+    }
+    return true;
+  }
   if (!drv.stop_at_assembly) remove_temp_file(output);
   return false;
 }
@@ -371,6 +404,7 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
   if (prelink) unlink(symbol_file.c_str());
   else read_symbol_file(symbol_file);
   arg_list *list = arglist_create(PASS_JOINOR);
+  if (!prelink) add_page_option(list, html_page_name(output_file_name("link.html"), ""));
   arglist_append(list, "-cs");
   arglist_append(list, ("-h+" + symbol_file).c_str());
   arglist_append(list, "-z");
@@ -392,6 +426,11 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
     std::string module = base + "as";
     if (prelink && !keep) add_to_delete_list(module), add_to_delete_list(base + "obj");
     if (!write_startup_module(module, !prelink)) {
+      arglist_free(list);
+      return false;
+    }
+    // The listing's failure is the link's: the linker has not run.
+    if (drv.html && !run_srcpager(html_page_name("startup.as", ""), module, true)) {
       arglist_free(list);
       return false;
     }
@@ -440,6 +479,7 @@ bool run_romwrit(const std::string &hex_file, uint32_t format_bits) {
   arglist_append(list, "l.obj");
   arglist_append(list, hex_file.c_str());
   if (!run_pass(list)) return false;
+  if (drv.html && !html_listing(hex_file)) return false;
   if (format_bits & 0x800001) return run_blendor(hex_file, format_bits);
   return true;
 }
@@ -522,6 +562,15 @@ bool run_librarian(bool p_code) {
   arglist_append(list, "r");
   arglist_append(list, output_file_name(p_code ? "lpp" : "lib").c_str());
   for (const std::string &f : p_code ? drv.intermediate_list : drv.object_list) arglist_append(list, f.c_str());
+  return run_pass(list);
+}
+
+bool run_librarian_ordered(const std::string &library, const std::vector<std::string> &modules) {
+  stage_timer("Library builder");
+  arg_list *list = arglist_create(PASS_SHELVOR);
+  arglist_append(list, "o");
+  arglist_append(list, library.c_str());
+  for (const std::string &m : modules) arglist_append(list, m.c_str());
   return run_pass(list);
 }
 

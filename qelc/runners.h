@@ -24,6 +24,7 @@ extern uint32_t pass_failure_count;
 
 bool run_pass(arg_list *list);  // consumes the list
 bool run_srcpager(const std::string &output, const std::string &source, bool html);
+bool run_dump(const std::string &object, const std::string &name);  // writes <name>.dmp
 bool run_preprocessor(const std::string &base, const std::string &source);
 bool run_parser(const std::string &base);
 // The assembly file made, "" on failure.
@@ -34,6 +35,8 @@ bool run_romwrit(const std::string &hex_file, uint32_t format_bits);
 bool run_blendor(const std::string &hex_file, uint32_t format_bits);
 bool run_symvert(const std::string &hex_file, const std::string &symbol_file, uint32_t format_bit);
 bool run_librarian(bool p_code);
+// Rearranges a library: the named modules first, in the order given.
+bool run_librarian_ordered(const std::string &library, const std::vector<std::string> &modules);
 bool run_xindex();
 
 // The prototype file of a parser run, sorted and wrapped for a header (extern lines, then

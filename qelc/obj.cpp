@@ -1,0 +1,360 @@
+#include "obj.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "alert.h"
+#include "alloc.h"
+#include "dag.h"
+#include "hash.h"
+#include "objformat.h"
+#include "objlib.h"
+#include "runners.h"
+
+struct obj_module {
+  std::string name;  // the object file, or the module's name in its library
+  std::vector<obj_symbol *> defined;
+  std::vector<obj_symbol *> referenced;  // each once; for a library: its modules' names in order
+  std::vector<std::string> ordered_names;  // a library's modules in the order chosen
+  dag_node *node = nullptr;
+  obj_module *library = nullptr;  // the library that holds the module
+  bool is_library = false;
+};
+
+namespace {
+
+constexpr uint32_t symbol_buckets = 100;
+
+struct scan_state {
+  hash_table *symbols = nullptr;
+  std::vector<obj_symbol *> symbol_order;  // for freeing
+  std::vector<obj_call_pair> call_pairs;
+  std::vector<obj_block_size> block_sizes;
+  byte_order_map map;
+  bool map_taken = false;
+  dag_universe *graph = nullptr;
+  std::vector<obj_module *> modules;  // every module made, libraries included
+};
+
+scan_state scan;
+
+// A cursor over one record's data that never reads past its end.
+struct field_reader {
+  const std::vector<uint8_t> &data;
+  size_t at = 0;
+  bool more() const { return at < data.size(); }
+  bool has(size_t n) const { return data.size() - at >= n; }
+  uint8_t u8() { return more() ? data[at++] : 0; }
+  uint16_t u16() {
+    if (!has(2)) return at = data.size(), 0;
+    uint16_t v = get_u16(&data[at], scan.map);
+    at += 2;
+    return v;
+  }
+  uint32_t u32() {
+    if (!has(4)) return at = data.size(), 0;
+    uint32_t v = get_u32(&data[at], scan.map);
+    at += 4;
+    return v;
+  }
+  // A name ends at its zero byte (or at the record's end).
+  std::string name() {
+    size_t start = at;
+    while (at < data.size() && data[at]) at++;
+    std::string s(reinterpret_cast<const char *>(data.data()) + start, at - start);
+    if (at < data.size()) at++;
+    return s;
+  }
+};
+
+obj_symbol *obj_insert_symbol(const std::string &name) {
+  if (!scan.symbols) scan.symbols = hash_new(symbol_buckets, string_hash, string_compare);
+  if (auto *s = static_cast<obj_symbol *>(hash_lookup(scan.symbols, name.c_str()))) return s;
+  auto *s = new obj_symbol;
+  s->name = name;
+  hash_insert(scan.symbols, s->name.c_str(), s);
+  scan.symbol_order.push_back(s);
+  return s;
+}
+
+void add_reference(obj_module *m, obj_symbol *s) {
+  if (std::find(m->referenced.begin(), m->referenced.end(), s) == m->referenced.end()) m->referenced.push_back(s);
+}
+
+void read_ident(const object_record &r) {
+  if (r.data.size() < 6) return;
+  byte_order_map map;
+  std::copy(r.data.begin(), r.data.begin() + 4, map.m4);
+  std::copy(r.data.begin() + 4, r.data.begin() + 6, map.m2);
+  if (!scan.map_taken) {
+    scan.map = map;
+    scan.map_taken = true;
+    return;
+  }
+  for (int i = 0; i < 4; i++)
+    if (map.m4[i] != scan.map.m4[i]) message(503);
+  for (int i = 0; i < 2; i++)
+    if (map.m2[i] != scan.map.m2[i]) message(503);
+}
+
+void read_symbols(const object_record &r, obj_module *m) {
+  field_reader in{r.data};
+  while (in.more()) {
+    uint32_t value = in.u32();
+    uint16_t flags = in.u16();
+    std::string psect = in.name(), name = in.name();
+    int kind = flags & SYM_KIND_MASK;
+    if (!(flags & SYM_GLOBAL) || (kind != SYM_DEFINED && kind != SYM_EXTERN)) continue;
+    obj_symbol *s = obj_insert_symbol(name);
+    if (kind != SYM_DEFINED || s->defined()) continue;  // the first definition read stays
+    m->defined.push_back(s);
+    s->module = m;
+    s->psect = psect;
+    s->flags = flags & 0x1F;
+    s->value = value;
+  }
+}
+
+// The operators of a relocation expression that a name or a constant follows.
+bool has_name_operand(uint8_t op) {
+  static const uint8_t named[] = {16, 19, 20, 32, 80, 96, 144, 160};
+  return std::find(std::begin(named), std::end(named), op) != std::end(named);
+}
+
+bool is_plain_operator(uint8_t op) { return op <= 23 && op != 3 && !has_name_operand(op); }
+
+// Walks one expression up to its end or its range check; the symbols it names after a
+// range-check name are the module's references.
+void walk_expression(field_reader &in, obj_module *m) {
+  bool after_range_name = false;
+  while (in.more()) {
+    uint8_t op = in.u8();
+    if (op == EXPR_END || op == EXPR_RANGE) return;
+    if (op == EXPR_CONST) {
+      in.at = std::min(in.at + 4, in.data.size());
+    } else if (has_name_operand(op)) {
+      std::string name = in.name();
+      if (op == EXPR_RANGE_NAME) after_range_name = true;
+      else if (op == EXPR_SYM && after_range_name) add_reference(m, obj_insert_symbol(name));
+    } else if (!is_plain_operator(op)) {
+      message(512, static_cast<uint32_t>(op));
+    }
+  }
+}
+
+void read_relocations(const object_record &r, obj_module *m) {
+  field_reader in{r.data};
+  while (in.more()) {
+    in.u16();
+    uint8_t type = in.u8();
+    uint8_t kind = type >> 4;
+    if (kind == 3 || kind == 7 || type >= 0xF0) walk_expression(in, m);
+    else in.name();
+  }
+}
+
+void read_call_graph(const object_record &r) {
+  field_reader in{r.data};
+  while (in.more()) {
+    uint8_t kind = in.u8();
+    switch (kind) {
+      case 0: break;
+      case 1: {
+        std::string caller = in.name(), callee = in.name();
+        scan.call_pairs.push_back({caller, callee});
+        break;
+      }
+      case 5: {
+        std::string function = in.name();
+        uint32_t first = in.u32(), second = in.u32();
+        scan.block_sizes.push_back({function, first, second});
+        break;
+      }
+      case 2: case 9: in.name(), in.name(); break;
+      case 3: case 7: in.name(), in.u16(); break;
+      case 4: case 6: in.name(); break;
+      case 8: in.u16(), in.u16(); break;
+      default: message(375, static_cast<uint32_t>(kind)); break;
+    }
+  }
+}
+
+obj_module *new_module(const std::string &name, obj_module *library) {
+  auto *m = new obj_module;
+  m->name = name;
+  m->library = library;
+  scan.modules.push_back(m);
+  return m;
+}
+
+// One module, up to its END record (or the first record that cannot be read).
+void read_object_file(FILE *f, const std::string &name, obj_module *library) {
+  obj_module *m = new_module(name, library);
+  m->node = dag_add_node(scan.graph, m);
+  object_record r;
+  for (;;) {
+    read_status status = read_record(f, r);
+    if (status == READ_EOF || status == READ_FAILED) return;
+    if (status == READ_BAD_TYPE) continue;
+    switch (r.type) {
+      case REC_END: return;
+      case REC_IDENT: read_ident(r); break;
+      case REC_SYM: read_symbols(r, m); break;
+      case REC_RELOC: read_relocations(r, m); break;
+      case REC_FNINFO: read_call_graph(r); break;
+      default: break;
+    }
+  }
+}
+
+obj_module *read_library_file(FILE *f, const std::string &path) {
+  library_directory dir;
+  if (!read_library_directory(f, dir, 300)) return nullptr;
+  obj_module *library = new_module(path, nullptr);
+  library->is_library = true;
+  std::vector<long> offsets = library_module_offsets(dir);
+  for (size_t i = 0; i < dir.modules.size(); i++) {
+    if (fseek(f, offsets[i], SEEK_SET) != 0) continue;
+    read_object_file(f, dir.modules[i].name, library);
+  }
+  return library;
+}
+
+void read_object_or_library(const std::string &path, std::vector<obj_module *> &libraries) {
+  FILE *f = fopen(path.c_str(), "rb");
+  if (!f) {
+    message(141, "object", path);
+    return;
+  }
+  if (is_library_name(path)) {
+    if (obj_module *library = read_library_file(f, path)) libraries.push_back(library);
+  } else {
+    read_object_file(f, path, nullptr);
+  }
+  fclose(f);
+}
+
+obj_module *module_of(dag_node *n) { return static_cast<obj_module *>(n->data); }
+
+uint32_t edge_count(const dag_node *n) { return n->edges ? vector_count(n->edges) : 0; }
+
+// Most outgoing edges first; equal counts keep their order.
+void sort_by_edges(std::vector<dag_node *> &nodes) {
+  std::stable_sort(nodes.begin(), nodes.end(),
+                   [](const dag_node *a, const dag_node *b) { return edge_count(a) > edge_count(b); });
+}
+
+std::vector<dag_node *> graph_nodes() {
+  std::vector<dag_node *> nodes;
+  for (uint32_t i = 0; i < vector_count(scan.graph->nodes); i++)
+    nodes.push_back(static_cast<dag_node *>(vector_get(scan.graph->nodes, i)));
+  return nodes;
+}
+
+void add_reference_edges(const std::vector<dag_node *> &nodes) {
+  for (dag_node *n : nodes) {
+    obj_module *m = module_of(n);
+    for (obj_symbol *s : m->referenced)
+      if (s->defined() && s->module != m) dag_add_edge(n, s->module->node, 0, 1);
+  }
+}
+
+// The modules that n depends on, n among them, unmarked ones only; alternately to the
+// front and to the end.
+std::deque<obj_module *> dependency_run(dag_node *n) {
+  vector *reached = dag_reachable(n, 2, 1);
+  std::vector<dag_node *> nodes;
+  for (uint32_t i = 0; i < vector_count(reached); i++) nodes.push_back(static_cast<dag_node *>(vector_get(reached, i)));
+  vector_free(reached);
+  sort_by_edges(nodes);
+  std::deque<obj_module *> run;
+  bool to_front = true;
+  for (dag_node *r : nodes) {
+    if (r->flags & DAG_MARK) continue;
+    r->flags |= DAG_MARK;
+    if (to_front) run.push_front(module_of(r));
+    else run.push_back(module_of(r));
+    to_front = !to_front;
+  }
+  return run;
+}
+
+// Nodes belong to the scan; the graph frees only its edges.
+void free_graph() {
+  if (!scan.graph) return;
+  std::vector<dag_node *> nodes = graph_nodes();
+  dag_free(scan.graph);
+  scan.graph = nullptr;
+  for (dag_node *n : nodes) {
+    module_of(n)->node = nullptr;
+    vector_free(n->edges);
+    vector_free(n->reachable);
+    free(n);
+  }
+}
+
+void place(obj_module *m, std::vector<std::string> &ordered) {
+  if (m->library) m->library->ordered_names.push_back(m->name);
+  else ordered.push_back(m->name);
+}
+
+}  // namespace
+
+void order_library_modules(std::vector<std::string> &inputs) {
+  free_graph();
+  scan.graph = dag_new();
+  std::vector<obj_module *> libraries;
+  for (const std::string &path : inputs) read_object_or_library(path, libraries);
+  std::vector<dag_node *> nodes = graph_nodes();
+  add_reference_edges(nodes);
+  sort_by_edges(nodes);
+  std::vector<std::string> ordered;
+  for (dag_node *n : nodes) {
+    if ((n->flags & DAG_MARK) || edge_count(n) == 0) continue;
+    for (obj_module *m : dependency_run(n)) place(m, ordered);
+  }
+  for (dag_node *n : nodes) {
+    if (n->flags & DAG_MARK) continue;
+    n->flags |= DAG_MARK;
+    if (!module_of(n)->library) ordered.push_back(module_of(n)->name);
+  }
+  inputs = ordered;
+  for (obj_module *library : libraries) {
+    if (!library->ordered_names.empty()) run_librarian_ordered(library->name, library->ordered_names);
+    inputs.push_back(library->name);
+  }
+}
+
+std::vector<const obj_symbol *> obj_all_symbols() {
+  std::vector<const obj_symbol *> all;
+  if (!scan.symbols) return all;
+  vector *values = hash_values(scan.symbols);
+  for (uint32_t i = 0; i < vector_count(values); i++) all.push_back(static_cast<const obj_symbol *>(vector_get(values, i)));
+  vector_free(values);
+  return all;
+}
+
+const std::vector<obj_call_pair> &obj_call_pairs() { return scan.call_pairs; }
+const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; }
+
+std::vector<std::string> obj_codegen_options() {
+  std::vector<std::string> options;
+  for (const obj_symbol *s : obj_all_symbols())
+    if (!s->defined() && s->name[0] == '_' && s->name != "_main") options.push_back("-B" + s->name);
+  for (const obj_block_size &b : scan.block_sizes)
+    options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
+                                 static_cast<unsigned long>(b.second)));
+  for (const obj_call_pair &p : scan.call_pairs) options.push_back("-Q" + p.caller + ":" + p.callee);
+  return options;
+}
+
+void obj_reset() {
+  free_graph();
+  if (scan.symbols) hash_free(scan.symbols);
+  for (obj_symbol *s : scan.symbol_order) delete s;
+  for (obj_module *m : scan.modules) delete m;
+  scan = scan_state{};
+}

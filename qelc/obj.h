@@ -1,0 +1,49 @@
+// obj: the object and library scanner. Before code generation the driver reads every
+// object file and object library among its inputs and learns three things: the global
+// symbols that the objects refer to and nothing defines (the code generator is told the
+// C ones, -B), the call pairs and block sizes of the assembly modules' call-graph records
+// (-Q and -N), and which module refers to which, by which the object files are put in
+// dependency order and every library is rearranged by the librarian.
+//
+// A symbol is referred to by a module only where a relocation expression names it after
+// a range-check name; a simple relocation makes no reference.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct obj_module;
+
+struct obj_symbol {
+  std::string name;
+  std::string psect;
+  uint16_t flags = 0x16;  // undefined until a definition is stored: (flags & 6) != 0
+  uint32_t value = 0;
+  obj_module *module = nullptr;  // the defining module
+  bool defined() const { return (flags & 6) == 0; }
+};
+
+struct obj_call_pair {
+  std::string caller, callee;
+};
+
+struct obj_block_size {
+  std::string function;
+  uint32_t first = 0, second = 0;
+};
+
+// Reads every input (objects and libraries, in input order) and refills inputs with the
+// object files in dependency order followed by the libraries, each library rearranged by
+// the librarian when it has modules to order.
+void order_library_modules(std::vector<std::string> &inputs);
+
+// What the scan found, for the code generator's options.
+std::vector<const obj_symbol *> obj_all_symbols();
+const std::vector<obj_call_pair> &obj_call_pairs();
+const std::vector<obj_block_size> &obj_block_sizes();
+// -B<symbol> for every symbol still undefined whose name begins with "_" and is not
+// "_main"; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair.
+std::vector<std::string> obj_codegen_options();
+
+// Forgets everything scanned (the next scan starts afresh; the tests scan several times).
+void obj_reset();

@@ -1,0 +1,14 @@
+/* A first program: sums the bytes 1..20 through a function call and stops. */
+unsigned char total, steps;
+
+unsigned char add(unsigned char a, unsigned char b) { return a + b; }
+
+void main(void)
+{
+  unsigned char i;
+  for (i = 1; i != 21; i++) {
+    total = add(total, i);
+    steps++;
+  }
+  for (;;) ;
+}
