@@ -27,9 +27,16 @@ uint32_t temp_low = 0;  // address of btemp, 0 when no common memory holds it
 bool saved_w_reserved = false;
 
 // The registers an interrupt function keeps in its save slots, in the order they are
-// saved (the restore runs backwards); the temporaries' bytes follow them.
+// saved (the restore runs backwards); the temporaries' bytes follow them. The enhanced
+// family's hardware keeps W, STATUS, BSR, the FSRs and PCLATH in shadow registers, so
+// only the temporaries, which live in ordinary RAM, need slots there.
 const char *const slot_registers[] = {"status", "fsr0", "pclath"};
-constexpr uint32_t SLOT_REGISTERS = sizeof slot_registers / sizeof slot_registers[0];
+
+bool hardware_saves_context() { return chip_params.family == FAMILY_QEL14E; }
+
+uint32_t register_slots() {
+  return hardware_saves_context() ? 0 : sizeof slot_registers / sizeof slot_registers[0];
+}
 
 // Where the current interrupt function's save slots begin (fixed at its entry so that
 // the exit reads back the same bytes).
@@ -41,7 +48,7 @@ struct save_area {
 
 uint32_t saved_temp_bytes() { return temp_low ? TEMP_BYTES : 0; }
 
-uint32_t slot_count() { return SLOT_REGISTERS + saved_temp_bytes(); }
+uint32_t slot_count() { return register_slots() + saved_temp_bytes(); }
 
 std::string slot_text(uint32_t slot) {
   char text[160];
@@ -56,8 +63,8 @@ std::string slot_text(uint32_t slot) {
 }
 
 std::string slot_register(uint32_t slot) {
-  if (slot < SLOT_REGISTERS) return slot_registers[slot];
-  return "btemp+" + std::to_string(slot - SLOT_REGISTERS);
+  if (slot < register_slots()) return slot_registers[slot];
+  return "btemp+" + std::to_string(slot - register_slots());
 }
 
 void fix_save_area(cg_symbol *f) {
@@ -84,6 +91,22 @@ void emit_interrupt_entry(cg_symbol *f) {
 void emit_interrupt_exit(cg_symbol *f) {
   for (uint32_t slot = slot_count(); slot-- > 0;) emit_context_restore(slot, f);
   emit_context_restore(REG_SAVE_W, f);
+  out_printf("\tretfie\n");
+}
+
+// The enhanced family enters the function's own code at the interrupt vector (its psect
+// is the interrupt entry); W and the bank are the interrupted code's, so nothing is known.
+void emit_enhanced_interrupt_entry(cg_symbol *f) {
+  forget_bank_state();
+  fix_save_area(f);
+  set_output_psect(PSK_TEXT);
+  out_printf("%s:\n", f->name.c_str());
+  out_printf("\tpagesel\t$\n");
+  for (uint32_t slot = 0; slot < slot_count(); slot++) emit_context_save(slot, f);
+}
+
+void emit_enhanced_interrupt_exit(cg_symbol *f) {
+  for (uint32_t slot = slot_count(); slot-- > 0;) emit_context_restore(slot, f);
   out_printf("\tretfie\n");
 }
 
@@ -121,6 +144,10 @@ void reserve_temporaries() {
 }
 
 void emit_function_entry(cg_symbol *f) {
+  if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E) {
+    emit_enhanced_interrupt_entry(f);
+    return;
+  }
   if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_entry(f);
   set_output_psect(PSK_TEXT);
   out_printf("%s:\n", f->name.c_str());
@@ -128,7 +155,8 @@ void emit_function_entry(cg_symbol *f) {
 
 void emit_function_exit(cg_symbol *f) {
   set_output_psect(PSK_TEXT);
-  if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
+  if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E) emit_enhanced_interrupt_exit(f);
+  else if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
   else if (f->name == "_main") out_printf("\tglobal\tstart\n\tljmp\tstart\n");
   else if (chip_params.family == 1) out_printf("\tretlw 0\n");
   else out_printf("\treturn\n");

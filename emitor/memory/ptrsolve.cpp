@@ -197,6 +197,8 @@ int32_t pointer_class(pointer_info *p) {
   if (chip_params.family == FAMILY_QEL12) return 1;
   int n = bank_bits(bits);
   if (n >= 2) return 2;
-  if (n == 1) return 1;
+  // The enhanced family has no IRP: a one-byte pointer is FSR0's low byte under a high
+  // byte of 0, which reaches banks 0 and 1 (and common memory) only.
+  if (n == 1) return chip_params.family == FAMILY_QEL14E && (bits & 0xFFFF) != 1 ? 2 : 1;
   return ptr_graph_complete ? 1 : 2;
 }

@@ -135,8 +135,10 @@ TEST_F(ptrsolve_test, pointer_classes_and_sizes) {
       {FAMILY_QEL14, {-1}, true, 0x20000, 1},    // common memory only
       {FAMILY_QEL14, {-5}, true, 0x40000, 1},    // ROM-only: string pointers of one byte
       {FAMILY_QEL14, {-5, 0}, true, 0x40001, 2}, // mixed ROM and RAM
-      {FAMILY_QEL14E, {3}, true, 0x2, 1},
+      {FAMILY_QEL14E, {0, 1}, true, 0x1, 1},     // enhanced: FSR0 high byte 0 reaches banks 0 and 1
+      {FAMILY_QEL14E, {3}, true, 0x2, 2},        // but not banks 2 and 3 (no IRP): 2 bytes
       {FAMILY_QEL14E, {0, 3}, true, 0x3, 2},
+      {FAMILY_QEL14E, {-1}, true, 0x20000, 1},   // common memory, in every bank
       {FAMILY_QEL14, {}, false, 0, 2},           // no targets before the graph is complete
       {FAMILY_QEL14, {}, true, 0, 1},            // and after
   };

@@ -54,10 +54,13 @@ TEST_F(rule_table_test, the_generator_knows_the_registers_of_the_model) {
 }
 
 TEST_F(rule_table_test, cheap_special_cases_come_before_the_general_rule) {
-  // the first candidate for a byte store is clrf of a zero, the general movwf later
+  // the first candidate for a byte store is clrf of a zero, the general movwf later (the
+  // enhanced family's own stores through FSR0 come before both)
   int32_t start = state_lookup(GOAL_STATEMENT, OP_ASSIGN);
   ASSERT_GT(start, 0);
-  EXPECT_EQ(rule_lists[start], static_cast<int16_t>(rule_named("clear_byte")));
+  int32_t first = start;
+  while (rule_lists[first] > 0 && (cg_rules[rule_lists[first]].required_flags & RULE_QEL14E)) first++;
+  EXPECT_EQ(rule_lists[first], static_cast<int16_t>(rule_named("clear_byte")));
   int32_t at_general = 0, at_one = 0;
   for (int32_t i = start;; i++) {
     int32_t e = rule_lists[i] < 0 ? -rule_lists[i] : rule_lists[i];
@@ -67,6 +70,19 @@ TEST_F(rule_table_test, cheap_special_cases_come_before_the_general_rule) {
   }
   EXPECT_GT(at_general, at_one);
   EXPECT_GT(at_one, 0);
+}
+
+TEST_F(rule_table_test, the_enhanced_familys_rules_fit_that_family_alone) {
+  // they shadow 14-bit rules of the same shapes, which the enhanced family also fits
+  int count = 0;
+  for (uint32_t r = 1; r < cg_rule_count; r++) {
+    const char *file = cg_rule_origins[r].file;
+    if (!file || !strstr(file, "enhanced.rules")) continue;
+    count++;
+    EXPECT_TRUE(cg_rules[r].required_flags & RULE_QEL14E) << file << ":" << cg_rule_origins[r].line;
+    EXPECT_LT(r, rule_named("clear_byte")) << "the enhanced family's rules are read first";
+  }
+  EXPECT_GT(count, 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "placement.h"
 #include "progmodel.h"
 #include "regions.h"
+#include "settings.h"
 #include "symbols.h"
 #include "types.h"
 #include "writer.h"
@@ -108,10 +109,27 @@ void emit_global_objects() {
   }
 }
 
-// Constant objects of the 14-bit family live in program memory as retlw tables in the
-// string psect. A byte is read by a call of stringtab with the byte's low address in W
-// and its high address in PCLATH: the jump lands on the byte's retlw, which returns to
-// the caller with the byte in W.
+namespace {
+
+// The head of the table psect: the 14-bit family's access routine (a computed jump onto
+// the byte's retlw); the enhanced family reads program memory through FSR0 at 8000h
+// and up, so its head is only the table's base label.
+void emit_rom_table_head() {
+  if (chip_params.family == FAMILY_QEL14E) {
+    out_printf("\tglobal    __stringtab\n__stringtab:\n");
+    return;
+  }
+  out_printf("\tglobal\tstringtab,__stringbase\n");
+  out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
+}
+
+}  // namespace
+
+// Constant objects of the 14-bit families live in program memory as retlw tables in the
+// string psect. On the 14-bit family a byte is read by a call of stringtab with the
+// byte's low address in W and its high address in PCLATH: the jump lands on the byte's
+// retlw, which returns to the caller with the byte in W. The enhanced family reads the
+// same words as data: the low eight bits of a retlw are its byte.
 void emit_rom_constants() {
   bool head = false;
   for (cg_symbol *s : storage.lists[SL_CONST]) {
@@ -125,8 +143,7 @@ void emit_rom_constants() {
     bytes.resize(object_size(s), 0);
     set_output_psect(PSK_STRINGS);
     if (!head) {
-      out_printf("\tglobal\tstringtab,__stringbase\n");
-      out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
+      emit_rom_table_head();
       head = true;
     }
     emit_global_decl(s);

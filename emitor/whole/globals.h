@@ -24,5 +24,6 @@ std::vector<data_psect> psects_to_initialise();
 // The start-up code: clearing, initialisation and the jump to main.
 void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init);
 
-// The constant objects as tables in program memory, with the routine that reads them.
+// The constant objects as tables in program memory, with the routine that reads them on
+// the 14-bit family (the enhanced family reads them through FSR0).
 void emit_rom_constants();

@@ -53,7 +53,9 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
 export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
 export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
 # The debug-file converter is not in the tree yet: its output is turned off.
-qelc --chip="$chip" --output=-ncof -E1 prog.c > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
+# The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
+qelc --chip="$chip" --output=-ncof -Emessages.txt prog.c > build.log 2>&1 ||
+  { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
