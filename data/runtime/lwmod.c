@@ -1,17 +1,7 @@
-/* Unsigned 16-bit remainder. A divisor of 0 leaves the dividend. */
-unsigned int __lwmod(unsigned int n, unsigned int d)
-{
-    unsigned int r = 0;
-    unsigned char i = 16;
-    if (d == 0)
-        return n;
-    do {
-        r <<= 1;
-        if (n & 0x8000)
-            r |= 1;
-        n <<= 1;
-        if (r >= d)
-            r -= d;
-    } while (--i != 0);
-    return r;
-}
+/* Unsigned 16-bit remainder. */
+#define UDIVMOD_NAME __lwmod
+#define UDIVMOD_TYPE unsigned int
+#define UDIVMOD_BITS 16
+#define UDIVMOD_TOP 0x8000
+#define UDIVMOD_REMAINDER
+#include "udivmod.h"
