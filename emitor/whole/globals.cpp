@@ -56,6 +56,18 @@ bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
   return true;
 }
 
+// The object's whole initial value, zeros after the initialiser's end; message 712 when
+// the initialiser holds what cannot be written as bytes.
+bool object_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
+  if (!initial_bytes(s, bytes)) {
+    set_position_of_symbol(s);
+    message(712, s->line);
+    return false;
+  }
+  bytes.resize(object_size(s), 0);
+  return true;
+}
+
 void label_and_space(const cg_symbol *s, uint32_t size) {
   emit_global_decl(s);
   out_printf("%s:\n", s->name.c_str());
@@ -94,12 +106,7 @@ void emit_global_objects() {
     if (!placeable(s)) continue;
     const cg_psect *p = s->region->psects[PS_DATA], *values = s->region->psects[PS_IDATA];
     std::vector<uint8_t> bytes;
-    if (!initial_bytes(s, bytes)) {
-      set_position_of_symbol(s);
-      message(712, s->line);
-      continue;
-    }
-    bytes.resize(object_size(s), 0);
+    if (!object_bytes(s, bytes)) continue;
     set_output_data_psect(values);
     out_printf("\n;initializer for %s\n", symbol_c_name(s).c_str());
     for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
@@ -135,12 +142,7 @@ void emit_rom_constants() {
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) continue;
     std::vector<uint8_t> bytes;
-    if (!initial_bytes(s, bytes)) {
-      set_position_of_symbol(s);
-      message(712, s->line);
-      continue;
-    }
-    bytes.resize(object_size(s), 0);
+    if (!object_bytes(s, bytes)) continue;
     set_output_psect(PSK_STRINGS);
     if (!head) {
       emit_rom_table_head();
