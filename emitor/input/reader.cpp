@@ -17,6 +17,7 @@
 #include "hash.h"
 #include "library.h"
 #include "lppcode.h"
+#include "outfile.h"
 #include "settings.h"
 
 // ---- the byte source ----
@@ -938,12 +939,9 @@ void read_inputs(const std::vector<std::string> &names) {
       continue;
     }
     any = true;
-    FILE *f = fopen(name.c_str(), "r");
-    if (!f) {
-      reader_position_at(name);
-      message(140, "intermediate", name);
-      continue;
-    }
+    reader_position_at(name);
+    FILE *f = open_input_file(name, "intermediate", "r", 140);
+    if (!f) continue;
     ic_stream stream;
     stream.file = f;
     stream.name = name;
