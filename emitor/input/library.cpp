@@ -1,5 +1,7 @@
 #include "library.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -75,6 +77,15 @@ void read_directory(const std::string &path, std::vector<directory_module> &modu
   }
   if (!ok) message(300);
   for (size_t i = first; i < modules.size(); i++) modules[i].offset += directory + 4;
+  // A module that runs past the end of the file is refused with the library's rest.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode))
+    for (size_t i = first; i < modules.size(); i++)
+      if (static_cast<uint64_t>(modules[i].offset) + modules[i].length > static_cast<uint64_t>(st.st_size)) {
+        message(1572, modules[i].name, modules[i].length, static_cast<int64_t>(st.st_size));
+        modules.resize(i);
+        break;
+      }
   fclose(f);
 }
 
