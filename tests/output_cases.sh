@@ -30,12 +30,14 @@ printf 'int x = 1;\n' > a.h
 printf '#include "a.h"\nint f(int a) { return a + x; }\n' > a.c
 cp "$root/tests/crun/chips/Q14A.emitor" chip.args
 { premac -E1 a.c a.pre && parsel -E1 a.pre a.parsel && mnemor -E1 prog.as && romwrit -J prog.obj prog.hex &&
-  shelvor -E1 r prog.lib prog.obj; } >setup.log 2>&1 || { cat setup.log; echo "could not make the inputs"; exit 1; }
+  shelvor -E1 r prog.lib prog.obj && parsel -E1 -ca.crf a.pre /dev/null; } >setup.log 2>&1 || { cat setup.log; echo "could not make the inputs"; exit 1; }
 rm -f setup.log
 
-# program | command, with {in} for the input and {out} for the output | input file [| kept]
+# program | command, with {in} for the input and {out} for the output | input file
+#   [| kept [| stop status]]
 # "kept": a run whose input cannot be read still writes this output, by design (the code
 # generator's heads, the linker's map and symbol file), so there a new output may appear.
+# "stop status": the status of a program's fatal stops where it is not 1 (srcpager's 255).
 rows=(
   "premac|premac -E1 {in} {out}|a.c"
   "premac -L|premac -E1 -L{out} {in} out.pre|a.c"
@@ -55,6 +57,9 @@ rows=(
   "joinor|joinor -E1 -O{out} {in}|prog.obj"
   "joinor -M|joinor -E1 -M{out} -Oout.obj {in}|prog.obj|kept"
   "joinor -H|joinor -E1 -H{out} -Oout.obj {in}|prog.obj|kept"
+  "srcpager|srcpager {in} {out}|a.c||255"
+  "srcpager -h|srcpager -h {in} {out}|a.c||255"
+  "xindex|xindex -o{out} {in}|a.crf"
 )
 
 failures=0
@@ -78,7 +83,9 @@ run() {
   local status=$?
   after=$(fingerprint)
   local verdict=ok
-  if [ "$status" != "$want_status" ]; then verdict="status $status"; fi
+  if [ "$status" != "$want_status" ] && ! { [ "$want_status" = 1 ] && [ "$status" = "${stop_status:-1}" ]; }; then
+    verdict="status $status"
+  fi
   if [ -n "$want_msg" ] && ! grep -Eq "\(($want_msg)\)" err; then verdict="$verdict, no message $want_msg"; fi
   if [ "$want_status" != 0 ] && [ "$before" != "$after" ]; then verdict="$verdict, files changed"; fi
   if ls -A | grep -q '^\.'; then verdict="$verdict, temporary left"; rm -f .??*; fi
@@ -89,7 +96,7 @@ run() {
 
 printf '%-14s %-22s %-4s %-6s %s\n' program case stat msg verdict
 for row in "${rows[@]}"; do
-  IFS='|' read -r name command input kept <<<"$row"
+  IFS='|' read -r name command input kept stop_status <<<"$row"
   run "$name" "output is the input" "$input" "$input" 1 398 "$command"
   run "$name" "output ./input" "$input" "./$input" 1 398 "$command"
   ln -s "$input" link
