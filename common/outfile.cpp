@@ -85,7 +85,7 @@ int make_temp_beside(const std::string &target, mode_t mode, char *temp) {
 }
 
 // Opens the output; `to_stdout` makes standard output the stream.
-FILE *open_output(const std::string &path, const char *what, const char *mode, bool to_stdout) {
+FILE *open_output(const std::string &path, const char *what, const char *mode, bool to_stdout, int number) {
   static bool registered = false;
   if (!registered) atexit(remove_all_at_exit);
   registered = true;
@@ -128,7 +128,7 @@ FILE *open_output(const std::string &path, const char *what, const char *mode, b
   }
   if (!o->stream) {
     delete o;
-    report(141, what, path, err ? err : EIO);
+    report(number, what, path, err ? err : EIO);
     return nullptr;
   }
   o->next = open_outputs;
@@ -153,15 +153,15 @@ void refuse_outputs_that_are_inputs(const std::vector<std::string> &inputs, cons
       }
 }
 
-bool open_input_as_stdin(const std::string &path, const char *what) {
+bool open_input_as_stdin(const std::string &path, const char *what, int number) {
   struct stat st;
   bool ok = freopen(path.c_str(), "rb", stdin) != nullptr;
   if (ok && fstat(fileno(stdin), &st) == 0 && S_ISDIR(st.st_mode)) ok = false, errno = EISDIR;
-  if (!ok) report(141, what, path, errno);
+  if (!ok) report(number, what, path, errno);
   return ok;
 }
 
-FILE *open_input_file(const std::string &path, const char *what, const char *mode) {
+FILE *open_input_file(const std::string &path, const char *what, const char *mode, int number) {
   FILE *f = fopen(path.c_str(), mode);
   struct stat st;
   if (f && fstat(fileno(f), &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -169,16 +169,16 @@ FILE *open_input_file(const std::string &path, const char *what, const char *mod
     f = nullptr;
     errno = EISDIR;
   }
-  if (!f) report(141, what, path, errno);
+  if (!f) report(number, what, path, errno);
   return f;
 }
 
-FILE *open_output_file(const std::string &path, const char *what, const char *mode) {
-  return open_output(path, what, mode, false);
+FILE *open_output_file(const std::string &path, const char *what, const char *mode, int number) {
+  return open_output(path, what, mode, false, number);
 }
 
-bool open_output_as_stdout(const std::string &path, const char *what, const char *mode) {
-  return open_output(path, what, mode, true) != nullptr;
+bool open_output_as_stdout(const std::string &path, const char *what, const char *mode, int number) {
+  return open_output(path, what, mode, true, number) != nullptr;
 }
 
 namespace {

@@ -24,16 +24,17 @@
 void refuse_outputs_that_are_inputs(const std::vector<std::string> &inputs, const std::vector<std::string> &outputs);
 bool same_file(const std::string &a, const std::string &b);
 
-// Opens an input file; a folder fails with EISDIR. On failure: message 141 with `what`
-// ("input", "library", ...) and nullptr.
-FILE *open_input_file(const std::string &path, const char *what, const char *mode = "rb");
-bool open_input_as_stdin(const std::string &path, const char *what);
+// Opens an input file; a folder fails with EISDIR. On failure: message `number` (141, or
+// a program's own can't-open number) with `what` ("input", "library", ...) and nullptr.
+FILE *open_input_file(const std::string &path, const char *what, const char *mode = "rb", int number = 141);
+bool open_input_as_stdin(const std::string &path, const char *what, int number = 141);
 
-// Opens output `path` for writing as described above. On failure: message 141 with
-// `what` ("output", "listing", "map", ...) and nullptr; nothing is created or changed.
-FILE *open_output_file(const std::string &path, const char *what, const char *mode = "wb");
+// Opens output `path` for writing as described above. On failure: message `number` (141,
+// or a program's own can't-create number) with `what` ("output", "listing", "map", ...)
+// and nullptr; nothing is created or changed.
+FILE *open_output_file(const std::string &path, const char *what, const char *mode = "wb", int number = 141);
 // The same with standard output as the stream (for programs that write through stdout).
-bool open_output_as_stdout(const std::string &path, const char *what, const char *mode = "wb");
+bool open_output_as_stdout(const std::string &path, const char *what, const char *mode = "wb", int number = 141);
 
 // Flushes and closes an output and puts it in place. False, with a message naming the
 // file, when a write, the close or the rename failed; the old file is then unchanged.

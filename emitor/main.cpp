@@ -22,6 +22,7 @@
 #include "asmhead.h"
 #include "getargs.h"
 #include "html.h"
+#include "outfile.h"
 #include "program.h"
 #include "reader.h"
 #include "regions.h"
@@ -47,7 +48,10 @@ void assert_failed(const char *expression, const char *file, int line) {
 
 namespace {
 
-void sigint_handler(int) { _exit(151); }
+void sigint_handler(int) {
+  remove_output_temps_now();
+  _exit(151);
+}
 
 void install_interrupt_handler() {
   struct sigaction old {};
@@ -55,16 +59,15 @@ void install_interrupt_handler() {
   signal(SIGINT, sigint_handler);
 }
 
-// Without -A: the first positional argument is the input, the second the output.
-// The output is opened even when the input cannot be, so the head goes where it was asked.
-bool open_positional(int argc, char **argv, int first) {
-  bool ok = true;
-  if (first < argc && !freopen(argv[first], "r", stdin)) {
-    message(141, "input", argv[first]);
-    ok = false;
-  }
-  if (first + 1 < argc && !freopen(argv[first + 1], "w", stdout)) message(378, "output", argv[first + 1]);
-  return ok;
+// Without -A: the first positional argument is the input, the second the output; with
+// -A every positional argument is an input. The outputs are opened even when an input
+// cannot be, so the heads go where they were asked.
+bool open_files(int argc, char **argv, int first) {
+  std::vector<std::string> inputs(argv + first, argv + argc);
+  std::string assembly = asm_output_mode ? asm_output_name : first + 1 < argc ? argv[first + 1] : "";
+  if (!asm_output_mode && inputs.size() > 1) inputs.resize(1);
+  open_output_files(inputs, assembly);
+  return asm_output_mode || first >= argc || open_input_as_stdin(argv[first], "input");
 }
 
 }  // namespace
@@ -81,7 +84,7 @@ int main(int argc, char **argv) {
   if (printf_scan_mode) annotate_asm = false;
   if (opt_level == 0) opt_level = 1;
   register_reader_position();
-  bool input_ok = asm_output_mode || open_positional(argc, argv, first);
+  bool input_ok = open_files(argc, argv, first);
   if (html_page) {
     html_anchor("CGEN");
     html_command_line(argv, argc, "Code generator");
@@ -89,9 +92,6 @@ int main(int argc, char **argv) {
   if (!printf_scan_mode) {
     emit_asm_head();
     write_sdb_header();
-  } else if (sdb_stream) {
-    fclose(sdb_stream);
-    sdb_stream = nullptr;
   }
   mark_runtime_helpers();
   apply_float_sizes();
@@ -110,7 +110,6 @@ int main(int argc, char **argv) {
     else emit_file_end();
   }
   if (html_page) html_close();
-  if (sdb_stream) fclose(sdb_stream);
-  if (fclose(stdout) != 0) message(739);
-  return have_errors() ? 1 : 0;
+  bool written = close_output_files_of_run();
+  return written && !have_errors() ? 0 : 1;
 }

@@ -7,19 +7,21 @@
 #   fuzz/run_all.sh [seconds per target [build folder [targets...]]]
 #
 # for example "fuzz/run_all.sh 20" (the CI run) or "fuzz/run_all.sh 600 build-fuzz mnemor dump".
+# FUZZ_JOBS sets the jobs of the build (default 8).
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel mnemor dump shelvor romwrit blendor)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
 for t in "${targets[@]}"; do fuzzers+=("${t}_fuzz"); done
 # The programs themselves make the seed objects, libraries and images.
-cmake --build "$build" -j8 --target "${fuzzers[@]}" qelc_data premac parsel mnemor shelvor romwrit >/dev/null || exit 1
+cmake --build "$build" -j"${FUZZ_JOBS:-8}" --target "${fuzzers[@]}" qelc_data premac parsel mnemor shelvor romwrit \
+  >/dev/null || exit 1
 
 work=$build/fuzz
 bin=$build/bin
@@ -40,14 +42,24 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
               gcc -E -I"$root/parsel/tests/e2e/corpus" "$f" > "$dir/$((n++)).pre" 2>/dev/null; done ;;
     mnemor) for f in "$root"/*/tests/*/*.as "$root"/*/tests/e2e/*/*.as; do
               [ -f "$f" ] && cp "$f" "$dir/$((n++)).as"; done ;;
-    dump|shelvor|romwrit|blendor)
+    emitor) # Intermediate files of the cases and of the parser run on its cases' sources, and
+            # a library of each case's files.
+            for f in $(find "$root" -path "$build" -prune -o -path '*/tests/*' -name '*.parsel' -print); do
+              cp "$f" "$dir/$((n++)).parsel"; done
+            for f in "$root"/parsel/tests/e2e/*/*.pre; do
+              "$bin/parsel" -E1 "$f" "$dir/$((n++)).parsel" >/dev/null 2>&1 || rm -f "$dir/$((n - 1)).parsel"; done
+            for d in "$root"/*/tests/e2e/*/; do
+              ls "$d"*.parsel >/dev/null 2>&1 || continue
+              "$bin/shelvor" r "$dir/$((n++)).lpp" "$d"*.parsel >/dev/null 2>&1
+            done ;;
+    dump|shelvor|romwrit|blendor|joinor)
       for f in "$root"/*/tests/*/*.as "$root"/*/tests/e2e/*/*.as; do
         [ -f "$f" ] || continue
         "$bin/mnemor" -E1 "$f" -o"$m/$n.obj" >/dev/null 2>&1 && n=$((n + 1))
       done
       case $1 in
         dump|romwrit) cp "$m"/*.obj "$dir"/ ;;
-        shelvor) for o in "$m"/*.obj; do "$bin/shelvor" r "$dir/$(basename "$o" .obj).lib" "$o" >/dev/null 2>&1; done
+        shelvor|joinor) for o in "$m"/*.obj; do "$bin/shelvor" r "$dir/$(basename "$o" .obj).lib" "$o" >/dev/null 2>&1; done
                  cp "$m"/*.obj "$dir"/ ;;
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
@@ -61,6 +73,7 @@ dictionary() {
   case $1 in
     premac) echo "$root/premac/fuzz/premac.dict" ;;
     parsel) echo "$root/parsel/fuzz/c.dict" ;;
+    emitor) echo "$root/emitor/fuzz/ic.dict" ;;
     mnemor) echo "$root/mnemor/fuzz/asm.dict" ;;
     blendor) echo "$root/blendor/fuzz/hex.dict" ;;
   esac
@@ -72,7 +85,7 @@ for t in "${targets[@]}"; do
   mkdir -p "$work/corpus/$t" "$work/crashes/$t"
   dict=$(dictionary "$t")
   echo "== $t: $seconds s"
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 \
     "$work/${t}_fuzz" "$work/corpus/$t" "$seed_dir" ${dict:+-dict="$dict"} -max_total_time="$seconds" \
     -max_len=8192 -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -artifact_prefix="$work/crashes/$t/" \
     -print_final_stats=1 2>"$work/$t.log"

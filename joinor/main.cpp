@@ -4,8 +4,6 @@
 //   joinor [options] <objects and libraries>
 //
 // Every input is read three times (passes 0, 1 and 2); see passes.h.
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +13,7 @@
 #include "mapfile.h"
 #include "options.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "output.h"
 #include "passes.h"
 #include "placement.h"
@@ -27,7 +26,7 @@
 const char *const component_word = "linker";
 
 void exit_program(int status) {
-  if (status != 0) discard_output();
+  if (status != 0) discard_output_files();  // a failed run changes none of the user's files
   fflush(stdout);
   fflush(stderr);
   exit(status);
@@ -35,27 +34,15 @@ void exit_program(int status) {
 
 namespace {
 
-bool same_file(const std::string &a, const std::string &b) {
-  if (absolute_path(a) == absolute_path(b)) return true;
-  struct stat sa, sb;
-  return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // No output may be created (and so truncated) before it is known not to be an input.
 void check_outputs_are_not_inputs() {
-  std::vector<std::string> outputs = {opt.output};
-  for (const std::string *o : {&opt.map_file, &opt.sym_file, &opt.html_file})
-    if (!o->empty()) outputs.push_back(*o);
-  for (const link_input &in : inputs)
-    for (const std::string &o : outputs)
-      if (same_file(in.name, o)) {
-        message(398, in.name);
-        exit_program(1);
-      }
+  std::vector<std::string> names;
+  for (const link_input &in : inputs) names.push_back(in.name);
+  refuse_outputs_that_are_inputs(names, {opt.output, opt.map_file, opt.sym_file, opt.html_file});
 }
 
 void open_outputs() {
-  if (!opt.map_file.empty() && !freopen(opt.map_file.c_str(), "w", stdout)) message(378, "map", opt.map_file);
+  if (!opt.map_file.empty() && !open_output_as_stdout(opt.map_file, "map", "w", 378)) exit_program(1);
   open_output();
   open_symbol_file();
 }
@@ -94,5 +81,10 @@ int main(int argc, char **argv) {
   run_passes();
 
   if (!opt.html_file.empty()) html_close();
-  exit_program(have_errors() ? 1 : 0);
+  // A failed link keeps its map and symbol file but writes no linked object; the files
+  // are put in place together, once each was written whole.
+  if (have_errors()) drop_output();
+  bool written = close_open_output_files();
+  if (opt.map && opt.map_file.empty()) written = close_output_file(stdout) && written;
+  return written && !have_errors() ? 0 : 1;
 }

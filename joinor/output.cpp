@@ -5,6 +5,7 @@
 #include "alert.h"
 #include "callgraph.h"
 #include "options.h"
+#include "outfile.h"
 #include "placement.h"
 #include "psect.h"
 #include "records.h"
@@ -13,7 +14,6 @@
 namespace {
 
 FILE *out = nullptr;
-bool created = false;
 object_record buffer;  // type 0: no type current
 bool write_failed = false;
 bool have_start = false, have_segstart = false;
@@ -59,12 +59,8 @@ std::string output_psect_name(link_symbol *psect) {
 
 void open_output() {
   static char file_buffer[0x7000];
-  out = fopen(opt.output.c_str(), "wb");
-  if (!out) {
-    message(378, "output", opt.output);
-    return;
-  }
-  created = true;
+  out = open_output_file(opt.output, "output", "wb", 378);
+  if (!out) return;
   setvbuf(out, file_buffer, _IOFBF, sizeof file_buffer);
 }
 
@@ -173,13 +169,9 @@ void finish_output() {
     output_record(encode_record({REC_START, obj_start{0, ""}}, records.map));
   }
   if (!opt.binary) output_record(encode_record({REC_END, obj_end{0}}, records.map));
-  if (out && fclose(out) != 0 && !write_failed) message(413, opt.output);
-  out = nullptr;
 }
 
-void discard_output() {
-  if (out) fclose(out);
+void drop_output() {
+  if (out) discard_output_file(out);
   out = nullptr;
-  if (created) remove(opt.output.c_str());
-  created = false;
 }

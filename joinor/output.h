@@ -10,7 +10,8 @@
 #include "objformat.h"
 #include "symtab.h"
 
-// Start-up: creates the output (message 378 with "output" when it cannot be).
+// Start-up: opens the output beside its target (message 378 with "output" when it cannot
+// be); it is put in place by close_output.
 void open_output();
 // Makes room for n more data bytes of the given type, flushing the buffer first when its
 // type differs or they would not fit within 509 bytes; then appends them.
@@ -35,7 +36,9 @@ void output_signatures_and_segments();
 void start_pass2(const object_record &r);
 void segstart_pass2(const object_record &r);
 
-// End of pass 2: the START record when there was none, the END record; the file is closed.
+// End of pass 2: the START record when there was none, the END record.
 void finish_output();
-// A failed link leaves no linked object behind.
-void discard_output();
+// A failed link leaves no linked object behind: the object is dropped and the old file
+// stays. (A linked object that was written whole is put in place with the run's other
+// outputs.)
+void drop_output();

@@ -8,6 +8,7 @@
 #include "library.h"
 #include "mapfile.h"
 #include "options.h"
+#include "outfile.h"
 #include "output.h"
 #include "placement.h"
 #include "psect.h"
@@ -57,7 +58,6 @@ void end_of_pass2(const object_record &) {
   set_position("");
   finish_output();
   write_map_end();
-  close_symbol_file();
 }
 
 bool has_extension(const std::string &name, const char *lower, const char *upper) {
@@ -83,10 +83,9 @@ void read_input(int index) {
   link_input &in = inputs[static_cast<size_t>(index)];
   if (in.unreadable) return;
   set_position("");
-  FILE *f = fopen(in.name.c_str(), "rb");
+  // Reported once: the later passes pass over it in silence.
+  FILE *f = open_input_file(in.name, in.library ? "library" : "object");
   if (!f) {
-    // Reported once: the later passes pass over it in silence.
-    message(141, in.library ? "library" : "object", in.name);
     in.unreadable = true;
     return;
   }

@@ -177,7 +177,7 @@ void psect_pass0(const object_record &r) {
   field_reader f(r.data, records.map);
   uint16_t flags = f.u16();
   std::string name = f.name();
-  if (f.bad || f.more()) return malformed_record(r);
+  if (f.bad || f.more() || (flags & NS_MASK)) return malformed_record(r);
   if (!(flags & PSECT_GLOBAL)) {
     link_lookup_symbol(name, NS_LOCAL_PSECT | flags);
     return;

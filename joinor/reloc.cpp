@@ -5,6 +5,7 @@
 
 #include "alert.h"
 #include "options.h"
+#include "outfile.h"
 #include "output.h"
 #include "passes.h"
 #include "psect.h"
@@ -517,7 +518,7 @@ void write_fixup(FILE *out, const obj_listfixup &f) {
   }
 }
 
-void rewrite_listing(FILE *in, FILE *out, const std::string &listing) {
+void rewrite_listing(FILE *in, FILE *out) {
   static char buffer[0x7000];
   setvbuf(out, buffer, _IOFBF, sizeof buffer);
   object_record r;
@@ -537,7 +538,15 @@ void rewrite_listing(FILE *in, FILE *out, const std::string &listing) {
       write_fixup(out, std::get<obj_listfixup>(d.body));
     }
   }
-  if (fclose(out) != 0) message(413, listing);
+  close_output_file(out);
+}
+
+// A listing that would replace one of the link's inputs or its own list-side file.
+bool listing_is_an_input(const std::string &listing, const std::string &side) {
+  if (same_file(listing, side)) return true;
+  for (const link_input &in : inputs)
+    if (same_file(listing, in.name)) return true;
+  return false;
 }
 
 }  // namespace
@@ -556,13 +565,14 @@ void listreloc_pass2(const object_record &r) {
     in = fopen(side.c_str(), "rb");
   }
   if (!in) return (void)message(524, l.list_side);
-  FILE *out = fopen(listing.c_str(), "w");
-  if (!out) {
+  if (listing_is_an_input(listing, side)) {
     fclose(in);
     return (void)message(524, listing);
   }
+  FILE *out = open_output_file(listing, "listing", "w");
+  if (!out) return (void)fclose(in);
   int record_number = records.record_number;
-  rewrite_listing(in, out, listing);
+  rewrite_listing(in, out);
   fclose(in);
   records.record_number = record_number;
 }

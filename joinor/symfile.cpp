@@ -5,6 +5,7 @@
 #include "alert.h"
 #include "avmap.h"
 #include "options.h"
+#include "outfile.h"
 #include "output.h"
 #include "psect.h"
 #include "records.h"
@@ -77,13 +78,7 @@ void output_symbol(const std::string &name, uint32_t address, int kind, link_sym
 
 void open_symbol_file() {
   if (opt.sym_file.empty()) return;
-  sym_file = fopen(opt.sym_file.c_str(), "w");
-  if (!sym_file) message(378, "sym", opt.sym_file);
-}
-
-void close_symbol_file() {
-  if (sym_file && fclose(sym_file) != 0) message(413, opt.sym_file);
-  sym_file = nullptr;
+  sym_file = open_output_file(opt.sym_file, "sym", "w", 378);
 }
 
 void write_symbol(const std::string &name, uint32_t value, int kind, link_symbol *psect, bool global) {

@@ -7,9 +7,9 @@
 
 #include "symtab.h"
 
-// Start-up: creates the file (message 378 with "sym" when it cannot be).
+// Start-up: opens the file beside its target (message 378 with "sym" when it cannot be);
+// it is put in place with the run's other outputs at the end.
 void open_symbol_file();
-void close_symbol_file();
 // One symbol to the symbol file and to the output object. value is the final value in
 // units; psect is the symbol's psect (null or the absolute psect: an absolute symbol).
 void write_symbol(const std::string &name, uint32_t value, int kind, link_symbol *psect, bool global);

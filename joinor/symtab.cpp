@@ -113,7 +113,9 @@ bool read_sym_entries(const object_record &r, std::vector<sym_entry> &out) {
   while (f.more()) {
     sym_entry e;
     e.value = f.u32(), e.flags = f.u16(), e.psect = f.name(), e.name = f.name();
-    if (f.bad) {
+    // The name-space bits are the table's own: an entry that carries them would make a
+    // symbol of a psect, which may then lead back to itself.
+    if (f.bad || (e.flags & NS_MASK)) {
       malformed_record(r);
       return false;
     }

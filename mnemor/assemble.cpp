@@ -554,7 +554,12 @@ struct line_source {
   macro_def *recording = nullptr;
   std::string recording_name;
   int depth = 0;
+  // Lines that macro calls made in this pass: macros that call each other more than once
+  // a line would otherwise grow without end well within the nesting limit.
+  long expanded = 0;
 };
+// At most so many lines come from macro calls in one pass (message 1581).
+constexpr long MAX_EXPANDED_LINES = 200000;
 static line_source src;
 
 static void process_line(const std::string &raw);
@@ -564,6 +569,12 @@ static void expand_macro(const macro_def &m, const std::string &rest) {
     ASM_MESSAGE(1527);
     return;
   }
+  if (src.expanded + static_cast<long>(m.body.size()) > MAX_EXPANDED_LINES) {
+    if (src.expanded <= MAX_EXPANDED_LINES) ASM_MESSAGE(1581, MAX_EXPANDED_LINES);
+    src.expanded = MAX_EXPANDED_LINES + 1;
+    return;
+  }
+  src.expanded += static_cast<long>(m.body.size());
   std::vector<std::string> args = split_operands(rest);
   src.depth++;
   for (const std::string &body : m.body) {

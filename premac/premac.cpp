@@ -503,6 +503,7 @@ int premac_main(int argc, char **argv) {
   if (!main_name_given) main_input_name = input_path;
   if (list_only && !list_stream && list_name.empty()) list_stream = stdout;
 
+  if (include_names) hash_free(include_names);  // a run again in one process (the fuzz target)
   include_names = hash_new(237, hash_include_name, string_compare);
   push_file_stream(input, main_input_name);
   html_report_table();

@@ -6,8 +6,6 @@
 // Each line is preceded by its number; tabs are expanded to stops every n columns,
 // counted from the first character after the number. Without an input, standard input
 // is listed; without an output, the listing goes to standard output.
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -17,6 +15,7 @@
 
 #include "alert.h"
 #include "html.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
@@ -84,11 +83,6 @@ listing_options read_options(int argc, char **argv) {
     }
   }
   return o;
-}
-
-bool same_file(const char *a, const char *b) {
-  struct stat sa, sb;
-  return stat(a, &sa) == 0 && stat(b, &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 // Where the listing goes: the plain text stream or the HTML page.
@@ -166,8 +160,10 @@ void list_text(FILE *in, int tab_width, listing_sink &sink) {
 // is written, so that a failure ends the run with nothing made.
 FILE *open_output(const listing_options &o) {
   if (!o.output) return nullptr;
-  FILE *out = fopen(o.output, o.html ? "w" : "wb");
-  if (!out) stop_at_once(378, "output", o.output);
+  stop_status = -1;  // message 378 stops the run at once, with that status
+  FILE *out = open_output_file(o.output, "output", o.html ? "w" : "wb", 378);
+  if (!out) exit_program(-1);
+  stop_status = 0;
   return out;
 }
 
@@ -183,14 +179,11 @@ int main(int argc, char **argv) {
   listing_options o = read_options(argc, argv);
   if (o.input && o.output && same_file(o.input, o.output)) stop_at_once(398, o.input);
   FILE *in = stdin;
-  if (o.input && !(in = fopen(o.input, "rb"))) {
-    message(141, "input", o.input);
-    exit_program(1);
-  }
+  if (o.input && !(in = open_input_file(o.input, "input"))) exit_program(1);
   FILE *out = open_output(o);
   if (o.html) {
     // The page writer opens the page itself; standard output is the page without a name.
-    if (out) fclose(out);
+    if (out) discard_output_file(out);
     std::string title = o.input ? o.input : "standard input";
     html_open(o.output ? o.output : "/dev/stdout", "Listing of ", title.c_str(), "udf_styles.css");
     html_sink sink;
@@ -198,10 +191,13 @@ int main(int argc, char **argv) {
   } else {
     plain_sink sink(out ? out : stdout);
     list_text(in, o.tab_width, sink);
-    bool written = out ? !(ferror(out) | fclose(out)) : fflush(stdout) == 0 && !ferror(stdout);
-    if (!written) message(413, o.output ? o.output : "standard output");
-    // A listing cut short is not left behind as if it were whole.
-    if (o.output && (!written || ferror(in))) remove(o.output);
+    // A listing cut short is not put in place as if it were whole.
+    if (out && ferror(in))
+      discard_output_file(out);
+    else if (out)
+      close_output_file(out);
+    else if (fflush(stdout) != 0 || ferror(stdout))
+      message(413, "standard output");
   }
   if (ferror(in)) message(141, "input", o.input ? o.input : "standard input");
   exit_program(have_errors() ? 1 : 0);

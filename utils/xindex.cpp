@@ -7,8 +7,6 @@
 //
 // Input lines: "~<file>" makes the file current, "#<symbol> <line>" records a definition
 // and "<symbol> <line>" a use, at that line of the current file.
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -21,6 +19,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
@@ -292,11 +291,8 @@ void take_line(const std::string &text, reader_state &r) {
 
 // Lines of any length are read whole: nothing is cut and nothing overflows.
 void read_input(const std::string &path) {
-  FILE *f = fopen(path.c_str(), "r");
-  if (!f) {
-    message(141, "input", path);
-    return;
-  }
+  FILE *f = open_input_file(path, "input", "r");
+  if (!f) return;
   reader_state r;
   std::string line;
   for (int c;;) {
@@ -430,12 +426,6 @@ void write_listing(FILE *out) {
   w.finish();
 }
 
-bool same_file(const std::string &a, const std::string &b) {
-  struct stat sa, sb;
-  return !b.empty() && stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
-         sa.st_ino == sb.st_ino;
-}
-
 }  // namespace
 
 int main(int argc, char **argv) {
@@ -446,16 +436,16 @@ int main(int argc, char **argv) {
   }
   if (!opt.have_heading) opt.heading = opt.inputs.front();
   for (const std::string &input : opt.inputs) read_input(input);
-  // The output is made only once every input is read, and never over one of them.
-  for (const std::string &input : opt.inputs)
-    if (same_file(input, opt.output)) message(398, input), exit_program(1);
+  // The output is made only once every input is read, and never over one of them; an
+  // input that could not be read fails the run with no output made.
+  if (have_errors()) exit_program(1);
+  refuse_outputs_that_are_inputs(opt.inputs, {opt.output});
   FILE *out = stdout;
-  if (!opt.output.empty() && !(out = fopen(opt.output.c_str(), "w"))) {
-    message(141, "output", opt.output);
-    exit_program(1);
-  }
+  if (!opt.output.empty() && !(out = open_output_file(opt.output, "output", "w"))) exit_program(1);
   write_listing(out);
-  if (ferror(out) | (out == stdout ? fflush(out) : fclose(out)))
-    message(413, opt.output.empty() ? "standard output" : opt.output);
+  if (out != stdout)
+    close_output_file(out);
+  else if (ferror(out) | fflush(out))
+    message(413, "standard output");
   exit_program(have_errors() ? 1 : 0);
 }

@@ -71,6 +71,12 @@ void name_local(cg_symbol *s) {
 void declare_function(cg_symbol *s, bool defining, const function_context &context) {
   if (s->params.empty() && !defining) params_from_prototype(s);
   if (!defining) return;
+  // A definition inside another function's record block is out of place: its records
+  // would go to a function that has no body yet.
+  if (cur_function) {
+    message(714);
+    return;
+  }
   if (s->func) {
     message(237, s->name);
     return;

@@ -1,9 +1,13 @@
 #include "library.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 
 #include "alert.h"
+#include "osdep.h"
 #include "reader.h"
 #include "settings.h"
 #include "symbols.h"
@@ -21,6 +25,17 @@ struct directory_module {
 
 bool symbol_missing = false;
 
+// A library opened for reading; a folder cannot be opened. Message 140 on failure, except
+// in the printf run.
+FILE *open_library(const std::string &path) {
+  FILE *f = is_directory(path) ? (errno = EISDIR, nullptr) : fopen(path.c_str(), "rb");
+  if (!f) {
+    reader_position_at(path);
+    if (!printf_scan_mode) message(140, "library", path);
+  }
+  return f;
+}
+
 bool read_bytes(FILE *f, uint8_t *p, size_t n) { return fread(p, 1, n, f) == n; }
 
 bool read_name(FILE *f, std::string &name) {
@@ -33,11 +48,8 @@ bool read_name(FILE *f, std::string &name) {
 // The directory of one library; a short read is message 300 and keeps what was read.
 void read_directory(const std::string &path, std::vector<directory_module> &modules) {
   reader_position_at(path);
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    if (!printf_scan_mode) message(140, "library", path);
-    return;
-  }
+  FILE *f = open_library(path);
+  if (!f) return;
   size_t first = modules.size();
   long directory = 0, running = 0;
   uint8_t head[4];
@@ -65,6 +77,15 @@ void read_directory(const std::string &path, std::vector<directory_module> &modu
   }
   if (!ok) message(300);
   for (size_t i = first; i < modules.size(); i++) modules[i].offset += directory + 4;
+  // A module that runs past the end of the file is refused with the library's rest.
+  struct stat st;
+  if (fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode))
+    for (size_t i = first; i < modules.size(); i++)
+      if (static_cast<uint64_t>(modules[i].offset) + modules[i].length > static_cast<uint64_t>(st.st_size)) {
+        message(1572, modules[i].name, modules[i].length, static_cast<int64_t>(st.st_size));
+        modules.resize(i);
+        break;
+      }
   fclose(f);
 }
 
@@ -100,12 +121,8 @@ void pull_modules(const std::vector<std::string> &libraries) {
       if (!open || open_path != d.library) {
         if (open) fclose(open);
         open_path = d.library;
-        open = fopen(d.library.c_str(), "rb");
-        if (!open) {
-          reader_position_at(d.library);
-          if (!printf_scan_mode) message(140, "library", d.library);
-          continue;
-        }
+        open = open_library(d.library);
+        if (!open) continue;
       }
       if (fseek(open, d.offset, SEEK_SET) != 0) {
         message(300);

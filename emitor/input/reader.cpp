@@ -17,6 +17,7 @@
 #include "hash.h"
 #include "library.h"
 #include "lppcode.h"
+#include "outfile.h"
 #include "settings.h"
 
 // ---- the byte source ----
@@ -178,9 +179,31 @@ void offset_number(cg_node *n, operand_role role) {
   if (n->value > high) high = n->value;
 }
 
+// Trees are read at most as tall as the parser makes them, so that no walk over them can
+// run out of stack; a taller one is message 1576 and its record is skipped.
+constexpr int MAX_TREE_HEIGHT = 2000;
+bool sequence_too_deep = false;
+
+// Skips the rest of a record whose tree was too tall, up to its closing bracket, which is
+// left to be read.
+void skip_to_record_end() {
+  std::string token;
+  while (next_token(token))
+    if (token == "]") {
+      in->unget(']');
+      break;
+    }
+}
+
 // Reads the expression that begins with token into seq, in prefix order; false when the
-// input ended inside it. Records inside a sequence are read as records.
-bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_role role) {
+// input ended inside it or the tree is too tall (sequence_too_deep). Records inside a
+// sequence are read as records.
+bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_role role, int depth = 0) {
+  if (depth >= MAX_TREE_HEIGHT) {
+    if (!sequence_too_deep) message(1576, MAX_TREE_HEIGHT);
+    sequence_too_deep = true;
+    return false;
+  }
   for (;;) {
     int32_t op = find_operator(token.c_str());
     if (op == OP_REC_C || op == OP_REC_S || op == OP_REC_U || op == OP_REC_V || op == OP_ASM) {
@@ -220,21 +243,27 @@ bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_
   if (role == ROLE_CASES && n->op == OP_COMMA) right = ROLE_CASES;
   std::string next;
   if (!next_token(next)) return false;
-  if (!read_sequence_from(next, seq, left)) return false;
+  if (!read_sequence_from(next, seq, left, depth + 1)) return false;
   if (k == D_BINARY) {
     if (!next_token(next)) return false;
     // The default label ends the case list of a switch.
     if (right == ROLE_CASES && (isdigit(static_cast<unsigned char>(next[0])) || next[0] == '-'))
       right = ROLE_LABEL;
-    if (!read_sequence_from(next, seq, right)) return false;
+    if (!read_sequence_from(next, seq, right, depth + 1)) return false;
   }
   return true;
 }
 
+// A too tall tree leaves the record empty, its rest skipped.
 bool read_sequence(std::vector<cg_node *> &seq) {
   std::string token;
   if (!next_token(token)) return false;
-  return read_sequence_from(token, seq, ROLE_VALUE);
+  bool whole = read_sequence_from(token, seq, ROLE_VALUE);
+  if (!sequence_too_deep) return whole;
+  sequence_too_deep = false;
+  free_sequence(seq);
+  skip_to_record_end();
+  return true;
 }
 
 // The tree of a sequence, folded; the sequence's nodes are released.
@@ -731,6 +760,14 @@ std::vector<cg_node *> read_init_values() {
     }
     std::vector<cg_node *> seq;
     bool whole = read_sequence_from(token, seq, ROLE_VALUE);
+    if (sequence_too_deep) {
+      sequence_too_deep = false;
+      free_sequence(seq);
+      skip_to_record_end();
+      must_follow(']');
+      token = "]";
+      break;
+    }
     if (cg_node *t = sequence_tree(seq)) values.push_back(t);
     if (!whole) break;
   }
@@ -938,12 +975,9 @@ void read_inputs(const std::vector<std::string> &names) {
       continue;
     }
     any = true;
-    FILE *f = fopen(name.c_str(), "r");
-    if (!f) {
-      reader_position_at(name);
-      message(140, "intermediate", name);
-      continue;
-    }
+    reader_position_at(name);
+    FILE *f = open_input_file(name, "intermediate", "r", 140);
+    if (!f) continue;
     ic_stream stream;
     stream.file = f;
     stream.name = name;

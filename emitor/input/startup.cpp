@@ -5,17 +5,24 @@
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "alert.h"
 #include "hash.h"
 #include "html.h"
 #include "lists.h"
 #include "osdep.h"
+#include "outfile.h"
+#include "program.h"
 #include "registry.h"
 #include "settings.h"
 #include "symbols.h"
 
 namespace {
+
+// The outputs the options name; they are opened together once the inputs are known.
+std::string sdb_output_name;  // -D<file>
+std::string udf_output_name;  // --udf=<file>
 
 bool word_is(const char *a, const char *b) { return strcasecmp(a, b) == 0; }
 
@@ -61,8 +68,7 @@ void long_option(const char *arg) {
   if (prefix_is(name, "edf=")) {
     if (!open_msg_file(name + 4)) message_printf("Could not open error description file %s\n", name + 4);
   } else if (prefix_is(name, "udf=") || prefix_is(name, "UDF=")) {
-    html_open(name + 4, "Code generator information for ", name + 4, "udf_styles.css");
-    html_use_frames(3);
+    udf_output_name = name + 4;
     html_page = true;
   } else if (prefix_is(name, "msgdisable=")) {
     parse_warning_list(name + 11);
@@ -92,14 +98,12 @@ void assembly_option(const char *arg, int argc, char **argv, int i) {
   if (!*file && i + 1 < argc && argv[i + 1][0] == '-') return;
   if (!*file || strcmp(file, "-") == 0) return;
   asm_output_name = file;
-  if (!freopen(file, "w", stdout)) message(378, "output", file);
 }
 
 void debug_option(const char *arg) {
   line_directives = true;
-  if (!arg[2] || printf_scan_mode || sdb_stream) return;
-  sdb_stream = fopen(arg + 2, "w");
-  if (!sdb_stream) message(461, "symbol (SDB)", arg + 2);
+  if (!arg[2] || printf_scan_mode || !sdb_output_name.empty()) return;
+  sdb_output_name = arg + 2;
 }
 
 void error_option(const char *arg) {
@@ -237,6 +241,27 @@ int take_options(int argc, char **argv) {
     }
   }
   return i;
+}
+
+void open_output_files(const std::vector<std::string> &inputs, const std::string &assembly) {
+  refuse_outputs_that_are_inputs(inputs, {assembly, sdb_output_name, udf_output_name});
+  if (!assembly.empty() && !open_output_as_stdout(assembly, "output", "w", 378)) exit_program(1);
+  if (!sdb_output_name.empty()) {
+    sdb_stream = open_output_file(sdb_output_name, "symbol (SDB)", "w", 461);
+    if (!sdb_stream) exit_program(1);
+    // Named before -F: the printf run leaves it empty.
+    if (printf_scan_mode && !close_output_file(std::exchange(sdb_stream, nullptr))) exit_program(1);
+  }
+  if (!udf_output_name.empty()) {
+    html_open(udf_output_name.c_str(), "Code generator information for ", udf_output_name.c_str(), "udf_styles.css");
+    html_use_frames(3);
+  }
+}
+
+bool close_output_files_of_run() {
+  bool ok = close_output_files({stdout, sdb_stream});
+  sdb_stream = nullptr;
+  return ok;
 }
 
 void write_sdb_header() {

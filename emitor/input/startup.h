@@ -16,6 +16,15 @@ void set_global_flag(const char *text);
 // The optimisation letters of -O and -Z.
 void optimisation_letters(const char *text);
 
+// Opens the assembly file (`assembly`, "" for standard output as it is), the debug-symbol
+// file and the information page; an output that is one of `inputs` is refused (398), and
+// one that cannot be made stops the run (378, 461). The files are written beside their
+// targets and put in place at the close.
+void open_output_files(const std::vector<std::string> &inputs, const std::string &assembly);
+// Closes the assembly and debug-symbol files and puts them in place; false (a message
+// naming the file given) when a write or the close failed, and then neither is changed.
+bool close_output_files_of_run();
+
 // The debug-symbol file head: the flag names, the version and the chip.
 void write_sdb_header();
 // One line per function with printf usage, in symbol hash order.

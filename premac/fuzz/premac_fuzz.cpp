@@ -16,10 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   FILE *saved = stdout;
   stdout = fopen("/dev/null", "w");
   if (!stdout) abort();
+  setvbuf(stdout, nullptr, _IONBF, 0);  // no buffer to be left behind by a run that unwinds
   int fd = fileno(stdout);
   fuzz::run({"premac", "-E1", "-I" + fuzz::scratch, source});
   // A run that unwinds out of the program leaves the stream open: its descriptor goes,
-  // or every input would keep one (the stream's memory is left, a few bytes a run).
+  // or every input would keep one (the stream itself is left, a few hundred bytes a run).
   if (fcntl(fd, F_GETFD) != -1) close(fd);
   stdout = saved;
   return 0;

@@ -1,0 +1,36 @@
+// libFuzzer target for joinor: each input is an object or, when its first byte is odd, an
+// object library, linked with a map and a symbol file. The linker keeps its state from run
+// to run, so every input runs in a fresh child process (forked.h). The first byte also
+// chooses the chip's placement options, a relocatable link, a binary image, relocations
+// kept and a symbol-only link.
+#include <fstream>
+
+#include "forked.h"
+
+namespace {
+
+std::vector<std::string> link_args;  // the Q14A placement options
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***) {
+  fuzz::init_forked("joinor");
+  std::ifstream link(QELC_SOURCE_DIR "/tests/sim/link/Q14A");
+  for (std::string word; link >> word;) link_args.push_back(word);
+  if (link_args.empty()) abort();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+  uint8_t bits = size ? data[0] : 0;
+  std::vector<std::string> args = {"joinor", "-E1", "-J1000", "-M/dev/null", "-H/dev/null", "-O/dev/null"};
+  if (bits & 2) args.insert(args.end(), link_args.begin(), link_args.end());
+  if (bits & 4) args.push_back("-R");
+  if (bits & 8) args.push_back("-C0");
+  if (bits & 16) args.push_back("-L");
+  if (bits & 32) args.push_back("-F");
+  if (bits & 64) args.push_back("-Ns");
+  args.push_back(fuzz::write_input(bits & 1 ? "in.lib" : "in.obj", data, size));
+  fuzz::run_forked(args);
+  return 0;
+}
