@@ -105,6 +105,7 @@ struct bank_lines_in_front {
 struct byte_state {
   int32_t offset = 0;
   int32_t divisor = 0;  // 0: none
+  int64_t size = 0;     // the selected operand's size: an element named through its array scales by it
 };
 byte_state bs;
 
@@ -197,7 +198,7 @@ int64_t size_of(const cg_node *n) { return n ? node_size(n) : 0; }
 // Bytes of the operand that one selected unit covers: size / divisor, 1 without one.
 int64_t unit_scale(const cg_node *n) {
   if (!bs.divisor) return 1;
-  int64_t size = size_of(n);
+  int64_t size = bs.size ? bs.size : size_of(n);
   return size > bs.divisor ? size / bs.divisor : 1;
 }
 
@@ -645,6 +646,7 @@ void byte_select(cg_node *node, int entry, const char *&p) {
   uint32_t count = rule->result_count;
   uint32_t result = 0;
   if (n > 0) {
+    bs.size = size_of(o.node);
     if (count >= 2 && static_cast<uint32_t>(n) >= count) {
       int32_t per = n / static_cast<int32_t>(count);
       result = static_cast<uint32_t>(i / per);

@@ -166,23 +166,38 @@ uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const re
 }
 
 // Both operands, the cheaper first; a register shortage retries the other order. The
-// operand matched second must leave the first one's results alone.
+// operand matched second must leave the first one's results alone. When both orders
+// fail so, the first operand is matched again with its result kept out of the registers
+// the second one was short of (an array element copied to a temporary, say, so that the
+// other element can have FSR and W).
 uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const regset *avail_r, const regset *kept,
                   const regset *want_l, const regset *want_r) {
   bool left_first = n->left->choice.need < n->right->choice.need;
   uint8_t outcome = 0;
-  for (int round = 0; round < 2; round++, left_first = !left_first) {
+  const regset *short_of[2] = {nullptr, nullptr};
+  for (int round = 0; round < 4; round++, left_first = !left_first) {
     cg_node *a = left_first ? n->left : n->right, *b = left_first ? n->right : n->left;
     uint32_t ga = left_first ? rule.left_goal : rule.right_goal, gb = left_first ? rule.right_goal : rule.left_goal;
     const regset *aa = left_first ? avail_l : avail_r, *ab = left_first ? avail_r : avail_l;
     const regset *wa = left_first ? want_l : want_r, *wb = left_first ? want_r : want_l;
+    if (round >= 2) {
+      const regset *avoid = short_of[round - 2];
+      if (!avoid) continue;
+      wa = minus(bitset_is_empty(wa) ? aa : wa, avoid);
+      if (bitset_is_empty(wa)) continue;
+    }
     uint8_t first = label_child(a, ga, aa, kept, wa);
     if (first) {
       outcome |= first;
       if (!(first & MATCH_REGISTERS)) return outcome;
       continue;
     }
+    bitset *earlier = bitset_dup(ms.conflicts);
+    bitset_clear(ms.conflicts);
     uint8_t second = label_child(b, gb, minus(ab, a->regs[NODE_RESULTS]), plus(kept, a->regs[NODE_RESULTS]), wb);
+    if (round < 2 && (second & (MATCH_REGISTERS | MATCH_RESULT))) short_of[round] = regset_intern(ms.conflicts);
+    bitset_union(ms.conflicts, earlier);
+    bitset_free(earlier);
     if (!second) {
       n->choice.left_first = left_first;
       return 0;
@@ -256,8 +271,10 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
     add_conflicts(short_of);
     return MATCH_REGISTERS;
   }
-  if (rule.result_reg >= 1 && rule.result_reg <= CLASS_LAST && !bitset_intersects(reg_set(rule.result_reg), avail))
+  if (rule.result_reg >= 1 && rule.result_reg <= CLASS_LAST && !bitset_intersects(reg_set(rule.result_reg), avail)) {
+    add_conflicts(reg_set(rule.result_reg));
     return MATCH_RESULT;
+  }
   if (rule.rule_flags & RF_REACHABLE) {
     const regset *object = n->op == OP_ID && n->sym && n->sym->reg ? reg_set(n->sym->reg)
                            : n->ptr && n->ptr->regs                  ? n->ptr->regs
@@ -297,7 +314,11 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
     int32_t rr = static_cast<int32_t>(rule.result_reg);
     x = kind == RK_CHOSEN && !bitset_is_empty(wanted) ? choose_reg(avail_x, wanted, nullptr, rr, false)
                                                        : pick_reg(avail_x, rr);
-    if (!x) return pick_reg(avail, rr) ? MATCH_RESULT : MATCH_REGISTERS;
+    if (!x) {
+      if (pick_reg(avail, rr)) return MATCH_RESULT;
+      add_conflicts(reg_set(rr));
+      return MATCH_REGISTERS;
+    }
   }
   const regset *withheld = plus(hard_set(x), hard_set(y));
   const regset *avail_l = rule.rule_flags & RF_KEEP_LEFT ? avail : minus(avail, withheld);
@@ -306,7 +327,7 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   uint8_t base = n->choice.length;
   if (chain) {
     // the inner rules' code runs before this rule writes its registers
-    bits = label_tree(n, rule.op, avail, kept, wanted);
+    bits = label_tree(n, rule.op, avail, kept, want_l);
   } else {
     bool l = rule.left_goal != 0, rt = rule.right_goal != 0;
     if (l && rt) bits = label_two(n, rule, avail_l, avail_r, kept, want_l, want_r);
@@ -431,6 +452,10 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     bitset_assign(n->regs[NODE_DESTROYED], destroyed0);
     bitset_assign(n->regs[NODE_RESULTS], results0);
     uint8_t outcome = try_rule(n, r, avail, kept, wanted);
+    static const bool trace = getenv("QELC_TRACE_MATCH") != nullptr;  // every rule tried, for finding why none fits
+    if (trace)
+      fprintf(stderr, "%*s%s %s rule %s:%d -> %d\n", ms.depth, "", tree_text(n).substr(0, 40).c_str(),
+              goal_name(goal), cg_rule_origins[r].file, cg_rule_origins[r].line, outcome);
     if (outcome == 0) {
       matched = true;
       break;
