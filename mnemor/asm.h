@@ -71,6 +71,13 @@ struct field_use {
   int width = 0;
   int64_t low = 0, high = 0;  // the range a constant must lie in
   uint32_t pre_mask = 0;      // when not 0, only these bits of the value count
+  // A plain call or goto takes the page of its target from PCLATH (the STATUS page bits
+  // on QEL12), which the program set for the page it runs in: the target must lie on
+  // the instruction's own page. The value is the location of the instruction; the
+  // linker checks the target's page against it. Unset (UNDEFINED) for ljmp, fcall and
+  // every other field.
+  value page_of;
+  std::string page_target;  // the target as written, for the linker's message
 };
 struct insn_word {
   uint16_t bits = 0;

@@ -152,6 +152,25 @@ static void advance(int64_t units) {
   if (p.loc > p.size) p.size = p.loc;
 }
 
+// A relocation that patches nothing: the linker's range check that the target of a
+// plain call or goto lies on the page of the instruction (0 must not be below the two
+// page numbers XORed), reported under the target's name.
+static obj_reloc_entry page_check_entry(const field_use &target, const value &here) {
+  int shift = state().arch == ARCH_QEL12 ? 9 : 11;
+  value pages = combine('^', combine('>', target.v, value::constant(shift)), combine('>', here, value::constant(shift)));
+  expr_builder b(state().map);
+  b.named(EXPR_RANGE_NAME, target.page_target);
+  std::vector<uint8_t> right = encode_value(pages, state().map);
+  right.pop_back();  // its end operator
+  b.w.data.insert(b.w.data.end(), right.begin(), right.end());
+  b.constant(0);
+  b.op(EXPR_RANGE);
+  obj_reloc_entry e;
+  e.type = static_cast<uint8_t>(0xF0 | target.width);
+  e.expr = b.finish();
+  return e;
+}
+
 // Resolves the fields of one word: constants are checked and placed; relocatable values
 // become one relocation entry (simple when one field at bit 0 holds a base plus a small
 // constant, else complex over the bits that the relocatable fields cover).
@@ -200,6 +219,7 @@ static uint16_t resolve_word(const insn_word &w, int size_bits, std::vector<obj_
   }
   (void)size_bits;
   relocs.push_back(e);
+  if (f0.page_of.kind != value::UNDEFINED && moving.size() == 1) relocs.push_back(page_check_entry(f0, f0.page_of));
   return static_cast<uint16_t>(bits);
 }
 
