@@ -157,7 +157,10 @@ void out_lines_before_skip(const std::string &lines) {
   while (at < lines.size()) {
     size_t end = lines.find('\n', at);
     size_t next = end == std::string::npos ? lines.size() : end + 1;
-    emit_text_line(lines.substr(at, next - at) + (end == std::string::npos ? "\n" : ""));
+    std::string text = lines.substr(at, next - at) + (end == std::string::npos ? "\n" : ""), before;
+    // Bank selection: counted with the function's words; it needs no page selection.
+    if (in_function_code()) page_line(text, false, before);
+    emit_text_line(before + text);
     at = next;
   }
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -63,9 +64,11 @@ const char *const one_word[] = {
     "fcall", "ljmp", "clrc", "clrz", "setc", "setz", "skipc", "skipz", "skipnc", "skipnz", "dw", "db", "apbank"};
 
 bool is_one_word(const std::string &m) {
-  for (const char *w : one_word)
-    if (strcasecmp(w, m.c_str()) == 0) return true;
-  return false;
+  static const std::unordered_set<std::string> words(std::begin(one_word), std::end(one_word));
+  if (words.count(m)) return true;  // the usual lower-case spelling
+  std::string lower = m;
+  for (char &c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  return words.count(lower) != 0;
 }
 
 uint32_t line_words(const std::string &m) {
@@ -164,11 +167,10 @@ int own_group() { return page_group_of(ps.function); }
 // The line with its mnemonic and operand replaced.
 std::string rewritten(const std::string &line, const parsed_line &p, const std::string &mnemonic,
                       const std::string &operand) {
-  size_t m = line.find(p.mnemonic, p.label.empty() ? 0 : p.label.size() + 1);
-  std::string out = line.substr(0, m) + mnemonic;
-  if (p.operand_at) out += line.substr(m + p.mnemonic.size(), p.operand_at - m - p.mnemonic.size()) + operand +
-                           line.substr(p.operand_end);
-  else out += line.substr(m + p.mnemonic.size());
+  std::string out = line;
+  if (p.operand_at) out.replace(p.operand_at, p.operand_end - p.operand_at, operand);
+  size_t m = out.find(p.mnemonic, p.label.empty() ? 0 : p.label.size() + 1);
+  if (m != std::string::npos) out.replace(m, p.mnemonic.size(), mnemonic);
   return out;
 }
 
