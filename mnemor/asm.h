@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -163,6 +164,7 @@ struct asm_state {
   std::map<std::string, symbol> symbols;
   std::vector<std::string> symbol_order;  // first appearance
   std::vector<psect_info> psects;         // [0] is the absolute psect ""
+  std::unordered_map<std::string, size_t> psect_index;  // psects by name (find_psect keeps it)
   int cur = 0;
   std::map<std::string, macro_def> macros;
 

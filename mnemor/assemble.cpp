@@ -8,6 +8,9 @@
 #include <functional>
 #include <strings.h>
 
+#include <iterator>
+#include <unordered_set>
+
 #include "asm.h"
 #include "outfile.h"
 #include "registry.h"
@@ -64,9 +67,19 @@ std::vector<std::string> split_operands(const std::string &text) {
 
 psect_info &current_psect() { return state().psects[state().cur]; }
 
+// By the index of names: a program of many functions has thousands of psects, and a
+// search through all of them at every psect line made assembly quadratic.
 psect_info *find_psect(const std::string &name) {
-  for (psect_info &p : state().psects)
-    if (p.name == name) return &p;
+  asm_state &st = state();
+  for (int attempt = 0; attempt < 2; attempt++) {
+    if (attempt || st.psect_index.size() != st.psects.size()) {  // the list was replaced (a new pass)
+      st.psect_index.clear();
+      for (size_t i = 0; i < st.psects.size(); i++) st.psect_index.emplace(st.psects[i].name, i);
+    }
+    auto it = st.psect_index.find(name);
+    if (it == st.psect_index.end()) return nullptr;
+    if (it->second < st.psects.size() && st.psects[it->second].name == name) return &st.psects[it->second];
+  }
   return nullptr;
 }
 
@@ -363,6 +376,7 @@ static void directive_psect(const std::vector<std::string> &ops) {
     st.psects.emplace_back();
     p = &st.psects.back();
     p->name = ops[0];
+    st.psect_index[p->name] = st.psects.size() - 1;
   }
   if (ops.size() > 1) {
     psect_info given;
@@ -535,9 +549,8 @@ static bool is_directive_word(const std::string &w) {
   static const char *const words[] = {"psect", "global", "ds", "db", "fcf", "dabs", "signat", "fncall",
                                       "fnarg", "fnindir", "fnaddr", "fnsize", "fnroot", "fnconf", "file",
                                       "line", "opt", "processor", "end"};
-  for (const char *x : words)
-    if (strcasecmp(x, w.c_str()) == 0) return true;
-  return false;
+  static const std::unordered_set<std::string> set(std::begin(words), std::end(words));
+  return set.count(lower(w)) != 0;
 }
 
 static bool is_statement_word(const std::string &w) {

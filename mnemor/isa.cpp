@@ -5,6 +5,9 @@
 #include <cstring>
 #include <strings.h>
 
+#include <iterator>
+#include <unordered_set>
+
 #include "asm.h"
 
 namespace {
@@ -65,16 +68,20 @@ const insn_def insn_table[] = {
 
 const char *const pseudo_table[] = {"ljmp", "fcall", "pagesel", "banksel", "nop2"};
 
+// Every line asks for its first word: the tables are searched by hash, not in turn.
 const insn_def *find_insn(const std::string &m) {
-  for (const insn_def &d : insn_table)
-    if (strcasecmp(d.mnemonic, m.c_str()) == 0) return &d;
-  return nullptr;
+  static const std::unordered_map<std::string, const insn_def *> by_name = [] {
+    std::unordered_map<std::string, const insn_def *> t;
+    for (const insn_def &d : insn_table) t.emplace(d.mnemonic, &d);
+    return t;
+  }();
+  auto it = by_name.find(lower(m));
+  return it == by_name.end() ? nullptr : it->second;
 }
 
 bool is_pseudo(const std::string &m) {
-  for (const char *p : pseudo_table)
-    if (strcasecmp(p, m.c_str()) == 0) return true;
-  return false;
+  static const std::unordered_set<std::string> names(std::begin(pseudo_table), std::end(pseudo_table));
+  return names.count(lower(m)) != 0;
 }
 
 // Width of the file-register field and the position of d and b.

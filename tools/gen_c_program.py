@@ -2,14 +2,17 @@
 """Writes a generated C program of about the given number of lines, for the compile-speed
 figures of tools/compile_speed.sh.
 
-    gen_c_program.py <lines> [--seed N]
+    gen_c_program.py <lines> [--seed N] [--live N]
 
 The program is what firmware looks like: globals (bytes, words, longs, arrays), and
 many small functions with locals, loops, conditions, switches, expressions of every
 width and calls of the functions written before them. main calls every function that
 nothing else calls, so that every function is compiled to code (none is dropped as
-unused). A few thousand lines need more program memory than a chip holds: the script
-that times the build gives the driver a larger ROM."""
+unused). Each function has a comment before it and a prototype at the top, as a
+firmware source has. A few thousand lines need more program memory than a chip holds:
+the script that times the build gives the driver a larger ROM, and with --live N main
+calls only the first N functions, so that the others are read and checked but get no
+code (the compiler says so with warning 520 for each)."""
 import argparse
 import random
 
@@ -23,6 +26,7 @@ class Gen:
         self.arrays = [(f"a{i}", 16) for i in range(6)]
         self.functions = []  # (name, returns a value)
         self.called = set()
+        self.prototypes = []
 
     def head(self):
         out = ["/* A generated program (tools/gen_c_program.py): globals and many small functions. */"]
@@ -92,13 +96,16 @@ class Gen:
         name = f"step{i}"
         value = r.random() < 0.5
         locals_ = ["i", "t"]
-        out = [f"{'unsigned char' if value else 'void'} {name}(unsigned char x)", "{",
+        self.prototypes.append(f"{'unsigned char' if value else 'void'} {name}(unsigned char x);")
+        out = [f"/* {name}: one step of the generated work. */",
+               f"{'unsigned char' if value else 'void'} {name}(unsigned char x)", "{",
                "  unsigned char i, t;", "  t = x;"]
         for _ in range(r.randrange(3, 7)):
             out += ["  " + s for s in self.statement(locals_)]
         if value:
             out.append(f"  return t + {r.choice(self.bytes)};")
         out.append("}")
+        out.append("")
         self.functions.append((name, value))
         return out
 
@@ -107,16 +114,19 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("lines", type=int)
     ap.add_argument("--seed", type=int, default=1)
+    ap.add_argument("--live", type=int, default=0, help="functions that main reaches (0: all)")
     args = ap.parse_args()
     g = Gen(args.seed)
-    out = g.head()
+    head = g.head()
+    body = []
     i = 0
-    while len(out) < args.lines - 4 - len(g.functions) // 2:
-        out += g.function(i)
+    while len(head) + len(body) + len(g.prototypes) < args.lines - 4 - len(g.functions) // 2:
+        body += g.function(i)
         i += 1
-    out += ["void main(void)", "{"]
-    for name, value in g.functions:
-        if name not in g.called:
+    live = g.functions[:args.live] if args.live else g.functions
+    out = head + g.prototypes + body + ["void main(void)", "{"]
+    for name, value in live:
+        if name not in g.called or args.live:
             out.append(f"  {name}({g.r.randrange(256)});")
     out += ["  for (;;) ;", "}"]
     print("\n".join(out))
