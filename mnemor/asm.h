@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -71,6 +72,13 @@ struct field_use {
   int width = 0;
   int64_t low = 0, high = 0;  // the range a constant must lie in
   uint32_t pre_mask = 0;      // when not 0, only these bits of the value count
+  // A plain call or goto takes the page of its target from PCLATH (the STATUS page bits
+  // on QEL12), which the program set for the page it runs in: the target must lie on
+  // the instruction's own page. The value is the location of the instruction; the
+  // linker checks the target's page against it. Unset (UNDEFINED) for ljmp, fcall and
+  // every other field.
+  value page_of;
+  std::string page_target;  // the target as written, for the linker's message
 };
 struct insn_word {
   uint16_t bits = 0;
@@ -156,6 +164,7 @@ struct asm_state {
   std::map<std::string, symbol> symbols;
   std::vector<std::string> symbol_order;  // first appearance
   std::vector<psect_info> psects;         // [0] is the absolute psect ""
+  std::unordered_map<std::string, size_t> psect_index;  // psects by name (find_psect keeps it)
   int cur = 0;
   std::map<std::string, macro_def> macros;
 

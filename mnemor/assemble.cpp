@@ -8,6 +8,9 @@
 #include <functional>
 #include <strings.h>
 
+#include <iterator>
+#include <unordered_set>
+
 #include "asm.h"
 #include "outfile.h"
 #include "registry.h"
@@ -64,9 +67,19 @@ std::vector<std::string> split_operands(const std::string &text) {
 
 psect_info &current_psect() { return state().psects[state().cur]; }
 
+// By the index of names: a program of many functions has thousands of psects, and a
+// search through all of them at every psect line made assembly quadratic.
 psect_info *find_psect(const std::string &name) {
-  for (psect_info &p : state().psects)
-    if (p.name == name) return &p;
+  asm_state &st = state();
+  for (int attempt = 0; attempt < 2; attempt++) {
+    if (attempt || st.psect_index.size() != st.psects.size()) {  // the list was replaced (a new pass)
+      st.psect_index.clear();
+      for (size_t i = 0; i < st.psects.size(); i++) st.psect_index.emplace(st.psects[i].name, i);
+    }
+    auto it = st.psect_index.find(name);
+    if (it == st.psect_index.end()) return nullptr;
+    if (it->second < st.psects.size() && st.psects[it->second].name == name) return &st.psects[it->second];
+  }
   return nullptr;
 }
 
@@ -152,6 +165,25 @@ static void advance(int64_t units) {
   if (p.loc > p.size) p.size = p.loc;
 }
 
+// A relocation that patches nothing: the linker's range check that the target of a
+// plain call or goto lies on the page of the instruction (0 must not be below the two
+// page numbers XORed), reported under the target's name.
+static obj_reloc_entry page_check_entry(const field_use &target, const value &here) {
+  int shift = state().arch == ARCH_QEL12 ? 9 : 11;
+  value pages = combine('^', combine('>', target.v, value::constant(shift)), combine('>', here, value::constant(shift)));
+  expr_builder b(state().map);
+  b.named(EXPR_RANGE_NAME, target.page_target);
+  std::vector<uint8_t> right = encode_value(pages, state().map);
+  right.pop_back();  // its end operator
+  b.w.data.insert(b.w.data.end(), right.begin(), right.end());
+  b.constant(0);
+  b.op(EXPR_RANGE);
+  obj_reloc_entry e;
+  e.type = static_cast<uint8_t>(0xF0 | target.width);
+  e.expr = b.finish();
+  return e;
+}
+
 // Resolves the fields of one word: constants are checked and placed; relocatable values
 // become one relocation entry (simple when one field at bit 0 holds a base plus a small
 // constant, else complex over the bits that the relocatable fields cover).
@@ -200,6 +232,7 @@ static uint16_t resolve_word(const insn_word &w, int size_bits, std::vector<obj_
   }
   (void)size_bits;
   relocs.push_back(e);
+  if (f0.page_of.kind != value::UNDEFINED && moving.size() == 1) relocs.push_back(page_check_entry(f0, f0.page_of));
   return static_cast<uint16_t>(bits);
 }
 
@@ -343,6 +376,7 @@ static void directive_psect(const std::vector<std::string> &ops) {
     st.psects.emplace_back();
     p = &st.psects.back();
     p->name = ops[0];
+    st.psect_index[p->name] = st.psects.size() - 1;
   }
   if (ops.size() > 1) {
     psect_info given;
@@ -515,9 +549,8 @@ static bool is_directive_word(const std::string &w) {
   static const char *const words[] = {"psect", "global", "ds", "db", "fcf", "dabs", "signat", "fncall",
                                       "fnarg", "fnindir", "fnaddr", "fnsize", "fnroot", "fnconf", "file",
                                       "line", "opt", "processor", "end"};
-  for (const char *x : words)
-    if (strcasecmp(x, w.c_str()) == 0) return true;
-  return false;
+  static const std::unordered_set<std::string> set(std::begin(words), std::end(words));
+  return set.count(lower(w)) != 0;
 }
 
 static bool is_statement_word(const std::string &w) {

@@ -5,6 +5,9 @@
 #include <cstring>
 #include <strings.h>
 
+#include <iterator>
+#include <unordered_set>
+
 #include "asm.h"
 
 namespace {
@@ -65,16 +68,20 @@ const insn_def insn_table[] = {
 
 const char *const pseudo_table[] = {"ljmp", "fcall", "pagesel", "banksel", "nop2"};
 
+// Every line asks for its first word: the tables are searched by hash, not in turn.
 const insn_def *find_insn(const std::string &m) {
-  for (const insn_def &d : insn_table)
-    if (strcasecmp(d.mnemonic, m.c_str()) == 0) return &d;
-  return nullptr;
+  static const std::unordered_map<std::string, const insn_def *> by_name = [] {
+    std::unordered_map<std::string, const insn_def *> t;
+    for (const insn_def &d : insn_table) t.emplace(d.mnemonic, &d);
+    return t;
+  }();
+  auto it = by_name.find(lower(m));
+  return it == by_name.end() ? nullptr : it->second;
 }
 
 bool is_pseudo(const std::string &m) {
-  for (const char *p : pseudo_table)
-    if (strcasecmp(p, m.c_str()) == 0) return true;
-  return false;
+  static const std::unordered_set<std::string> names(std::begin(pseudo_table), std::end(pseudo_table));
+  return names.count(lower(m)) != 0;
 }
 
 // Width of the file-register field and the position of d and b.
@@ -203,6 +210,21 @@ field_use jump_field(const value &target, bool is_call) {
   return field(target, 0, 9, 0, 0x1FF, 0x1FF);
 }
 
+// Words per program page: the span of a call or goto.
+int page_shift() { return state().arch == ARCH_QEL12 ? 9 : 11; }
+
+// Whether the linker must check that a plain call or goto stays on its page: not on a
+// chip of one page, not for a constant target, and not for a target in the instruction's
+// own psect (a psect lies within one page). A target written with arithmetic beyond an
+// offset (stringtab&7FFh, say) is the writer's own page handling and is not checked.
+bool needs_page_check(const value &target) {
+  asm_state &st = state();
+  if (st.romsize <= (int64_t{1} << page_shift())) return false;
+  if (target.kind != value::SIMPLE) return false;
+  value here = location_value();
+  return !(here.kind == value::SIMPLE && target.base_is_psect && target.base == here.base);
+}
+
 void jump(const value &target, bool is_call, std::vector<insn_word> &out) {
   const insn_def *d = find_insn(is_call ? "call" : "goto");
   int op = state().arch == ARCH_QEL12 ? d->op12 : d->op14;
@@ -264,10 +286,16 @@ bool encode_form(const insn_def &d, int op, const std::vector<std::string> &ops,
       w.fields.push_back(field(operand_value(ops[0]), 0, 8, -128, 255));
       break;
     case F_CALL:
-    case F_GOTO:
+    case F_GOTO: {
       if (!count_ok(m, ops, 1, 1)) return false;
-      w.fields.push_back(jump_field(operand_value(ops[0]), d.f == F_CALL));
+      value target = operand_value(ops[0]);
+      w.fields.push_back(jump_field(target, d.f == F_CALL));
+      if (needs_page_check(target)) {
+        w.fields.back().page_of = location_value();
+        w.fields.back().page_target = trim(ops[0]);
+      }
       break;
+    }
     case F_TRIS:
       if (!count_ok(m, ops, 1, 1)) return false;
       w.fields.push_back(field(operand_value(ops[0]), 0, 3, 5, 7));

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <set>
 
+#include "paging.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -120,7 +121,19 @@ void release_held_skip() {
   emit_text_line(h);
 }
 
+// Lines of the code of the function being compiled (not its switch tables or the
+// 14-bit family's interrupt entry), which the page bookkeeping follows.
+bool in_function_code() {
+  if (!cur_function || !have_asked) return false;
+  if (asked.kind == PSK_INTENTRY) return cg_flags & CGF_QEL14E;
+  return asked.kind == PSK_TEXT || asked.kind == PSK_MAINTEXT || asked.kind == PSK_ABSTEXT;
+}
+
 void write_line() {
+  std::string before;
+  if (in_function_code()) page_line(line, !held_skip.empty(), before);
+  // Page selection that the line needs goes in front of the skip that guards it.
+  if (!before.empty()) emit_text_line(before);
   release_held_skip();
   if (is_skip_line(line)) held_skip.swap(line);
   else emit_text_line(line);
@@ -144,7 +157,10 @@ void out_lines_before_skip(const std::string &lines) {
   while (at < lines.size()) {
     size_t end = lines.find('\n', at);
     size_t next = end == std::string::npos ? lines.size() : end + 1;
-    emit_text_line(lines.substr(at, next - at) + (end == std::string::npos ? "\n" : ""));
+    std::string text = lines.substr(at, next - at) + (end == std::string::npos ? "\n" : ""), before;
+    // Bank selection: counted with the function's words; it needs no page selection.
+    if (in_function_code()) page_line(text, false, before);
+    emit_text_line(before + text);
     at = next;
   }
 }
@@ -206,8 +222,9 @@ void flush_psect(bool force) {
     sink_printf("psect\t%s\n", asked.name.c_str());
     return;
   }
-  if (asked.flags.empty()) sink_printf("psect\t%s\n", asked.name.c_str());
-  else sink_printf("psect\t%s,%s\n", asked.name.c_str(), asked.flags.c_str());
+  std::string flags = asked.flags + page_psect_flags(asked.kind, asked.name, cur_function);
+  if (flags.empty()) sink_printf("psect\t%s\n", asked.name.c_str());
+  else sink_printf("psect\t%s,%s\n", asked.name.c_str(), flags.c_str());
   sink_printf("global __p%s\n__p%s:\n", asked.name.c_str(), asked.name.c_str());
   if ((asked.kind == PSK_STRINGS || asked.kind == PSK_STRINGS12) && string_table_hook) string_table_hook();
 }

@@ -32,10 +32,20 @@ std::unordered_map<std::string, cg_symbol *> asm_names;
 std::map<uint32_t, cg_symbol *> absolute_functions;
 std::map<long, cg_symbol *> string_symbols;
 
+// The chains that a symbol was pushed onto at the head since they were last found to
+// hold no symbol of an inner scope: only these can hold symbols that closing a block
+// cuts (file-scope symbols of the declaration reader go to the tail).
+std::vector<uint32_t> scoped_chains;
+bool chain_scoped[SYMBOL_CHAINS];
+
 void push_head(cg_symbol *s) {
   uint32_t c = symbol_chain(s->key_name);
   s->hash_link = chains[c];
   chains[c] = s;
+  if (!chain_scoped[c]) {
+    chain_scoped[c] = true;
+    scoped_chains.push_back(c);
+  }
 }
 
 void push_tail(cg_symbol *s) {
@@ -161,14 +171,25 @@ cg_symbol *cg_enter_declared(cg_symbol *s) {
   return kept;
 }
 
+// Visits only the chains that may hold inner-scope symbols: walking every chain at
+// every closing brace made a large program's reading quadratic in its symbols.
 void cut_symbols_deeper(int32_t depth) {
-  for (cg_symbol *&head : chains) {
-    cg_symbol **p = &head;
+  size_t kept = 0;
+  for (uint32_t c : scoped_chains) {
+    bool inner = false;
+    cg_symbol **p = &chains[c];
     while (*p) {
-      if ((*p)->depth > depth) *p = (*p)->hash_link;
-      else p = &(*p)->hash_link;
+      if ((*p)->depth > depth) {
+        *p = (*p)->hash_link;
+        continue;
+      }
+      inner |= (*p)->depth > 0;
+      p = &(*p)->hash_link;
     }
+    if (inner) scoped_chains[kept++] = c;
+    else chain_scoped[c] = false;
   }
+  scoped_chains.resize(kept);
 }
 
 bool asm_name_in_use(const std::string &name) { return asm_names.count(name) != 0; }

@@ -11,6 +11,7 @@
 #include "lower.h"
 #include "matcher.h"
 #include "nodes.h"
+#include "paging.h"
 #include "reg.h"
 #include "symbols.h"
 #include "types.h"
@@ -91,6 +92,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   cur_function = f;
   reset_pseudo_regs();
   reset_expander();
+  page_function_begin(f);
   bool ok = true;
   emit_function_entry(f);
   for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);

@@ -154,6 +154,15 @@ void emit_rom_constants() {
   }
 }
 
+uint32_t rom_table_words() {
+  // The enhanced family reads the tables as data: they need no page of their own.
+  if (chip_params.family != FAMILY_QEL14) return 0;
+  uint32_t words = 0;
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (!(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) words += object_size(s);
+  return words ? words + 2 : 0;  // and the access routine
+}
+
 std::vector<data_psect> psects_to_clear() { return cleared; }
 std::vector<data_psect> psects_to_initialise() { return initialised; }
 

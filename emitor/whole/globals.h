@@ -27,3 +27,6 @@ void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<d
 // The constant objects as tables in program memory, with the routine that reads them on
 // the 14-bit family (the enhanced family reads them through FSR0).
 void emit_rom_constants();
+// Program words of the constant tables that emit_rom_constants writes on the 14-bit
+// family (0 on the others and without tables).
+uint32_t rom_table_words();

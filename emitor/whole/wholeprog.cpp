@@ -15,6 +15,7 @@
 #include "expand.h"
 #include "funcpass.h"
 #include "lower.h"
+#include "paging.h"
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "matcher.h"
@@ -86,6 +87,7 @@ void rewrite_all_functions() {
 
 void whole_program() {
   if (printf_scan_mode) return;
+  reset_paging();
   install_statement_writer();
   install_switch_writer();
   reserve_temporaries();
@@ -110,6 +112,7 @@ void whole_program() {
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
+  assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
   write_sdb_objects();
   if (have_errors()) return;

@@ -9,6 +9,7 @@
 # The host build renames main, replaces that final loop by a return and prints each
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
 # those low bytes do not depend on the width of the host's int.
+# With QELC_KEEP_HEX=<file> the target's image is copied there.
 # Optional: "/* sim: <qelsim options> */" adds options to the target's run (interrupts
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
 # the target's run changes (an interrupt function's counters), checked against the values.
@@ -56,6 +57,8 @@ export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' 
 # The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
 qelc --chip="$chip" --output=-ncof -Emessages.txt prog.c > build.log 2>&1 ||
   { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+# A caller that checks the image as well names where to keep it.
+[ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done

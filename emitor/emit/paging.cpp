@@ -1,0 +1,358 @@
+#include "paging.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <iterator>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "asmout.h"
+#include "flags.h"
+#include "settings.h"
+#include "symbols.h"
+
+namespace {
+
+constexpr uint32_t PAGE_WORDS = 2048;
+const char *const RESTORE = "\tpagesel\t$\n";
+
+// What the measuring pass learns of a function's code.
+struct measure {
+  uint32_t words = 0;                 // instruction words, page selection of fcall aside
+  uint32_t calls = 0;                 // call sites (fcall or call of a function)
+  uint32_t table_reads = 0;           // calls of stringtab
+  std::vector<std::string> callees;   // in the order of their first call
+};
+
+// The state of PCLATH's page bits at a point of a function's code.
+enum page_state { PAGE_OWN, PAGE_LOST, PAGE_DEAD };  // DEAD: no way to get here but a label
+
+struct paging_state {
+  std::unordered_map<const cg_symbol *, measure> measured;
+  std::unordered_map<std::string, const cg_symbol *> functions;  // by assembly name
+  std::unordered_map<const cg_symbol *, int> group_of;
+  std::vector<std::string> lead_psect;  // by group: the psect that the others name
+  int strings_group = -1;
+  bool grouped = false;
+  const cg_symbol *function = nullptr;  // whose code page_line sees
+  page_state state = PAGE_OWN;
+};
+paging_state ps;
+
+// Words of one page selection, and of one bank selection, on this chip.
+uint32_t page_select_words() {
+  if (chip_params.rom_size <= PAGE_WORDS) return 0;
+  if (chip_params.family == FAMILY_QEL14E) return 1;
+  if (chip_params.family != FAMILY_QEL14) return 0;  // the 12-bit family pages differently
+  return chip_params.rom_size > 2 * PAGE_WORDS ? 2 : 1;
+}
+
+uint32_t bank_select_words() {
+  if (chip_params.family == FAMILY_QEL14E) return 1;
+  return chip_params.banks > 2 ? 2 : chip_params.banks > 1 ? 1 : 0;
+}
+
+// The mnemonics and bit macros that make one program word each.
+const char *const one_word[] = {
+    "addwf", "andwf", "clrf", "clrw", "comf", "decf", "decfsz", "incf", "incfsz", "iorwf", "movf", "movwf", "nop",
+    "rlf", "rrf", "subwf", "swapf", "xorwf", "bcf", "bsf", "btfsc", "btfss", "addlw", "andlw", "call", "clrwdt", "goto",
+    "iorlw", "movlw", "retfie", "retlw", "return", "sleep", "sublw", "xorlw", "option", "tris", "addwfc", "subwfb",
+    "lslf", "lsrf", "asrf", "movlb", "movlp", "bra", "brw", "callw", "addfsr", "moviw", "movwi", "reset", "nop2",
+    "fcall", "ljmp", "clrc", "clrz", "setc", "setz", "skipc", "skipz", "skipnc", "skipnz", "dw", "db", "apbank"};
+
+bool is_one_word(const std::string &m) {
+  static const std::unordered_set<std::string> words(std::begin(one_word), std::end(one_word));
+  if (words.count(m)) return true;  // the usual lower-case spelling
+  std::string lower = m;
+  for (char &c : lower) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  return words.count(lower) != 0;
+}
+
+uint32_t line_words(const std::string &m) {
+  if (strcasecmp(m.c_str(), "pagesel") == 0) return page_select_words();
+  if (strcasecmp(m.c_str(), "banksel") == 0) return bank_select_words();
+  return is_one_word(m) ? 1 : 0;
+}
+
+// A line taken apart: an optional label at the start, the mnemonic, its operand (up to
+// a comment) and where the operand begins and ends in the line.
+struct parsed_line {
+  std::string label, mnemonic, operand;
+  size_t operand_at = 0, operand_end = 0;
+};
+
+parsed_line parse(const std::string &line) {
+  parsed_line p;
+  size_t at = 0, n = line.size();
+  if (n && !isspace(static_cast<unsigned char>(line[0])) && line[0] != ';') {
+    size_t end = line.find_first_of(" \t\n;");
+    if (end == std::string::npos) end = n;
+    std::string word = line.substr(0, end);
+    if (word.size() > 1 && word.back() == ':') {
+      p.label = word.substr(0, word.size() - 1);
+      at = end;
+    }
+  }
+  at = line.find_first_not_of(" \t", at);
+  if (at == std::string::npos || line[at] == ';' || line[at] == '\n') return p;
+  size_t end = line.find_first_of(" \t\n;", at);
+  if (end == std::string::npos) end = n;
+  p.mnemonic = line.substr(at, end - at);
+  size_t o = line.find_first_not_of(" \t", end);
+  if (o == std::string::npos || line[o] == ';' || line[o] == '\n') return p;
+  size_t e = line.find_first_of(";\n", o);
+  if (e == std::string::npos) e = n;
+  while (e > o && isspace(static_cast<unsigned char>(line[e - 1]))) e--;
+  p.operand = line.substr(o, e - o);
+  p.operand_at = o, p.operand_end = e;
+  return p;
+}
+
+bool is(const std::string &m, const char *name) { return strcasecmp(m.c_str(), name) == 0; }
+
+// The first operand (before a comma), lower-cased: the register an instruction names.
+std::string first_operand(const std::string &operand) {
+  std::string r = operand.substr(0, operand.find(','));
+  while (!r.empty() && isspace(static_cast<unsigned char>(r.back()))) r.pop_back();
+  for (char &c : r) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  return r;
+}
+
+bool is_call_mnemonic(const std::string &m) { return is(m, "fcall") || is(m, "call"); }
+
+// Writes that point PCLATH elsewhere (a table address, a jump table's page).
+bool writes_pclath(const parsed_line &p) {
+  static const char *const writers[] = {"movwf", "clrf", "incf", "decf", "addwf", "iorwf", "andwf", "xorwf",
+                                        "subwf", "bsf", "bcf", "rlf", "rrf", "comf", "swapf", "addwfc", "subwfb"};
+  if (is(p.mnemonic, "movlp")) return true;
+  if (first_operand(p.operand) != "pclath") return false;
+  for (const char *w : writers)
+    if (is(p.mnemonic, w)) return !(p.operand.find(",w") != std::string::npos && !is(p.mnemonic, "movwf"));
+  return false;
+}
+
+// A computed jump: a write to the program counter.
+bool writes_pc(const parsed_line &p) {
+  if (is(p.mnemonic, "brw")) return true;
+  std::string r = first_operand(p.operand);
+  if (r != "pc" && r != "pcl" && r != "2") return false;
+  return is(p.mnemonic, "movwf") || (is(p.mnemonic, "addwf") && p.operand.find(",w") == std::string::npos);
+}
+
+void count_line(const parsed_line &p) {
+  if (!ps.function || p.mnemonic.empty()) return;
+  measure &m = ps.measured[ps.function];
+  m.words += line_words(p.mnemonic);
+  if (!is_call_mnemonic(p.mnemonic)) return;
+  std::string target = first_operand(p.operand);
+  if (target == "stringtab") {
+    m.table_reads++;
+    return;
+  }
+  m.calls++;
+  if (std::find(m.callees.begin(), m.callees.end(), p.operand) == m.callees.end()) m.callees.push_back(p.operand);
+}
+
+int group_of_name(const std::string &name) {
+  auto f = ps.functions.find(name);
+  if (f == ps.functions.end()) return -1;
+  return page_group_of(f->second);
+}
+
+int own_group() { return page_group_of(ps.function); }
+
+// The line with its mnemonic and operand replaced.
+std::string rewritten(const std::string &line, const parsed_line &p, const std::string &mnemonic,
+                      const std::string &operand) {
+  std::string out = line;
+  if (p.operand_at) out.replace(p.operand_at, p.operand_end - p.operand_at, operand);
+  size_t m = out.find(p.mnemonic, p.label.empty() ? 0 : p.label.size() + 1);
+  if (m != std::string::npos) out.replace(m, p.mnemonic.size(), mnemonic);
+  return out;
+}
+
+void need_own_page(std::string &before) {
+  if (ps.state == PAGE_LOST) before += RESTORE;
+  ps.state = PAGE_OWN;
+}
+
+// A call: within the group a plain call (the callee returns on its own page); to
+// another group or to code of unknown place, a call that selects the callee's page and
+// leaves PCLATH there; a table read leaves it on the table's page.
+void follow_call(std::string &line, const parsed_line &p, std::string &before) {
+  std::string target = first_operand(p.operand);
+  if (target == "stringtab") {
+    bool home = ps.strings_group >= 0 && ps.strings_group == own_group();
+    // PCLATH holds the table's address: the call lands on the table's page on purpose.
+    if (!home) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");
+    ps.state = home ? PAGE_OWN : PAGE_LOST;
+    return;
+  }
+  int g = group_of_name(p.operand);
+  if (g >= 0 && g == own_group()) {
+    if (is(p.mnemonic, "fcall")) line = rewritten(line, p, "call", p.operand);
+    need_own_page(before);
+    return;
+  }
+  if (is(p.mnemonic, "call") && ps.functions.count(p.operand)) line = rewritten(line, p, "fcall", p.operand);
+  if (is(p.mnemonic, "call") && !ps.functions.count(p.operand)) need_own_page(before);
+  ps.state = PAGE_LOST;
+}
+
+void follow_line(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
+  if (!p.label.empty() && p.label.rfind("__end_of", 0) != 0) {
+    if (ps.state == PAGE_LOST) before += RESTORE;
+    ps.state = PAGE_OWN;
+  }
+  const std::string &m = p.mnemonic;
+  if (m.empty()) return;
+  if (is_call_mnemonic(m)) return follow_call(line, p, before);
+  if (is(m, "pagesel") && first_operand(p.operand) == "$") {
+    ps.state = PAGE_OWN;
+    return;
+  }
+  if (is(m, "goto")) {
+    int g = group_of_name(p.operand);
+    if (g >= 0 && g != own_group()) line = rewritten(line, p, "ljmp", p.operand);
+    else need_own_page(before);
+    if (!guarded) ps.state = PAGE_DEAD;
+    return;
+  }
+  if (is(m, "ljmp")) {
+    if (!guarded) ps.state = PAGE_DEAD;
+    return;
+  }
+  if (is(m, "return") || is(m, "retlw")) {
+    // Callers within the group count on their own page after the call.
+    if (ps.state == PAGE_LOST) before += RESTORE;
+    if (!guarded) ps.state = PAGE_DEAD;
+    return;
+  }
+  if (is(m, "retfie")) {  // the interrupted code's PCLATH is back already
+    if (!guarded) ps.state = PAGE_DEAD;
+    return;
+  }
+  if (is(m, "callw")) {
+    ps.state = PAGE_LOST;
+    return;
+  }
+  if (writes_pc(p)) {
+    if (!guarded) ps.state = PAGE_DEAD;
+    return;
+  }
+  if (writes_pclath(p)) ps.state = PAGE_LOST;
+}
+
+// Functions in call order from the roots: callers and their callees come close together.
+std::vector<const cg_symbol *> call_order(const std::vector<const cg_symbol *> &functions) {
+  std::vector<const cg_symbol *> order;
+  std::unordered_set<const cg_symbol *> seen;
+  std::vector<const cg_symbol *> stack;
+  for (auto it = functions.rbegin(); it != functions.rend(); ++it) stack.push_back(*it);
+  while (!stack.empty()) {
+    const cg_symbol *f = stack.back();
+    stack.pop_back();
+    if (!seen.insert(f).second) continue;
+    order.push_back(f);
+    const measure &m = ps.measured[f];
+    for (auto c = m.callees.rbegin(); c != m.callees.rend(); ++c) {
+      auto callee = ps.functions.find(*c);
+      if (callee != ps.functions.end() && !seen.count(callee->second)) stack.push_back(callee->second);
+    }
+  }
+  return order;
+}
+
+bool groupable(const cg_symbol *f) {
+  if (!f->func || (f->flags & SF_ABSOLUTE) || (f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) return false;
+  // The enhanced family's interrupt code sits at the interrupt vector.
+  return !(is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E);
+}
+
+}  // namespace
+
+void reset_paging() { ps = paging_state(); }
+
+void page_function_begin(const cg_symbol *f) {
+  ps.function = f;
+  ps.state = PAGE_OWN;
+  if (!ps.grouped) ps.measured[f] = measure();
+}
+
+uint32_t measured_words(const cg_symbol *f) {
+  auto it = ps.measured.find(f);
+  return it == ps.measured.end() ? 0 : it->second.words;
+}
+
+int page_group_of(const cg_symbol *f) {
+  auto it = ps.group_of.find(f);
+  return it == ps.group_of.end() ? -1 : it->second;
+}
+
+void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words) {
+  uint32_t select = page_select_words();
+  if (select == 0) return;
+  std::vector<const cg_symbol *> members;
+  for (const cg_symbol *f : functions) {
+    ps.functions[f->name] = f;
+    if (groupable(f)) members.push_back(f);
+  }
+  // What the measurement cannot see exactly (a register chosen otherwise when the code
+  // is written) is kept free.
+  const uint32_t capacity = PAGE_WORDS - PAGE_WORDS / 32 - 16;
+  uint32_t total = table_words;
+  for (const cg_symbol *f : members) total += ps.measured[f].words;
+  ps.grouped = true;
+  if (total <= capacity) {
+    for (const cg_symbol *f : members) ps.group_of[f] = 0;
+    ps.strings_group = table_words ? 0 : -1;
+    ps.lead_psect.assign(1, "");
+    return;
+  }
+  // Several groups: a call between groups costs a page selection before it and one
+  // after it, a table read from another group one after it.
+  std::vector<uint32_t> room;
+  if (table_words && table_words <= capacity) {
+    room.push_back(capacity - table_words);
+    ps.strings_group = 0;
+  }
+  for (const cg_symbol *f : call_order(members)) {
+    const measure &m = ps.measured[f];
+    uint32_t words = m.words + select * (2 * m.calls + m.table_reads + 2);
+    size_t g = 0;
+    while (g < room.size() && room[g] < words) g++;
+    if (g == room.size()) room.push_back(capacity > words ? capacity - words : 0);
+    else room[g] -= words;
+    ps.group_of[f] = static_cast<int>(g);
+  }
+  ps.lead_psect.assign(room.size(), "");
+}
+
+std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
+  if (!ps.grouped) return "";
+  int g = -1;
+  if (kind == PSK_STRINGS) g = ps.strings_group;
+  else if (kind == PSK_TEXT || kind == PSK_MAINTEXT) g = function ? page_group_of(function) : -1;
+  if (g < 0 || static_cast<size_t>(g) >= ps.lead_psect.size()) return "";
+  std::string &lead = ps.lead_psect[g];
+  if (lead.empty()) {
+    lead = name;
+    char text[32];
+    snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
+    return text;
+  }
+  return ",with=" + lead;
+}
+
+void page_line(std::string &line, bool guarded, std::string &before) {
+  if (!ps.function) return;
+  parsed_line p = parse(line);
+  if (!ps.grouped) {
+    count_line(p);
+    return;
+  }
+  if (!output_suppressed) follow_line(line, p, guarded, before);
+}

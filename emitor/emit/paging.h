@@ -1,0 +1,44 @@
+// Program memory pages of the 14-bit families. A call or goto reaches only the page that
+// the page bits of PCLATH name, so the code generator decides which functions share a
+// page: it measures every function, puts the functions into page groups that each fit a
+// page, and has the linker place each group within one page (the group's first psect
+// carries the page size as its maximum size and the others name it with "with="). A call
+// within a group is then a plain call; a call to another group selects the callee's page.
+// Inside a function the page bits are followed line by line: a call to another page, a
+// read of a constant table on another page and a write to PCLATH leave them pointing
+// elsewhere, and "pagesel $" sets them back before the next jump, call, label or return
+// that needs them. A program that fits one page is one group and needs no page selection.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct cg_symbol;
+
+// Forgets the groups and the measurements (a new program; tests).
+void reset_paging();
+
+// The code pass of a function begins: its words are counted from here (measurement) and
+// its page state starts as its own page (emission).
+void page_function_begin(const cg_symbol *f);
+
+// Puts the functions into page groups from their measured sizes and the words of the
+// constant tables (which share the string psect, a group's first psect when it fits).
+// Nothing is grouped on a chip of one page.
+void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words);
+
+// Extra psect flags for a code psect being opened: ",size=<page>" for the first psect
+// of a group, ",with=<first>" for the others, empty otherwise. kind is the code psect
+// kind of asmout.h, function the function whose code it holds (none for the strings).
+std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function);
+
+// One line of a function's code, before it is written: counts its words, and once the
+// groups are known may rewrite it (a call within the group, a table read from another
+// page) and gives the lines that must go in front of it (and of the skip that guards it,
+// when guarded is set).
+void page_line(std::string &line, bool guarded, std::string &before);
+
+// The measured words of a function's code (0 when it was not measured).
+uint32_t measured_words(const cg_symbol *f);
+// The group of a function, -1 for none.
+int page_group_of(const cg_symbol *f);

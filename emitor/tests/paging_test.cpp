@@ -1,0 +1,143 @@
+// Page groups and the page bookkeeping of a function's lines.
+#include "asmout.h"
+#include "callgraph.h"
+#include "paging.h"
+#include "test_support.h"
+
+namespace {
+
+class paging_test : public model_test {
+ protected:
+  chip_params_t saved;
+  std::vector<cg_symbol *> functions;
+  void SetUp() override {
+    model_test::SetUp();
+    saved = chip_params;
+    chip_params.family = FAMILY_QEL14;
+    chip_params.rom_size = 0x2000;
+    chip_params.banks = 4;
+    reset_paging();
+  }
+  void TearDown() override {
+    reset_paging();
+    output_suppressed = false;
+    chip_params = saved;
+    for (cg_symbol *f : functions) delete f->func;
+    model_test::TearDown();
+  }
+  cg_symbol *function(const char *name) {
+    cg_symbol *f = cg_new_symbol();
+    f->name = name;
+    f->func = new func_info();
+    functions.push_back(f);
+    return f;
+  }
+  // The measuring pass over a function: `words` one-word lines and a call of each callee.
+  void measure(cg_symbol *f, int words, const std::vector<const char *> &callees) {
+    output_suppressed = true;
+    page_function_begin(f);
+    std::string before;
+    for (int i = 0; i < words; i++) {
+      std::string line = "\tmovlw\t1\n";
+      page_line(line, false, before);
+    }
+    for (const char *c : callees) {
+      std::string line = std::string("\tfcall\t") + c + "\n";
+      page_line(line, false, before);
+    }
+    output_suppressed = false;
+  }
+  struct step {
+    const char *line;
+    bool guarded;
+    const char *written;  // the line as written
+    const char *before;   // what goes in front of it
+  };
+  void follow(cg_symbol *f, const std::vector<step> &steps) {
+    page_function_begin(f);
+    for (const step &s : steps) {
+      std::string line = s.line, before;
+      page_line(line, s.guarded, before);
+      EXPECT_EQ(line, s.written) << s.line;
+      EXPECT_EQ(before, s.before) << s.line;
+    }
+  }
+};
+
+const char *const RESTORE = "\tpagesel\t$\n";
+
+TEST_F(paging_test, measured_words_count_instructions_and_selections) {
+  cg_symbol *f = function("_f");
+  output_suppressed = true;
+  page_function_begin(f);
+  std::string before;
+  for (const char *text : {"_f:\n", "\tmovlw\t1\n", "\tglobal\tx\n", "\tbanksel\t_x\n", "\tpagesel\t$\n",
+                           "l1:\tgoto\tl1\n", "\topt stack 0\n", "\tfcall\t_g\n", "; comment\n"}) {
+    std::string line = text;
+    page_line(line, false, before);
+  }
+  output_suppressed = false;
+  // movlw, banksel (RP0 and RP1), pagesel (PCLATH bits 3 and 4), goto, fcall's call
+  EXPECT_EQ(measured_words(f), 1u + 2 + 2 + 1 + 1);
+}
+
+TEST_F(paging_test, a_program_of_one_page_is_one_group_of_plain_calls) {
+  cg_symbol *f = function("_f"), *g = function("_g");
+  measure(f, 300, {"_g"});
+  measure(g, 300, {});
+  assign_page_groups({f, g}, 100);
+  EXPECT_EQ(page_group_of(f), 0);
+  EXPECT_EQ(page_group_of(g), 0);
+  // The string psect, opened first, leads the group; the functions follow it.
+  EXPECT_EQ(page_psect_flags(PSK_STRINGS, "strings", nullptr), ",size=0800h");
+  EXPECT_EQ(page_psect_flags(PSK_TEXT, "text0", f), ",with=strings");
+  EXPECT_EQ(page_psect_flags(PSK_MAINTEXT, "maintext", g), ",with=strings");
+  follow(f, {{"\tfcall\t_g\n", false, "\tcall\t_g\n", ""},
+             {"\tgoto\tl1\n", false, "\tgoto\tl1\n", ""},
+             {"\tcall\tstringtab\n", false, "\tcall\tstringtab\n", ""},
+             {"\treturn\n", false, "\treturn\n", ""}});
+}
+
+TEST_F(paging_test, calls_between_groups_select_and_restore_the_page) {
+  cg_symbol *f = function("_f"), *g = function("_g");
+  measure(f, 1500, {"_g"});
+  measure(g, 1500, {});
+  assign_page_groups({f, g}, 0);
+  EXPECT_EQ(page_group_of(f), 0);
+  EXPECT_EQ(page_group_of(g), 1);
+  EXPECT_EQ(page_psect_flags(PSK_TEXT, "text0", f), ",size=0800h");
+  EXPECT_EQ(page_psect_flags(PSK_TEXT, "text1", g), ",size=0800h");
+  follow(f, {
+                {"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""},
+                {"\tmovwf\t_x\n", false, "\tmovwf\t_x\n", ""},
+                // the skip waits: the page goes back in front of it
+                {"\tgoto\tl1\n", true, "\tgoto\tl1\n", RESTORE},
+                {"\tcall\t_g\n", false, "\tfcall\t_g\n", ""},
+                {"\tgoto\tl2\n", false, "\tgoto\tl2\n", RESTORE},
+                // after an unconditional jump only a label reaches the code
+                {"l1:\n", false, "l1:\n", ""},
+                {"\tcall\tstringtab\n", false, "\tcall\tstringtab&07FFh\n", ""},
+                {"l2:\n", false, "l2:\n", RESTORE},
+                {"\tmovwf\tpclath\n", false, "\tmovwf\tpclath\n", ""},
+                {"\treturn\n", true, "\treturn\n", RESTORE},
+                {"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""},
+                {"\tgoto\t_g\n", false, "\tljmp\t_g\n", ""},
+                {"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""},
+                {"\tretfie\n", false, "\tretfie\n", ""},
+                {"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""},
+                {"__end_of_f:\n", false, "__end_of_f:\n", ""},
+            });
+}
+
+TEST_F(paging_test, nothing_is_grouped_on_a_chip_of_one_page) {
+  chip_params.rom_size = 0x800;
+  cg_symbol *f = function("_f"), *g = function("_g");
+  measure(f, 100, {"_g"});
+  measure(g, 100, {});
+  assign_page_groups({f, g}, 0);
+  EXPECT_EQ(page_group_of(f), -1);
+  EXPECT_EQ(page_psect_flags(PSK_TEXT, "text0", f), "");
+  follow(f, {{"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""}, {"\tgoto\tl1\n", false, "\tgoto\tl1\n", ""}});
+}
+
+}  // namespace
