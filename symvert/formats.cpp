@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "coff.h"
 #include "formats.h"
 #include "symvert.h"
 
@@ -22,9 +23,9 @@ const format_desc format_table[] = {
     {ihex_probe, ihex_read, ihex_write, no_dump, "Intel HEX", "ihex", "hex", false, true},
     {srec_probe, srec_read, srec_write, no_dump, "Motorola HEX", "s19", "hex", false, true},
     {no_probe, no_read, no_write, no_dump, ".COD", "cod", "cod", true, false},
-    {no_probe, no_read, no_write, no_dump, "Nelvora COFF", "ncoff", "cof", true, false},
-    {no_probe, no_read, no_write, no_dump, "COFF", "coff", "cof", true, false},
-    {no_probe, no_read, no_write, no_dump, "ICOFF", "icoff", "cof", true, false},
+    {ncoff_probe, ncoff_read, ncoff_write, ncoff_dump, "Nelvora COFF", "ncoff", "cof", true, true},
+    {coff_probe, coff_read, coff_write, coff_dump, "COFF", "coff", "cof", true, true},
+    {icoff_probe, icoff_read, icoff_write, icoff_dump, "ICOFF", "icoff", "cof", true, true},
     {no_probe, no_read, no_write, no_dump, "ELF/DWARF", "elf", "elf", true, false},
     {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek DBG", "htk", "dbg", true, false},

@@ -170,7 +170,11 @@ void write_outputs() {
     verbose_log("Writing '%s' as %s", names[i].c_str(), f.display_name);
     fflush(stderr);
     reset_byte_order();
-    f.write(out, names[i].c_str());
+    // A writer that failed after reporting why leaves no file that looks whole.
+    if (!f.write(out, names[i].c_str()) && have_errors()) {
+      discard_output_file(out);
+      continue;
+    }
     if (!close_output_file(out)) exit_program(1);
   }
   if (run.outputs.size() > 1) verbose_log("Wrote %d output files", static_cast<int>(run.outputs.size()));
