@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "elf.h"
 #include "formats.h"
 #include "symvert.h"
 
@@ -25,7 +26,7 @@ const format_desc format_table[] = {
     {no_probe, no_read, no_write, no_dump, "Nelvora COFF", "ncoff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "COFF", "coff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "ICOFF", "icoff", "cof", true, false},
-    {no_probe, no_read, no_write, no_dump, "ELF/DWARF", "elf", "elf", true, false},
+    {elf_probe, elf_read, elf_write, elf_dump, "ELF/DWARF", "elf", "elf", true, true},
     {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek DBG", "htk", "dbg", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek TSK", "tsk", "tsk", true, false},
