@@ -149,7 +149,12 @@ struct writer {
 uint32_t writer::code_of(const shape &s) {
   std::string key(1, s.children ? 'Y' : 'N');
   key += std::to_string(s.tag);
-  for (auto &a : s.attributes) key += "," + std::to_string(a.first) + ":" + std::to_string(a.second);
+  for (auto &a : s.attributes) {
+    key += ',';
+    key += std::to_string(a.first);
+    key += ':';
+    key += std::to_string(a.second);
+  }
   auto found = codes.find(key);
   if (found != codes.end()) return found->second;
   uint32_t code = next_code++;
@@ -611,7 +616,10 @@ void writer::compile_unit(sdb_scope *module) {
   address(info, 0);
   address(info, 0);
 
-  if (const sdb_scope *mark = first_file_mark(module)) file_mark(mark->name);
+  // Declarations before the first file mark (or in a module without one) are declared in
+  // that first file, or in the module itself: file 0 would name no file at all.
+  const sdb_scope *mark = first_file_mark(module);
+  if (mark || !module->items.empty()) file_mark(mark ? mark->name : module->name);
   items(module);
   if (children) info.u8(0);
   info.patch(unit_start, info.size() - unit_start - 4, 4);
@@ -625,7 +633,6 @@ void writer::compile_unit(sdb_scope *module) {
 // ---- line program ----
 
 void writer::line_program() {
-  size_t start = line.size();
   byte_buffer p;
   p.u32(0);
   p.u16(2);
@@ -715,7 +722,6 @@ void writer::line_program() {
   }
   p.patch(0, p.size() - 4, 4);
   line.append(p);
-  (void)start;
 }
 
 uint32_t largest_model_address() {

@@ -245,6 +245,7 @@ struct cursor {
 };
 
 struct section_slot {
+  section_slot(const char *n, const char *d) : name(n), description(d) {}
   const char *name;
   const char *description;
   bool found = false;
@@ -335,8 +336,16 @@ bool find_abbreviation(const std::vector<uint8_t> &table, size_t from, uint64_t 
     uint64_t here = c.uleb();
     if (c.bad) return false;
     if (here == code && code) {
+      // An entry whose attribute list runs out of the table is as good as absent.
       entry = c;
-      return true;
+      cursor check = c;
+      check.uleb();
+      check.u8();
+      while (check.left()) {
+        uint64_t attribute = check.uleb(), form = check.uleb();
+        if (!attribute && !form) return !check.bad;
+      }
+      return false;
     }
     if (!here) continue;
     c.uleb();

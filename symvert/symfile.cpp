@@ -244,7 +244,8 @@ bool sym_probe(FILE *in) {
   if (!line.empty() && line.back() == '\r') line.pop_back();
   if (line == "%locals" || line == "%segments") return true;
   std::vector<std::string> t = split_blanks(line);
-  return t.size() >= 3 && is_hex_number(t[1]) && is_hex_number(t[2]);
+  // An absolute symbol ("name value ABS") may come first as well as a placed one.
+  return t.size() >= 3 && is_hex_number(t[1]) && (is_hex_number(t[2]) || t[2] == "ABS");
 }
 
 bool sym_read(FILE *in, const char *name) {
