@@ -14,14 +14,14 @@ seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
 for t in "${targets[@]}"; do fuzzers+=("${t}_fuzz"); done
 # The programs themselves make the seed objects, libraries and images.
 cmake --build "$build" -j"${FUZZ_JOBS:-8}" --target "${fuzzers[@]}" qelc_data premac parsel mnemor shelvor romwrit \
-  >/dev/null || exit 1
+  symvert >/dev/null || exit 1
 
 work=$build/fuzz
 bin=$build/bin
@@ -64,6 +64,15 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
+    symvert) # ELF files of the ELF cases' models, and a host compiler's object when it makes one.
+      for d in "$root"/symvert/tests/e2e/elf_*/; do
+        [ -f "$d/x.sym" ] || continue
+        out="$dir/$((n++)).elf"
+        (cd "$d" && "$bin/symvert" -pQ14A x.hex x.sym -oelf "$out" >/dev/null 2>&1)
+      done
+      for c in "$root"/symvert/tests/e2e/elf_*/*.c; do
+        gcc -m32 -gdwarf-2 -gstrict-dwarf -c "$c" -o "$dir/$((n++)).o" 2>/dev/null
+      done ;;
   esac
   touch "$dir/.made"
   echo "$dir"

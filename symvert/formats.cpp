@@ -3,6 +3,7 @@
 
 #include "alert.h"
 #include "coff.h"
+#include "elf.h"
 #include "formats.h"
 #include "symvert.h"
 
@@ -26,7 +27,7 @@ const format_desc format_table[] = {
     {ncoff_probe, ncoff_read, ncoff_write, ncoff_dump, "Nelvora COFF", "ncoff", "cof", true, true},
     {coff_probe, coff_read, coff_write, coff_dump, "COFF", "coff", "cof", true, true},
     {icoff_probe, icoff_read, icoff_write, icoff_dump, "ICOFF", "icoff", "cof", true, true},
-    {no_probe, no_read, no_write, no_dump, "ELF/DWARF", "elf", "elf", true, false},
+    {elf_probe, elf_read, elf_write, elf_dump, "ELF/DWARF", "elf", "elf", true, true},
     {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek DBG", "htk", "dbg", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek TSK", "tsk", "tsk", true, false},
