@@ -3,6 +3,8 @@
 
 #include "alert.h"
 #include "formats.h"
+#include "pemap.h"
+#include "titxt.h"
 #include "symvert.h"
 
 namespace {
@@ -16,7 +18,7 @@ bool no_dump(FILE *) { return false; }
 
 const format_desc format_table[] = {
     {sym_probe, sym_read, sym_write, no_dump, "Quorvane Software", "quorvane", "sym", false, true},
-    {no_probe, no_read, no_write, no_dump, "P&E", "pe", "pe", true, false},
+    {pe_probe, pe_read, pe_write, no_dump, "P&E", "pe", "pe", true, true},
     {no_probe, no_read, no_write, no_dump, "Extended OMF-51", "eomf51", "abs", true, false},
     {no_probe, no_read, no_write, no_dump, "OMF-51", "omf51", "omf", true, false},
     {ihex_probe, ihex_read, ihex_write, no_dump, "Intel HEX", "ihex", "hex", false, true},
@@ -29,7 +31,7 @@ const format_desc format_table[] = {
     {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek DBG", "htk", "dbg", true, false},
     {no_probe, no_read, no_write, no_dump, "Holtek TSK", "tsk", "tsk", true, false},
-    {no_probe, no_read, no_write, no_dump, "TI-.TXT", "titxt", "txt", false, false},
+    {titxt_probe, titxt_read, titxt_write, titxt_dump, "TI-.TXT", "titxt", "txt", false, true},
 };
 const int format_count = static_cast<int>(sizeof format_table / sizeof format_table[0]);
 
