@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "codfile.h"
 #include "formats.h"
 #include "pemap.h"
 #include "titxt.h"
@@ -23,7 +24,7 @@ const format_desc format_table[] = {
     {no_probe, no_read, no_write, no_dump, "OMF-51", "omf51", "omf", true, false},
     {ihex_probe, ihex_read, ihex_write, no_dump, "Intel HEX", "ihex", "hex", false, true},
     {srec_probe, srec_read, srec_write, no_dump, "Motorola HEX", "s19", "hex", false, true},
-    {no_probe, no_read, no_write, no_dump, ".COD", "cod", "cod", true, false},
+    {cod_probe, cod_read, cod_write, cod_dump, ".COD", "cod", "cod", true, true},
     {no_probe, no_read, no_write, no_dump, "Nelvora COFF", "ncoff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "COFF", "coff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "ICOFF", "icoff", "cof", true, false},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "codfile.h"
 #include "codecs.h"
 #include "model.h"
 #include "pemap.h"
@@ -244,6 +245,185 @@ TEST(PeMap, Probe) {
   EXPECT_TRUE(probe_bytes(pe_probe, pe_head + bytes_t("\0\0\0", 3)));
   EXPECT_FALSE(probe_bytes(pe_probe, pe_head.substr(0, 26)));
   EXPECT_FALSE(probe_bytes(pe_probe, "P&E Microcomputer Map File\n"));
+}
+
+// ---- .COD ----
+
+uint32_t u16_at(const bytes_t &b, size_t at) {
+  return static_cast<uint8_t>(b[at]) | static_cast<uint32_t>(static_cast<uint8_t>(b[at + 1])) << 8;
+}
+
+TEST(Cod, TypeNames) {
+  struct {
+    unsigned code;
+    const char *name;
+  } const cases[] = {{0, "a_reg"},          {15, "u_word_array"},   {16, "func_void_none"}, {20, "func_void_undef"},
+                     {21, "func_int_none"}, {30, "func_long_undef"}, {31, "pfun_void_none"}, {45, "pfun_long_undef"},
+                     {46, "address"},       {94, "cc_reg"},          {95, "PtrF_void_none"}, {110, "PfAR_void_none"},
+                     {124, "PfAR_long_undef"}, {125, "FWDlit"},      {139, "unknown"},       {145, "bit_0"},
+                     {152, "bit_7"},        {167, "float32"},        {183, "p_float24"},     {184, "?"}};
+  for (const auto &c : cases) EXPECT_STREQ(cod_type_name(c.code), c.name) << c.code;
+}
+
+TEST(Cod, TypeCodes) {
+  fresh();
+  run.processor = "Q14A";
+  ASSERT_TRUE(set_machine(""));
+  struct {
+    const char *type;
+    unsigned code, faked;
+  } const cases[] = {
+      {"v", 67, 139},     {"c", 2, 139},      {"i", 3, 139},        {"l", 160, 139},    {"uc", 4, 139},
+      {"ui", 5, 139},     {"ul", 159, 139},   {"m", 0, 139},        {"f", 166, 139},    {"d", 167, 139},
+      {"b", 145, 139},    {"(i", 16, 16},     {"*(v", 31, 31},      {"*uc", 6, 6},      {"[4]i", 14, 139},
+      {"[4]uc", 13, 139}, {"[4]ui", 15, 139}, {"[4]c", 12, 139},    {"[2][3]i", 12, 139}, {"Vi", 3, 139},
+      {"S1", 77, 139},    {"E1", 0, 139},
+  };
+  for (const auto &c : cases) {
+    auto t = parse_type_string(c.type);
+    ASSERT_TRUE(t) << c.type;
+    EXPECT_EQ(cod_type_code(t.get(), false), c.code) << c.type;
+    EXPECT_EQ(cod_type_code(t.get(), true), c.faked) << c.type;
+  }
+}
+
+TEST(Cod, OwnOutputPassesTheProbe) {
+  for (int month = 0; month < 12; month++)
+    for (int day : {1, 9, 10, 31}) {
+      fresh();
+      std::string date = cod_date_text(day, month, 2000 + month);
+      ASSERT_EQ(date.size(), 7u) << date;
+      bytes_t dir(512, '\0');
+      dir[320] = 7;
+      dir.replace(321, 7, date);
+      EXPECT_TRUE(probe_bytes(cod_probe, dir)) << date;
+    }
+  EXPECT_EQ(cod_date_text(5, 2, 2024), "05Mar24");
+  fresh();
+  bytes_t text = written(cod_write);
+  EXPECT_EQ(text.size() % 512, 0u);
+  EXPECT_TRUE(probe_bytes(cod_probe, text));
+  EXPECT_FALSE(probe_bytes(cod_probe, text.substr(0, 511)));
+  bytes_t zeros(512, '\0');
+  EXPECT_FALSE(probe_bytes(cod_probe, zeros));
+}
+
+TEST(Cod, DirectoryAndBlocks) {
+  fresh();
+  bytes_t empty = written(cod_write);
+  EXPECT_EQ(u16_at(empty, 443), 0u);  // no memory map
+  EXPECT_EQ(u16_at(empty, 445), 0u);
+  EXPECT_EQ(u16_at(empty, 0), 0u);
+  EXPECT_EQ(u16_at(empty, 451), 1u);
+  EXPECT_EQ(empty.substr(350, 9), bytes_t("\x08Quorvane", 9));
+
+  fresh();
+  run.processor = "Q14A";
+  for (uint32_t i = 0; i < 5; i++) block(0x100 * i, 4, 0, static_cast<uint8_t>(i));
+  block(0x10000, 2, 0, 0x55);  // page 128: written, not indexed
+  bytes_t text = written(cod_write);
+  EXPECT_EQ(u16_at(text, 443), 1u);  // five ranges: two memory-map blocks
+  EXPECT_EQ(u16_at(text, 445), 2u);
+  EXPECT_EQ(u16_at(text, 512 + 12), 0x300u);  // the fourth range
+  EXPECT_EQ(u16_at(text, 512 + 14), 0x303u);
+  EXPECT_EQ(u16_at(text, 1024), 0x400u);       // the fifth, alone in its block
+  EXPECT_EQ(u16_at(text, 1024 + 4), 0x0000u);  // the sixth (0x10000) keeps the low 16 bits
+  // Pages 0, 1 and 2 follow the two memory-map blocks; page 128 comes last, unindexed.
+  EXPECT_EQ(u16_at(text, 0), 3u);
+  EXPECT_EQ(u16_at(text, 2), 4u);
+  EXPECT_EQ(u16_at(text, 4), 5u);
+  EXPECT_EQ(text.size(), 7u * 512);
+  EXPECT_EQ(static_cast<uint8_t>(text[3 * 512 + 0x100]), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(text[4 * 512 + 0x100]), 3u);
+  EXPECT_EQ(static_cast<uint8_t>(text[5 * 512]), 4u);
+  EXPECT_EQ(static_cast<uint8_t>(text[6 * 512]), 0x55u);
+  for (uint32_t p = 3; p < 128; p++) EXPECT_EQ(u16_at(text, p * 2), 0u) << p;
+  EXPECT_EQ(text.substr(453, 5), bytes_t("\x04Q14A", 5));
+}
+
+// A program with one function whose lines and locals the writer can place.
+const char *const cod_sdb =
+    "[p QEL14 ]\n"
+    "\"1 m.c\n"
+    "[v _g `i 1 e 2 0 ]\n"
+    "[v _f `(v 1 e 0 0 ]\n"
+    "{\n"
+    "\"3\n"
+    "[v f@k `uc 1 a 1 0 ]\n"
+    "\"5\n"
+    "} 0 0 0 0\n";
+
+void cod_model() {
+  int code = add_segment("CODE", 0, 0x800, 0, 1);
+  int bank = add_segment("BANK0", 0, 0x80, 0, 2);
+  int eeprom = add_segment("EEDATA", 0, 0x100, 0, 3);
+  int m = add_file("m.c");
+  add_symbol("_g", 0x20, bank, m, 0);
+  add_symbol("_f", 0x100, code, m, 0);
+  add_symbol("f@k", 0x22, bank, m, 0);
+  add_symbol("lab", 0x300, 0, m, SYMF_LOCAL);
+  add_line(3, 0x100, code, m, 2);
+  add_line(5, 0x104, code, m, 2);
+  add_line(6, 0x107, code, m, 2);  // 0x300 is too far on: one address
+  add_line(7, 0x10, eeprom, m, 2);  // not in CODE: only the gap before it
+}
+
+TEST(Cod, TablesOfAProgram) {
+  fresh();
+  run.processor = "Q14A";
+  FILE *sdb = fopen("cod_test_m.sdb", "w");
+  fputs(cod_sdb, sdb);
+  fclose(sdb);
+  cod_model();
+  ASSERT_TRUE(read_sdb_file("cod_test_m.obj"));
+  remove("cod_test_m.sdb");
+  complete_model();
+  bytes_t text = written(cod_write);
+  bool ok = false;
+  bytes_t dump = dumped(cod_dump, text, &ok);
+  EXPECT_TRUE(ok);
+  size_t symbols = dump.find("Symbols:\n"), locals = dump.find("Locals:\n"), files = dump.find("Files:\n");
+  ASSERT_NE(files, bytes_t::npos);
+  EXPECT_EQ(dump.substr(symbols, locals - symbols),
+            "Symbols:\n"
+            "\t_g            c_int            0020\n"
+            "\t_f            func_void_none   0100\n"
+            "\tf@k           c_byte           0022\n");
+  EXPECT_EQ(dump.substr(locals, files - locals),
+            "Locals:\n"
+            "Block: 0x200-0x208\n"
+            "\t_f            func_void_none   0100\n"
+            "\tf@k           c_ubyte          0022\n");
+  EXPECT_EQ(dump.substr(files),
+            "Files:\n\tm.c" + bytes_t(60, ' ') + "\n"
+            "Line numbers:\nLine number block 1\n"
+            "\t    0 FF 0000 m.c\n"
+            "\t    1 90 0000 m.c\n\t    2 90 0000 m.c\n"
+            "\t    3 80 0100 m.c\n"  // the symbol _f at the same address ends it
+            "\t    4 90 0000 m.c\n"
+            "\t    5 80 0104 m.c\n\t    5 00 0105 m.c\n\t    5 00 0106 m.c\n"
+            "\t    6 80 0107 m.c\n");  // line 7 of EEDATA: no entry of its own
+  // -m keeps the local label and strips the locals' underscore.
+  run.strip_underscore = true;
+  dump = dumped(cod_dump, written(cod_write));
+  EXPECT_NE(dump.find("\tlab           unknown          0300\n"), bytes_t::npos);
+  EXPECT_NE(dump.find("\tf             func_void_none   0100\n"), bytes_t::npos);
+}
+
+TEST(Cod, DumpOfACutFileIsReported) {
+  fresh();
+  cod_model();
+  complete_model();
+  block(0, 8);
+  bytes_t text = written(cod_write);
+  for (size_t cut : {text.size() - 1, text.size() - 512, size_t{600}}) {
+    fresh();
+    bool ok = true;
+    dumped(cod_dump, text.substr(0, cut), &ok);
+    EXPECT_FALSE(ok) << cut;
+    ASSERT_FALSE(numbers_seen().empty()) << cut;
+    EXPECT_EQ(numbers_seen()[0], 1037) << cut;
+  }
 }
 
 }  // namespace
