@@ -12,6 +12,7 @@
 #include "codfile.h"
 #include "codecs.h"
 #include "model.h"
+#include "omf51.h"
 #include "pemap.h"
 #include "sdbread.h"
 #include "symvert.h"
@@ -424,6 +425,214 @@ TEST(Cod, DumpOfACutFileIsReported) {
     ASSERT_FALSE(numbers_seen().empty()) << cut;
     EXPECT_EQ(numbers_seen()[0], 1037) << cut;
   }
+}
+
+// ---- OMF-51 ----
+
+// A record with its length and checksum.
+bytes_t record(uint8_t type, const bytes_t &content) {
+  size_t length = content.size() + 1;
+  bytes_t r;
+  r += static_cast<char>(type);
+  r += static_cast<char>(length & 0xFF);
+  r += static_cast<char>(length >> 8);
+  r += content;
+  unsigned sum = 0;
+  for (unsigned char c : r) sum += c;
+  r += static_cast<char>(-sum & 0xFF);
+  return r;
+}
+
+// The records of a file: type and content, checksums checked.
+std::vector<std::pair<int, bytes_t>> records_of(const bytes_t &file, size_t skip_after_first = 0) {
+  std::vector<std::pair<int, bytes_t>> out;
+  size_t at = 0;
+  while (at + 3 <= file.size()) {
+    size_t length = static_cast<uint8_t>(file[at + 1]) | static_cast<size_t>(static_cast<uint8_t>(file[at + 2])) << 8;
+    unsigned sum = 0;
+    for (size_t i = at; i < at + 3 + length; i++) sum += static_cast<uint8_t>(file[i]);
+    EXPECT_EQ(sum & 0xFF, 0u) << "record at " << at;
+    out.push_back({static_cast<uint8_t>(file[at]), file.substr(at + 3, length - 1)});
+    at += 3 + length;
+    if (out.size() == 1) at += skip_after_first;
+  }
+  EXPECT_EQ(at, file.size());
+  return out;
+}
+
+TEST(Omf51, Probe) {
+  fresh();
+  bytes_t header = record(0x02, bytes_t("\x01X\xFF\x00", 4));
+  EXPECT_TRUE(probe_bytes(omf51_probe, header));
+  bytes_t bad = header;
+  bad.back() ^= 1;
+  EXPECT_FALSE(probe_bytes(omf51_probe, bad));
+  EXPECT_FALSE(probe_bytes(omf51_probe, record(0x04, bytes_t("\x01X", 2))));
+  EXPECT_FALSE(probe_bytes(omf51_probe, header.substr(0, 5)));
+}
+
+TEST(Omf51, RecordsOfAModel) {
+  fresh();
+  int code = add_segment("CODE", 0, 0, 0, 1);
+  int xdata = add_segment("xdata", 0, 0, 0, 2);
+  int m = add_file("m.c");
+  add_symbol("_main", 0x100, code, m, 0);
+  add_symbol("_buf", 0x2000, xdata, m, 0);
+  add_symbol("tmp", 0x30, xdata, m, SYMF_LOCAL);
+  add_line(7, 0x100, code, m, 2);
+  block(0x100, 3, 0, 0xA0);
+  complete_model();
+  auto r = records_of(written(omf51_write));
+  ASSERT_EQ(r.size(), 8u);
+  EXPECT_EQ(r[0], (std::pair<int, bytes_t>{0x02, bytes_t("\x01M\xFF\x00", 4)}));
+  EXPECT_EQ(r[1], (std::pair<int, bytes_t>{0x10, bytes_t("\x00\x01M", 3)}));
+  // Public symbols: CODE is type 0 without the variable bit, xdata type 1 with it.
+  EXPECT_EQ(r[2].second, bytes_t("\x01" "\x00\x00\x00\x01\x00\x05_MAIN" "\x00\x41\x00\x20\x00\x04_BUF", 24));
+  // The local starts a record of its own.
+  EXPECT_EQ(r[3].second, bytes_t("\x00" "\x00\x41\x30\x00\x00\x03TMP", 9));
+  EXPECT_EQ(r[4].second, bytes_t("\x03" "\x00\x00\x01\x07\x00", 6));
+  EXPECT_EQ(r[5], (std::pair<int, bytes_t>{0x10, bytes_t("\x03\x01M", 3)}));
+  EXPECT_EQ(r[6], (std::pair<int, bytes_t>{0x06, bytes_t("\x00\x00\x01\xA0\xA1\xA2", 6)}));
+  EXPECT_EQ(r[7].first, 0x04);
+  EXPECT_EQ(r[7].second, bytes_t("\x01M\x00\x00\x0F\x00", 6));
+}
+
+TEST(Omf51, LongDebugItemsAreSplit) {
+  fresh();
+  int m = add_file("m.c");
+  for (int i = 0; i < 40; i++) add_symbol("SYMBOL_" + std::to_string(100 + i), i, 0, m, 0);  // 40 x 15 bytes
+  complete_model();
+  auto r = records_of(written(omf51_write));
+  int items = 0;
+  for (auto &x : r)
+    if (x.first == 0x12) {
+      items++;
+      EXPECT_LE(x.second.size(), 501u);
+      EXPECT_EQ(x.second[0], 1);
+    }
+  EXPECT_EQ(items, 2);
+}
+
+TEST(Omf51, RoundTripKeepsLocalsAndLines) {
+  fresh();
+  int code = add_segment("CODE", 0, 0, 0, 1);
+  int data = add_segment("DATA", 0, 0, 0, 2);
+  int m = add_file("m.c");
+  add_symbol("PUB", 0x10, code, m, 0);
+  add_symbol("LOC", 0x20, data, m, SYMF_LOCAL);
+  add_line(3, 0x10, code, m, 2);
+  add_line(4, 0x12, code, m, 2);
+  int n = add_file("n.c");
+  add_symbol("NLOC", 0x30, data, n, SYMF_LOCAL);
+  block(0x10, 4);
+  complete_model();
+  bytes_t first = written(omf51_write);
+  fresh();
+  ASSERT_TRUE(read_bytes(omf51_read, first));
+  EXPECT_TRUE(numbers_seen().empty());
+  ASSERT_EQ(model.files.size(), 2u);
+  EXPECT_EQ(model.files[0]->name, "M");
+  ASSERT_EQ(model.symbols.size(), 3u);
+  struct {
+    const char *name;
+    uint32_t value;
+    const char *segment;
+    int file;
+    uint32_t flags;
+  } const symbols[] = {{"PUB", 0x10, "CODE", 1, 4}, {"LOC", 0x20, "DATA", 1, SYMF_LOCAL}, {"NLOC", 0x30, "DATA", 2, SYMF_LOCAL}};
+  for (size_t i = 0; i < 3; i++) {
+    EXPECT_EQ(model.symbols[i]->name, symbols[i].name);
+    EXPECT_EQ(model.symbols[i]->value, symbols[i].value);
+    EXPECT_EQ(segment_at(model.symbols[i]->segment)->name, symbols[i].segment);
+    EXPECT_EQ(model.symbols[i]->file, symbols[i].file);
+    EXPECT_EQ(model.symbols[i]->flags, symbols[i].flags) << symbols[i].name;
+  }
+  ASSERT_EQ(model.lines.size(), 2u);
+  EXPECT_EQ(model.lines[1]->line, 4u);
+  EXPECT_EQ(model.lines[1]->address, 0x12u);
+  EXPECT_EQ(model.lines[1]->file, 1);
+  ASSERT_EQ(model.blocks.size(), 1u);
+  complete_model();
+  bytes_t second = written(omf51_write);
+  fresh();
+  ASSERT_TRUE(read_bytes(omf51_read, second));
+  complete_model();
+  EXPECT_EQ(written(omf51_write), second);
+}
+
+TEST(Omf51, ImageWithoutFilesIsKept) {
+  fresh();
+  block(0x20, 300);
+  block(0xFFFF, 2);  // the second byte lies above 64K
+  complete_model();
+  auto r = records_of(written(omf51_write));
+  ASSERT_EQ(r.size(), 5u);
+  EXPECT_EQ(r[0].second.substr(0, 4), "\x03OUT");
+  EXPECT_EQ(r[1].second.substr(0, 3), bytes_t("\x00\x20\x00", 3));
+  EXPECT_EQ(r[1].second.size(), 259u);
+  EXPECT_EQ(r[2].second.substr(0, 3), bytes_t("\x00\x20\x01", 3));
+  EXPECT_EQ(r[3].second, bytes_t("\x00\xFF\xFF\x00", 4));
+  EXPECT_EQ(r[4].first, 0x04);
+  EXPECT_EQ(numbers_seen(), std::vector<int>{1067});
+}
+
+TEST(Omf51, DamagedFilesAreReported) {
+  bytes_t header = record(0x02, bytes_t("\x01X\xFF\x00", 4));
+  bytes_t line_item = record(0x12, bytes_t("\x03\x07\x10\x00\x05\x00", 6));  // segment id 7: none made
+  bytes_t good = header + record(0x06, bytes_t("\x00\x10\x00\x01\x02", 5));
+  bytes_t badsum = good;
+  badsum.back() ^= 0x10;
+  struct {
+    const char *what;
+    bytes_t file;
+    bool ok;
+    std::vector<int> numbers;
+    size_t blocks;
+  } const cases[] = {
+      {"good", good, true, {}, 1},
+      {"checksum", badsum, true, {1040}, 0},
+      {"cut", good.substr(0, good.size() - 2), true, {1041}, 0},
+      {"unknown type", header + record(0x44, "x") + good, false, {1042}, 0},
+      {"segment id", header + line_item, true, {1066}, 0},
+      {"short content", header + record(0x06, bytes_t("\x00\x10", 2)), true, {1041}, 0},
+      {"cut entry", header + record(0x12, bytes_t("\x01\x00\x00\x10\x00\x00\x09AB", 9)), true, {1041}, 0},
+  };
+  for (const auto &c : cases) {
+    fresh();
+    EXPECT_EQ(read_bytes(omf51_read, c.file), c.ok) << c.what;
+    EXPECT_EQ(numbers_seen(), c.numbers) << c.what;
+    EXPECT_EQ(model.blocks.size(), c.blocks) << c.what;
+  }
+  fresh();
+  read_bytes(omf51_read, header + line_item);
+  ASSERT_EQ(model.lines.size(), 1u);
+  EXPECT_EQ(model.lines[0]->segment, 0);
+}
+
+TEST(Omf51, Dump) {
+  fresh();
+  bytes_t file = record(0x02, bytes_t("\x01X\xFF\x00", 4)) + record(0x10, bytes_t("\x00\x01X", 3)) +
+                 record(0x12, bytes_t("\x00\x00\xE2\x34\x12\x00\x01L" "\x00\x0C\x10\x00\x00\x01S", 15)) +
+                 record(0x12, bytes_t("\x03\x00\x10\x00\x05\x00", 6)) + record(0x06, bytes_t("\x00\x00\x01\xAA", 4)) +
+                 record(0x08, "") + record(0x44, "") + record(0x04, bytes_t("\x01X\x00\x00\x0F\x00", 6));
+  bool ok = false;
+  EXPECT_EQ(dumped(omf51_dump, file, &ok),
+            "OMF-51 file dump:\n\n"
+            "@0000    Module header, len   5: Name: 'X'; TRN ID = 0xFF\n"
+            "@0008        Scope Def, len   4: Module block; Name = 'X'\n"
+            "@000F       Debug Item, len  16: Local symbols\n"
+            "\t\tSEG 0, IND VAR BANK 0 DATA offset 0x1234: L\n"
+            "\t\tSEG 0, FUNC BIT offset 0x0010: S\n"
+            "@0022       Debug Item, len   7: Line numbers\n"
+            "\t\tSEG 0, offset 0x0010, line 5\n"
+            "@002C          Content, len   5: Seg id 0, offset = 0x0100, 1 bytes; AA \n"
+            "@0034            Fixup, len   1: \n"
+            "@0038    Unknown(0x44), len   1: \n"
+            "@003C       Module END, len   7: Name: 'X'; REG MSK = 0x0F\n");
+  EXPECT_TRUE(ok);
+  dumped(omf51_dump, file.substr(0, file.size() - 1), &ok);
+  EXPECT_FALSE(ok);
+  EXPECT_EQ(numbers_seen(), std::vector<int>{1041});
 }
 
 }  // namespace
