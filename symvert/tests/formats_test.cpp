@@ -487,9 +487,9 @@ TEST(Omf51, RecordsOfAModel) {
   EXPECT_EQ(r[0], (std::pair<int, bytes_t>{0x02, bytes_t("\x01M\xFF\x00", 4)}));
   EXPECT_EQ(r[1], (std::pair<int, bytes_t>{0x10, bytes_t("\x00\x01M", 3)}));
   // Public symbols: CODE is type 0 without the variable bit, xdata type 1 with it.
-  EXPECT_EQ(r[2].second, bytes_t("\x01" "\x00\x00\x00\x01\x00\x05_MAIN" "\x00\x41\x00\x20\x00\x04_BUF", 24));
+  EXPECT_EQ(r[2].second, bytes_t("\x01" "\x00\x00\x00\x01\x00\x05_MAIN" "\x00\x41\x00\x20\x00\x04_BUF", 22));
   // The local starts a record of its own.
-  EXPECT_EQ(r[3].second, bytes_t("\x00" "\x00\x41\x30\x00\x00\x03TMP", 9));
+  EXPECT_EQ(r[3].second, bytes_t("\x00" "\x00\x41\x30\x00\x00\x03TMP", 10));
   EXPECT_EQ(r[4].second, bytes_t("\x03" "\x00\x00\x01\x07\x00", 6));
   EXPECT_EQ(r[5], (std::pair<int, bytes_t>{0x10, bytes_t("\x03\x01M", 3)}));
   EXPECT_EQ(r[6], (std::pair<int, bytes_t>{0x06, bytes_t("\x00\x00\x01\xA0\xA1\xA2", 6)}));
