@@ -3,6 +3,7 @@
 
 #include "alert.h"
 #include "codfile.h"
+#include "eomf51.h"
 #include "formats.h"
 #include "omf51.h"
 #include "pemap.h"
@@ -21,7 +22,7 @@ bool no_dump(FILE *) { return false; }
 const format_desc format_table[] = {
     {sym_probe, sym_read, sym_write, no_dump, "Quorvane Software", "quorvane", "sym", false, true},
     {pe_probe, pe_read, pe_write, no_dump, "P&E", "pe", "pe", true, true},
-    {no_probe, no_read, no_write, no_dump, "Extended OMF-51", "eomf51", "abs", true, false},
+    {eomf51_probe, eomf51_read, eomf51_write, eomf51_dump, "Extended OMF-51", "eomf51", "abs", true, true},
     {omf51_probe, omf51_read, omf51_write, omf51_dump, "OMF-51", "omf51", "omf", true, true},
     {ihex_probe, ihex_read, ihex_write, no_dump, "Intel HEX", "ihex", "hex", false, true},
     {srec_probe, srec_read, srec_write, no_dump, "Motorola HEX", "s19", "hex", false, true},

@@ -11,6 +11,7 @@
 #include "alert.h"
 #include "codfile.h"
 #include "codecs.h"
+#include "eomf51.h"
 #include "model.h"
 #include "omf51.h"
 #include "pemap.h"
@@ -633,6 +634,131 @@ TEST(Omf51, Dump) {
   dumped(omf51_dump, file.substr(0, file.size() - 1), &ok);
   EXPECT_FALSE(ok);
   EXPECT_EQ(numbers_seen(), std::vector<int>{1041});
+}
+
+// ---- extended OMF-51 ----
+
+void write_sdb(const char *name, const char *text) {
+  FILE *f = fopen(name, "w");
+  fputs(text, f);
+  fclose(f);
+}
+
+// A struct whose members need two member lists, a pointer to it, an array and a local
+// that no symbol places.
+const char *const eomf_sdb =
+    "[p QEL14 ]\n"
+    "\"1 e.c\n"
+    "[s S1 big 12 MEMBERS ]\n"
+    "[v _big `S1 1 e 12 0 ]\n"
+    "[v _p `*S1 1 e 1 0 ]\n"
+    "[v _arr `[3]i 1 e 6 0 ]\n"
+    "[v _main `(v 1 e 0 0 ]\n"
+    "{\n"
+    "\"2\n"
+    "[v main@k `uc 1 a 1 0 ]\n"
+    "[v main@lost `uc 1 a 1 0 ]\n"
+    "\"3\n"
+    "} 0 0 0 0\n";
+
+TEST(Eomf51, Probe) {
+  fresh();
+  bytes_t info = record(0x70, bytes_t("\xFF\x02hi", 4));
+  bytes_t header = record(0x02, bytes_t("\x01X\xFF\x00", 4));
+  EXPECT_TRUE(probe_bytes(eomf51_probe, info + info + header));
+  EXPECT_TRUE(probe_bytes(eomf51_probe, header));
+  EXPECT_FALSE(probe_bytes(eomf51_probe, info + record(0x06, bytes_t("\x00\x00\x00", 3))));
+  EXPECT_FALSE(probe_bytes(eomf51_probe, info));
+}
+
+TEST(Eomf51, WriterNumbersTypesAsTheDumpDoes) {
+  fresh();
+  run.processor = "Q14A";
+  std::string text = eomf_sdb;
+  text.replace(text.find("MEMBERS"), 7, "`uc 1 member_with_a_long_name_00 1 0 `uc 1 member_with_a_long_name_01 1 1 `uc 1 member_with_a_long_name_02 1 2 `uc 1 member_with_a_long_name_03 1 3 `uc 1 member_with_a_long_name_04 1 4 `uc 1 member_with_a_long_name_05 1 5 `uc 1 member_with_a_long_name_06 1 6 `uc 1 member_with_a_long_name_07 1 7 `uc 1 member_with_a_long_name_08 1 8 `uc 1 member_with_a_long_name_09 1 9 `uc 1 member_with_a_long_name_10 1 10 `uc 1 member_with_a_long_name_11 1 11");
+  write_sdb("eomf_test_e.sdb", text.c_str());
+  int code = add_segment("CODE", 0, 0, 0, 1);
+  int data = add_segment("DATA", 0, 0, 0, 2);
+  int e = add_file("e.c");
+  add_symbol("_big", 0x20, data, e, 0);
+  add_symbol("_p", 0x2C, data, e, 0);
+  add_symbol("_arr", 0x2D, data, e, 0);
+  add_symbol("_main", 0x100, code, e, 0);
+  add_symbol("main@k", 0x40, data, e, 0);
+  add_line(2, 0x100, code, e, 2);
+  add_line(3, 0x102, code, e, 2);
+  block(0x100, 4);
+  ASSERT_TRUE(read_sdb_file("eomf_test_e.obj"));
+  remove("eomf_test_e.sdb");
+  complete_model();
+  bytes_t file = written(eomf51_write);
+  EXPECT_TRUE(probe_bytes(eomf51_probe, file));
+  bytes_t dump = dumped(eomf51_dump, file);
+  // The tag, two member lists and the struct, numbered in the order of the record.
+  EXPECT_NE(dump.find("0x20 = tag big\n"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("0x21 = params (unsigned char member_with_a_long_name_00 offs 0/0"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("0x22 = params (unsigned char member_with_a_long_name_08 offs 8/0"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("0x23 = struct size 12 membs type(0x21) tag 0x20\n"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("VAR DATA Typedef(23) offset 0x0020: big\n"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("Pointer to type(0x23) size 1 none (1 1 0 1 0 0 0 )"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("Array[3] of signed int\n"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("FUNC CODE Typedef(26) offset 0x0100: main\n"), bytes_t::npos) << dump;
+  EXPECT_NE(dump.find("VAR DATA unsigned char offset 0x0040: main@k\n"), bytes_t::npos) << dump;
+  EXPECT_EQ(dump.find("main@lost"), bytes_t::npos);  // no symbol places it
+  EXPECT_NE(dump.find("Procedure block; Name = '_MAIN'"), bytes_t::npos);
+  EXPECT_NE(dump.find("\t\tSEG 0, offset 0x0102, line 3\n"), bytes_t::npos);
+  EXPECT_NE(dump.find("Content, len   7: Seg id 0, offset = 0x0100, 3 bytes"), bytes_t::npos);
+  EXPECT_NE(dump.find("Source file name, len   8: Flags: 0 Name: 'E.C'"), bytes_t::npos);
+  EXPECT_TRUE(numbers_seen().empty());
+
+  // Read back: the Keil debug items are symbols like any others.
+  fresh();
+  ASSERT_TRUE(read_bytes(eomf51_read, file));
+  EXPECT_TRUE(numbers_seen().empty());
+  sym_symbol *big = symvert_find_symbol("big");
+  ASSERT_TRUE(big);
+  EXPECT_EQ(big->value, 0x20u);
+  EXPECT_EQ(big->flags, 0u);
+  sym_symbol *k = symvert_find_symbol("main@k");
+  ASSERT_TRUE(k);
+  EXPECT_EQ(k->flags, uint32_t{SYMF_LOCAL});
+  EXPECT_EQ(model.lines.size(), 2u);
+  EXPECT_EQ(model.blocks.size(), 2u);  // the code of the lines, then the rest
+}
+
+TEST(Eomf51, PlainLayoutWithoutAScopeTree) {
+  fresh();
+  int m = add_file("m.c");
+  add_symbol("_main", 0x10, 0, m, 0);
+  complete_model();
+  bytes_t file = written(eomf51_write);
+  EXPECT_NE(file.find(bytes_t("\x04main", 5)), bytes_t::npos);
+  fresh();
+  ASSERT_TRUE(read_bytes(eomf51_read, file));
+  ASSERT_TRUE(symvert_find_symbol("main"));
+  EXPECT_FALSE(read_bytes(eomf51_read, file.substr(0, 8) + record(0x55, "") ));
+  EXPECT_EQ(numbers_seen(), std::vector<int>{1042});
+}
+
+TEST(Eomf51, DumpOfKeilRecords) {
+  fresh();
+  bytes_t file = record(0x70, bytes_t("\x01\x00\x00\x00\x00\x00\x03" "a.c" "\xFF\x02-g" "\x09", 15)) +
+                 record(0x02, bytes_t("\x01X\xFF\x00", 4)) +
+                 record(0x20, bytes_t("\x23\x0B\x00" "\x26\x01\x02\x03" "\x22\x01\x05\x00\x20" "\x99", 14)) +
+                 record(0x24, bytes_t("\x01\x00\x00\x03" "A.C", 7));
+  EXPECT_EQ(dumped(eomf51_dump, file),
+            "Extended OMF-51 file dump:\n\n"
+            "@0000        Keil info, len  16: \n"
+            "\t\tFile: source, Time = Thu Jan 01 00:00:00 1970; Name = 'a.c'\n"
+            "\t\tCommand line: '-g'\n"
+            "\t\tUnknown key 0x09\n"
+            "@0013    Module header, len   5: Name: 'X'; TRN ID = 0xFF\n"
+            "@001B     Keil typedef, len  15: \n"
+            "                           0x20 = Function returning void no parms\n"
+            "                           0x21 = bitfield(3@2)\n"
+            "                           0x22 = Array[5] of type(0x20)\n"
+            "                           0x23 = Unknown key 0x99\n"
+            "@002D Source file name, len   8: Flags: 1 Name: 'A.C'\n");
 }
 
 }  // namespace
