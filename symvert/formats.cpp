@@ -5,6 +5,7 @@
 #include "codfile.h"
 #include "eomf51.h"
 #include "formats.h"
+#include "holtek.h"
 #include "omf51.h"
 #include "pemap.h"
 #include "titxt.h"
@@ -32,8 +33,8 @@ const format_desc format_table[] = {
     {no_probe, no_read, no_write, no_dump, "ICOFF", "icoff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "ELF/DWARF", "elf", "elf", true, false},
     {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
-    {no_probe, no_read, no_write, no_dump, "Holtek DBG", "htk", "dbg", true, false},
-    {no_probe, no_read, no_write, no_dump, "Holtek TSK", "tsk", "tsk", true, false},
+    {htk_probe, htk_read, htk_write, htk_dump, "Holtek DBG", "htk", "dbg", true, true},
+    {tsk_probe, tsk_read, tsk_write, tsk_dump, "Holtek TSK", "tsk", "tsk", true, true},
     {titxt_probe, titxt_read, titxt_write, titxt_dump, "TI-.TXT", "titxt", "txt", false, true},
 };
 const int format_count = static_cast<int>(sizeof format_table / sizeof format_table[0]);

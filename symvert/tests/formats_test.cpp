@@ -12,6 +12,7 @@
 #include "codfile.h"
 #include "codecs.h"
 #include "eomf51.h"
+#include "holtek.h"
 #include "model.h"
 #include "omf51.h"
 #include "pemap.h"
@@ -759,6 +760,162 @@ TEST(Eomf51, DumpOfKeilRecords) {
             "                           0x22 = Array[5] of type(0x20)\n"
             "                           0x23 = Unknown key 0x99\n"
             "@002D Source file name, len   8: Flags: 1 Name: 'A.C'\n");
+}
+
+// ---- Holtek DBG and TSK ----
+
+TEST(Holtek, Numbers) {
+  struct {
+    uint32_t value;
+    bytes_t bytes;
+  } const cases[] = {{0, bytes_t("\x00", 1)}, {127, "\x7F"}, {128, "\x80\x80"}, {200, "\x80\xC8"},
+                     {0x7FFF, "\xFF\xFF"},    {0x9000, "\xFF\xFF"}};
+  for (const auto &c : cases) {
+    std::vector<uint8_t> out;
+    put_htk_number(out, c.value);
+    EXPECT_EQ(bytes_t(out.begin(), out.end()), c.bytes) << c.value;
+  }
+}
+
+const char *const htk_sdb =
+    "[p HOLTEK ]\n"
+    "\"1 h.c\n"
+    "[v _g `i 1 e 2 0 ]\n"
+    "[v F12_count `uc 1 s 1 count ]\n"
+    "[v _fn `(v 1 e 0 0 ]\n"
+    "{\n"
+    "\"2\n"
+    "[v fn@k `l 1 a 4 0 ]\n"
+    "{\n"
+    "\"3\n"
+    "[v fn@x `f 1 a 3 4 ]\n"
+    "}\n"
+    "\"4\n"
+    "} 0 0 0 0\n";
+
+TEST(Holtek, DbgOfAProgram) {
+  fresh();
+  run.processor = "HT46R";
+  write_sdb("htk_test_h.sdb", htk_sdb);
+  int code = add_segment("CODE", 0, 0, 0, 1);
+  int ram = add_segment("RAM", 0, 0, 0, 2);
+  int h = add_file("h.c");
+  add_symbol("_g", 0x40, ram, h, 0);
+  add_symbol("F12_count", 0x42, ram, h, 0);
+  add_symbol("_fn", 0x10, code, h, 0);
+  add_symbol("??_fn", 0x50, ram, h, 0);
+  add_symbol("lab", 0x20, code, h, 0);
+  add_line(2, 0x10, code, h, 2);
+  add_line(3, 0x12, code, h, 2);
+  add_line(4, 0x14, code, h, 2);
+  ASSERT_TRUE(read_sdb_file("htk_test_h.obj"));
+  remove("htk_test_h.sdb");
+  complete_model();
+  bytes_t file = written(htk_write);
+  EXPECT_EQ(file.substr(0, 10), bytes_t("\x4A\x03\x00\x01\x00\xB2\xCB\x55\x55\x00", 10));
+  EXPECT_EQ(file[10], 0x70);
+  EXPECT_TRUE(probe_bytes(htk_probe, file));
+  EXPECT_TRUE(read_bytes(htk_read, file));
+  EXPECT_TRUE(numbers_seen().empty());
+  bool ok = false;
+  bytes_t dump = dumped(htk_dump, file, &ok);
+  EXPECT_TRUE(ok);
+  size_t at = dump.find("File names");
+  ASSERT_NE(at, bytes_t::npos);
+  EXPECT_EQ(dump.substr(at),
+            "File names, len   4: \n"
+            "File: 'h.c'\n"
+            "@0012      Symbol info, len  16: File index = 1, Section = DATA\n"
+            "\t\t               g = 0040, type = word\n"
+            "\t\t           count = 0042, type = byte\n"  // F12_count in the .sdb file
+            "@0026      Symbol info, len   9: File index = 1, Section = CODE\n"
+            "\t\t             _fn = 0010, type = far label\n"
+            "@0033      Symbol info, len  18: File index = 1, Section = DATA\n"
+            "\t\t            fn@k = 0050, type = dword\n"
+            "\t\t            fn@x = 0054, type = illegal\n"  // 28: a 3-byte float
+            "@0049      Symbol info, len  18: File index = 1, Section = CODE\n"
+            "\t\t           ??_fn = 0050, type = far label\n"
+            "\t\t             lab = 0020, type = far label\n"
+            "@005F Line number info, len  14: File = h.c, Section = CODE\n"
+            "\tLine    2 =  = 0010\n"
+            "\tLine    3 =  = 0012\n"
+            "\tLine    4 =  = 0014\n"
+            "@0071     C scope info, len  10: Block ID = 1, Parent ID = 1, Line range = h.c:2-3\n"
+            "               g (1)               g(1)\n"
+            "           count (2)           count(2)\n"
+            "@007F     C scope info, len   8: Block ID = 2, Parent ID = 1, Line range = h.c:2-3\n"
+            "            fn@k (4)            fn@k(4)\n"
+            "@008B     C scope info, len   8: Block ID = 3, Parent ID = 2, Line range = h.c:3-2\n"
+            "            fn@x (5)            fn@x(5)\n"
+            "@0097         File end, len   0: \n");
+}
+
+TEST(Holtek, DamagedDbgIsReported) {
+  bytes_t file = record(0x4A, bytes_t("\x01\x00", 2)) + bytes_t("\xCB\x55\x55\x00", 4) + record(0x70, bytes_t("\x03h.c", 4)) +
+                 record(0xCA, "");
+  struct {
+    const char *what;
+    bytes_t file;
+    bool ok;
+    std::vector<int> numbers;
+  } cases[] = {
+      {"good", file, true, {}},
+      {"checksum", file, false, {1040}},
+      {"cut", file.substr(0, file.size() - 1), false, {1041}},
+      {"unknown type", file + record(0x99, ""), false, {1042}},
+      {"name past the record", file + record(0x70, bytes_t("\x09h.c", 4)), false, {1041}},
+  };
+  cases[1].file[14] ^= 1;
+  for (const auto &c : cases) {
+    fresh();
+    EXPECT_EQ(read_bytes(htk_read, c.file), c.ok) << c.what;
+    EXPECT_EQ(numbers_seen(), c.numbers) << c.what;
+  }
+}
+
+bytes_t tsk_file(uint32_t start, uint32_t length, size_t data) {
+  bytes_t f = "HLV1.00 ";
+  f.resize(8);
+  for (uint32_t v : {start, length})
+    for (int k = 0; k < 4; k++) f += static_cast<char>(v >> (8 * k) & 0xFF);
+  bytes_t mcu = "HT46R23";
+  mcu.resize(start > 16 && start <= 32 ? start - 16 : 0, '\0');
+  f += mcu;
+  for (size_t i = 0; i < data; i++) f += static_cast<char>(i);
+  return f;
+}
+
+TEST(Holtek, Tsk) {
+  fresh();
+  bytes_t file = tsk_file(0x20, 0x300, 0x300);
+  EXPECT_TRUE(probe_bytes(tsk_probe, file));
+  ASSERT_TRUE(read_bytes(tsk_read, file));
+  ASSERT_EQ(model.blocks.size(), 3u);
+  EXPECT_EQ(model.blocks[2]->address, 0x200u);
+  EXPECT_EQ(model.blocks[2]->length(), 0x100u);
+  EXPECT_EQ(model.blocks[1]->bytes[0], 0u);
+  bool ok = false;
+  EXPECT_EQ(dumped(tsk_dump, file, &ok),
+            "Holtek TSK file dump:\n\nversion = V1.00 ; data start = 0x20; length = 0x300\nMCU = HT46R23\n");
+  EXPECT_TRUE(ok);
+  EXPECT_FALSE(probe_bytes(tsk_probe, tsk_file(0x18, 1, 1)));
+  EXPECT_FALSE(written(tsk_write).size());
+  struct {
+    const char *what;
+    bytes_t file;
+    std::vector<int> numbers;
+  } const damaged[] = {
+      {"data start inside the fixed header", tsk_file(8, 4, 4), {1068}},
+      {"data start beyond 32", tsk_file(40, 4, 4), {1068}},
+      {"header cut", file.substr(0, 10), {1037}},
+      {"name cut", file.substr(0, 20), {1037}},
+      {"program bytes cut", file.substr(0, 0x120), {1037}},
+  };
+  for (const auto &d : damaged) {
+    fresh();
+    EXPECT_FALSE(read_bytes(tsk_read, d.file)) << d.what;
+    EXPECT_EQ(numbers_seen(), d.numbers) << d.what;
+  }
 }
 
 }  // namespace
