@@ -9,6 +9,7 @@
 #include "omf51.h"
 #include "pemap.h"
 #include "titxt.h"
+#include "ubrof.h"
 #include "symvert.h"
 
 namespace {
@@ -32,7 +33,7 @@ const format_desc format_table[] = {
     {no_probe, no_read, no_write, no_dump, "COFF", "coff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "ICOFF", "icoff", "cof", true, false},
     {no_probe, no_read, no_write, no_dump, "ELF/DWARF", "elf", "elf", true, false},
-    {no_probe, no_read, no_write, no_dump, "UBROF", "ubrof", "d43", true, false},
+    {ubrof_probe, ubrof_read, ubrof_write, ubrof_dump, "UBROF", "ubrof", "d43", true, true},
     {htk_probe, htk_read, htk_write, htk_dump, "Holtek DBG", "htk", "dbg", true, true},
     {tsk_probe, tsk_read, tsk_write, tsk_dump, "Holtek TSK", "tsk", "tsk", true, true},
     {titxt_probe, titxt_read, titxt_write, titxt_dump, "TI-.TXT", "titxt", "txt", false, true},

@@ -173,7 +173,10 @@ const omf_record_kind omf51_record_table[13] = {
 // ---- framing ----
 
 omf_status next_omf_record(byte_cursor &c, omf_record &r, bool skip_cb, unsigned *sum) {
-  if (skip_cb && c.left() >= 1 && c.data[c.at] == 0xCB) c.skip(4);
+  if (skip_cb && c.left() >= 1 && c.data[c.at] == 0xCB) {
+    if (c.left() < 4) return c.at = c.size, OMF_SHORT;
+    c.skip(4);
+  }
   if (c.done()) return OMF_END;
   r.offset = c.at;
   r.type = static_cast<uint8_t>(c.u8());

@@ -19,6 +19,7 @@
 #include "sdbread.h"
 #include "symvert.h"
 #include "titxt.h"
+#include "ubrof.h"
 
 namespace {
 
@@ -915,6 +916,64 @@ TEST(Holtek, Tsk) {
     fresh();
     EXPECT_FALSE(read_bytes(tsk_read, d.file)) << d.what;
     EXPECT_EQ(numbers_seen(), d.numbers) << d.what;
+  }
+}
+
+// ---- UBROF ----
+
+bytes_t ubrof_with_check(const bytes_t &body) {
+  uint16_t crc = 0;
+  bytes_t file = body + "\x3F";
+  for (unsigned char c : file) crc = ubrof_crc_byte(crc, c);
+  file += static_cast<char>(crc >> 8);
+  file += static_cast<char>(crc & 0xFF);
+  return file + "\xFF";
+}
+
+const bytes_t ubrof_head("\xA5\x1E\x0F\x0A\x18\x0C\x5F", 7);  // 1995/12/24 10:15:30
+
+TEST(Ubrof, ProbeAndSmallestFile) {
+  fresh();
+  EXPECT_TRUE(probe_bytes(ubrof_probe, ubrof_head));
+  EXPECT_FALSE(probe_bytes(ubrof_probe, bytes_t("\xA5\x3C\x0F\x0A\x18\x0C\x5F", 7)));  // second 60
+  EXPECT_FALSE(probe_bytes(ubrof_probe, bytes_t("\xA5\x1E\x0F\x18\x18\x0C\x5F", 7)));  // hour 24
+  EXPECT_FALSE(probe_bytes(ubrof_probe, ubrof_head.substr(0, 6)));
+  bool ok = false;
+  EXPECT_EQ(dumped(ubrof_dump, ubrof_head + "\xFF", &ok), "UBROF file: 1995/12/24 10:15:30 ");
+  EXPECT_TRUE(ok);
+  EXPECT_TRUE(read_bytes(ubrof_read, ubrof_head + "\xFF"));
+  EXPECT_TRUE(model.blocks.empty());
+}
+
+TEST(Ubrof, ChecksAndDamage) {
+  bytes_t data = ubrof_head + bytes_t("\x39\x03\x01\x02\x03", 5);
+  bytes_t good = ubrof_with_check(data);
+  bytes_t damaged = good;
+  damaged[9] ^= 1;
+  struct {
+    const char *what;
+    bytes_t file;
+    bool ok;
+    std::vector<int> numbers;
+  } const cases[] = {
+      {"good", good, true, {}},
+      {"a damaged byte", damaged, false, {1049}},
+      {"first byte", "\xA4" + good.substr(1), false, {1047}},
+      {"time stamp", bytes_t("\xA5\x1E\x0F\x0A\x20\x0C\x5F\xFF", 8), false, {1048}},
+      {"no end record", good.substr(0, good.size() - 1), false, {1044}},
+      {"cut in the data", data.substr(0, 10), false, {1045}},
+      {"cut name", ubrof_head + bytes_t("\x54\x01\x02\x05ab", 6), false, {1046}},
+      {"unknown tag", ubrof_head + "\x07", false, {1052}},
+      {"bad debug time", ubrof_head + bytes_t("\x52\x01\x02\x03\x04\x05\x00\x3D\x00\x00\x01\x01\x01", 13), false, {1050}},
+      {"bad module date", ubrof_head + bytes_t("\x01\x01\x00\x00\x40\x01\x01\x00\xFF", 9), true, {1051}},
+      {"empty", bytes_t(), false, {1047}},
+  };
+  for (const auto &c : cases) {
+    fresh();
+    bool ok = !c.ok;
+    dumped(ubrof_dump, c.file, &ok);
+    EXPECT_EQ(ok, c.ok) << c.what;
+    EXPECT_EQ(numbers_seen(), c.numbers) << c.what;
   }
 }
 
