@@ -669,6 +669,12 @@ cg_node *rewrite_tree(cg_node *node) {
   cg_node *fresh = parse_expr_text(node, expand_rewrite(replacement, node).c_str());
   if (!fresh) return nullptr;
   fresh->comment = node->comment;
+  // One helper serves both signs of a multiplication (its result type is unsigned): the
+  // call keeps the operation's own type, so that a wider conversion of it extends the sign.
+  if (fresh->type && node->type && node_size(fresh) == node_size(node) && !is_floating(fresh->type) &&
+      !is_floating(node->type) && type_arith(fresh->type) != type_arith(node->type) && node->op != OP_ASSIGN &&
+      fresh->op != OP_ASSIGN)
+    fresh->type = node->type;
   free_tree(node);
   if (rule.post_template) read_record_text(expand_rewrite(rule.post_template, fresh));
   return fresh;
