@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "alert.h"
 #include "callgraph.h"
@@ -19,11 +20,36 @@ struct frame {
   bool placed = false;
 };
 
+// An auto space's share of the frames' one address range: [base, base + room).
+struct chunk {
+  cg_region *space;
+  uint32_t base;
+  uint32_t room;
+};
+
 struct layout_state {
   std::unordered_map<const cg_symbol *, frame> frames;
   uint32_t base = 0;  // lowest start of the tree being laid out
   uint32_t top = 0;   // highest end so far
+  std::vector<chunk> chunks;  // empty: one space holds every frame
 };
+
+// A frame never straddles two auto spaces: one that would moves up to the next space.
+uint32_t fit_in_chunk(const layout_state &st, uint32_t start, uint32_t size) {
+  for (size_t k = 0; k < st.chunks.size(); k++) {
+    const chunk &c = st.chunks[k];
+    if (start >= c.base + c.room) continue;
+    if (start + size <= c.base + c.room || k + 1 == st.chunks.size()) return start;
+    start = std::max(start, st.chunks[k + 1].base);
+  }
+  return start;
+}
+
+const chunk *chunk_of(const layout_state &st, uint32_t start) {
+  for (const chunk &c : st.chunks)
+    if (start < c.base + c.room) return &c;
+  return st.chunks.empty() ? nullptr : &st.chunks.back();
+}
 
 uint32_t frame_size(const cg_symbol *f) {
   uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
@@ -42,8 +68,9 @@ void place_one(void *context, cg_symbol *f, int32_t) {
     auto it = st.frames.find(c);
     if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
   }
-  fr.start = start;
   fr.size = frame_size(f);
+  fr.start = fit_in_chunk(st, start, fr.size);
+  start = fr.start;
   fr.placed = true;
   st.top = std::max(st.top, start + fr.size);
 }
@@ -70,10 +97,7 @@ void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
   aa->address = at;
 }
 
-}  // namespace
-
-void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
-  layout_state st;
+void lay_out(layout_state &st) {
   if (cg_symbol *main_function = cg_find_key("_main"))
     // Every edge orders the frames: a call made among the arguments of another call runs
     // while that callee's stored arguments wait, so its frame lies below the callee's.
@@ -82,9 +106,41 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
     st.base = st.top;
     for (cg_symbol *root : level->roots) walk_from_root(root, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   }
+}
+
+}  // namespace
+
+void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+  layout_state st;
+  lay_out(st);
   cg_region *space = choose_space(st.top);
   if (!space) return;
   frames_end.clear();
+  if (st.top + region_used_size(space) > space->size && stack_regions.size() > 1) {
+    // No one space holds them all: the frames are spread over the auto spaces in turn,
+    // each frame within one space.
+    layout_state spread;
+    uint32_t base = 0;
+    for (cg_region *r : stack_regions) {
+      uint32_t used = region_used_size(r);
+      uint32_t room = r->size > used ? r->size - used : 0;
+      spread.chunks.push_back({r, base, room});
+      base += room;
+    }
+    lay_out(spread);
+    if (spread.top <= base) {
+      for (cg_symbol *f : functions) {
+        auto it = spread.frames.find(f);
+        if (it == spread.frames.end() || !it->second.placed) continue;
+        const chunk *c = chunk_of(spread, it->second.start);
+        frame local = it->second;
+        local.start -= c->base;
+        give_addresses(f, local, c->space);
+        frames_end[c->space] = std::max(frames_end[c->space], local.start + local.size);
+      }
+      return;
+    }
+  }
   frames_end[space] = st.top;
   for (cg_symbol *f : functions) {
     auto it = st.frames.find(f);
