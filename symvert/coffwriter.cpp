@@ -611,7 +611,7 @@ void coff_writer::put_name(uint8_t *field, const std::string &name, bool long_na
 
 void put(std::vector<uint8_t> &image, size_t at, const uint8_t *bytes, size_t n) {
   if (image.size() < at + n) image.resize(at + n);
-  memcpy(image.data() + at, bytes, n);
+  if (n) memcpy(image.data() + at, bytes, n);  // nothing to copy may come as a null pointer
 }
 
 void coff_writer::line_numbers() {

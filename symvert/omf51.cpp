@@ -214,7 +214,7 @@ void put_omf_record(FILE *out, uint8_t type, const std::vector<uint8_t> &content
   fputc(type, out);
   fputc(static_cast<int>(length & 0xFF), out);
   fputc(static_cast<int>(length >> 8), out);
-  fwrite(content.data(), 1, n, out);
+  if (n) fwrite(content.data(), 1, n, out);  // an empty record has no content buffer
   fputc(static_cast<int>(-sum & 0xFF), out);
 }
 
