@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "run_support.h"
 #include "codecs.h"
 #include "coff.h"
 #include "model.h"
@@ -16,21 +17,9 @@
 
 namespace {
 
-void fresh() {
-  run = run_state();
-  big_endian_option = false;
-  reset_byte_order();
-  reset_model();
-  reset_sdb();
-  alert_reset_run();
-}
+void fresh() { fresh_symvert_run(); }
 
-FILE *bytes_of(const std::vector<uint8_t> &b) {
-  FILE *f = tmpfile();
-  fwrite(b.data(), 1, b.size(), f);
-  rewind(f);
-  return f;
-}
+FILE *bytes_of(const std::vector<uint8_t> &b) { return stream_of(std::string(b.begin(), b.end())); }
 
 std::vector<uint8_t> header(uint8_t m0, uint8_t m1, uint16_t sections, bool big) {
   std::vector<uint8_t> h(20, 0);
@@ -81,16 +70,11 @@ TEST(Coff, TimeStampFixedByEnvironment) {
   unsetenv("SOURCE_DATE_EPOCH");
 }
 
+// A failed write counts as no bytes.
 std::vector<uint8_t> written(bool (*write)(FILE *, const char *)) {
-  FILE *f = tmpfile();
-  bool ok = write(f, "out");
-  rewind(f);
-  std::vector<uint8_t> b;
-  int c;
-  while ((c = getc(f)) != EOF) b.push_back(static_cast<uint8_t>(c));
-  fclose(f);
-  if (!ok) b.clear();
-  return b;
+  bool ok = false;
+  std::string bytes = written_by(write, &ok);
+  return ok ? std::vector<uint8_t>(bytes.begin(), bytes.end()) : std::vector<uint8_t>();
 }
 
 TEST(Coff, DefaultFileProcessorFigures) {

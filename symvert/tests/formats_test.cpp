@@ -17,6 +17,7 @@
 #include "omf51.h"
 #include "pemap.h"
 #include "sdbread.h"
+#include "run_support.h"
 #include "symvert.h"
 #include "titxt.h"
 #include "ubrof.h"
@@ -26,12 +27,7 @@ namespace {
 std::vector<std::string> seen;
 
 void fresh() {
-  run = run_state();
-  big_endian_option = false;
-  reset_byte_order();
-  reset_model();
-  reset_sdb();
-  alert_reset_run();
+  fresh_symvert_run();
   seen.clear();
   set_message_sink([](const char *line) {
     seen.push_back(line);
@@ -51,22 +47,8 @@ std::vector<int> numbers_seen() {
 
 using bytes_t = std::string;
 
-FILE *stream_of(const bytes_t &bytes) {
-  FILE *f = tmpfile();
-  fwrite(bytes.data(), 1, bytes.size(), f);
-  rewind(f);
-  return f;
-}
 
-bytes_t written(bool (*write)(FILE *, const char *)) {
-  FILE *f = tmpfile();
-  write(f, "out");
-  rewind(f);
-  bytes_t text;
-  for (int c; (c = getc(f)) != EOF;) text += static_cast<char>(c);
-  fclose(f);
-  return text;
-}
+bytes_t written(bool (*write)(FILE *, const char *)) { return written_by(write); }
 
 bool read_bytes(bool (*read)(FILE *, const char *), const bytes_t &bytes) {
   FILE *f = stream_of(bytes);

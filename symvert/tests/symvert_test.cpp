@@ -8,6 +8,7 @@
 #include <string>
 
 #include "alert.h"
+#include "run_support.h"
 #include "codecs.h"
 #include "formats.h"
 #include "machines.h"
@@ -17,21 +18,8 @@
 
 namespace {
 
-void fresh() {
-  run = run_state();
-  big_endian_option = false;
-  reset_byte_order();
-  reset_model();
-  reset_sdb();
-  alert_reset_run();
-}
+void fresh() { fresh_symvert_run(); }
 
-FILE *stream_of(const std::string &text) {
-  FILE *f = tmpfile();
-  fputs(text.c_str(), f);
-  rewind(f);
-  return f;
-}
 
 std::string written(bool (*write)(FILE *, const char *)) {
   FILE *f = tmpfile();
