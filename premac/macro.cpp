@@ -496,6 +496,19 @@ bool remove_macro(const text16 &name) {
   return true;
 }
 
+void clear_macro_table() {
+  for (macro_def *&chain : macro_chains)
+    while (macro_def *m = chain) {
+      chain = m->next;
+      delete m;
+    }
+  for (macro_def *m : retired_macros) delete m;
+  retired_macros.clear();
+  expansion_depth = 0;
+  expansion_aborted = false;
+  expansion_frames = 0;
+}
+
 void define_builtin_macros(int omitted) {
   static const char *const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
