@@ -11,10 +11,13 @@
 #include "alloc.h"
 #include "driver.h"
 #include "htmlpages.h"
+#include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "outfile.h"
+#include "outfile.h"
 #include "stagetime.h"
 
 namespace {
@@ -85,14 +88,28 @@ void choose_default_output_name() {
   message(836);
 }
 
+// The files the driver writes itself, or names for a pass to write, may not be one of the
+// user's inputs (398, before anything is made). An error file that is an input is dropped
+// first, so that the input keeps what it held.
+void refuse_inputs_as_outputs() {
+  std::vector<std::string> inputs;
+  for (const std::vector<std::string> *list : {&drv.c_source_list, &drv.asm_source_list, &drv.intermediate_list,
+                                               &drv.lpp_input_list, &drv.object_list, &drv.hex_input_list})
+    inputs.insert(inputs.end(), list->begin(), list->end());
+  std::vector<std::string> outputs = {drv.error_file, drv.map_file, drv.symbol_file, drv.cr_file, "funclist",
+                                      output_file_name("hex")};
+  if (drv.cross_reference) outputs.push_back("xindex.tmp");
+  if (drv.get_options) outputs.insert(outputs.end(), std::begin(drv.option_files), std::end(drv.option_files));
+  if (drv.summary & SUMMARY_FILE)
+    for (const char *extension : {"pum", "mcu", "mum", "hum"}) outputs.push_back(output_file_name(extension));
+  for (const std::string &in : inputs)
+    if (same_file(in, drv.error_file)) drop_error_file();
+  refuse_outputs_that_are_inputs(inputs, outputs);
+}
+
 void create_cross_reference_file() {
   if (!drv.cross_reference || build_failed()) return;
-  FILE *f = fopen("xindex.tmp", "w");
-  if (!f) {
-    message(141, "temp", "xindex.tmp");
-    return;
-  }
-  fclose(f);
+  if (FILE *f = open_output_file("xindex.tmp", "temp", "w")) close_output_file(f);
 }
 
 // Start-up: everything before the options take effect.
@@ -134,6 +151,7 @@ void reconcile_and_check() {
   if (drv.ident_length == 0) drv.ident_length = 255;
   if (drv.ident_length < 31) drv.ident_length = 31;
   choose_default_output_name();
+  refuse_inputs_as_outputs();
   create_cross_reference_file();
   join_standard_error();
   if (drv.template_mode) {
