@@ -14,7 +14,7 @@ seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
@@ -64,6 +64,12 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
+    symvert) # The files of its cases, each after the byte that makes the target read it
+             # as its kind: own symbol file 0, debug-symbol file 1, HEX 2.
+             for kind in sym:0 sdb:1 hex:2; do
+               for f in "$root"/symvert/tests/e2e/*/*."${kind%:*}"; do
+                 { printf "\\${kind#*:}"; cat "$f"; } > "$dir/$((n++)).${kind%:*}"; done
+             done ;;
   esac
   touch "$dir/.made"
   echo "$dir"

@@ -1,7 +1,7 @@
-// libFuzzer target for symvert's readers: by the two low bits of the first byte, each input
-// is an own-format symbol file, a module's debug-symbol file (.sdb, reached through a
-// symbol file that names the module), or an Intel HEX or S-record file, probed as the
-// program probes it. The bits above choose the output format and -p. The reformatter keeps
+// libFuzzer target for symvert's readers. The first byte chooses; the rest is the file: by
+// the two low bits an own-format symbol file, a module's debug-symbol file (.sdb, reached
+// through a symbol file that names the module), or an Intel HEX or S-record file, probed as
+// the program probes it. The bits above choose the output format, -p and -v. The reformatter keeps
 // its model and debug tree from run to run, so every input runs in a fresh child process
 // (forked.h). Outputs go into the scratch folder, as an output name without an extension
 // would be given one.
@@ -15,6 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   static const char *const outputs[] = {"-oquorvane", "-oihex", "-os19", "-oquorvane"};
   uint8_t bits = size ? data[0] : 0;
+  if (size) data++, size--;
   std::vector<std::string> args = {"symvert", "-E1"};
   if (bits & 16) args.push_back("-pQ14A");
   if (bits & 32) args.push_back("-v");
@@ -24,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
       args.push_back(fuzz::write_input("in.sym", data, size));
       break;
     case 1: {
-      static const uint8_t module[] = "in.obj\n_main 10 0 CODE\n";
+      // The module line names the object beside the .sdb file, by its full path.
+      std::string module = fuzz::scratch + "/in.obj\n_main 10 0 CODE\n";
       fuzz::write_input("in.sdb", data, size);
       args.push_back("-iquorvane");
-      args.push_back(fuzz::write_input("module.sym", module, sizeof module - 1));
+      args.push_back(
+          fuzz::write_input("module.sym", reinterpret_cast<const uint8_t *>(module.data()), module.size()));
       break;
     }
     default:
