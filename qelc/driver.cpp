@@ -94,10 +94,13 @@ void driver_init() {
 
 bool build_failed() { return pass_failure_count != 0 || have_errors(); }
 
+namespace {
+int stderr_errno;  // why the first failed write of a message failed
+}  // namespace
+
 int stderr_sink(const char *line) {
   fflush(stdout);
-  fputs(line, stderr);
-  fflush(stderr);
+  if ((fputs(line, stderr) == EOF || fflush(stderr) != 0) && !stderr_errno) stderr_errno = errno ? errno : EIO;
   return 0;
 }
 
@@ -162,7 +165,7 @@ bool finish_error_file() {
   if (!drv.error_stream) return true;
   errno = 0;
   bool written = fflush(stderr) == 0 && !ferror(stderr);
-  int err = errno ? errno : EIO;
+  int err = stderr_errno ? stderr_errno : errno ? errno : EIO;
   if (original_stderr >= 0) dup2(original_stderr, STDERR_FILENO);
   FILE *f = drv.error_stream;
   drv.error_stream = nullptr;
