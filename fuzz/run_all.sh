@@ -14,7 +14,7 @@ seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert xindex)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
@@ -64,6 +64,11 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
+    xindex) # The parser's cross-reference records of its cases' sources.
+            for f in "$root"/parsel/tests/e2e/*/*.pre; do
+              "$bin/parsel" -E1 -c"$dir/$n.crf" "$f" /dev/null >/dev/null 2>&1; [ -s "$dir/$n.crf" ] && n=$((n + 1))
+            done
+            rm -f "$dir/$n.crf" ;;
     symvert) # The files of its cases, each after the byte that makes the target read it
              # as its kind: own symbol file 0, debug-symbol file 1, HEX 2.
              for kind in sym:0 sdb:1 hex:2; do
