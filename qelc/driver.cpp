@@ -189,7 +189,8 @@ void cleanup_and_exit(int status) {
   if (status == 0 && build_failed()) status = 1;
   if (leaving) _exit(status);  // a message while cleaning up must not come back here
   leaving = true;
-  close_html_overview();  // a run that stops early keeps its overview page
+  // A run that stops early keeps its overview page; a page not written whole fails the run.
+  if (!close_html_overview() && status == 0) status = 1;
   fflush(stdout);
   if (drv.initialised) {
     for (const std::string *t : {&drv.printf_feature_file, &drv.usb_c_file, &drv.parser_temp_file, &drv.temp_map_file})
