@@ -14,7 +14,7 @@ seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert xindex)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert xindex qelc)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
@@ -69,6 +69,11 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
               "$bin/parsel" -E1 -c"$dir/$n.crf" "$f" /dev/null >/dev/null 2>&1; [ -s "$dir/$n.crf" ] && n=$((n + 1))
             done
             rm -f "$dir/$n.crf" ;;
+    qelc) # Link maps of the cases (first byte 2: read for --memmap with every summary) and
+          # USB descriptor sources (first byte 1).
+          for f in $(find "$root" -path "$build" -prune -o -path '*/tests/*' -name '*.map' -print); do
+            { printf '\2'; cat "$f"; } > "$dir/$((n++)).map"; done
+          for f in "$root"/qelc/tests/e2e/*/*.usb; do { printf '\1'; cat "$f"; } > "$dir/$((n++)).usb"; done ;;
     symvert) # The files of its cases, each after the byte that makes the target read it
              # as its kind: own symbol file 0, debug-symbol file 1, HEX 2.
              for kind in sym:0 sdb:1 hex:2; do
