@@ -85,6 +85,7 @@ int make_temp_beside(const std::string &target, mode_t mode, char *temp) {
 }
 
 // Opens the output; `to_stdout` makes standard output the stream.
+// number 0: no message, errno set.
 FILE *open_output(const std::string &path, const char *what, const char *mode, bool to_stdout, int number) {
   static bool registered = false;
   if (!registered) atexit(remove_all_at_exit);
@@ -128,7 +129,10 @@ FILE *open_output(const std::string &path, const char *what, const char *mode, b
   }
   if (!o->stream) {
     delete o;
-    report(number, what, path, err ? err : EIO);
+    if (number)
+      report(number, what, path, err ? err : EIO);
+    else
+      errno = err ? err : EIO;
     return nullptr;
   }
   o->next = open_outputs;
@@ -175,6 +179,10 @@ FILE *open_input_file(const std::string &path, const char *what, const char *mod
 
 FILE *open_output_file(const std::string &path, const char *what, const char *mode, int number) {
   return open_output(path, what, mode, false, number);
+}
+
+FILE *open_output_file_unreported(const std::string &path, const char *what, const char *mode) {
+  return open_output(path, what, mode, false, 0);
 }
 
 bool open_output_as_stdout(const std::string &path, const char *what, const char *mode, int number) {

@@ -33,6 +33,9 @@ bool open_input_as_stdin(const std::string &path, const char *what, int number =
 // or a program's own can't-create number) with `what` ("output", "listing", "map", ...)
 // and nullptr; nothing is created or changed.
 FILE *open_output_file(const std::string &path, const char *what, const char *mode = "wb", int number = 141);
+// The same with no message on failure, errno telling why: for a program whose message of
+// it takes other arguments. `what` names the file in the messages of its writes.
+FILE *open_output_file_unreported(const std::string &path, const char *what, const char *mode = "wb");
 // The same with standard output as the stream (for programs that write through stdout).
 bool open_output_as_stdout(const std::string &path, const char *what, const char *mode = "wb", int number = 141);
 

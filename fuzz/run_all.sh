@@ -14,7 +14,7 @@ seconds=${1:-60}
 build=${2:-$root/build-fuzz}
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert)
+[ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert xindex qelc)
 
 cmake -S "$root" -B "$build" -DQELC_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null || exit 1
 fuzzers=()
@@ -64,15 +64,33 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
-    symvert) # ELF files of the ELF cases' models, and a host compiler's object when it makes one.
-      for d in "$root"/symvert/tests/e2e/elf_*/; do
-        [ -f "$d/x.sym" ] || continue
-        out="$dir/$((n++)).elf"
-        (cd "$d" && "$bin/symvert" -pQ14A x.hex x.sym -oelf "$out" >/dev/null 2>&1)
-      done
-      for c in "$root"/symvert/tests/e2e/elf_*/*.c; do
-        gcc -m32 -gdwarf-2 -gstrict-dwarf -c "$c" -o "$dir/$((n++)).o" 2>/dev/null
-      done ;;
+    xindex) # The parser's cross-reference records of its cases' sources.
+            for f in "$root"/parsel/tests/e2e/*/*.pre; do
+              "$bin/parsel" -E1 -c"$dir/$n.crf" "$f" /dev/null >/dev/null 2>&1; [ -s "$dir/$n.crf" ] && n=$((n + 1))
+            done
+            rm -f "$dir/$n.crf" ;;
+    qelc) # Link maps of the cases (first byte 2: read for --memmap with every summary) and
+          # USB descriptor sources (first byte 1).
+          for f in $(find "$root" -path "$build" -prune -o -path '*/tests/*' -name '*.map' -print); do
+            { printf '\2'; cat "$f"; } > "$dir/$((n++)).map"; done
+          for f in "$root"/qelc/tests/e2e/*/*.usb; do { printf '\1'; cat "$f"; } > "$dir/$((n++)).usb"; done ;;
+    symvert) # The files of its cases, each after the byte that makes the target read it
+             # as its kind: own symbol file 0, debug-symbol file 1, HEX 2, ELF 0x40 (octal 100):
+             # the ELF files of the ELF cases' models, and a host compiler's object when it makes one.
+             for kind in sym:0 sdb:1 hex:2; do
+               for f in "$root"/symvert/tests/e2e/*/*."${kind%:*}"; do
+                 { printf "\\${kind#*:}"; cat "$f"; } > "$dir/$((n++)).${kind%:*}"; done
+             done
+             for d in "$root"/symvert/tests/e2e/elf_*/; do
+               [ -f "$d/x.sym" ] || continue
+               (cd "$d" && "$bin/symvert" -pQ14A x.hex x.sym -oelf "$dir/model.elf" >/dev/null 2>&1) &&
+                 { printf '\100'; cat "$dir/model.elf"; } > "$dir/$((n++)).elf"
+             done
+             for c in "$root"/symvert/tests/e2e/elf_*/*.c; do
+               gcc -m32 -gdwarf-2 -gstrict-dwarf -c "$c" -o "$dir/host.o" 2>/dev/null &&
+                 { printf '\100'; cat "$dir/host.o"; } > "$dir/$((n++)).elf"
+             done
+             rm -f "$dir/model.elf" "$dir/host.o" ;;
   esac
   touch "$dir/.made"
   echo "$dir"

@@ -402,6 +402,12 @@ bool condition_active() { return level_active; }
 
 int outermost_open_line() { return frames.empty() ? 0 : frames.front().line; }
 
+void reset_directives() {
+  frames.clear();
+  level_active = true;
+  include_dirs.clear();
+}
+
 void add_include_dir(const std::string &dir) {
   if (include_dirs.size() >= max_include_dirs) {
     message(147);

@@ -10,3 +10,5 @@ int outermost_open_line();    // line of the outermost open #if; 0 when none is 
 
 // -I: appends a directory to the include search list (at most 255).
 void add_include_dir(const std::string &dir);
+// No open conditional and an empty search list, as at the start of a process.
+void reset_directives();

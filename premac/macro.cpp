@@ -22,9 +22,11 @@ const size_t expansion_limit = 8191;     // units of one expansion
 const size_t paste_limit = 0x7FFF;       // units of a pasted token
 const int max_expansion_depth = 1000;
 
-// Records that were undefined or replaced. An expansion stream or an argument text may
-// still point at one, so they are kept until the program ends.
-std::vector<macro_def *> retired_macros;
+// Records that were undefined or replaced, chained through `next`. An expansion stream or
+// an argument text may still point at one, so they are kept until the program ends (or a
+// new run in the process starts), held by a plain pointer that no exit-time destructor
+// takes away.
+macro_def *retired_macros;
 
 uint32_t macro_key(const text16 &name) {
   uint32_t key = static_cast<uint32_t>(name.size());
@@ -45,8 +47,8 @@ macro_def **chain_link(const text16 &name, uint32_t key) {
 void unlink_macro(macro_def **link) {
   macro_def *m = *link;
   *link = m->next;
-  m->next = nullptr;
-  retired_macros.push_back(m);
+  m->next = retired_macros;
+  retired_macros = m;
 }
 
 // Drops the rest of a line whose first unread unit is c.
@@ -494,6 +496,21 @@ bool remove_macro(const text16 &name) {
   if (!*link || (*link)->key != key || (*link)->name != name) return false;
   unlink_macro(link);
   return true;
+}
+
+void clear_macro_table() {
+  for (macro_def *&chain : macro_chains)
+    while (macro_def *m = chain) {
+      chain = m->next;
+      delete m;
+    }
+  while (macro_def *m = retired_macros) {
+    retired_macros = m->next;
+    delete m;
+  }
+  expansion_depth = 0;
+  expansion_aborted = false;
+  expansion_frames = 0;
 }
 
 void define_builtin_macros(int omitted) {

@@ -38,6 +38,9 @@ macro_def *find_macro(const text16 &name);
 // Enters a definition, replacing any earlier one of that name.
 macro_def *enter_macro(const text16 &name, int arg_count, const text16 *replacement);
 bool remove_macro(const text16 &name);
+// Frees every record, the undefined and replaced ones too: no stream may point at one
+// (drop_all_streams first).
+void clear_macro_table();
 
 void define_builtin_macros(int omitted);
 // -D<name>[=<value>]: an object-like macro, replacing any definition without a message.

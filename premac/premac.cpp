@@ -265,8 +265,11 @@ bool close_outputs() {
 
 }  // namespace
 
+namespace {
+bool exiting;  // a message while the outputs are being closed ends the run at once
+}  // namespace
+
 [[noreturn]] void premac_exit_program(int status) {
-  static bool exiting;
   if (exiting) exit(status ? status : 1);
   exiting = true;
   if (!outputs_dropped && !close_outputs() && status == 0) status = 1;
@@ -471,7 +474,25 @@ void open_output(const std::vector<std::string> &files) {
 
 }  // namespace
 
+namespace {
+
+// A run again in one process (the fuzz target) starts from nothing an earlier run left:
+// no stream, macro, conditional, include directory or include name.
+void start_fresh() {
+  drop_all_streams();
+  clear_macro_table();
+  reset_directives();
+  if (include_names) hash_free(include_names);
+  include_names = nullptr;
+  pending_lines = 0;
+  in_asm = false;
+  exiting = false;
+}
+
+}  // namespace
+
 int premac_main(int argc, char **argv) {
+  start_fresh();
   set_message_formats("%f: %l: (%n) %s (error)", "%f: %l: (%n) %s (warning)", "%f: %l: %s");
   setup_diagnostics();
   arg_vector storage;
@@ -503,7 +524,6 @@ int premac_main(int argc, char **argv) {
   if (!main_name_given) main_input_name = input_path;
   if (list_only && !list_stream && list_name.empty()) list_stream = stdout;
 
-  if (include_names) hash_free(include_names);  // a run again in one process (the fuzz target)
   include_names = hash_new(237, hash_include_name, string_compare);
   push_file_stream(input, main_input_name);
   html_report_table();

@@ -288,6 +288,20 @@ void pop_stream() {
   if (s != main_stream) delete s;
 }
 
+void drop_all_streams() {
+  while (current_stream) {
+    input_stream *s = current_stream;
+    current_stream = s->outer;
+    if (s->kind == STREAM_FILE && s->file && s->file != stdin) fclose(s->file);
+    if (s != main_stream) delete s;
+  }
+  delete main_stream;
+  main_stream = nullptr;
+  current_line = 0;
+  raw_mode = false;
+  kept_comment.clear();
+}
+
 input_stream *innermost_file_stream() {
   for (input_stream *s = current_stream; s; s = s->outer)
     if (s->kind == STREAM_FILE) return s;

@@ -80,6 +80,9 @@ void push_file_stream(FILE *file, const std::string &path);
 input_stream *new_input_stream(const text16 &text, const text16 &name, stream_kind kind);
 void push_text(const text16 &text);
 void pop_stream();
+// Closes and frees every stream an earlier run left open, the main input's too, with no
+// message: a run in a process that has run the preprocessor before starts from none.
+void drop_all_streams();
 input_stream *innermost_file_stream();
 bool reading_file();  // the current stream is a source file
 

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -11,6 +12,7 @@
 #include "htmlpages.h"
 #include "memmap.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 #include "runners.h"
@@ -44,6 +46,7 @@ void on_interrupt(int) {
     for (sig_atomic_t i = 0; i < exit_name_count; i++) unlink(exit_names[i]);
     remove_temp_files_now();
   }
+  remove_output_temps_now();  // the outputs being written are not put in place
   _exit(2);
 }
 
@@ -91,16 +94,24 @@ void driver_init() {
 
 bool build_failed() { return pass_failure_count != 0 || have_errors(); }
 
+namespace {
+int stderr_errno;  // why the first failed write of a message failed
+}  // namespace
+
 int stderr_sink(const char *line) {
   fflush(stdout);
-  fputs(line, stderr);
-  fflush(stderr);
+  if ((fputs(line, stderr) == EOF || fflush(stderr) != 0) && !stderr_errno) stderr_errno = errno ? errno : EIO;
   return 0;
 }
+
+namespace {
+int original_stderr = -1;  // standard error as the driver found it, once the error file took it
+}  // namespace
 
 void join_standard_error() {
   fflush(stdout);
   fflush(stderr);
+  if (drv.error_stream && original_stderr < 0) original_stderr = dup(STDERR_FILENO);
   dup2(fileno(drv.error_stream ? drv.error_stream : stdout), STDERR_FILENO);
 }
 
@@ -137,6 +148,36 @@ void handle_setup(option_row *, const char *argument) {
 
 // ---- the way out ----
 
+void drop_error_file() {
+  if (!drv.error_stream) return;
+  fflush(stderr);
+  if (original_stderr >= 0) dup2(original_stderr, STDERR_FILENO);
+  discard_output_file(drv.error_stream);
+  drv.error_stream = nullptr;
+}
+
+namespace {
+
+// The error file is put in place whatever the build did: a failed build's messages are
+// what it is for. The messages reach it through standard error, so a write that failed
+// there fails the file too; the failure is told on standard error as the driver found it.
+bool finish_error_file() {
+  if (!drv.error_stream) return true;
+  errno = 0;
+  bool written = fflush(stderr) == 0 && !ferror(stderr);
+  int err = stderr_errno ? stderr_errno : errno ? errno : EIO;
+  if (original_stderr >= 0) dup2(original_stderr, STDERR_FILENO);
+  FILE *f = drv.error_stream;
+  drv.error_stream = nullptr;
+  if (written) return close_output_file(f);
+  discard_output_file(f);
+  errno = err;
+  message(178, "error", drv.error_file);
+  return false;
+}
+
+}  // namespace
+
 void remove_temp_file(const std::string &name) {
   if (drv.nodel || name.empty()) return;
   if (drv.verbose) message_printf("del %s", name.c_str());
@@ -148,7 +189,8 @@ void cleanup_and_exit(int status) {
   if (status == 0 && build_failed()) status = 1;
   if (leaving) _exit(status);  // a message while cleaning up must not come back here
   leaving = true;
-  close_html_overview();  // a run that stops early keeps its overview page
+  // A run that stops early keeps its overview page; a page not written whole fails the run.
+  if (!close_html_overview() && status == 0) status = 1;
   fflush(stdout);
   if (drv.initialised) {
     for (const std::string *t : {&drv.printf_feature_file, &drv.usb_c_file, &drv.parser_temp_file, &drv.temp_map_file})
@@ -157,6 +199,7 @@ void cleanup_and_exit(int status) {
   }
   keep_files_on_interrupt = drv.nodel;
   fflush(stdout);
+  if (!finish_error_file() && status == 0) status = 1;
   fflush(stderr);
   exit(status);
 }

@@ -109,6 +109,8 @@ void install_interrupt_handler(option_row *row, const char *argument);
 void handle_setup(option_row *row, const char *argument);
 void print_banner();
 void join_standard_error();
+// Takes standard error back from the error file and drops the file, its old text kept.
+void drop_error_file();
 int stderr_sink(const char *line);
 // Removes one of the driver's files unless --nodel (with -V: "del <name>" first).
 void remove_temp_file(const std::string &name);

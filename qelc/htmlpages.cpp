@@ -124,8 +124,8 @@ void write_html_overview() {
   write_index_page();
 }
 
-void close_html_overview() {
-  if (!index_open) return;
+bool close_html_overview() {
+  if (!index_open) return true;
   index_open = false;
-  html_close();
+  return html_close();
 }

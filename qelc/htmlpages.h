@@ -11,4 +11,5 @@ extern const char *const html_directory;
 std::string html_page_name(const std::string &file, const std::string &extension);
 
 void write_html_overview();
-void close_html_overview();  // nothing when it is not open
+// Nothing when it is not open; false when the page could not be written whole (reported).
+bool close_html_overview();

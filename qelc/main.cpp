@@ -3,6 +3,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -11,10 +12,13 @@
 #include "alloc.h"
 #include "driver.h"
 #include "htmlpages.h"
+#include "mapinfo.h"
 #include "memmap.h"
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "outfile.h"
+#include "outfile.h"
 #include "stagetime.h"
 
 namespace {
@@ -85,14 +89,67 @@ void choose_default_output_name() {
   message(836);
 }
 
+std::vector<std::string> files_made(const std::vector<std::string> &sources, std::initializer_list<const char *> extensions) {
+  std::vector<std::string> out;
+  for (const std::string &s : sources)
+    for (const char *e : extensions) out.push_back(object_file_name(s, e));
+  return out;
+}
+
+// What classification put in the input lists for the sources: made by the passes.
+std::vector<std::string> files_made_from_sources() {
+  std::vector<std::string> made = files_made(drv.asm_source_list, {"obj"});
+  for (const std::string &f : files_made(drv.c_source_list, {"parsel"})) made.push_back(f);
+  return made;
+}
+
+// The user's inputs, the HEX inputs last.
+std::vector<std::string> user_inputs(const std::vector<std::string> &made) {
+  std::vector<std::string> inputs;
+  for (const std::vector<std::string> *list : {&drv.c_source_list, &drv.asm_source_list, &drv.intermediate_list,
+                                               &drv.lpp_input_list, &drv.object_list})
+    for (const std::string &f : *list)
+      if (std::find(made.begin(), made.end(), f) == made.end()) inputs.push_back(f);
+  inputs.insert(inputs.end(), drv.hex_input_list.begin(), drv.hex_input_list.end());
+  return inputs;
+}
+
+// The files of the run but the HEX output: the driver's own and those it names for its passes.
+std::vector<std::string> run_outputs(const std::vector<std::string> &made) {
+  std::vector<std::string> outputs = {drv.error_file, drv.map_file, drv.symbol_file, drv.cr_file, "funclist",
+                                      output_file_name("sym"), output_file_name("map"), output_file_name("hxl")};
+  auto add = [&outputs](const std::vector<std::string> &more) { outputs.insert(outputs.end(), more.begin(), more.end()); };
+  add(made);
+  add(files_made(drv.c_source_list, {"lst", "pre", "pro", "dep"}));
+  add(files_made(drv.asm_source_list, {"lst", "pre"}));
+  if (!drv.c_source_list.empty() || !drv.intermediate_list.empty())
+    for (const char *extension : {"as", "obj", "sdb"}) outputs.push_back(output_file_name(extension));
+  if (drv.runtime & RUNTIME_KEEP) add(files_made({"startup"}, {"as", "obj"}));
+  if (drv.cross_reference) outputs.push_back("xindex.tmp");
+  if (drv.get_options) add({std::begin(drv.option_files), std::end(drv.option_files)});
+  if (drv.summary & SUMMARY_FILE)
+    for (const char *extension : {"pum", "mcu", "mum", "hum"}) outputs.push_back(output_file_name(extension));
+  return outputs;
+}
+
+// The files the driver writes itself, or names for a pass to write, may not be one of the
+// user's inputs (398, before anything is made): so a.c with a.as, whose code the code
+// generator would write over, is refused. An error file that is an input is dropped first,
+// so that the input keeps what it held. A HEX input is merged into the HEX output by
+// design, so it is not held against that output.
+void refuse_inputs_as_outputs() {
+  std::vector<std::string> made = files_made_from_sources();
+  std::vector<std::string> inputs = user_inputs(made);
+  for (const std::string &in : inputs)
+    if (same_file(in, drv.error_file)) drop_error_file();
+  refuse_outputs_that_are_inputs(inputs, run_outputs(made));
+  inputs.resize(inputs.size() - drv.hex_input_list.size());
+  refuse_outputs_that_are_inputs(inputs, {output_file_name("hex")});
+}
+
 void create_cross_reference_file() {
   if (!drv.cross_reference || build_failed()) return;
-  FILE *f = fopen("xindex.tmp", "w");
-  if (!f) {
-    message(141, "temp", "xindex.tmp");
-    return;
-  }
-  fclose(f);
+  if (FILE *f = open_output_file("xindex.tmp", "temp", "w")) close_output_file(f);
 }
 
 // Start-up: everything before the options take effect.
@@ -134,6 +191,7 @@ void reconcile_and_check() {
   if (drv.ident_length == 0) drv.ident_length = 255;
   if (drv.ident_length < 31) drv.ident_length = 31;
   choose_default_output_name();
+  refuse_inputs_as_outputs();
   create_cross_reference_file();
   join_standard_error();
   if (drv.template_mode) {

@@ -7,6 +7,7 @@
 #include <deque>
 
 #include "alert.h"
+#include "outfile.h"
 #include "alloc.h"
 #include "dag.h"
 #include "hash.h"
@@ -224,11 +225,8 @@ obj_module *read_library_file(FILE *f, const std::string &path) {
 }
 
 void read_object_or_library(const std::string &path, std::vector<obj_module *> &libraries) {
-  FILE *f = fopen(path.c_str(), "rb");
-  if (!f) {
-    message(141, "object", path);
-    return;
-  }
+  FILE *f = open_input_file(path, "object");
+  if (!f) return;
   if (is_library_name(path)) {
     if (obj_module *library = read_library_file(f, path)) libraries.push_back(library);
   } else {

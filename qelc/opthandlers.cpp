@@ -1,6 +1,7 @@
 // What an occurrence of an option does at once, and the steps that the option table
 // interleaves with the options.
 #include <strings.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdlib>
@@ -16,28 +17,41 @@
 #include "naming.h"
 #include "options.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "psectdesc.h"
 
 namespace {
 
 const char *const product_word = "QELC";
 
+// What an existing regular file holds ("" for a device, a pipe or no file).
+std::string regular_file_text(const char *name) {
+  struct stat st;
+  std::string text;
+  if (stat(name, &st) != 0 || !S_ISREG(st.st_mode)) return text;
+  if (FILE *f = fopen(name, "rb")) {
+    char buf[4096];
+    for (size_t n; (n = fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    fclose(f);
+  }
+  return text;
+}
+
+// The error file is made through the output module like every file of the driver: it is
+// put in place when the driver ends (a failed build's messages are what it is for), and
+// "+name" starts it with what the file held.
 void open_error_file(const char *argument) {
   drv.template_mode = true;
   bool append = argument[0] == '+';
   const char *name = append ? argument + 1 : argument;
   if (!*name) return;
-  FILE *f = nullptr;
-  if (append) {
-    f = fopen(name, "r+");
-    if (f) fseek(f, 0, SEEK_END);
-  }
-  if (!f) f = fopen(name, "w");
-  if (!f) {
-    message(141, "error", name);
-    return;
-  }
-  if (drv.error_stream) fclose(drv.error_stream);
+  std::string old_text = append ? regular_file_text(name) : "";
+  FILE *f = open_output_file(name, "error", "w");
+  if (!f) return;
+  // Written out now: the messages reach the file through standard error, after this.
+  fwrite(old_text.data(), 1, old_text.size(), f);
+  fflush(f);
+  if (drv.error_stream) discard_output_file(drv.error_stream);
   drv.error_stream = f;
   drv.error_file = name;
 }
@@ -78,11 +92,8 @@ void select_chip(const char *name) {
 }
 
 void read_memmap(const char *name) {
-  FILE *f = fopen(name, "r");
-  if (!f) {
-    message(141, "map", name);
-    return;
-  }
+  FILE *f = open_input_file(name, "map", "r");
+  if (!f) return;
   read_map_file(f, &drv.spaces);
   describe_psects();
   print_memory_summaries(&drv.spaces, false);

@@ -20,6 +20,7 @@
 #include "naming.h"
 #include "obj.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "registry.h"
 #include "stagetime.h"
 #include "startup.h"
@@ -36,18 +37,18 @@ arg_entry *entry(llist_item *item) { return static_cast<arg_entry *>(llist_data(
 
 // --getoption: the configurable arguments of the pass, a line each.
 void write_option_file(arg_list *list, const std::string &file) {
-  FILE *f = fopen(file.c_str(), "w");
+  FILE *f = open_output_file_unreported(file, "option", "w");
   if (!f) {
     message(899, file, program_names[list->pass]);
     return;
   }
   for (llist_item *i = llist_head(list->args); i; i = llist_next(i))
     if (entry(i)->flags & ARG_CONFIGURABLE) fprintf(f, "%s\n", entry(i)->text);
-  fclose(f);
+  close_output_file(f);
 }
 
 bool read_option_file(const std::string &file, const char *program, std::vector<std::string> &lines) {
-  FILE *f = fopen(file.c_str(), "r");
+  FILE *f = is_directory(file) ? nullptr : fopen(file.c_str(), "r");
   if (!f) {
     message(899, file, program);
     return false;
@@ -261,11 +262,9 @@ void wrap_prototypes(const std::string &base) {
   }
   fclose(in);
   std::sort(lines.begin(), lines.end());
-  FILE *out = fopen(file.c_str(), "w");
-  if (!out) {
-    message(141, "prototype", file);
-    return;
-  }
+  // Put in place only when whole: the parser's prototypes stay as they were otherwise.
+  FILE *out = open_output_file(file, "prototype", "w");
+  if (!out) return;
   auto first_static = std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l[0] == 's'; });
   std::vector<std::string> externs(lines.begin(), first_static), statics(first_static, lines.end());
   fprintf(out, "/* Prototypes from %sc */\n\n/* extern functions - include these in a header file */\n\n",
@@ -275,7 +274,7 @@ void wrap_prototypes(const std::string &base) {
     fprintf(out, "/* static functions - include these in %sc only */\n\n", base.c_str());
     write_block(out, statics);
   }
-  fclose(out);
+  close_output_file(out);
 }
 
 namespace {

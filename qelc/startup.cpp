@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "outfile.h"
 #include "chipopts.h"
 #include "driver.h"
 #include "memmap.h"
@@ -250,12 +251,8 @@ void write_startup_text(FILE *out, bool final_link) {
 
 bool write_startup_module(const std::string &path, bool final_link) {
   if (!drv.chip) return false;
-  FILE *out = fopen(path.c_str(), "w");
-  if (!out) {
-    message(141, "runtime startup", path);
-    return false;
-  }
+  FILE *out = open_output_file(path, "runtime startup", "w");
+  if (!out) return false;
   write_startup_text(out, final_link);
-  fclose(out);
-  return true;
+  return close_output_file(out);
 }

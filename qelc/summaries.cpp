@@ -6,6 +6,7 @@
 #include "driver.h"
 #include "mapinfo.h"
 #include "naming.h"
+#include "outfile.h"
 #include "runners.h"
 
 namespace {
@@ -35,17 +36,18 @@ const summary_file summary_files[] = {
 };
 
 // A file that cannot be created is reported and left alone; the others are still written.
+// Each is put in place only when written whole (a failed write is reported by name).
 void write_summary_files(mem_space *spaces) {
   for (const summary_file &f : summary_files) {
     if (!(drv.summary & f.bit)) continue;
     std::string name = output_file_name(f.extension);
-    FILE *out = fopen(name.c_str(), "w+");
+    FILE *out = open_output_file_unreported(name, "summary", "w");
     if (!out) {
       message(f.message_number, name);
       continue;
     }
     f.write(out, spaces);
-    if (fclose(out) != 0) message(178, "summary", name);
+    close_output_file(out);
   }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "outfile.h"
 
 namespace {
 
@@ -195,9 +196,9 @@ void assign_psects() {
   }
 }
 
-// A funclist that cannot be created is skipped: the tables stay usable.
+// A funclist that cannot be made is reported; the tables stay usable.
 void write_funclist() {
-  FILE *f = fopen("funclist", "w");
+  FILE *f = open_output_file("funclist", "function list", "w");
   function_total = 0;
   for (const symfile_function &fn : functions) {
     uint32_t start = symt_value(fn.name), size = fn.end - start;
@@ -208,7 +209,7 @@ void write_funclist() {
   }
   if (!f) return;
   fprintf(f, "Total: %lu", static_cast<unsigned long>(function_total));
-  fclose(f);
+  close_output_file(f);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "outfile.h"
 #include "alloc.h"
 
 namespace {
@@ -499,11 +500,8 @@ const char *const file_head =
 }  // namespace
 
 bool compile_usb(const std::string &source, const std::string &output) {
-  FILE *in = fopen(source.c_str(), "r");
-  if (!in) {
-    message(140, "USB", source);
-    return false;
-  }
+  FILE *in = open_input_file(source, "USB", "r", 140);
+  if (!in) return false;
   usb_reader r;
   r.in = in;
   r.name = source;
@@ -511,17 +509,10 @@ bool compile_usb(const std::string &source, const std::string &output) {
   std::vector<usb_device> devices = read_description(r);
   set_message_position(nullptr, nullptr, nullptr, nullptr);
   fclose(in);
-  FILE *out = fopen(output.c_str(), "w");
-  if (!out) {
-    message(140, "USB output", output);
-    return false;
-  }
+  FILE *out = open_output_file(output, "USB output", "w", 140);
+  if (!out) return false;
   usb_writer w{out};
   w.text("%s", file_head);
   for (const usb_device &d : devices) write_device(w, d);
-  if (fclose(out) != 0) {
-    message(140, "USB output", output);
-    return false;
-  }
-  return true;
+  return close_output_file(out);
 }

@@ -309,10 +309,21 @@ void set_location(sdb_scope *item, const std::string &where) {
   item->value = strtoll(where.c_str() + (where[0] == '@'), nullptr, 10);
 }
 
+// Blocks nest at most this deep (faked ones counted), so that no walk over the tree runs
+// out of stack; a deeper one ends the run (message 1582).
+const int max_block_depth = 1000;
+
+void check_block_depth() {
+  int depth = 0;
+  for (sdb_scope *s = ps.current; s && s != global; s = s->parent) depth++;  // the module too
+  if (depth > max_block_depth) message(1582, ps.in->file_, ps.in->line_, max_block_depth);
+}
+
 // -k: a local that clashes with one already visible opens a block of its own, once per
 // source line.
 void open_faked_block() {
   if ((ps.current->flags & SDBF_FAKED) && ps.current->first_line == ps.line) return;
+  check_block_depth();
   sdb_scope *b = new_node(SDB_BLOCK);
   b->flags |= SDBF_FAKED;
   b->line = b->first_line = b->end_line = ps.line;
@@ -429,6 +440,7 @@ void block_body(sdb_scope *node) {
 }
 
 sdb_scope *parse_block(int kind, sdb_scope *function_item, const std::string &name) {
+  check_block_depth();
   sdb_scope *node = new_node(kind);
   node->name = name;
   node->line = ps.line;
@@ -464,18 +476,6 @@ sdb_scope *unread_module(const std::string &module_path) {
 
 // ---- types ----
 
-std::shared_ptr<type_record> parse_from(const std::string &s, size_t at);
-
-std::shared_ptr<type_record> wrap(std::shared_ptr<type_record> inner, int kind, const std::string &text, uint64_t a) {
-  if (!inner) return nullptr;
-  type_element e;
-  e.kind = kind;
-  e.text = text;
-  e.a = a;
-  inner->push_back(e);
-  return inner;
-}
-
 std::shared_ptr<type_record> named_type(const std::string &name) {
   bool tag = name.size() > 1 && isupper(static_cast<unsigned char>(name[0])) &&
              name.find_first_not_of("0123456789", 1) == std::string::npos;
@@ -503,42 +503,76 @@ std::shared_ptr<type_record> named_type(const std::string &name) {
   return type;
 }
 
-std::shared_ptr<type_record> qualified(const std::string &s, size_t at) {
-  auto inner = parse_from(s, at + 1);
-  if (!inner) return nullptr;
-  if (inner->empty() || inner->back().kind != TE_QUALIFIED) {
+// One prefix of the type notation: it wraps the type that the rest of the text gives.
+struct type_prefix {
+  char qualifier = 0;  // a qualifier letter; otherwise the element below
+  type_element element;
+};
+
+void add_qualifier(type_record &inner, char letter) {
+  if (inner.empty() || inner.back().kind != TE_QUALIFIED) {
     type_element e;
     e.kind = TE_QUALIFIED;
-    inner->push_back(e);
+    inner.push_back(e);
   }
   bool known;
-  uint32_t bit = qualifier_bit(s[at], &known);
-  if (!known) fprintf(stderr, "Unknown qualifier %c\n", s[at]);
-  type_element &q = inner->back();
+  uint32_t bit = qualifier_bit(letter, &known);
+  if (!known) fprintf(stderr, "Unknown qualifier %c\n", letter);
+  type_element &q = inner.back();
   q.a |= bit;
-  q.text = (std::string(1, s[at]) + q.text).substr(0, 15);
-  return inner;
+  q.text = (std::string(1, letter) + q.text).substr(0, 15);
 }
 
+type_prefix element_prefix(int kind, const std::string &text, uint64_t a) {
+  type_prefix p;
+  p.element.kind = kind;
+  p.element.text = text;
+  p.element.a = a;
+  return p;
+}
+
+// The prefixes are read left to right and applied from the innermost out, so that a type
+// of any length is read without recursion.
 std::shared_ptr<type_record> parse_from(const std::string &s, size_t at) {
-  if (at >= s.size()) return named_type("");
-  char c = s[at];
-  if (c == '(') return wrap(parse_from(s, at + 1), TE_FUNCTION, "(", 0);
-  if (c == '*') {
-    if (at + 2 < s.size() && s[at + 1] == '.')
-      return wrap(parse_from(s, at + 3), TE_POINTER, std::string("*.") + s[at + 2], '.');
-    return wrap(parse_from(s, at + 1), TE_POINTER, "*", 0);
+  std::vector<type_prefix> prefixes;
+  for (;;) {
+    if (at >= s.size()) break;
+    char c = s[at];
+    if (c == '(') {
+      prefixes.push_back(element_prefix(TE_FUNCTION, "(", 0));
+      at++;
+    } else if (c == '*' && at + 2 < s.size() && s[at + 1] == '.') {
+      prefixes.push_back(element_prefix(TE_POINTER, std::string("*.") + s[at + 2], '.'));
+      at += 3;
+    } else if (c == '*') {
+      prefixes.push_back(element_prefix(TE_POINTER, "*", 0));
+      at++;
+    } else if (c == '[') {
+      size_t end = at + 1;
+      while (end < s.size() && isdigit(static_cast<unsigned char>(s[end]))) end++;
+      uint64_t count = strtoull(s.substr(at + 1, end - at - 1).c_str(), nullptr, 10);
+      if (end < s.size() && s[end] == ']') end++;
+      prefixes.push_back(element_prefix(TE_ARRAY, "[" + std::to_string(count) + "]", count));
+      at = end;
+    } else if (isupper(static_cast<unsigned char>(c)) &&
+               !(at + 1 < s.size() && isdigit(static_cast<unsigned char>(s[at + 1])))) {
+      type_prefix q;
+      q.qualifier = c;
+      prefixes.push_back(q);
+      at++;
+    } else {
+      break;
+    }
   }
-  if (c == '[') {
-    size_t end = at + 1;
-    while (end < s.size() && isdigit(static_cast<unsigned char>(s[end]))) end++;
-    uint64_t count = strtoull(s.substr(at + 1, end - at - 1).c_str(), nullptr, 10);
-    if (end < s.size() && s[end] == ']') end++;
-    return wrap(parse_from(s, end), TE_ARRAY, "[" + std::to_string(count) + "]", count);
+  std::shared_ptr<type_record> type = named_type(at < s.size() ? s.substr(at) : "");
+  if (!type) return nullptr;
+  for (auto p = prefixes.rbegin(); p != prefixes.rend(); ++p) {
+    if (p->qualifier)
+      add_qualifier(*type, p->qualifier);
+    else
+      type->push_back(p->element);
   }
-  if (isupper(static_cast<unsigned char>(c)) && !(at + 1 < s.size() && isdigit(static_cast<unsigned char>(s[at + 1]))))
-    return qualified(s, at);
-  return named_type(s.substr(at));
+  return type;
 }
 
 // ---- equality and hashing ----

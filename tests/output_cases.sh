@@ -28,6 +28,7 @@ if mknod "$work/full" c 1 7 2>/dev/null && [ -c "$work/full" ]; then full=$work/
 cp "$root/romwrit/tests/e2e/formats/prog.as" .
 printf 'int x = 1;\n' > a.h
 printf '#include "a.h"\nint f(int a) { return a + x; }\n' > a.c
+printf 'int x;\nvoid main(void) { x = 1; }\n' > m.c
 cp "$root/tests/crun/chips/Q14A.emitor" chip.args
 { premac -E1 a.c a.pre && parsel -E1 a.pre a.parsel && mnemor -E1 prog.as && romwrit -J prog.obj prog.hex &&
   shelvor -E1 r prog.lib prog.obj && parsel -E1 -ca.crf a.pre /dev/null; } >setup.log 2>&1 || { cat setup.log; echo "could not make the inputs"; exit 1; }
@@ -37,6 +38,8 @@ rm -f setup.log
 #   [| kept [| stop status]]
 # "kept": a run whose input cannot be read still writes this output, by design (the code
 # generator's heads, the linker's map and symbol file), so there a new output may appear.
+# "always": the run makes its other files (named out.*) in every case, as the driver's
+# passes do before its error file is found unwritable at the end.
 # "stop status": the status of a program's fatal stops where it is not 1 (srcpager's 255).
 rows=(
   "premac|premac -E1 {in} {out}|a.c"
@@ -60,17 +63,19 @@ rows=(
   "srcpager|srcpager {in} {out}|a.c||255"
   "srcpager -h|srcpager -h {in} {out}|a.c||255"
   "xindex|xindex -o{out} {in}|a.crf"
+  "qelc -E|mkdir -p out.d && qelc -E{out} -V --chip=Q14A -C --outdir=out.d {in}|m.c|always"
 )
 
 failures=0
 # With new_outputs set, a run may make the output "fresh" and the side outputs "out.*".
 fingerprint() {
   local skip=(-path ./err)
-  [ -n "$new_outputs" ] && skip+=(-o -path ./fresh -o -path './out.*')
+  [ -n "$new_outputs$side_outputs" ] && skip+=(-o -path ./fresh -o -path './out.*')
   find . -mindepth 1 \( "${skip[@]}" \) -prune -o -printf '%p %m %y %s\n' \
     -exec sh -c 'test -f "$1" && cksum < "$1"' _ {} \; | sort
 }
 new_outputs=""
+side_outputs=""
 
 # run <row> <case> <input> <output> <expected status> <expected message number or "">
 run() {
@@ -86,7 +91,8 @@ run() {
   if [ "$status" != "$want_status" ] && ! { [ "$want_status" = 1 ] && [ "$status" = "${stop_status:-1}" ]; }; then
     verdict="status $status"
   fi
-  if [ -n "$want_msg" ] && ! grep -Eq "\(($want_msg)\)" err; then verdict="$verdict, no message $want_msg"; fi
+  # The driver's messages go to its error file when that could be made.
+  if [ -n "$want_msg" ] && ! cat err $([ -n "$side_outputs" ] && [ -f fresh ] && echo fresh) | grep -Eq "\(($want_msg)\)"; then verdict="$verdict, no message $want_msg"; fi
   if [ "$want_status" != 0 ] && [ "$before" != "$after" ]; then verdict="$verdict, files changed"; fi
   if ls -A | grep -q '^\.'; then verdict="$verdict, temporary left"; rm -f .??*; fi
   [ -c "$full" ] || { echo "$full is no longer a device"; exit 1; }
@@ -97,6 +103,8 @@ run() {
 printf '%-14s %-22s %-4s %-6s %s\n' program case stat msg verdict
 for row in "${rows[@]}"; do
   IFS='|' read -r name command input kept stop_status <<<"$row"
+  side_outputs=""
+  [ "$kept" = always ] && side_outputs=1
   run "$name" "output is the input" "$input" "$input" 1 398 "$command"
   run "$name" "output ./input" "$input" "./$input" 1 398 "$command"
   ln -s "$input" link
@@ -106,17 +114,19 @@ for row in "${rows[@]}"; do
   echo old > readonly && chmod 444 readonly
   run "$name" "read-only output" "$input" readonly 1 "141|378|461" "$command"
   rm -f readonly
-  mkdir folder
+  # Named as an input of its kind, so that a program that chooses by the extension reads it.
+  folder=folder.${input##*.}
+  mkdir "$folder"
   new_outputs=$kept
-  run "$name" "folder as input" folder fresh 1 "140|141" "$command"
+  run "$name" "folder as input" "$folder" fresh 1 "140|141" "$command"
   new_outputs=""
-  rm -rf folder fresh out.*
+  rm -rf "$folder" fresh out.*
   run "$name" "new output" "$input" fresh 0 "" "$command"
   [ -f fresh ] || { echo "    no output"; failures=$((failures + 1)); }
   chmod 640 fresh
   run "$name" "existing output" "$input" fresh 0 "" "$command"
   [ "$(stat -c %a fresh)" = 640 ] || { echo "    permissions not kept"; failures=$((failures + 1)); }
-  rm -f fresh out.*
+  rm -rf fresh out.*
 done
 # The merger rewrites its input in place, by design.
 run blendor "output is the input" prog.hex prog.hex 0 "" "blendor -E1 {in} -O{out}"

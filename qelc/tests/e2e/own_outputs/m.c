@@ -1,0 +1,2 @@
+int x;
+void main(void) { x = 1; }
