@@ -666,14 +666,67 @@ void byte_select(cg_node *node, int entry, const char *&p) {
 
 // ---- the template itself ----
 
+// A template's own labels join the paths of its jumps: the bank state at a label is what
+// every path into it agrees on. A forward jump carries the state of its line; a label that a
+// later line jumps back to (a loop) may be reached with anything the loop selects.
+class template_jumps {
+ public:
+
+  void line_ends(const char *begin, const char *end) {
+    std::string line(begin, end);
+    for (size_t at = line.find("uNN"); at != std::string::npos; at = line.find("uNN", at + 1)) {
+      std::string name = label_name(line.c_str() + at);
+      track_pair now{track.known, track.value};
+      auto it = states_.find(name);
+      states_[name] = it == states_.end() ? now : track_merge_pair(it->second, now);
+    }
+  }
+
+  // `label` points just past the line's label mark.
+  void label_line(const char *label) {
+    if (strncmp(label, "uNN", 3) != 0) return;
+    std::string name = label_name(label);
+    if (jumped_to_later(label + name.size(), name)) {
+      forget_bank_state();
+      return;
+    }
+    auto it = states_.find(name);
+    if (it == states_.end()) return;
+    track_pair joined = track_merge_pair(it->second, {track.known, track.value});
+    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) forget_bank_state();
+    track.known = joined.known;
+    track.value = joined.value;
+  }
+
+ private:
+  static std::string label_name(const char *at) {
+    const char *end = at + 3;
+    while (isdigit(static_cast<unsigned char>(*end))) end++;
+    return std::string(at, end);
+  }
+
+  static bool jumped_to_later(const char *from, const std::string &name) {
+    for (const char *at = strstr(from, name.c_str()); at; at = strstr(at + 1, name.c_str()))
+      if (!isdigit(static_cast<unsigned char>(at[name.size()]))) return true;
+    return false;
+  }
+
+  std::map<std::string, track_pair> states_;
+};
+
 void expand_template(cg_node *node, const char *text, int entry) {
   if (!text) return;
+  template_jumps jumps;
+  if (*text == '\b') jumps.label_line(++text);
+  const char *line_begin = text;
   for (const char *p = text; *p;) {
     char c = *p;
     if (c == '\n' || c == '\r') {
+      jumps.line_ends(line_begin, p);
       end_line();
       p++;
-      if (*p == '\b') p++;
+      line_begin = p;
+      if (*p == '\b') jumps.label_line(++p);
       else if (*p) ls.tab_pending = true;
       continue;
     }
@@ -1133,8 +1186,7 @@ void write_entry(cg_node *n, int i) {
     if (!output_suppressed) message(1137, text);
   } else if (text && *text) {
     ls = line_state{};
-    if (*text == '\b') text++;
-    else ls.tab_pending = true;
+    if (*text != '\b') ls.tab_pending = true;
     bank_lines_in_front in_front;
     expand_template(n, text, i);
     end_line();
@@ -1181,7 +1233,12 @@ void gen_tree_code(cg_node *n) {
     gen_tree_code(first);
   }
   reset_bytes();
-  for (int i = 0; i < n->choice.length; i++) write_entry(n, i);
+  for (int i = 0; i < n->choice.length; i++) {
+    write_entry(n, i);
+    // The callee leaves its own bank selected: what this function knew before is gone
+    // (the rules that copy the result select the bank afresh).
+    if (i == 0 && n->op == OP_CALL) forget_bank_state();
+  }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
   if (result_is_own(n)) release_pseudo_regs_to(own_end);

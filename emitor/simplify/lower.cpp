@@ -168,19 +168,30 @@ bool calls_function(const cg_node *n, const cg_symbol *f) {
 // A call of the same function among the later arguments of a call (a division inside the
 // divisor of another, once both are calls of the helper) would overwrite the arguments
 // already stored in the parameter area they share: the store whose value makes that call
-// goes first, before any other argument is stored. (Two such arguments in one call still
-// meet; the random programs have not shown one.)
+// goes first, before any other argument is stored. A second such argument is worked out
+// into a temporary before the first store.
 cg_node *order_nested_self_calls(cg_node *n) {
   if (!n->callee) return n;
   std::vector<cg_node *> &stores = n->right->args;
+  auto calls_callee = [n](const cg_node *store) {
+    return store->op == OP_ASSIGN && calls_function(store->right, n->callee);
+  };
   for (size_t i = 1; i < stores.size(); i++) {
+    if (!calls_callee(stores[i])) continue;
     cg_node *store = stores[i];
-    if (store->op != OP_ASSIGN || !calls_function(store->right, n->callee)) continue;
     stores.erase(stores.begin() + static_cast<long>(i));
     stores.insert(stores.begin(), store);
     break;
   }
-  return n;
+  cg_node *r = n;
+  for (size_t i = 1; i < stores.size() && cur_function; i++) {
+    if (!calls_callee(stores[i])) continue;
+    cg_node *value = stores[i]->right;
+    cg_symbol *temp = new_temp_symbol(cur_function, value, false);
+    stores[i]->right = make_ident(temp);
+    r = make_binary(OP_SEQ, make_binary(OP_ASSIGN, make_ident(temp), value), r);
+  }
+  return r;
 }
 
 cg_node *lower_call(cg_node *n) {

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "asmout.h"
+#include "banksel.h"
 #include "callgraph.h"
 #include "expand.h"
 #include "exprtext.h"
@@ -93,6 +94,8 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   reset_pseudo_regs();
   reset_expander();
   page_function_begin(f);
+  // Callers arrive with any bank selected.
+  forget_bank_state();
   bool ok = true;
   emit_function_entry(f);
   for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
