@@ -259,7 +259,8 @@ void html_table_end() {
 
 void html_bar_begin(int width, int height) {
   h.bar_height = height;
-  putf("<table border=\"0\" cellspacing=\"0\" width=\"%d%%\"\n", width);
+  // Without its closing ">" the table tag would swallow the row that follows.
+  putf("<table border=\"0\" cellspacing=\"0\" width=\"%d%%\">\n", width);
   put("<tr>\n");
 }
 

@@ -36,24 +36,26 @@ bool memory_space(const char *text) {
   return true;
 }
 
+// Long option names are matched without regard to case: the driver writes them in upper
+// case (--UDF=, --MS=) and users in lower case.
 void long_option(const char *arg) {
   const char *name = arg + 2;
-  if (prefix_is(name, "edf=")) {
+  if (prefix_is_nocase(name, "edf=")) {
     if (!open_msg_file(name + 4)) message_printf("Could not open error description file %s", name + 4);
-  } else if (prefix_is(name, "udf=")) {
+  } else if (prefix_is_nocase(name, "udf=")) {
     opt.html_file = name + 4;
-  } else if (prefix_is(name, "disl=")) {
+  } else if (prefix_is_nocase(name, "disl=")) {
     parse_warning_list(name + 5);
-  } else if (prefix_is(name, "msgdisable=")) {
+  } else if (prefix_is_nocase(name, "msgdisable=")) {
     parse_warning_list(name + 11);
-  } else if (prefix_is(name, "emax=")) {
+  } else if (prefix_is_nocase(name, "emax=")) {
     set_error_limit(atoi(name + 5));
-  } else if (strcmp(name, "ver") == 0) {
+  } else if (strcasecmp(name, "ver") == 0) {
     print_version();
     exit(0);
-  } else if (strcmp(name, "norlf") == 0) {
+  } else if (strcasecmp(name, "norlf") == 0) {
     opt.no_list_fixups = true;
-  } else if (!(prefix_is(name, "ms=") && memory_space(name + 3))) {
+  } else if (!(prefix_is_nocase(name, "ms=") && memory_space(name + 3))) {
     message(168, arg);
   }
 }

@@ -8,13 +8,15 @@
 // -a check the source and copy it to the -o file instead of writing an object;
 // -E<n> message templates; -W<n> warning level; --edf=, --emax=, --msgdisable=; --ver.
 // Accepted for the driver's sake and without effect: -o (optimise), -v, -I, -zedo,
-// -no_split, -no_bankop, -ver=<text>, --opt=<list>, --UDF=<file>.
+// -no_split, -no_bankop, -ver=<text>, --opt=<list>. --UDF=<file> writes an HTML page with
+// the command line, the page that the driver's overview links for this run.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "asm.h"
 #include "getargs.h"
+#include "html.h"
 #include "osdep.h"
 #include "outfile.h"
 #include "program.h"
@@ -35,12 +37,18 @@ static std::string replace_extension(const std::string &path, const char *ext) {
 }
 
 
+static std::string html_page;
+
 // Returns false after reporting an option it does not know.
 static bool take_option(const char *a, asm_options &o) {
+  if (prefix_is_nocase(a, "--udf=")) {
+    html_page = a + 6;
+    return true;
+  }
   static const char *const ignored[] = {"-v", "-o", "-I", "-zedo", "-no_split", "-no_bankop"};
   for (const char *i : ignored)
     if (strcmp(a, i) == 0) return true;
-  if (prefix_is(a, "-ver=") || prefix_is(a, "--opt=") || prefix_is(a, "--UDF=") || prefix_is(a, "--udf=")) return true;
+  if (prefix_is(a, "-ver=") || prefix_is(a, "--opt=")) return true;
   if (prefix_is(a, "--chip=")) o.chip = a + 7;
   else if (prefix_is(a, "-o")) o.output = a + 2;
   else if (prefix_is(a, "-C")) o.chipdb = a + 2;
@@ -71,6 +79,14 @@ static void copy_source(const std::string &from, FILE *to) {
   char buffer[8192];
   for (size_t n; (n = fread(buffer, 1, sizeof buffer, in)) > 0;) fwrite(buffer, 1, n, to);
   fclose(in);
+}
+
+// The page of --UDF: the command line of the run.
+static bool write_html_page(int argc, char **argv) {
+  if (html_page.empty()) return true;
+  html_open(html_page.c_str(), "Assembler information for ", html_page.c_str(), "udf_styles.css");
+  html_command_line(argv, argc, "Assembler");
+  return html_close();
 }
 
 int main(int argc, char **argv) {
@@ -106,8 +122,9 @@ int main(int argc, char **argv) {
   if (o.listing == "-") o.listing = replace_extension(o.source, ".lst");
   // -a onto the source itself leaves the source as it is, the copy being the same text.
   bool copy_onto_source = o.assembly_output && same_file(o.source, o.output);
-  refuse_outputs_that_are_inputs({o.source}, {copy_onto_source ? "" : o.output, o.listing});
+  refuse_outputs_that_are_inputs({o.source}, {copy_onto_source ? "" : o.output, o.listing, html_page});
   if (!o.chip.empty()) select_chip(o.chip);
+  bool page_written = write_html_page(argc, argv);
 
   bool ok = assemble_file(o.source);
   // The listing shows the faults too; the object is written only when there are none.
@@ -123,5 +140,5 @@ int main(int argc, char **argv) {
   if (!ok) discard_output_file(out), out = nullptr;
   // The files are put in place together, once every one of them was written whole.
   bool written = close_output_files({out, listing});
-  return ok && written ? 0 : 1;
+  return ok && written && page_written ? 0 : 1;
 }

@@ -54,17 +54,21 @@ void write_first_stage_page() {
   write_page("first_stage_c.html", "First stage of compilation for C code", 5, cells);
 }
 
+// The passes write their pages into the HTML folder by the output name alone, so the links
+// leave out the output folder (with --outdir they would lead nowhere).
+std::string output_page(const char *extension) { return tail(output_file_name(extension)); }
+
 void write_second_stage_page() {
   write_page("second_stage_c.html", "Second stage of compilation for C code", 4,
-             {{"code_generator.png", output_file_name("cgen.html")},
-              {"as_file.png", output_file_name("as.html")},
-              {"assembler.png", output_file_name("assem.html")},
-              {"obj_file.png", output_file_name("obj.dmp.html")}});
+             {{"code_generator.png", output_page("cgen.html")},
+              {"as_file.png", output_page("as.html")},
+              {"assembler.png", output_page("assem.html")},
+              {"obj_file.png", output_page("obj.dmp.html")}});
 }
 
 void write_link_page() {
   write_page("link.html", "Link stage of compilation for all code", 2,
-             {{"linker.png", output_file_name("link.html")}, {"hex_file.png", output_file_name("hex.html")}});
+             {{"linker.png", output_page("link.html")}, {"hex_file.png", output_page("hex.html")}});
 }
 
 void write_assembly_page() {

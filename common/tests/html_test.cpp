@@ -70,7 +70,7 @@ TEST(Html, TablesBarsEscapesAndLinks) {
             "<table class=\"\">\n<tr><td>a</td><td>b</td></tr>\n<tr><td>c</td></table>\n"
             "&lt;&nbsp;&amp;&gt;&#x240C;&#x2421;<BR>\n"
             "<a class=\"k\" HREF=\"x.html\">X</A>\n"
-            "<table border=\"0\" cellspacing=\"0\" width=\"100%\"\n<tr>\n"
+            "<table border=\"0\" cellspacing=\"0\" width=\"100%\">\n<tr>\n"
             "<td bgcolor=\"red\" width=\"12.500000%\" height=\"5\"></td>\n</tr>\n</table>\n"
             "<a name=\"CLA\"><h2 class=\"\">Command Line Arguments for parser</h2>\n"
             "<code>-v</code><br>\n<code>x.c</code><br>\n</HTML>\n");

@@ -82,6 +82,9 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
     return;
   }
   s->flags &= ~SF_UNDEFINED;
+  // Parameters made up from an earlier prototype give way to the definition's own, which
+  // follow; kept, they would stand before them and move every one a place on.
+  s->params.clear();
   cur_function = s;
   s->file = cur_file;
   s->line = cur_line;

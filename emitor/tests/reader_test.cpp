@@ -117,6 +117,41 @@ TEST_F(reader_test, declarations_types_and_functions_read_back) {
   EXPECT_EQ(key("_rd_byte"), nullptr);
 }
 
+// A prototype first, in one input or in the same one: the definition's parameters alone
+// make the list, in the order it gives them.
+TEST_F(reader_test, a_definition_after_its_prototype_keeps_only_its_own_parameters) {
+  const char *prototype = "[v _pd_one `(v 0 ef1`uc ]\n[v _pd_two `(ui 0 ef2`uc`ui ]\n";
+  read({std::string("\"2 main.c\n") + prototype,
+        std::string("\"1 pd.c\n") + prototype +
+            "\"3\n"
+            "[v _pd_one `(v 1 ef1`uc ]\n"
+            "{\n"
+            "[e :U _pd_one ]\n"
+            "[v _by `uc 1 p ]\n"
+            "[f ]\n"
+            "[e :UE 1 ]\n"
+            "}\n"
+            "\"8\n"
+            "[v _pd_two `(ui 1 ef2`uc`ui ]\n"
+            "{\n"
+            "[e :U _pd_two ]\n"
+            "[v _a `uc 1 p ]\n"
+            "[v _b `ui 1 p ]\n"
+            "[f ]\n"
+            "[e :UE 2 ]\n"
+            "}\n"});
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  cg_symbol *one = key("_pd_one");
+  ASSERT_NE(one, nullptr);
+  ASSERT_EQ(one->params.size(), 1u);
+  EXPECT_EQ(one->params[0]->name, "pd_one@by");
+  cg_symbol *two = key("_pd_two");
+  ASSERT_NE(two, nullptr);
+  ASSERT_EQ(two->params.size(), 2u);
+  EXPECT_EQ(two->params[0]->name, "pd_two@a");
+  EXPECT_EQ(two->params[1]->name, "pd_two@b");
+}
+
 TEST_F(reader_test, enum_constants_take_their_source_names) {
   read({"[c E1 -1 200 .. ]\n[n E1 mood low high ]\n[v _rd_mood `E1 1 e ]\n"});
   cg_type *e = strip_qualifiers(key("_rd_mood")->type);

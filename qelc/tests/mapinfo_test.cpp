@@ -262,6 +262,8 @@ TEST(FindMapLine, PrefixAfterBlanksAndAWordAnywhere) {
 TEST(RuleLine, WidthsJoinedBySeparators) {
   EXPECT_EQ(written([](FILE *f) { print_rule_line(f, '-', '|', {2, 3, 1}); }), "--|---|-\n");
   EXPECT_EQ(written([](FILE *f) { print_rule_line(f, ' ', '|', {1, 1}); }), " | \n");
+  // The line is cut at 8188 characters, however wide the columns.
+  EXPECT_EQ(written([](FILE *f) { print_rule_line(f, '-', '|', {5000, 5000}); }), std::string(5000, '-') + "|" + std::string(3187, '-') + "\n");
 }
 
 }  // namespace

@@ -206,3 +206,51 @@ USB_CONST USB_descriptor_table	kbd_table =
 	kbd_strings,
 	kbd_conf_sizes,	1, 6,
 };
+// USB Device "wide"
+
+static USB_CONST unsigned char wide_data[] = {
+	18, 1,			// 18 byte device descriptor 
+	0x00, 0x00,		// USB version
+	0x00, 0x00, 0x00,	// class, subclass, protocol
+	64,			// max packet size
+	0x00, 0x00,		// Vendor ID: 0x0/0
+	0x00, 0x00,		// Product ID: 0x0/0
+	0x00, 0x00,		// Product release: 0x0/0
+	0,			// manufacturer: ""
+	1,			// product: "AðŸ˜€ÿZ"
+	2,			// serial: "0001"
+	0,			// number of configurations
+
+	// string descriptor 0: language ids
+	4, 3, 9, 4,
+	// string descriptor 1: "AðŸ˜€ÿZ"
+	12, 3, 65, 0, 61, 216, 0, 222, 255, 0, 90, 0, 
+	// string descriptor 2: "0001"
+	10, 3, 48, 0, 48, 0, 48, 0, 49, 0, 
+
+};
+// sizeof table above should be 44
+
+// Access tables for this device
+
+static USB_CONST unsigned char * USB_CONST	wide_configurations[] =
+{
+};
+
+static USB_CONST unsigned short wide_conf_sizes[] =
+{
+};
+
+static USB_CONST unsigned char * USB_CONST	wide_strings[] =
+{
+	wide_data+18,
+	wide_data+22,
+	wide_data+34,
+};
+USB_CONST USB_descriptor_table	wide_table =
+{
+	wide_data,
+	wide_configurations,
+	wide_strings,
+	wide_conf_sizes,	0, 3,
+};

@@ -1,0 +1,2 @@
+void a_set(void);
+void main(void) { a_set(); for (;;) ; }

@@ -1,0 +1,7 @@
+unsigned char total;
+void main(void)
+{
+  unsigned char i;
+  for (i = 1; i != 5; i++) total += i;
+  for (;;) ;
+}
