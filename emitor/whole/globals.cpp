@@ -130,6 +130,26 @@ void emit_rom_table_head() {
   out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
 }
 
+// A string that shares its tail with a longer one has no bytes of its own: its label
+// stands inside the longer string's bytes.
+void emit_string_literals(bool head) {
+  const std::vector<string_literal *> &all = string_literals();
+  for (const string_literal *s : all) {
+    if (s->container) continue;
+    set_output_psect(PSK_STRINGS);
+    if (!head) {
+      emit_rom_table_head();
+      head = true;
+    }
+    for (size_t i = 0; i < s->bytes.size(); i++) {
+      if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
+      for (const string_literal *t : all)
+        if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
+      out_printf("\tretlw\t%d\n", s->bytes[i]);
+    }
+  }
+}
+
 }  // namespace
 
 // Constant objects of the 14-bit families live in program memory as retlw tables in the
@@ -152,6 +172,7 @@ void emit_rom_constants() {
     out_printf("%s:\n", s->name.c_str());
     for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
   }
+  emit_string_literals(head);
 }
 
 uint32_t rom_table_words() {
@@ -160,6 +181,7 @@ uint32_t rom_table_words() {
   uint32_t words = 0;
   for (const cg_symbol *s : storage.lists[SL_CONST])
     if (!(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) words += object_size(s);
+  words += storage.string_bytes;
   return words ? words + 2 : 0;  // and the access routine
 }
 
