@@ -1,6 +1,8 @@
 #include "globals.h"
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "alert.h"
 #include "asmout.h"
@@ -87,9 +89,22 @@ void place_globals() {
   place_until_stable(vars);
 }
 
+// Objects at an address of their own (the special function registers of the chip
+// headers): an equate for each, once per name.
+void emit_absolute_objects() {
+  std::set<std::string> done;
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
+    if (!done.insert(s->name).second) continue;
+    out_printf("%s  equ     %lu\t;%s\n", s->name.c_str(), static_cast<unsigned long>(s->address),
+               symbol_c_name(s).c_str());
+  }
+}
+
 void emit_global_objects() {
   cleared.clear();
   initialised.clear();
+  emit_absolute_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
     if (!placeable(s)) continue;
     const cg_psect *p = s->region->psects[PS_BSS];

@@ -1,5 +1,6 @@
 /* printf's integer conversions through the library formatter, against the host's
    printf: signs, bases, widths, precisions, flags, "*", "%%" and long. */
+/* chips: Q14A Q14EA */
 #include <stdio.h>
 
 volatile unsigned char con;

@@ -1,6 +1,8 @@
 /* printf with pointers into RAM: strings in arrays, the count of %n, sprintf into a
    buffer and the values that printf and sprintf return. The library's string functions
-   that return a count are used on the way. */
+   that return a count are used on the way. Not on Q14A yet: a pointer there that
+   reaches both RAM and program memory cannot be read through. */
+/* chips: Q14EA */
 #include <stdio.h>
 #include <string.h>
 

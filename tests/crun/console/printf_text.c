@@ -1,5 +1,6 @@
 /* printf's text conversions with strings in program memory (literals and constant
    arrays): chars, widths, precisions, "*" and the value that printf returns. */
+/* chips: Q14A Q14EA */
 #include <stdio.h>
 
 volatile unsigned char con;
