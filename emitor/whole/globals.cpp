@@ -39,21 +39,55 @@ bool placeable(const cg_symbol *s) {
   return !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && !is_function_type(s->type) && s->region;
 }
 
+// The bytes of one constant value at its type's width, little-endian.
+bool value_bytes(const cg_node *v, std::vector<uint8_t> &bytes) {
+  // A constant converted to the element's type: the element's width, the constant's value.
+  const cg_node *c = v;
+  while (c->op == OP_CONV && c->left) c = c->left;
+  if (c->op != OP_CONST) return false;
+  int64_t z = type_size(v->type);
+  uint32_t value = static_cast<uint32_t>(c->value);
+  for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
+  return true;
+}
+
+// The values from values[pos] on over type t. A braced array fills each element to its
+// size: the rows of a table of strings are as long as the row type, not as the string.
+bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, std::vector<uint8_t> &bytes,
+                        int depth) {
+  if (pos >= values.size() || depth > 64) return true;
+  cg_type *s = strip_qualifiers(t);
+  const cg_node *v = values[pos];
+  if (v->op == OP_EMPTY) return true;
+  if (v->op != OP_LABEL) {
+    pos++;
+    return value_bytes(v, bytes);
+  }
+  pos++;  // the opening bracket
+  size_t start = bytes.size();
+  bool array = s && s->kind == TK_ARRAY;
+  int64_t element = array ? type_size(s->target) : 0;
+  for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
+    cg_type *inner = array ? s->target : nullptr;
+    if (!walk_initial_bytes(inner, values, pos, bytes, depth + 1)) return false;
+    if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
+      bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
+  }
+  if (pos < values.size()) pos++;  // the closing bracket
+  int64_t whole = array && s->count ? type_size(t) : 0;
+  if (whole > 0 && bytes.size() < start + static_cast<size_t>(whole)) bytes.resize(start + static_cast<size_t>(whole), 0);
+  return true;
+}
+
 // The initial value bytes of an object, little-endian per scalar.
 bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
   const std::vector<cg_node *> *values = initializer_of(s);
   if (!values) return false;
-  for (const cg_node *v : *values) {
-    // The braces of an aggregate's initialiser hold no value.
-    if (v->op == OP_LABEL || v->op == OP_EMPTY) continue;
-    // A constant converted to the element's type: the element's width, the constant's value.
-    const cg_node *c = v;
-    while (c->op == OP_CONV && c->left) c = c->left;
-    if (c->op != OP_CONST) return false;
-    int64_t z = type_size(v->type);
-    v = c;
-    uint32_t value = static_cast<uint32_t>(v->value);
-    for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
+  size_t pos = 0;
+  while (pos < values->size()) {
+    size_t before = pos;
+    if (!walk_initial_bytes(s->type, *values, pos, bytes, 0)) return false;
+    if (pos == before) pos++;  // a stray closing bracket holds no value
   }
   return true;
 }
