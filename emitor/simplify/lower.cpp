@@ -200,8 +200,9 @@ cg_node *lower_call(cg_node *n) {
   int32_t total = 0;
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
-  // The largest call: a function with variable arguments needs an area that holds them.
-  if (callee && static_cast<uint32_t>(total) > callee->call_size[0]) callee->call_size[0] = static_cast<uint32_t>(total);
+  // A call with variable arguments: the callee's area must hold the largest such call.
+  if (callee && args.size() > callee->params.size() && static_cast<uint32_t>(total) > callee->call_size[0])
+    callee->call_size[0] = static_cast<uint32_t>(total);
   n->right = block;
   cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.
