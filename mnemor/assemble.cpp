@@ -409,6 +409,29 @@ static void directive_db(const std::vector<std::string> &ops) {
   emit_units(bytes, true);
 }
 
+// Words of data: in a program-memory psect each value fills one program word of the
+// chip's width (a configuration word of 14 bits, say); elsewhere it is two bytes, low
+// byte first.
+static void directive_dw(const std::vector<std::string> &ops) {
+  if (ops.empty()) {
+    ASM_MESSAGE(1503, "dw");
+    return;
+  }
+  int width = 16;
+  if (current_psect().delta == 2) {
+    if (!have_architecture()) return;
+    width = state().arch == ARCH_QEL12 ? 12 : 14;
+  }
+  std::vector<insn_word> words;
+  for (const std::string &o : ops) {
+    field_use f;
+    f.v = evaluate(parse_expression(o)), f.width = width;
+    f.low = -(int64_t{1} << (width - 1)), f.high = (int64_t{1} << width) - 1;
+    words.push_back({0, {f}});
+  }
+  emit_units(words, false);
+}
+
 // A floating constant in the compiler's 24-bit form: the upper three bytes of the IEEE
 // single, rounded, low byte first.
 static void directive_fcf(const std::vector<std::string> &ops) {
@@ -493,6 +516,8 @@ static bool directive(const std::string &word, const std::string &rest) {
     directive_ds(ops);
   } else if (d == "db") {
     directive_db(ops);
+  } else if (d == "dw") {
+    directive_dw(ops);
   } else if (d == "fcf") {
     directive_fcf(ops);
   } else if (d == "dabs") {
@@ -546,7 +571,7 @@ static bool directive(const std::string &word, const std::string &rest) {
 // ---- lines and macros --------------------------------------------------------------------
 
 static bool is_directive_word(const std::string &w) {
-  static const char *const words[] = {"psect", "global", "ds", "db", "fcf", "dabs", "signat", "fncall",
+  static const char *const words[] = {"psect", "global", "ds", "db", "dw", "fcf", "dabs", "signat", "fncall",
                                       "fnarg", "fnindir", "fnaddr", "fnsize", "fnroot", "fnconf", "file",
                                       "line", "opt", "processor", "end"};
   static const std::unordered_set<std::string> set(std::begin(words), std::end(words));

@@ -83,9 +83,17 @@ struct call_state {
   int fixed = -1;                  // arguments before "...", -1 when not variadic
   uint32_t features = 0;
   bool checking_format = false;
+  bool format_checked = false;     // the format was a literal, scanned by the checker
   int wanted = 0;                  // what the format wants of the next argument
   std::vector<expr_node *> args;
 };
+
+// The features of the call so far go to the called function; a checked format's
+// conversions and flags are among them.
+void note_features(call_state &c) {
+  if (c.format_checked) c.features |= printf_feature_mask;
+  if (c.function) c.function->printf_features |= c.features;
+}
 
 void add_argument(call_state &c, expr_node *arg) {
   size_t i = c.args.size();
@@ -116,7 +124,7 @@ void add_argument(call_state &c, expr_node *arg) {
     arg = default_promotion(arg);
     if (c.function && !c.checking_format) c.features |= argument_features(arg->type);
   }
-  if (c.function) c.function->printf_features |= c.features;
+  note_features(c);
   c.args.push_back(arg);
 }
 
@@ -130,10 +138,11 @@ void start_format_check(call_state &c, const expr_node *arg) {
   if (e && e->op == T_STRING) {
     // The scan of the format gives the type of the first argument after it.
     c.wanted = printf_check_next(e->text ? e->text : "");
-    c.checking_format = true;
+    c.checking_format = c.format_checked = true;
   } else {
     c.features |= 0x100200;
   }
+  note_features(c);
 }
 
 expr_node *argument_chain(const call_state &c) {

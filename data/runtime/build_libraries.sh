@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the run-time libraries listed in libraries.txt into <tree>/lib with the tree's
 # own programs: premac and parsel turn each C source into intermediate code, shelvor
-# gathers the modules of a library.
+# gathers the modules of a library. The formatter's source doprnt.c goes to lib/ as it
+# is: the driver compiles it per program, with the features that the program uses.
 #
 #   build_libraries.sh <source folder> <tree>
 set -eu
@@ -11,6 +12,7 @@ trap 'rm -rf "$work"' EXIT
 export QELC_REGISTRY=/nonexistent/registry
 edf=--edf="$tree/dat/en_msgs.txt"
 mkdir -p "$tree/lib"
+cp "$src/doprnt.c" "$tree/lib/doprnt.c"
 grep -v '^#' "$src/libraries.txt" | while read -r lib sources; do
   [ -n "$lib" ] || continue
   modules=()
@@ -19,7 +21,7 @@ grep -v '^#' "$src/libraries.txt" | while read -r lib sources; do
     file=$src/$c
     [ "$c" = empty.c ] && file=$work/empty.c
     name=$(basename "$c" .c)
-    "$tree/bin/premac" "$edf" -E1 "$file" > "$work/$name.pre"
+    "$tree/bin/premac" "$edf" -E1 -I"$tree/include" "$file" > "$work/$name.pre"
     "$tree/bin/parsel" "$edf" -E1 -N255 -u -Gstrings,const -B -J -Y -r "$work/$name.pre" "$work/$name.parsel" "$work/$name.tmp"
     modules+=("$work/$name.parsel")
   done

@@ -81,6 +81,9 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
     message(237, s->name);
     return;
   }
+  // The parameters that an earlier prototype made stand in only until the definition:
+  // its own parameters, declared next, are the ones that calls fill and the body reads.
+  s->params.clear();
   s->flags &= ~SF_UNDEFINED;
   // Parameters made up from an earlier prototype give way to the definition's own, which
   // follow; kept, they would stand before them and move every one a place on.

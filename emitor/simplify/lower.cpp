@@ -117,6 +117,9 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
   }
   place->type = t;
   if (param && arg->ptr) record_ptr_assign(symbol_ptr_info(param), 1, arg->ptr, arg->level);
+  // A variable argument has no parameter of its own: the callee reads it through a
+  // pointer into its parameter area, so the area holds what the argument points to.
+  if (!param && area && arg->ptr) record_ptr_assign(symbol_ptr_info(area), 1, arg->ptr, arg->level);
   cg_node *like = make_type_leaf(t);
   cg_node *value = convert_like(arg, like);
   free_node(like);
@@ -208,7 +211,9 @@ cg_node *lower_call(cg_node *n) {
   int32_t total = 0;
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
-  if (callee) callee->call_size[0] = static_cast<uint32_t>(total);
+  // A call with variable arguments: the callee's area must hold the largest such call.
+  if (callee && args.size() > callee->params.size() && static_cast<uint32_t>(total) > callee->call_size[0])
+    callee->call_size[0] = static_cast<uint32_t>(total);
   n->right = block;
   cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.

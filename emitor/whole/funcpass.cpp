@@ -64,6 +64,9 @@ const statement_list &function_statements(const cg_symbol *function) {
 void place_parameters(cg_symbol *f) {
   f->param_extra = 0;
   f->param_size = assign_param_regs(f);
+  // Variable arguments follow the named parameters in the area: it is as large as the
+  // largest call's arguments (known from the calls lowered in an earlier round).
+  if (static_cast<int64_t>(f->call_size[0]) > f->param_size) f->param_size = static_cast<int32_t>(f->call_size[0]);
   int64_t result_size = type_size(result_type(f));
   if (f->param_size < result_size) f->param_size = static_cast<int32_t>(result_size);
 }

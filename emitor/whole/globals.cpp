@@ -1,6 +1,8 @@
 #include "globals.h"
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "alert.h"
 #include "asmout.h"
@@ -37,21 +39,55 @@ bool placeable(const cg_symbol *s) {
   return !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && !is_function_type(s->type) && s->region;
 }
 
+// The bytes of one constant value at its type's width, little-endian.
+bool value_bytes(const cg_node *v, std::vector<uint8_t> &bytes) {
+  // A constant converted to the element's type: the element's width, the constant's value.
+  const cg_node *c = v;
+  while (c->op == OP_CONV && c->left) c = c->left;
+  if (c->op != OP_CONST) return false;
+  int64_t z = type_size(v->type);
+  uint32_t value = static_cast<uint32_t>(c->value);
+  for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
+  return true;
+}
+
+// The values from values[pos] on over type t. A braced array fills each element to its
+// size: the rows of a table of strings are as long as the row type, not as the string.
+bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, std::vector<uint8_t> &bytes,
+                        int depth) {
+  if (pos >= values.size() || depth > 64) return true;
+  cg_type *s = strip_qualifiers(t);
+  const cg_node *v = values[pos];
+  if (v->op == OP_EMPTY) return true;
+  if (v->op != OP_LABEL) {
+    pos++;
+    return value_bytes(v, bytes);
+  }
+  pos++;  // the opening bracket
+  size_t start = bytes.size();
+  bool array = s && s->kind == TK_ARRAY;
+  int64_t element = array ? type_size(s->target) : 0;
+  for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
+    cg_type *inner = array ? s->target : nullptr;
+    if (!walk_initial_bytes(inner, values, pos, bytes, depth + 1)) return false;
+    if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
+      bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
+  }
+  if (pos < values.size()) pos++;  // the closing bracket
+  int64_t whole = array && s->count ? type_size(t) : 0;
+  if (whole > 0 && bytes.size() < start + static_cast<size_t>(whole)) bytes.resize(start + static_cast<size_t>(whole), 0);
+  return true;
+}
+
 // The initial value bytes of an object, little-endian per scalar.
 bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
   const std::vector<cg_node *> *values = initializer_of(s);
   if (!values) return false;
-  for (const cg_node *v : *values) {
-    // The braces of an aggregate's initialiser hold no value.
-    if (v->op == OP_LABEL || v->op == OP_EMPTY) continue;
-    // A constant converted to the element's type: the element's width, the constant's value.
-    const cg_node *c = v;
-    while (c->op == OP_CONV && c->left) c = c->left;
-    if (c->op != OP_CONST) return false;
-    int64_t z = type_size(v->type);
-    v = c;
-    uint32_t value = static_cast<uint32_t>(v->value);
-    for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
+  size_t pos = 0;
+  while (pos < values->size()) {
+    size_t before = pos;
+    if (!walk_initial_bytes(s->type, *values, pos, bytes, 0)) return false;
+    if (pos == before) pos++;  // a stray closing bracket holds no value
   }
   return true;
 }
@@ -87,9 +123,22 @@ void place_globals() {
   place_until_stable(vars);
 }
 
+// Objects at an address of their own (the special function registers of the chip
+// headers): an equate for each, once per name.
+void emit_absolute_objects() {
+  std::set<std::string> done;
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
+    if (!done.insert(s->name).second) continue;
+    out_printf("%s  equ     %lu\t;%s\n", s->name.c_str(), static_cast<unsigned long>(s->address),
+               symbol_c_name(s).c_str());
+  }
+}
+
 void emit_global_objects() {
   cleared.clear();
   initialised.clear();
+  emit_absolute_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
     if (!placeable(s)) continue;
     const cg_psect *p = s->region->psects[PS_BSS];
@@ -130,6 +179,26 @@ void emit_rom_table_head() {
   out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
 }
 
+// A string that shares its tail with a longer one has no bytes of its own: its label
+// stands inside the longer string's bytes.
+void emit_string_literals(bool head) {
+  const std::vector<string_literal *> &all = string_literals();
+  for (const string_literal *s : all) {
+    if (s->container) continue;
+    set_output_psect(PSK_STRINGS);
+    if (!head) {
+      emit_rom_table_head();
+      head = true;
+    }
+    for (size_t i = 0; i < s->bytes.size(); i++) {
+      if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
+      for (const string_literal *t : all)
+        if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
+      out_printf("\tretlw\t%d\n", s->bytes[i]);
+    }
+  }
+}
+
 }  // namespace
 
 // Constant objects of the 14-bit families live in program memory as retlw tables in the
@@ -152,6 +221,7 @@ void emit_rom_constants() {
     out_printf("%s:\n", s->name.c_str());
     for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
   }
+  emit_string_literals(head);
 }
 
 uint32_t rom_table_words() {
@@ -160,6 +230,7 @@ uint32_t rom_table_words() {
   uint32_t words = 0;
   for (const cg_symbol *s : storage.lists[SL_CONST])
     if (!(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) words += object_size(s);
+  words += storage.string_bytes;
   return words ? words + 2 : 0;  // and the access routine
 }
 

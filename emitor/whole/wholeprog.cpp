@@ -12,6 +12,7 @@
 #include "conditions.h"
 #include "cstack.h"
 #include "dag.h"
+#include "declare.h"
 #include "expand.h"
 #include "funcpass.h"
 #include "lower.h"
@@ -75,6 +76,11 @@ std::vector<cg_symbol *> live_functions() {
   return live;
 }
 
+bool takes_variable_arguments() {
+  const cg_symbol *s = find_at_depth("___va_start", 0);
+  return s && (s->flags2 & S2_INLINE);
+}
+
 // Pointer sizes settle in a few rounds; each round only adds targets.
 constexpr uint32_t POINTER_ROUND_LIMIT = 8;
 
@@ -93,7 +99,9 @@ void whole_program() {
   reserve_temporaries();
   // Constant tables and strings that fit one page of program memory are reached by
   // one-byte pointers.
-  string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes();
+  // A pointer passed as a variable argument is read back at the size of its type, so
+  // a program that takes variable arguments keeps its string pointers at two bytes.
+  string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
   rewrite_all_functions();

@@ -42,6 +42,8 @@ movwf _PORTA
 psect	maintext,local,class=CODE,delta=2
 global __pmaintext
 __pmaintext:
+_flags  equ     32	;_flags
+_PORTA  equ     5	;_PORTA
 	FNROOT	_main
 ;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
 ;Auto spaces:   Size  Autos    Used

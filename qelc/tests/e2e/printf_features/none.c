@@ -1,0 +1,6 @@
+volatile unsigned char con;
+void main(void)
+{
+    con = 1;
+    for (;;) ;
+}

@@ -1,0 +1,33 @@
+/* printf with pointers into RAM: strings in arrays, the count of %n, sprintf into a
+   buffer and the values that printf and sprintf return. The library's string functions
+   that return a count are used on the way. Not on Q14A yet: a pointer there that
+   reaches both RAM and program memory cannot be read through. */
+/* chips: Q14EA */
+#include <stdio.h>
+#include <string.h>
+
+volatile unsigned char con;
+void putch(char c) { con = c; }
+
+const char rom[] = "in rom";
+char ram[12];
+char buf[40];
+int n, r;
+
+void main(void)
+{
+    unsigned char i;
+
+    for (i = 0; i != 6; i++)
+        ram[i] = (char)('a' + i);
+    ram[6] = 0;
+    printf("[%s] [%s] [%-8s] [%.2s]\n", ram, rom, ram, ram);
+    r = printf("count%n me\n", &n);
+    printf("[%d] [%d]\n", n, r);
+    r = sprintf(buf, "<%s|%5d|%-4x|%c>", rom, -12, 0xab, 'q');
+    printf("%s %d %u\n", buf, r, strlen(buf));
+    r = sprintf(buf, "%s", "");
+    printf("[%s] %d %u\n", buf, r, strlen(buf));
+    printf("%d %d %d\n", strcmp(ram, "abcdef") == 0, strcmp(ram, "abd") < 0, strncmp(ram, "abcx", 3) == 0);
+    for (;;) ;
+}

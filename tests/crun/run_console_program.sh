@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Compiles one C program that prints through the library's printf for the target, runs
+# it on qelsim and compares what it wrote to its console with what the same program
+# prints on the host with the host's own printf.
+#
+#   run_console_program.sh <program.c> <install tree> <qelsim> [chip]
+#
+# The program's putch writes each character to the global "con", qelsim's console
+# place; main ends with "for (;;) ;" and its output with a newline. The host build
+# replaces that loop by a return; the programs pass only values that print alike at the
+# host's widths and the target's (int 2 bytes, long 4).
+set -u
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+tree=$(cd "$2" && pwd)
+sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+chip=${4:-Q14A}
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/console.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "$*"; exit 1; }
+cp "$program" "$scratch/prog.c"
+cd "$scratch"
+
+# ---- the host's text ----
+sed -e 's/for *( *; *; *) *;/return 0;/' -e 's/^void main(void)/int main(void)/' prog.c > host_prog.c
+cc -w -std=gnu99 -O0 -o host host_prog.c 2>host.log || { cat host.log; fail "the host could not build the program"; }
+./host > host.out || fail "the host run failed"
+
+# ---- the target's text ----
+export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
+export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
+qelc --chip="$chip" --output=-ncof -Emessages.txt prog.c > build.log 2>&1 ||
+  { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=20000000 --console=_con prog.hex > sim.out 2>&1
+status=$?
+[ "$status" = 0 ] || { cat build.log sim.out; fail "qelsim status $status"; }
+grep -q '^stop: self-jump' sim.out || { cat sim.out; fail "the program did not reach its final loop"; }
+# The console text comes first, up to qelsim's report. The start-up code clears "con"
+# with the other globals: that NUL is no output of the program's.
+sed '/^stop: /,$d' sim.out | tr -d '\000' > target.out
+if ! diff host.out target.out > diff.out; then
+  echo "---- host (<) against target (>) ----"; cat diff.out
+  exit 1
+fi
+echo "console output equal ($(wc -l < host.out) lines)"
