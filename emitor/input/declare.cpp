@@ -85,9 +85,6 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
   // its own parameters, declared next, are the ones that calls fill and the body reads.
   s->params.clear();
   s->flags &= ~SF_UNDEFINED;
-  // Parameters made up from an earlier prototype give way to the definition's own, which
-  // follow; kept, they would stand before them and move every one a place on.
-  s->params.clear();
   cur_function = s;
   s->file = cur_file;
   s->line = cur_line;
