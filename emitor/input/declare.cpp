@@ -1,5 +1,7 @@
 #include "declare.h"
 
+#include <algorithm>
+
 #include "alert.h"
 #include "progmodel.h"
 
@@ -81,6 +83,11 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
     message(237, s->name);
     return;
   }
+  // The parameters that a prototype made stand in only until the definition names its
+  // own: kept, they would come first in the parameter area and the arguments would go there.
+  if (std::all_of(s->params.begin(), s->params.end(),
+                  [s](const cg_symbol *p) { return p->name.rfind(s->name + "$", 0) == 0; }))
+    s->params.clear();
   s->flags &= ~SF_UNDEFINED;
   cur_function = s;
   s->file = cur_file;

@@ -156,31 +156,58 @@ cg_node *lower_va_arg(cg_node *n) {
   return make_binary(OP_POSTINC, ap, typed_const(size, type_size_t));
 }
 
+// A call of f somewhere in the tree (of any function when f is null).
 bool calls_function(const cg_node *n, const cg_symbol *f) {
   if (!n) return false;
-  if (n->op == OP_CALL && n->callee == f) return true;
+  if (n->op == OP_CALL && (n->callee == f || !f)) return true;
   if (calls_function(n->left, f) || (arity(n->op) == D_BINARY && calls_function(n->right, f))) return true;
   for (const cg_node *a : n->args)
     if (calls_function(a, f)) return true;
   return false;
 }
 
-// A call of the same function among the later arguments of a call (a division inside the
-// divisor of another, once both are calls of the helper) would overwrite the arguments
-// already stored in the parameter area they share: the store whose value makes that call
-// goes first, before any other argument is stored. (Two such arguments in one call still
-// meet; the random programs have not shown one.)
+// A call among the later arguments of a call would overwrite the arguments already
+// stored in the callee's parameter area when it reaches the callee itself (a division
+// inside the divisor of another, once both are calls of the helper) or through others (a
+// function whose body calls the same helper), or shares the area: the store whose value
+// makes a call goes first, before any other argument is stored; one that calls the callee
+// itself is preferred. (Two such arguments in one call still meet; the random programs
+// have not shown one.)
+bool move_calling_store_first(std::vector<cg_node *> &stores, const cg_symbol *callee) {
+  for (size_t i = 1; i < stores.size(); i++) {
+    cg_node *store = stores[i];
+    if (store->op != OP_ASSIGN || !calls_function(store->right, callee)) continue;
+    stores.erase(stores.begin() + static_cast<long>(i));
+    stores.insert(stores.begin(), store);
+    return true;
+  }
+  return false;
+}
+
 cg_node *order_nested_self_calls(cg_node *n) {
   if (!n->callee) return n;
   std::vector<cg_node *> &stores = n->right->args;
-  for (size_t i = 1; i < stores.size(); i++) {
-    cg_node *store = stores[i];
-    if (store->op != OP_ASSIGN || !calls_function(store->right, n->callee)) continue;
-    stores.erase(stores.begin() + static_cast<long>(i));
-    stores.insert(stores.begin(), store);
-    break;
-  }
+  if (!move_calling_store_first(stores, n->callee)) move_calling_store_first(stores, nullptr);
   return n;
+}
+
+// Of the arguments that make calls, all but the last are computed into temporaries of
+// the caller before the arguments are stored: a call among the arguments may reach the
+// callee (or share its parameter area) and overwrite what was stored before it. The last
+// one goes first among the stores (order_nested_self_calls).
+void keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
+  if (!cur_function) return;
+  std::vector<size_t> calling;
+  for (size_t i = 0; i < args.size(); i++)
+    if (calls_function(args[i], nullptr)) calling.push_back(i);
+  for (size_t k = 0; k + 1 < calling.size(); k++) {
+    cg_node *&a = args[calling[k]];
+    cg_symbol *t = new_temp_symbol(cur_function, a, false);
+    cg_node *store = make_binary(OP_ASSIGN, make_ident(t), a);
+    store->type = t->type;
+    pre.push_back(store);
+    a = make_ident(t);
+  }
 }
 
 cg_node *lower_call(cg_node *n) {
@@ -190,6 +217,7 @@ cg_node *lower_call(cg_node *n) {
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   collect_arguments(n->right, args, pre);
+  keep_call_results_apart(args, pre);
   cg_node *block = new_node(OP_CALLARGS);
   block->left = new_node(OP_EMPTY);
   block->left->type = type_void;
@@ -199,7 +227,7 @@ cg_node *lower_call(cg_node *n) {
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   if (callee) callee->call_size[0] = static_cast<uint32_t>(total);
   n->right = block;
-  cg_node *r = n;
+  cg_node *r = order_nested_self_calls(n);
   // The statements of the list go in front of the call, each later one outside.
   for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
   return r;
