@@ -166,13 +166,11 @@ bool calls_function(const cg_node *n, const cg_symbol *f) {
   return false;
 }
 
-// A call among the later arguments of a call would overwrite the arguments already
-// stored in the callee's parameter area when it reaches the callee itself (a division
-// inside the divisor of another, once both are calls of the helper) or through others (a
-// function whose body calls the same helper), or shares the area: the store whose value
-// makes a call goes first, before any other argument is stored; one that calls the callee
-// itself is preferred. (Two such arguments in one call still meet; the random programs
-// have not shown one.)
+// A call of the same function among the later arguments of a call (a division inside the
+// divisor of another, once both are calls of the helper) would overwrite the arguments
+// already stored in the parameter area they share: the store whose value makes that call
+// goes first, before any other argument is stored. Two arguments that make calls are kept
+// apart by keep_call_results_apart.
 bool move_calling_store_first(std::vector<cg_node *> &stores, const cg_symbol *callee) {
   for (size_t i = 1; i < stores.size(); i++) {
     cg_node *store = stores[i];
@@ -187,16 +185,16 @@ bool move_calling_store_first(std::vector<cg_node *> &stores, const cg_symbol *c
 cg_node *order_nested_self_calls(cg_node *n) {
   if (!n->callee) return n;
   std::vector<cg_node *> &stores = n->right->args;
-  if (!move_calling_store_first(stores, n->callee)) move_calling_store_first(stores, nullptr);
+  move_calling_store_first(stores, n->callee);
   return n;
 }
 
 // Of the arguments that make calls, all but the last are computed into temporaries of
 // the caller before the arguments are stored: a call among the arguments may reach the
-// callee (or share its parameter area) and overwrite what was stored before it. The last
-// one goes first among the stores (order_nested_self_calls).
-void keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
-  if (!cur_function) return;
+// callee (or share its parameter area) and overwrite what was stored before it. The
+// index of the last one, whose store then goes first; -1 when fewer than two make calls.
+long keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
+  if (!cur_function) return -1;
   std::vector<size_t> calling;
   for (size_t i = 0; i < args.size(); i++)
     if (calls_function(args[i], nullptr)) calling.push_back(i);
@@ -208,6 +206,7 @@ void keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *
     pre.push_back(store);
     a = make_ident(t);
   }
+  return calling.size() < 2 ? -1 : static_cast<long>(calling.back());
 }
 
 cg_node *lower_call(cg_node *n) {
@@ -217,7 +216,7 @@ cg_node *lower_call(cg_node *n) {
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   collect_arguments(n->right, args, pre);
-  keep_call_results_apart(args, pre);
+  long last_calling = keep_call_results_apart(args, pre);
   cg_node *block = new_node(OP_CALLARGS);
   block->left = new_node(OP_EMPTY);
   block->left->type = type_void;
@@ -226,8 +225,13 @@ cg_node *lower_call(cg_node *n) {
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   if (callee) callee->call_size[0] = static_cast<uint32_t>(total);
+  if (last_calling > 0 && static_cast<size_t>(last_calling) < block->args.size()) {
+    cg_node *store = block->args[static_cast<size_t>(last_calling)];
+    block->args.erase(block->args.begin() + last_calling);
+    block->args.insert(block->args.begin(), store);
+  }
   n->right = block;
-  cg_node *r = order_nested_self_calls(n);
+  cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.
   for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
   return r;
