@@ -1,5 +1,7 @@
 #include "declare.h"
 
+#include <algorithm>
+
 #include "alert.h"
 #include "progmodel.h"
 
@@ -106,7 +108,11 @@ cg_symbol *enter_declaration(const var_decl &d, const function_context &context)
     linked = true;
   }
   if (existing) {
+    // a library module's definition of what the program declared first is still the
+    // library's (no message for a helper that nothing calls)
+    uint32_t library = s->flags & SF_LIBRARY;
     s = merge_declaration(existing, s, d.defining);
+    s->flags |= library;
   } else {
     if (d.function && (type_qualifiers(s->type) & Q_REENTRANT)) s->flags2 |= S2_REENTRANT;
     if (d.depth <= 1 && s->storage == SK_STATIC && asm_name_in_use(s->name)) s->name = unique_static_name(s);

@@ -159,9 +159,10 @@ cg_node *lower_va_arg(cg_node *n) {
   return make_binary(OP_POSTINC, ap, typed_const(size, type_size_t));
 }
 
+// A call of f somewhere in the tree (of any function when f is null).
 bool calls_function(const cg_node *n, const cg_symbol *f) {
   if (!n) return false;
-  if (n->op == OP_CALL && n->callee == f) return true;
+  if (n->op == OP_CALL && (n->callee == f || !f)) return true;
   if (calls_function(n->left, f) || (arity(n->op) == D_BINARY && calls_function(n->right, f))) return true;
   for (const cg_node *a : n->args)
     if (calls_function(a, f)) return true;
@@ -197,6 +198,26 @@ cg_node *order_nested_self_calls(cg_node *n) {
   return r;
 }
 
+// Of the arguments that make calls, all but the last are computed into temporaries of
+// the caller before the arguments are stored: a call among the arguments may reach the
+// callee (or share its parameter area) and overwrite what was stored before it. The
+// index of the last one, whose store then goes first; -1 when fewer than two make calls.
+long keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
+  if (!cur_function) return -1;
+  std::vector<size_t> calling;
+  for (size_t i = 0; i < args.size(); i++)
+    if (calls_function(args[i], nullptr)) calling.push_back(i);
+  for (size_t k = 0; k + 1 < calling.size(); k++) {
+    cg_node *&a = args[calling[k]];
+    cg_symbol *t = new_temp_symbol(cur_function, a, false);
+    cg_node *store = make_binary(OP_ASSIGN, make_ident(t), a);
+    store->type = t->type;
+    pre.push_back(store);
+    a = make_ident(t);
+  }
+  return calling.size() < 2 ? -1 : static_cast<long>(calling.back());
+}
+
 cg_node *lower_call(cg_node *n) {
   cg_symbol *callee = n->callee;
   if (cur_function && is_inline_named(callee, "___va_start")) return lower_va_start(n);
@@ -204,6 +225,7 @@ cg_node *lower_call(cg_node *n) {
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   collect_arguments(n->right, args, pre);
+  long last_calling = keep_call_results_apart(args, pre);
   cg_node *block = new_node(OP_CALLARGS);
   block->left = new_node(OP_EMPTY);
   block->left->type = type_void;
@@ -214,6 +236,11 @@ cg_node *lower_call(cg_node *n) {
   // A call with variable arguments: the callee's area must hold the largest such call.
   if (callee && args.size() > callee->params.size() && static_cast<uint32_t>(total) > callee->call_size[0])
     callee->call_size[0] = static_cast<uint32_t>(total);
+  if (last_calling > 0 && static_cast<size_t>(last_calling) < block->args.size()) {
+    cg_node *store = block->args[static_cast<size_t>(last_calling)];
+    block->args.erase(block->args.begin() + last_calling);
+    block->args.insert(block->args.begin(), store);
+  }
   n->right = block;
   cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.

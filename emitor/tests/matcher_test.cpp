@@ -208,9 +208,10 @@ TEST_F(matcher_test, rewriting_that_never_settles_stops_after_twenty_rounds) {
   EXPECT_GE(match_call_count() - before, 20u);
 }
 
+// A floating operation has no code rule of its own: rewriting makes it a helper call.
 TEST_F(matcher_test, a_statement_without_rule_is_712_with_its_line) {
   std::vector<cg_node *> trees =
-      statements(std::string(declarations) + "void @F(void) {\n  u = v;\n  fl = fm;\n}\n");
+      statements(std::string(declarations) + "void @F(void) {\n  u = v;\n  fl = fl * fm;\n}\n");
   cg_node *byte = find(trees, OP_ASSIGN, 0), *floating = find(trees, OP_ASSIGN, 1);
   ASSERT_NE(floating, nullptr);
   EXPECT_TRUE(gen_statement(byte, byte->line));

@@ -7,6 +7,7 @@
 #include "alert.h"
 #include "asmout.h"
 #include "cinit.h"
+#include "expand.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
@@ -44,9 +45,10 @@ bool value_bytes(const cg_node *v, std::vector<uint8_t> &bytes) {
   // A constant converted to the element's type: the element's width, the constant's value.
   const cg_node *c = v;
   while (c->op == OP_CONV && c->left) c = c->left;
-  if (c->op != OP_CONST) return false;
+  if (c->op != OP_CONST && c->op != OP_FCONST) return false;
   int64_t z = type_size(v->type);
-  uint32_t value = static_cast<uint32_t>(c->value);
+  // a floating constant: its pattern in the element's format
+  uint32_t value = c->op == OP_FCONST ? float_const_pattern(c->fvalue, z) : static_cast<uint32_t>(c->value);
   for (int64_t i = 0; i < z; i++) bytes.push_back(static_cast<uint8_t>(value >> (8 * (i < 4 ? i : 3))));
   return true;
 }

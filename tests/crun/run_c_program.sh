@@ -10,7 +10,8 @@
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
 # those low bytes do not depend on the width of the host's int.
 # With QELC_KEEP_HEX=<file> the target's image is copied there.
-# Optional: "/* sim: <qelsim options> */" adds options to the target's run (interrupts
+# Optional: "/* qelc: <driver options> */" adds options to the target's build (--float=32),
+# "/* sim: <qelsim options> */" adds options to the target's run (interrupts
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
 # the target's run changes (an interrupt function's counters), checked against the values.
 set -u
@@ -25,6 +26,7 @@ fail() { echo "$*"; exit 1; }
 dumps=$(sed -n 's@.*/\* *dump: *\(.*\)\*/.*@\1@p' "$program" | head -1)
 [ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
 read -r -a sim_extra <<< "$(sed -n 's@.*/\* *sim: *\(.*\)\*/.*@\1@p' "$program" | head -1)"
+read -r -a qelc_extra <<< "$(sed -n 's@.*/\* *qelc: *\(.*\)\*/.*@\1@p' "$program" | head -1)"
 expects=$(sed -n 's@.*/\* *expect: *\(.*\)\*/.*@\1@p' "$program" | head -1)
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
@@ -47,7 +49,7 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
   echo '  return 0; }'
 } > host_main.c
 { cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
-  cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c; } || fail "the host could not build the program"
+  cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c -lm; } || fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
 # ---- the target's values ----
@@ -55,7 +57,7 @@ export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch
 export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
 # The debug-file converter is not in the tree yet: its output is turned off.
 # The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
-qelc --chip="$chip" --output=-ncof -Emessages.txt prog.c > build.log 2>&1 ||
+qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
   { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
 # A caller that checks the image as well names where to keep it.
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"

@@ -1,0 +1,22 @@
+/* The shared core of the floating-point helpers. Both formats are handled as 32-bit IEEE
+   single patterns: a 24-bit value is the upper three bytes of one, so it enters with a
+   zero low byte and leaves rounded to 16 significant bits (FP_PREC24) instead of 24
+   (FP_PREC32). Rounding is to nearest, ties to even; subnormals, infinities and NaNs are
+   kept as the format has them. */
+#define FP_PREC32 24
+#define FP_PREC24 16
+#define FP_SIGN 0x80000000UL
+#define FP_INF 0x7F800000UL
+#define FP_QNAN 0x7FC00000UL
+
+/* value = m * 2^(e - 158), rounded to prec significant bits; sticky: bits below m are not
+   all zero. */
+unsigned long __fppack(unsigned char neg, int e, unsigned long m, unsigned char sticky, unsigned char prec);
+unsigned long __fpadd(unsigned long a, unsigned long b, unsigned char prec);
+unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec);
+unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec);
+/* 1: a < b, 2: a == b, 3: a > b, 0: either is a NaN */
+unsigned char __fpcmp(unsigned long a, unsigned long b);
+/* truncated toward zero; a NaN gives 0, a value out of range 0x80000000 */
+unsigned long __fptol(unsigned long a);
+unsigned long __fpround24(unsigned long a);

@@ -1,0 +1,10 @@
+/* A unsigned byte to the 32-bit floating-point format. */
+#include "fpglue.h"
+
+double __lbtofl(unsigned char x)
+{
+    double r;
+    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC32);
+    FL_SET(r, v);
+    return r;
+}

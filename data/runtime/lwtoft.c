@@ -1,0 +1,10 @@
+/* A unsigned word to the 24-bit floating-point format. */
+#include "fpglue.h"
+
+float __lwtoft(unsigned int x)
+{
+    float r;
+    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC24);
+    FT_SET(r, v);
+    return r;
+}

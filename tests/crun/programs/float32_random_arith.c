@@ -1,0 +1,85 @@
+/* The 32-bit floating-point helpers of arithmetic and comparison over random operands (subnormals, large and small
+   exponents, infinities and NaNs among them) against the host's IEEE single arithmetic:
+   each result folds into a checksum per operation; a NaN counts as one pattern. */
+/* qelc: --float=32 --double=32 */
+/* sim: --cycles=900000000 */
+/* dump: chk_add:4 chk_sub:4 chk_mul:4 chk_div:4 chk_cmp:4 chk_neg:4 count:2 */
+#define ROUNDS 400
+unsigned long seed = 2463534242UL;
+unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg;
+unsigned int count;
+float x, y;
+
+unsigned long draw(void)
+{
+    seed = (seed * 1103515245UL + 12345UL) & 0xFFFFFFFFUL;
+    return seed;
+}
+
+/* a random pattern: any, subnormal, huge, near 1, or an infinity or NaN */
+unsigned long pattern(void)
+{
+    /* one draw a statement: the order of the draws is the same on both sides */
+    unsigned long u = draw() >> 16;
+    unsigned char k;
+    u |= draw() & 0xFFFF0000UL;
+    k = (unsigned char)(draw() >> 24) & 15;
+    if (k == 0)
+        u &= 0x807FFFFFUL;
+    else if (k == 1)
+        u = (u & 0x80FFFFFFUL) | 0x7F000000UL;
+    else if (k == 2)
+        u = (u & 0x807FFFFFUL) | 0x3F800000UL;
+    else if (k == 3)
+        u = (u & 0x807FFFFFUL) | 0x7F800000UL;
+    else if (k == 4)
+        u &= 0x80FFFFFFUL;
+    return u;
+}
+
+#ifdef _NQC_
+#define BITS(f) (*(unsigned long *)&(f))
+#define SETF(f, u) (*(unsigned long *)&(f) = (u))
+#else
+#include <string.h>
+static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u; }
+#define BITS(f) BITS_of(f)
+#define SETF(f, u) do { unsigned int v_ = (unsigned int)(u); memcpy(&(f), &v_, 4); } while (0)
+#endif
+
+unsigned long fold(unsigned long chk, float r)
+{
+    unsigned long u = BITS(r);
+    if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
+        u = 0x7FC00000UL;
+    chk ^= u;
+    return ((chk << 3) | (chk >> 29)) & 0xFFFFFFFFUL;
+}
+
+void main(void)
+{
+    float r;
+    unsigned long u;
+    unsigned char c;
+    for (count = 0; count < ROUNDS; count++) {
+        u = pattern();
+        SETF(x, u);
+        u = pattern();
+        SETF(y, u);
+        chk_add = fold(chk_add, x + y);
+        chk_sub = fold(chk_sub, x - y);
+        chk_mul = fold(chk_mul, x * y);
+        chk_div = fold(chk_div, x / y);
+        r = -x;
+        chk_neg = fold(chk_neg, r);
+        c = 0;
+        if (x < y) c |= 1;
+        if (x <= y) c |= 2;
+        if (x > y) c |= 4;
+        if (x >= y) c |= 8;
+        if (x == y) c |= 16;
+        if (x != y) c |= 32;
+        chk_cmp = ((chk_cmp << 5) ^ (chk_cmp >> 27) ^ c) & 0xFFFFFFFFUL;
+    }
+    for (;;) ;
+}
