@@ -7,6 +7,7 @@
 #include <set>
 
 #include "paging.h"
+#include "qel12lines.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -129,7 +130,19 @@ bool in_function_code() {
   return asked.kind == PSK_TEXT || asked.kind == PSK_MAINTEXT || asked.kind == PSK_ABSTEXT;
 }
 
+bool rewriting_literal = false;
+
 void write_line() {
+  if (is_12bit() && !rewriting_literal) {
+    std::string replacement;
+    if (qel12_literal_lines(line, !held_skip.empty(), replacement)) {
+      line.clear();
+      rewriting_literal = true;
+      for (char c : replacement) out_char(c);
+      rewriting_literal = false;
+      return;
+    }
+  }
   std::string before;
   if (in_function_code()) page_line(line, !held_skip.empty(), before);
   // Page selection that the line needs goes in front of the skip that guards it.
