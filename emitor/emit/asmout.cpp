@@ -84,11 +84,8 @@ psect_request resolve(int32_t kind) {
     case PSK_ABSTEXT: r.name = (f ? f->name : std::string("abs")) + "_text"; break;
     default: r.name = code_psects[kind].name; break;
   }
-  if (is_12bit()) {
-    // Entry points must lie in the first half of a page on the 12-bit family.
-    size_t at = r.flags.find("class=CODE");
-    if (kind == PSK_MAINTEXT && at != std::string::npos) r.flags.replace(at, 10, "class=ENTRY");
-  }
+  // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the
+  // other functions through their jumps in the entry psect.
   return r;
 }
 
