@@ -7,6 +7,7 @@
 #include <set>
 
 #include "paging.h"
+#include "qel12lines.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -83,11 +84,8 @@ psect_request resolve(int32_t kind) {
     case PSK_ABSTEXT: r.name = (f ? f->name : std::string("abs")) + "_text"; break;
     default: r.name = code_psects[kind].name; break;
   }
-  if (is_12bit()) {
-    // Entry points must lie in the first half of a page on the 12-bit family.
-    size_t at = r.flags.find("class=CODE");
-    if (kind == PSK_MAINTEXT && at != std::string::npos) r.flags.replace(at, 10, "class=ENTRY");
-  }
+  // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the
+  // other functions through their jumps in the entry psect.
   return r;
 }
 
@@ -129,7 +127,19 @@ bool in_function_code() {
   return asked.kind == PSK_TEXT || asked.kind == PSK_MAINTEXT || asked.kind == PSK_ABSTEXT;
 }
 
+bool rewriting_literal = false;
+
 void write_line() {
+  if (is_12bit() && !rewriting_literal) {
+    std::string replacement;
+    if (qel12_literal_lines(line, !held_skip.empty(), replacement)) {
+      line.clear();
+      rewriting_literal = true;
+      for (char c : replacement) out_char(c);
+      rewriting_literal = false;
+      return;
+    }
+  }
   std::string before;
   if (in_function_code()) page_line(line, !held_skip.empty(), before);
   // Page selection that the line needs goes in front of the skip that guards it.

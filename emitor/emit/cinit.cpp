@@ -107,6 +107,8 @@ void clear_call(const cinit_psect &p) {
     out_printf("\tfcall\tclear_ram\n");
   } else if (is12()) {
     out_printf("\tmovlw\t__p%s&07Fh\n\tmovwf\tfsr\n\tmovlw\t((__p%s%s)+0%Xh)&07Fh\n\tfcall\tclear_ram\n", n, n, s, p.size);
+    // FSR's bank bits are the direct bank: clear_ram leaves them at the psect's end.
+    forget_fsr_bank_bits();
   } else {
     select_psect_irp(p);
     out_printf("\tmovlw\tlow(__p%s%s)\n\tmovwf\tfsr\n\tmovlw\tlow((__p%s%s)+0%Xh)\n\tfcall\tclear_ram\n", n, s, n, s,
@@ -185,6 +187,7 @@ void init_call(const cinit_psect &p) {
     out_printf("\tmovlw 0%lXh&07fh\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
                "\tmovwf btemp+1,f\n\tmovlw __p%s&07fh\n\tmovwf fsr,f\n\tfcall init_ram\n",
                static_cast<unsigned long>(p.size), t, t, d);
+    forget_fsr_bank_bits();
   } else {
     out_psect_line("cinit", "class=CODE,delta=2");
     out_printf("global init_ram, __p%s\n", d);

@@ -42,8 +42,19 @@ struct paging_state {
 };
 paging_state ps;
 
+// QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
+// callee's page (a return does not restore them), and a goto takes them as they are. Its
+// functions are not grouped; the lines are followed so that the page is selected again
+// after a call, before the next jump or label.
+constexpr uint32_t QEL12_PAGE_WORDS = 512;
+bool qel12_paged() { return chip_params.family == FAMILY_QEL12 && chip_params.rom_size > QEL12_PAGE_WORDS; }
+
 // Words of one page selection, and of one bank selection, on this chip.
 uint32_t page_select_words() {
+  if (chip_params.family == FAMILY_QEL12) {
+    if (!qel12_paged()) return 0;
+    return chip_params.rom_size > 4 * QEL12_PAGE_WORDS ? 3 : chip_params.rom_size > 2 * QEL12_PAGE_WORDS ? 2 : 1;
+  }
   if (chip_params.rom_size <= PAGE_WORDS) return 0;
   if (chip_params.family == FAMILY_QEL14E) return 1;
   if (chip_params.family != FAMILY_QEL14) return 0;  // the 12-bit family pages differently
@@ -184,6 +195,10 @@ void need_own_page(std::string &before) {
 // leaves PCLATH there; a table read leaves it on the table's page.
 void follow_call(std::string &line, const parsed_line &p, std::string &before) {
   std::string target = first_operand(p.operand);
+  if (target == "stringtab" && chip_params.family == FAMILY_QEL12) {
+    ps.state = PAGE_LOST;
+    return;
+  }
   if (target == "stringtab") {
     bool home = ps.strings_group >= 0 && ps.strings_group == own_group();
     // PCLATH holds the table's address: the call lands on the table's page on purpose.
@@ -294,7 +309,7 @@ int page_group_of(const cg_symbol *f) {
 
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words) {
   uint32_t select = page_select_words();
-  if (select == 0) return;
+  if (select == 0 || chip_params.family == FAMILY_QEL12) return;
   std::vector<const cg_symbol *> members;
   for (const cg_symbol *f : functions) {
     ps.functions[f->name] = f;
@@ -352,7 +367,7 @@ void page_line(std::string &line, bool guarded, std::string &before) {
   parsed_line p = parse(line);
   if (!ps.grouped) {
     count_line(p);
-    return;
+    if (!qel12_paged()) return;
   }
   if (!output_suppressed) follow_line(line, p, guarded, before);
 }

@@ -5,6 +5,7 @@
 
 #include "asmout.h"
 #include "banksel.h"
+#include "qel12lines.h"
 #include "callgraph.h"
 #include "regions.h"
 #include "settings.h"
@@ -25,6 +26,13 @@ uint32_t temp_low = 0;  // address of btemp, 0 when no common memory holds it
 // saved_w sits in its own common byte below the temporaries' bytes: W must be stored
 // before any bank is known, and btemp+1 is still the interrupted code's when it is.
 bool saved_w_reserved = false;
+// QEL12 (which has no interrupts) keeps there instead the byte of its replacements of
+// addlw and sublw.
+bool literal_temp_reserved = false;
+
+uint32_t bytes_below_temps() {
+  return TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0) + (literal_temp_reserved ? 1 : 0);
+}
 
 // The registers an interrupt function keeps in its save slots, in the order they are
 // saved (the restore runs backwards); the temporaries' bytes follow them. The enhanced
@@ -140,7 +148,8 @@ void reserve_temporaries() {
   if (!common || temp_low) return;
   temp_low = common->low + common->size - TEMP_BYTES;
   saved_w_reserved = !interrupt_levels.empty();
-  common->size -= TEMP_BYTES + TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0);
+  literal_temp_reserved = chip_params.family == FAMILY_QEL12;
+  common->size -= TEMP_BYTES + bytes_below_temps();
 }
 
 void emit_function_entry(cg_symbol *f) {
@@ -149,8 +158,27 @@ void emit_function_entry(cg_symbol *f) {
     return;
   }
   if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_entry(f);
+  if (has_entry_trampoline(f)) {
+    // A QEL12 call reaches only the first half of a page: the function's name is a jump
+    // in the entry psect (placed there) to its code, which may lie anywhere.
+    set_output_psect(PSK_JMPTAB);
+    out_printf("%s:\n", f->name.c_str());
+    out_printf("\tglobal\tentry_%s\n\tljmp\tentry_%s\n\n", f->name.c_str(), f->name.c_str());
+    set_output_psect(PSK_TEXT);
+    out_printf("entry_%s:\n\n", f->name.c_str());
+    return;
+  }
   set_output_psect(PSK_TEXT);
   out_printf("%s:\n", f->name.c_str());
+}
+
+bool has_entry_trampoline(const cg_symbol *f) {
+  return chip_params.family == FAMILY_QEL12 && f && f->name != "_main" && !is_interrupt_function(f) &&
+         !(f->flags & SF_ABSOLUTE);
+}
+
+std::string code_start_label(const cg_symbol *f) {
+  return has_entry_trampoline(f) ? "entry_" + f->name : f->name;
 }
 
 void emit_function_exit(cg_symbol *f) {
@@ -175,7 +203,7 @@ void emit_file_end() {
   out_flush();
   if (temp_low) {
     uint32_t low = temp_low;
-    uint32_t below = TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0);
+    uint32_t below = bytes_below_temps();
     out_printf("\tglobal\tbtemp\n");
     out_printf("\tbtemp set 0%0Xh\n", low);
     out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - below), TEMP_BYTES + below, "btemp");
@@ -183,6 +211,7 @@ void emit_file_end() {
     out_printf("\tglobal\twtemp1\n\twtemp1 set btemp+2\n");
     out_printf("\tglobal\tttemp0\n\tttemp0 set btemp\n");
     out_printf("\tglobal\tltemp0\n\tltemp0 set btemp\n");
+    if (literal_temp_reserved) out_printf("\tglobal\t%s\n\t%s set btemp-%u\n", LITERAL_TEMP, LITERAL_TEMP, TEMP_BYTES_BELOW + 1);
   }
   out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
   out_printf("\tfile \"\"\n\tline\t0\n");

@@ -3,11 +3,16 @@
 // code generator's temporaries.
 #pragma once
 #include <cstdint>
+#include <string>
 
 struct cg_symbol;
 
 void emit_function_entry(cg_symbol *function);
 void emit_function_exit(cg_symbol *function);
+// QEL12 functions that can be called are entered through a jump in the entry psect.
+bool has_entry_trampoline(const cg_symbol *function);
+// The label where the function's own code begins (the trampoline's target, or its name).
+std::string code_start_label(const cg_symbol *function);
 // An interrupt function's context (14-bit family): W into saved_w, a byte of common
 // memory of its own; then, counted up from slot 0, STATUS, FSR, PCLATH and the
 // temporaries' bytes into save slots above the function's frame. The restore takes the

@@ -34,7 +34,11 @@ void make_psects(cg_region *r) {
   r->psects[PS_CSTACK] = new_psect(r, "cstack", 13, flags);
   r->psects[PS_BSS] = new_psect(r, "bss", 14, flags);
   r->psects[PS_DATA] = new_psect(r, "data", 15, flags);
-  r->psects[PS_IDATA] = new_psect(r, "idata", 16, "class=CODE,space=0,delta=2");
+  // The initial values are read by calls into the table: on QEL12 a call reaches only the
+  // first half of a page.
+  r->psects[PS_IDATA] = new_psect(r, "idata", 16,
+                                  chip_params.family == FAMILY_QEL12 ? "class=ENTRY,space=0,delta=2"
+                                                                     : "class=CODE,space=0,delta=2");
   r->psects[PS_NV] = new_psect(r, "nv", 17, flags);
   r->flags |= RF_STACK;
 }

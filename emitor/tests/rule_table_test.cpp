@@ -55,11 +55,11 @@ TEST_F(rule_table_test, the_generator_knows_the_registers_of_the_model) {
 
 TEST_F(rule_table_test, cheap_special_cases_come_before_the_general_rule) {
   // the first candidate for a byte store is clrf of a zero, the general movwf later (the
-  // enhanced family's own stores through FSR0 come before both)
+  // enhanced family's and QEL12's own stores through FSR come before both)
   int32_t start = state_lookup(GOAL_STATEMENT, OP_ASSIGN);
   ASSERT_GT(start, 0);
   int32_t first = start;
-  while (rule_lists[first] > 0 && (cg_rules[rule_lists[first]].required_flags & RULE_QEL14E)) first++;
+  while (rule_lists[first] > 0 && (cg_rules[rule_lists[first]].required_flags & (RULE_QEL14E | RULE_QEL12))) first++;
   EXPECT_EQ(rule_lists[first], static_cast<int16_t>(rule_named("clear_byte")));
   int32_t at_general = 0, at_one = 0;
   for (int32_t i = start;; i++) {

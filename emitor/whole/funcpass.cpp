@@ -14,6 +14,7 @@
 #include "nodes.h"
 #include "paging.h"
 #include "reg.h"
+#include "settings.h"
 #include "symbols.h"
 #include "types.h"
 #include "writer.h"
@@ -47,6 +48,10 @@ cg_node *return_into_param_area(cg_symbol *f, cg_node *ret) {
   free_node(ret);
   return assign;
 }
+
+// The widest result that comes back in W. QEL12 returns only with retlw, which loads W:
+// every result lies in the parameter area there.
+int64_t result_bytes_in_w() { return chip_params.family == FAMILY_QEL12 ? 0 : 1; }
 
 void release(statement_list &list) {
   for (cg_node *s : list) free_tree(s);
@@ -84,7 +89,7 @@ void rewrite_function(cg_symbol *f) {
   for (cg_node *s : lowered) {
     // A value wider than a byte is returned in the parameter area. The value of every
     // return is kept: the caller may read it even when this pass cannot tell.
-    if (s->op == OP_RETURN && s->left && result_size > 1) s = return_into_param_area(f, s);
+    if (s->op == OP_RETURN && s->left && result_size > result_bytes_in_w()) s = return_into_param_area(f, s);
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
   }
   cur_function = nullptr;

@@ -117,6 +117,12 @@ void whole_program() {
   rewrite_all_functions();
   if (resized) place_globals();
   std::vector<cg_symbol *> live = live_functions();
+  // QEL12's return stack holds two calls and overflows without a sign: a deeper chain of
+  // calls is refused (message 1258) rather than built.
+  if (chip_params.family == FAMILY_QEL12) {
+    compute_call_depths(live);
+    check_stack_depth(live);
+  }
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
