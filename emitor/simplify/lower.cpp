@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "bitfields.h"
 #include "pointers.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -326,8 +327,21 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
   }
 }
 
+static bool holds_bitfield(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_BITFIELD) return true;
+  for (const cg_node *a : n->args)
+    if (holds_bitfield(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && holds_bitfield(n->left)) || (k == D_BINARY && holds_bitfield(n->right));
+}
+
 cg_node *lower_tree(cg_node *tree) {
   tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
+  tree = lower_bitfields(tree);
   tree = fold_tree(tree);
-  return simplify_tree(tree);
+  tree = simplify_tree(tree);
+  // the simplifier turns an unused field++ into a compound assignment
+  if (holds_bitfield(tree)) tree = simplify_tree(fold_tree(lower_bitfields(tree)));
+  return tree;
 }
