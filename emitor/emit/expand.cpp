@@ -1152,6 +1152,14 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
 
 // ---- walking the tree ----
 
+void expand_template_lines(cg_node *node, const char *text, int entry) {
+  ls = line_state{};
+  ls.tab_pending = true;
+  bank_lines_in_front in_front;
+  expand_template(node, text, entry);
+  end_line();
+}
+
 void write_post_templates(cg_node *node) {
   if (!node) return;
   for (int i = node->choice.length - 1; i >= 0; i--) {

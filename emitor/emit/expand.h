@@ -13,6 +13,9 @@ struct cg_node;
 void gen_tree_code(cg_node *node);
 // One template (or result string) for chain entry `entry` of the node.
 void expand_template(cg_node *node, const char *text, int entry);
+// A template of whole lines written outside the rule's own code (the switch writer's
+// loads): fresh line state, bank selection in front of the lines.
+void expand_template_lines(cg_node *node, const char *text, int entry);
 // The post templates of the node's chain entries, last entry first.
 void write_post_templates(cg_node *node);
 // Numbered escape n for the node with the current byte offset and divisor: the new byte

@@ -1,17 +1,20 @@
 #include "switch.h"
 
+#include <algorithm>
 #include <cinttypes>
+#include <cstdio>
 #include <vector>
 
 #include "alert.h"
 #include "asmout.h"
 #include "expand.h"
 #include "nodes.h"
+#include "settings.h"
 #include "types.h"
 
 namespace {
 
-enum { CASE_LIMIT = 511 };
+enum { CASE_LIMIT = 511, SWITCH_DIRECT = 3 };
 
 struct switch_case {
   int64_t value;
@@ -50,15 +53,159 @@ bool in_range(int64_t v, int64_t size, bool is_signed) {
   return v >= 0 && v < (int64_t{1} << bits);
 }
 
+// One counter numbers the switch writer's own labels (groups, table heads) in a file.
+uint32_t switch_label_counter = 0;
+
+// Labels of the multi-byte switches' groups: a case label of 0 or above is the
+// intermediate code's "l<n>", a negative one the group label "swgroup<-n>".
+void write_jump(int32_t label) {
+  if (label < 0) out_printf("\tgoto\tswgroup%ld\n", static_cast<long>(-label));
+  else out_printf("\tgoto\tl%ld\n", static_cast<long>(label));
+}
+
 void byte_chain(const std::vector<switch_case> &cases, int32_t default_label) {
   uint32_t previous = 0;
   for (const switch_case &c : cases) {
     out_printf("\txorlw\t%ld^%u\n", static_cast<long>(c.value & 0xFF), previous);
     out_printf("\tskipnz\n");
-    out_printf("\tgoto\tl%ld\n", static_cast<long>(c.label));
+    write_jump(c.label);
     previous = static_cast<uint32_t>(c.value & 0xFF);
   }
-  out_printf("\tgoto\tl%ld\n", static_cast<long>(default_label));
+  write_jump(default_label);
+}
+
+// Words of one jump-table entry ("ljmp"): the goto, behind the page selection that the
+// assembler writes in front of it on a chip of more than one page (always on the
+// enhanced family, whose movlp is written whatever the size).
+int32_t table_entry_words() {
+  if (chip_params.family == FAMILY_QEL14E) return 2;
+  int32_t bits = 0;
+  for (uint32_t pages = chip_params.rom_size ? (chip_params.rom_size - 1) >> 11 : 0; pages; pages >>= 1) bits++;
+  return 1 + (bits < 2 ? bits : 2);
+}
+
+// A jump table over the byte in W: values outside [lowest, highest] go to the default
+// label, the others index a table of jumps in a psect of its own. The index is the
+// value less the lowest one, so one unsigned test against the span covers both ends
+// (also for a signed range, where a value below the lowest wraps above the span).
+void byte_table(const std::vector<switch_case> &cases, int32_t default_label) {
+  const char *temp = chip_params.family == FAMILY_QEL14E ? "fsr0l" : "fsr";
+  int64_t lowest = cases.front().value, highest = cases.back().value, span = highest - lowest;
+  uint32_t table = ++switch_label_counter;
+  if (lowest != 0) out_printf("\taddlw\t%ld\n", static_cast<long>(-lowest & 0xFF));
+  out_printf("\tmovwf\t%s\n", temp);
+  if (span < 255) {
+    out_printf("\tsublw\t%ld\n", static_cast<long>(span));
+    out_printf("\tbtfss\tstatus,0\n");
+    write_jump(default_label);
+  }
+  out_printf("; switch jump for %d cases\n", static_cast<int>(cases.size()));
+  out_printf("\tmovlw\thigh(S%u)\n\tmovwf\tpclath\n\tmovf\t%s,w\n", table, temp);
+  for (int32_t i = 1; i < table_entry_words(); i++)
+    out_printf("\taddwf\t%s,w\n\tskipnc\n\tincf\tpclath,f\n", temp);
+  out_printf("\taddlw\tlow(S%u)\n\tskipnc\n\tincf\tpclath,f\n\tmovwf\tpc\n", table);
+  next_swtext_psect();
+  set_output_psect(PSK_SWTEXT);
+  out_printf("S%u:\n", table);
+  size_t k = 0;
+  for (int64_t v = lowest; v <= highest; v++) {
+    int32_t label = default_label;
+    if (k < cases.size() && cases[k].value == v) label = cases[k++].label;
+    if (label < 0) out_printf("\tljmp\tswgroup%ld\n", static_cast<long>(-label));
+    else out_printf("\tljmp\tl%ld\n", static_cast<long>(label));
+  }
+  set_output_psect(PSK_TEXT);
+}
+
+// The cases of a byte switch in the order their values are compared: unsigned, unless
+// negative values make the signed span shorter.
+void sort_for_bytes(std::vector<switch_case> &cases) {
+  auto by = [](bool as_signed) {
+    return [as_signed](const switch_case &a, const switch_case &b) {
+      int64_t x = as_signed ? static_cast<int8_t>(a.value & 0xFF) : a.value & 0xFF;
+      int64_t y = as_signed ? static_cast<int8_t>(b.value & 0xFF) : b.value & 0xFF;
+      return x < y;
+    };
+  };
+  std::stable_sort(cases.begin(), cases.end(), by(false));
+  int64_t unsigned_span = (cases.back().value & 0xFF) - (cases.front().value & 0xFF);
+  std::vector<switch_case> as_signed = cases;
+  std::stable_sort(as_signed.begin(), as_signed.end(), by(true));
+  int64_t span = static_cast<int8_t>(as_signed.back().value & 0xFF) - static_cast<int8_t>(as_signed.front().value & 0xFF);
+  if (span < 255 && span + 4 < unsigned_span) cases = as_signed;
+}
+
+void byte_switch(std::vector<switch_case> cases, int32_t default_label, bool table) {
+  sort_for_bytes(cases);
+  if (table && chip_params.family != FAMILY_QEL12) {
+    // the table indexes by the sort order's values
+    bool as_signed = (cases.front().value & 0xFF) > (cases.back().value & 0xFF);
+    for (switch_case &c : cases) c.value = as_signed ? static_cast<int8_t>(c.value & 0xFF) : c.value & 0xFF;
+    byte_table(cases, default_label);
+  } else {
+    byte_chain(cases, default_label);
+  }
+}
+
+// Loads byte `byte` of the switch value into W through the switch rule's operand.
+void load_byte(cg_node *node, int byte, int size) {
+  char text[40];
+  snprintf(text, sizeof text, "movE33L ~%d/%dLE34L\n", byte, size);
+  expand_template_lines(node, text, node->choice.length ? node->choice.length - 1 : 0);
+}
+
+// A switch over bytes [base, base + 2) of the value: the cases grouped by their high
+// byte, each group a byte switch over the low bytes, entered by a byte switch over the
+// high bytes that jumps to the groups. The entry comes first in the text, so that the
+// bank state that the lines are written with is the one they run with: every load
+// names the same object, and the groups are reached only from the entry's jumps.
+void word_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t default_label, int base, int size,
+                 bool table) {
+  std::vector<switch_case> groups;  // high byte -> group label (negative)
+  std::vector<std::vector<switch_case>> members;
+  for (const switch_case &c : cases) {
+    int64_t high = (c.value >> 8) & 0xFF;
+    if (groups.empty() || groups.back().value != high) {
+      groups.push_back({high, -static_cast<int32_t>(++switch_label_counter)});
+      members.emplace_back();
+    }
+    members.back().push_back({c.value & 0xFF, c.label});
+  }
+  load_byte(node, base + 1, size);
+  byte_switch(groups, default_label, table);
+  for (size_t g = 0; g < groups.size(); g++) {
+    out_printf("swgroup%ld:\n", static_cast<long>(-groups[g].label));
+    load_byte(node, base, size);
+    byte_switch(members[g], default_label, table);
+  }
+}
+
+// Cases sorted by the value's bits (two's complement at the switch's width), so that
+// equal high parts lie together.
+std::vector<switch_case> by_bits(const std::vector<switch_case> &cases, int64_t size) {
+  std::vector<switch_case> out = cases;
+  uint64_t mask = size >= 8 ? ~uint64_t{0} : (uint64_t{1} << (8 * size)) - 1;
+  for (switch_case &c : out) c.value = static_cast<int64_t>(static_cast<uint64_t>(c.value) & mask);
+  std::stable_sort(out.begin(), out.end(), [](const switch_case &a, const switch_case &b) { return a.value < b.value; });
+  return out;
+}
+
+void long_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t default_label, bool table) {
+  std::vector<switch_case> groups;  // upper 16 bits -> group label (negative)
+  std::vector<std::vector<switch_case>> members;
+  for (const switch_case &c : cases) {
+    int64_t upper = (c.value >> 16) & 0xFFFF;
+    if (groups.empty() || groups.back().value != upper) {
+      groups.push_back({upper, -static_cast<int32_t>(++switch_label_counter)});
+      members.emplace_back();
+    }
+    members.back().push_back({c.value & 0xFFFF, c.label});
+  }
+  word_switch(node, groups, default_label, 2, 4, table);
+  for (size_t g = 0; g < groups.size(); g++) {
+    out_printf("swgroup%ld:\n", static_cast<long>(-groups[g].label));
+    word_switch(node, members[g], default_label, 0, 4, table);
+  }
 }
 
 }  // namespace
@@ -88,11 +235,13 @@ void emit_switch(cg_node *node) {
       message(695, static_cast<long>(s.cases[i].value));
       return;
     }
-  if (size != 1) {
-    message(686, static_cast<long>(size));
-    return;
+  bool table = node->label == SWITCH_DIRECT;
+  switch (size) {
+    case 1: byte_switch(s.cases, s.default_label, table); break;
+    case 2: word_switch(node, by_bits(s.cases, 2), s.default_label, 0, 2, table); break;
+    case 4: long_switch(node, by_bits(s.cases, 4), s.default_label, table); break;
+    default: message(686, static_cast<long>(size)); break;
   }
-  byte_chain(s.cases, s.default_label);
 }
 
 void install_switch_writer() { emit_switch_hook = emit_switch; }

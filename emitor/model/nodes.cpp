@@ -346,10 +346,21 @@ static bool leaves_equal(const cg_node *a, const cg_node *b) {
   }
 }
 
+namespace {
+bool same_value_type(const cg_type *x, const cg_type *y) {
+  if (x == y) return true;
+  if (!x || !y) return false;
+  return type_size(x) == type_size(y) && type_arith(x) == type_arith(y);
+}
+}  // namespace
+
 bool tree_equal(const cg_node *a, const cg_node *b) {
   for (;;) {
     if (!a || !b) return a == b;
     if (a->op != b->op || a->args.size() != b->args.size()) return false;
+    // A value depends on its type too: a byte read as signed char is not the same byte
+    // read as unsigned char once either is widened.
+    if (!same_value_type(a->type, b->type)) return false;
     for (size_t i = 0; i < a->args.size(); i++)
       if (!tree_equal(a->args[i], b->args[i])) return false;
     uint32_t k = arity(a->op);

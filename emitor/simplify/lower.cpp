@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "bitfields.h"
 #include "pointers.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -369,8 +370,46 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
   }
 }
 
+static bool holds_bitfield(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_BITFIELD) return true;
+  for (const cg_node *a : n->args)
+    if (holds_bitfield(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && holds_bitfield(n->left)) || (k == D_BINARY && holds_bitfield(n->right));
+}
+
+// *p op= v on a word or long whose address is computed: *p = *p op v. The code rules
+// change such objects in place only where they are named directly.
+static cg_node *lower_computed_compound(cg_node *tree) {
+  static const int32_t rows[][2] = {{OP_ASG_ADD, OP_ADD}, {OP_ASG_SUB, OP_SUB}, {OP_ASG_MUL, OP_MUL},
+                                    {OP_ASG_DIV, OP_DIV}, {OP_ASG_MOD, OP_MOD}, {OP_ASG_AND, OP_AND},
+                                    {OP_ASG_OR, OP_OR},   {OP_ASG_XOR, OP_XOR}, {OP_ASG_SHL, OP_SHL},
+                                    {OP_ASG_SHR, OP_SHR}};
+  if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
+  const cg_node *address = tree->left->left;
+  if (!address || address->op == OP_ADDR || has_side_effects(tree->left) || type_size(tree->left->type) < 2 ||
+      !is_integral(tree->left->type))
+    return tree;
+  for (const auto &row : rows) {
+    if (row[0] != tree->op) continue;
+    cg_node *target = tree->left, *value = tree->right;
+    tree->left = tree->right = nullptr;
+    cg_node *combined = convert_folded(make_binary(row[1], copy_tree(target), value), target->type);
+    cg_node *assignment = make_binary(OP_ASSIGN, target, combined);
+    move_comment(assignment, tree);
+    free_node(tree);
+    return assignment;
+  }
+  return tree;
+}
+
 cg_node *lower_tree(cg_node *tree) {
   tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
+  tree = lower_computed_compound(lower_bitfields(tree));
   tree = fold_tree(tree);
-  return simplify_tree(tree);
+  tree = simplify_tree(tree);
+  // the simplifier turns an unused field++ into a compound assignment
+  if (holds_bitfield(tree)) tree = simplify_tree(fold_tree(lower_bitfields(tree)));
+  return tree;
 }

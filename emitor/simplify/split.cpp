@@ -337,6 +337,16 @@ void order_arguments(cg_node *n) {
   n->flags |= NF_ARGS_ORDERED;
 }
 
+// A compound assignment to a plain variable inside a statement (not the statement
+// itself).
+bool assigns_in_expression(const cg_node *n, const cg_node *statement) {
+  static const int32_t compound[] = {OP_ASG_ADD, OP_ASG_SUB, OP_ASG_MUL, OP_ASG_DIV, OP_ASG_MOD,
+                                     OP_ASG_AND, OP_ASG_OR,  OP_ASG_XOR, OP_ASG_SHL, OP_ASG_SHR};
+  if (n == statement || !n->left || n->left->op != OP_ID || !n->right) return false;
+  if (std::find(std::begin(compound), std::end(compound), n->op) == std::end(compound)) return false;
+  return !has_side_effects(n->left);
+}
+
 cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
   effects_context &ctx = *static_cast<effects_context *>(context);
   statement_list &list = *ctx.list;
@@ -362,6 +372,14 @@ cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_s
     cg_node *value = copy_tree(n->left);
     list.push_back(n);
     return value;
+  }
+  if (assigns_in_expression(n, list[ctx.at]) && !in_condition && !in_sequence && !(n->left->flags & NF_EFFECTS) &&
+      !(n->right->flags & NF_EFFECTS)) {
+    // x = (v += e): the assignment goes in front of the statement, whose value is then
+    // the variable itself (the code rules need not give an assignment's value).
+    list.insert(list.begin() + static_cast<long>(ctx.at), n);
+    ctx.at++;
+    return copy_tree(n->left);
   }
   bool own = ((n->op == OP_ID || n->op == OP_DEREF) && has_side_effects(n)) ||
              (dope[n->op] & (D_CONTROL | D_SIDE_EFFECT));

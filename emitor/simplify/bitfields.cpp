@@ -1,0 +1,94 @@
+#include "bitfields.h"
+
+#include <cstdint>
+
+#include "operators.h"
+#include "symbols.h"
+#include "tree_util.h"
+
+namespace {
+
+struct compound_row {
+  int32_t compound;
+  int32_t plain;
+};
+const compound_row compound_rows[] = {
+    {OP_ASG_ADD, OP_ADD}, {OP_ASG_SUB, OP_SUB}, {OP_ASG_MUL, OP_MUL}, {OP_ASG_DIV, OP_DIV},
+    {OP_ASG_MOD, OP_MOD}, {OP_ASG_AND, OP_AND}, {OP_ASG_OR, OP_OR},   {OP_ASG_XOR, OP_XOR},
+    {OP_ASG_SHL, OP_SHL}, {OP_ASG_SHR, OP_SHR},
+};
+
+// The operator an assignment applies: OP_NONE for a plain "=", -1 for no assignment.
+int32_t applied_operator(int32_t op) {
+  if (op == OP_ASSIGN) return OP_NONE;
+  for (const compound_row &r : compound_rows)
+    if (r.compound == op) return r.plain;
+  return -1;
+}
+
+bool is_field(const cg_node *n) { return n && n->op == OP_BITFIELD && n->member && n->left; }
+
+bool unit_is_plain(const cg_node *field) { return !has_side_effects(field->left); }
+
+int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->bit_width) - 1; }
+
+// (field type)((unit >> offset) & mask) from a copy of the field's unit.
+cg_node *read_field(const cg_node *field) {
+  cg_node *unit = copy_tree(field->left);
+  cg_type *ut = unit->type;
+  if (field->member->bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->bit_offset, ut));
+  cg_node *value = make_binary(OP_AND, unit, typed_const(field_mask(field), ut));
+  return convert_folded(value, field->type);
+}
+
+// unit = (unit & ~(mask << offset)) | (((unit type)value & mask) << offset)
+cg_node *write_field(const cg_node *field, cg_node *value) {
+  cg_type *ut = field->left->type;
+  int32_t offset = field->member->bit_offset;
+  int64_t mask = field_mask(field);
+  cg_node *kept = make_binary(OP_AND, copy_tree(field->left), typed_const(~(mask << offset), ut));
+  cg_node *bits = make_binary(OP_AND, convert_folded(value, ut), typed_const(mask, ut));
+  if (offset) bits = make_binary(OP_SHL, bits, typed_const(offset, ut));
+  cg_node *whole = convert_folded(make_binary(OP_OR, kept, bits), ut);
+  return make_binary(OP_ASSIGN, copy_tree(field->left), whole);
+}
+
+cg_node *lower_reads(cg_node *n) {
+  if (!n) return n;
+  for (cg_node *&a : n->args) a = lower_reads(a);
+  uint32_t k = arity(n->op);
+  bool lvalue_left = applied_operator(n->op) != -1 || n->op == OP_POSTINC || n->op == OP_POSTDEC ||
+                     n->op == OP_ADDR;
+  if (k == D_BINARY) n->right = lower_reads(n->right);
+  if (k != 0 && n->left) {
+    if (is_field(n->left) && !lvalue_left && unit_is_plain(n->left)) {
+      cg_node *read = read_field(n->left);
+      free_tree(n->left);
+      n->left = read;
+    } else {
+      n->left = lower_reads(n->left);
+    }
+  }
+  if (k == D_BINARY && is_field(n->right) && unit_is_plain(n->right)) {
+    cg_node *read = read_field(n->right);
+    free_tree(n->right);
+    n->right = read;
+  }
+  return n;
+}
+
+}  // namespace
+
+cg_node *lower_bitfields(cg_node *tree) {
+  if (!tree) return tree;
+  tree = lower_reads(tree);
+  int32_t plain = applied_operator(tree->op);
+  if (plain == -1 || !is_field(tree->left) || !unit_is_plain(tree->left)) return tree;
+  cg_node *value = tree->right;
+  tree->right = nullptr;
+  if (plain != OP_NONE) value = make_binary(plain, read_field(tree->left), value);
+  cg_node *assignment = write_field(tree->left, value);
+  move_comment(assignment, tree);
+  free_tree(tree);
+  return assignment;
+}

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Runs programs of the operator x type corpus (opcorpus.py) through the target and the
+# host and compares them.
+#
+#   run_corpus.sh <install tree> <qelsim> <chip> <program name or prefix>...
+#
+# A prefix (ending in "_") runs every program whose name starts with it. A program that
+# differs is kept as <name>.c in the current folder (or in $QELC_KEEP_CORPUS when set).
+set -u
+here=$(cd "$(dirname "$0")" && pwd)
+tree=$1 sim=$2 chip=$3
+shift 3
+keep=${QELC_KEEP_CORPUS:-.}
+work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-corpus.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+names=()
+all=$(python3 "$here/opcorpus.py" --list) || exit 1
+for want in "$@"; do
+  for name in $all; do
+    case $want in
+      *_) [[ $name == "$want"* ]] && names+=("$name") ;;
+      *) [[ $name == "$want" ]] && names+=("$name") ;;
+    esac
+  done
+done
+[ ${#names[@]} -gt 0 ] || { echo "no corpus program matches: $*"; exit 1; }
+failed=0 passed=0
+for name in "${names[@]}"; do
+  python3 "$here/opcorpus.py" "$name" > "$work/$name.c"
+  if bash "$here/run_c_program.sh" "$work/$name.c" "$tree" "$sim" "$chip" > "$work/out" 2>&1; then
+    passed=$((passed + 1))
+  else
+    failed=$((failed + 1))
+    cp "$work/$name.c" "$keep/"
+    echo "$name differs on $chip (kept as $keep/$name.c):"
+    head -20 "$work/out"
+  fi
+done
+echo "corpus programs on $chip: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
