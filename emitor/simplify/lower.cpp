@@ -352,6 +352,43 @@ int32_t named_param_end(const cg_symbol *function) {
   return end;
 }
 
+// The type C divides in for "a /= b": both promoted to int at least, then the wider of
+// the two, unsigned when they have one width and either is unsigned.
+cg_type *division_type(const cg_type *a, const cg_type *b) {
+  auto promoted = [](const cg_type *t, int64_t &size, bool &is_unsigned) {
+    size = type_size(t);
+    is_unsigned = type_arith(t) != AC_SIGNED;
+    if (size < 2) size = 2, is_unsigned = false;
+  };
+  int64_t sa, sb;
+  bool ua, ub;
+  promoted(a, sa, ua);
+  promoted(b, sb, ub);
+  if (sa == sb) return basic_type_by_size(sa, ua || ub ? AC_UNSIGNED : AC_SIGNED);
+  return sa > sb ? basic_type_by_size(sa, ua ? AC_UNSIGNED : AC_SIGNED)
+                 : basic_type_by_size(sb, ub ? AC_UNSIGNED : AC_SIGNED);
+}
+
+// "a /= b" and "a %= b" whose operands differ in width or sign divide in C's type, which
+// the narrow operation would not (an unsigned char divided by a negative signed char):
+// a = (A)((T)a / (T)b).
+cg_node *lower_mixed_division(cg_node *n) {
+  cg_node *a = n->left, *b = n->right;
+  if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || has_side_effects(a)) return n;
+  if (type_size(a->type) == type_size(b->type) && type_arith(a->type) == type_arith(b->type)) return n;
+  cg_type *t = division_type(a->type, b->type);
+  if (!t) return n;
+  n->left = n->right = nullptr;
+  int32_t op = n->op == OP_ASG_DIV ? OP_DIV : OP_MOD;
+  cg_node *value = make_binary(op, convert_folded(copy_tree(a), t), convert_folded(b, t));
+  value->type = t;
+  cg_node *assignment = make_binary(OP_ASSIGN, a, convert_folded(value, a->type));
+  assignment->type = a->type;
+  move_comment(assignment, n);
+  free_node(n);
+  return assignment;
+}
+
 cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
   if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {
     if (n->left && same_size_integral_conversion(n->left)) n->left = take_left(n->left);
@@ -364,6 +401,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_CALL: return lower_call(n);
     case OP_DEREF: return lower_deref(n);
     case OP_SUB: return lower_difference(n);
+    case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_CONV: return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
