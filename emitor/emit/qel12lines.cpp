@@ -17,7 +17,7 @@ bool split(const std::string &line, instruction &in) {
   size_t at = 0, n = line.size();
   if (n && !isspace(static_cast<unsigned char>(line[0]))) {
     size_t end = line.find_first_of(" \t\n;");
-    if (end == std::string::npos || line[end - 1] != ':') return false;
+    if (end == std::string::npos || end == 0 || line[end - 1] != ':') return false;  // a comment line is no label
     in.label = line.substr(0, end);
     at = end;
   }
