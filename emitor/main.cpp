@@ -18,6 +18,7 @@
 
 #include <unistd.h>
 
+#include "alloc.h"
 #include "alert.h"
 #include "asmhead.h"
 #include "getargs.h"
@@ -73,6 +74,7 @@ bool open_files(int argc, char **argv, int first) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  prefer_large_heap_pages();
   set_error_limit(10);
   set_warnings_fail(false);
   addrqual_mode = 2;

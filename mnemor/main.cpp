@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "alloc.h"
 #include "asm.h"
 #include "getargs.h"
 #include "html.h"
@@ -90,6 +91,7 @@ static bool write_html_page(int argc, char **argv) {
 }
 
 int main(int argc, char **argv) {
+  prefer_large_heap_pages();
   arg_vector storage;
   program_args(argc, argv, "mnemor", storage);
   asm_state &st = state();

@@ -136,7 +136,7 @@ struct operand {
 
 operand last_entry(cg_node *n) {
   if (!n) return {};
-  return {n, n->choice.length ? n->choice.length - 1 : -1};
+  return {n, n->choice->length ? n->choice->length - 1 : -1};
 }
 
 bool binary_node(const cg_node *n) { return n && arity(n->op) == D_BINARY; }
@@ -182,8 +182,8 @@ bool read_operand(cg_node *node, int entry, const char *&p, operand &out, char &
 }
 
 const cg_rule *rule_of(const operand &o) {
-  if (!o.node || o.entry < 0 || o.entry >= o.node->choice.length) return nullptr;
-  return &active_rules.rules[o.node->choice.rules[o.entry]];
+  if (!o.node || o.entry < 0 || o.entry >= o.node->choice->length) return nullptr;
+  return &active_rules.rules[o.node->choice->rules[o.entry]];
 }
 
 // The operand's reference: its rule's result string, expanded where the operand is.
@@ -585,7 +585,7 @@ bool write_register(char which, cg_node *node, int entry, const char *&p) {
   if (!read_operand(node, entry, q, o, letter)) return false;
   p = q;
   if (!o.node || o.entry < 0) return true;
-  int32_t r = o.node->choice.regs[o.entry][which == 'G' ? CHOICE_G : which == 'X' ? CHOICE_X : CHOICE_Y];
+  int32_t r = o.node->choice->regs[o.entry][which == 'G' ? CHOICE_G : which == 'X' ? CHOICE_X : CHOICE_Y];
   if (r >= 1 && r <= CLASS_LAST) {
     for (int d : digits) {
       if (d == 9) break;
@@ -916,7 +916,7 @@ void delay(cg_node *n) {
            "decfsz (XN)E42N,f\ngoto uNN7\ndecfsz (XN+1)E42N,f\ngoto uNN7\n" + padding(cycles - spent);
   }
   if (!text.empty() && text.back() == '\n') text.pop_back();
-  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+  expand_template(n, text.c_str(), n->choice->length ? n->choice->length - 1 : 0);
 }
 
 // Zero in W (and Z set) when the left operand equals the constant on the right, byte by
@@ -943,7 +943,7 @@ void compare_with_constant(cg_node *n) {
     else text += "movlw " + std::to_string(byte) + "\n" + (b > 0 ? "skipnz\n" : "") + "xorwf " + sel + ",w\n";
   }
   if (!text.empty()) text.pop_back();
-  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+  expand_template(n, text.c_str(), n->choice->length ? n->choice->length - 1 : 0);
 }
 
 // A byte shifted by a constant count in place: rotates through a cleared carry, a nibble
@@ -989,7 +989,7 @@ void shift_byte(cg_node *n) {
     if (is_signed) masked();
   }
   if (!text.empty()) text.pop_back();
-  expand_template(n, text.c_str(), n->choice.length ? n->choice.length - 1 : 0);
+  expand_template(n, text.c_str(), n->choice->length ? n->choice->length - 1 : 0);
 }
 
 std::string rom_bytes(const cg_node *n) {
@@ -1162,8 +1162,8 @@ void expand_template_lines(cg_node *node, const char *text, int entry) {
 
 void write_post_templates(cg_node *node) {
   if (!node) return;
-  for (int i = node->choice.length - 1; i >= 0; i--) {
-    const cg_rule &rule = active_rules.rules[node->choice.rules[i]];
+  for (int i = node->choice->length - 1; i >= 0; i--) {
+    const cg_rule &rule = active_rules.rules[node->choice->rules[i]];
     if (!rule.post_template) continue;
     ls = line_state{};
     ls.tab_pending = true;
@@ -1181,8 +1181,8 @@ std::map<uint64_t, int32_t> reserved_pseudo;
 uint64_t entry_key(const cg_node *n, int i) { return (static_cast<uint64_t>(n->serial) << 8) | static_cast<uint64_t>(i); }
 
 void reserve_own_pseudo_regs(cg_node *n) {
-  for (int i = 0; i < n->choice.length; i++) {
-    const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
+  for (int i = 0; i < n->choice->length; i++) {
+    const cg_rule &rule = active_rules.rules[n->choice->rules[i]];
     if (rule.result_reg > CLASS_LAST)
       reserved_pseudo[entry_key(n, i)] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
   }
@@ -1190,14 +1190,14 @@ void reserve_own_pseudo_regs(cg_node *n) {
 
 // The node's result lies in a register of its own (or nowhere that an operand owns).
 bool result_is_own(const cg_node *n) {
-  if (!n->choice.length) return false;
-  const cg_rule &last = active_rules.rules[n->choice.rules[n->choice.length - 1]];
+  if (!n->choice->length) return false;
+  const cg_rule &last = active_rules.rules[n->choice->rules[n->choice->length - 1]];
   return (last.rule_flags & RK_MASK) == RK_CHOSEN;
 }
 
 void write_entry(cg_node *n, int i) {
-  const cg_rule &rule = active_rules.rules[n->choice.rules[i]];
-  int32_t (&regs)[3] = n->choice.regs[i];
+  const cg_rule &rule = active_rules.rules[n->choice->rules[i]];
+  int32_t (&regs)[3] = n->choice->regs[i];
   // Taken in the measuring pass too: the function's temporary size is what it reaches.
   if (rule.result_reg > CLASS_LAST) {
     int32_t old = regs[CHOICE_X];
@@ -1236,7 +1236,7 @@ void gen_tree_code(cg_node *n) {
     out_text(text.c_str());
     return;
   }
-  if (!n->choice.length) return;
+  if (!n->choice->length) return;
   bool nested = (dope[n->op] & D_LOGICAL) != 0;
   if (nested) nesting++;
   int32_t saved_value = n->value;
@@ -1246,8 +1246,8 @@ void gen_tree_code(cg_node *n) {
   for (cg_node *a : n->args) gen_tree_code(a);
   cg_node *first = nullptr, *second = nullptr;
   if (binary_node(n)) {
-    first = n->choice.left_first ? n->left : n->right;
-    second = n->choice.left_first ? n->right : n->left;
+    first = n->choice->left_first ? n->left : n->right;
+    second = n->choice->left_first ? n->right : n->left;
     gen_tree_code(first);
     if (merges_state(n->op)) {
       tracked_state after_first = track;
@@ -1263,7 +1263,7 @@ void gen_tree_code(cg_node *n) {
     gen_tree_code(first);
   }
   reset_bytes();
-  for (int i = 0; i < n->choice.length; i++) {
+  for (int i = 0; i < n->choice->length; i++) {
     write_entry(n, i);
     // The callee leaves its own bank selected: what this function knew before is gone
     // (the rules that copy the result select the bank afresh).

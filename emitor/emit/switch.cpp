@@ -151,7 +151,7 @@ void byte_switch(std::vector<switch_case> cases, int32_t default_label, bool tab
 void load_byte(cg_node *node, int byte, int size) {
   char text[40];
   snprintf(text, sizeof text, "movE33L ~%d/%dLE34L\n", byte, size);
-  expand_template_lines(node, text, node->choice.length ? node->choice.length - 1 : 0);
+  expand_template_lines(node, text, node->choice->length ? node->choice->length - 1 : 0);
 }
 
 // A switch over bytes [base, base + 2) of the value: the cases grouped by their high

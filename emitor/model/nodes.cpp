@@ -1,8 +1,14 @@
 #include "nodes.h"
 
+#include <sys/mman.h>
+
+#include <cstddef>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <string>
+#include <vector>
 
 #include "alert.h"
 #include "pointers.h"
@@ -19,10 +25,40 @@ namespace {
 cg_node *free_list = nullptr;
 uint32_t node_serial = 0;
 
+// A whole program's trees are tens of thousands of nodes that live to the end of the run
+// (released ones go back to the pool, never to the heap). Cutting them from large blocks
+// costs one page fault per block instead of one per dozen nodes, and lets the kernel back
+// a block with a huge page: touching fresh pages was most of the reader's time.
+constexpr size_t NODE_BLOCK_BYTES = size_t{2} << 20;
+std::vector<void *> node_blocks;  // kept so that the blocks stay reachable
+char *block_next = nullptr, *block_end = nullptr;
+
+cg_node *node_from_block() {
+  if (block_end - block_next < static_cast<ptrdiff_t>(sizeof(cg_node))) {
+    void *block = nullptr;
+    if (posix_memalign(&block, NODE_BLOCK_BYTES, NODE_BLOCK_BYTES) != 0) {
+      fputs("can't allocate memory for the program's trees\n", stderr);
+      exit(1);
+    }
+#ifdef MADV_HUGEPAGE
+    madvise(block, NODE_BLOCK_BYTES, MADV_HUGEPAGE);
+#endif
+    node_blocks.push_back(block);
+    block_next = static_cast<char *>(block);
+    block_end = block_next + NODE_BLOCK_BYTES;
+  }
+  cg_node *n = new (block_next) cg_node;
+  block_next += sizeof(cg_node);
+  return n;
+}
+
 void clear_for_reuse(cg_node *n) {
-  bitset *regs[4] = {n->regs[0], n->regs[1], n->regs[2], n->regs[3]};
+  node_regs regs = n->regs;
+  lazy_choice choice = n->choice;
   *n = cg_node{};
-  for (int i = 0; i < 4; i++) n->regs[i] = regs[i];
+  n->regs = regs;
+  n->choice = choice;
+  if (choice.chosen) *choice.chosen = node_choice{};
 }
 
 }  // namespace
@@ -33,8 +69,7 @@ cg_node *new_node(int32_t op) {
     free_list = n->next_free;
     clear_for_reuse(n);
   } else {
-    n = new cg_node;
-    for (bitset *&r : n->regs) r = bitset_new();
+    n = node_from_block();
   }
   n->op = op;
   n->file = cur_file;
@@ -43,6 +78,13 @@ cg_node *new_node(int32_t op) {
   n->serial = ++node_serial;
   tree_changed = true;
   return n;
+}
+
+const node_choice lazy_choice::none{};
+
+const bitset *node_regs::empty_set() {
+  static bitset *empty = bitset_new();
+  return empty;
 }
 
 uint32_t node_serial_count() { return node_serial; }
@@ -54,7 +96,8 @@ void free_node(cg_node *n) {
   n->args.clear();
   n->text.clear();
   n->comment.clear();
-  for (bitset *r : n->regs) bitset_clear(r);
+  for (bitset *r : n->regs.sets)
+    if (r) bitset_clear(r);
   n->flags &= ~NF_LIVE;
   n->next_free = free_list;
   free_list = n;
@@ -69,11 +112,16 @@ void free_tree(cg_node *n) {
   }
 }
 
+// The pooled nodes give back what they own; the nodes themselves stay pooled, since
+// their memory belongs to a block.
 void free_node_pool() {
-  while (cg_node *n = free_list) {
-    free_list = n->next_free;
-    for (bitset *r : n->regs) bitset_free(r);
-    delete n;
+  for (cg_node *n = free_list; n; n = n->next_free) {
+    for (bitset *&r : n->regs.sets) {
+      if (r) bitset_free(r);
+      r = nullptr;
+    }
+    delete n->choice.chosen;
+    n->choice.chosen = nullptr;
   }
 }
 

@@ -23,8 +23,32 @@ struct node_choice {
   int32_t need = 0;
   bool left_first = false;
 };
+// A node's rule chain is made when the code selector first looks at the node: most
+// nodes are folded or rewritten away before that.
+struct lazy_choice {
+  node_choice *chosen = nullptr;
+  node_choice *operator->() {
+    if (!chosen) chosen = new node_choice;
+    return chosen;
+  }
+  const node_choice *operator->() const { return chosen ? chosen : &none; }
+  node_choice &operator*() { return *operator->(); }
+  static const node_choice none;
+};
 // The four register sets of a node: used, destroyed, results, register variables.
 enum { NODE_USED = 0, NODE_DESTROYED = 1, NODE_RESULTS = 2, NODE_REGVARS = 3 };
+// Most nodes never reach the code selector (constants folded away, trees rewritten, the
+// printf scan), so a node's sets are made the first time they are asked for; a node
+// that is released keeps them for its next use.
+struct node_regs {
+  bitset *sets[4] = {nullptr, nullptr, nullptr, nullptr};
+  bitset *&operator[](int i) {
+    if (!sets[i]) sets[i] = bitset_new();
+    return sets[i];
+  }
+  const bitset *operator[](int i) const { return sets[i] ? sets[i] : empty_set(); }
+  static const bitset *empty_set();
+};
 
 struct cg_node {
   int32_t op = OP_NONE;
@@ -32,7 +56,7 @@ struct cg_node {
   uint32_t sel[2] = {0, 0};      // code selector words
   uint32_t flags = 0;            // NF_* (flags.h)
   uint16_t sel_state[2] = {0, 0};
-  bitset *regs[4] = {nullptr, nullptr, nullptr, nullptr};  // register model; kept across reuse
+  node_regs regs;                // register model
   cg_type *type = nullptr;
   int32_t label = 0;             // label number of "[\" nodes
   uint32_t serial = 0;
@@ -55,7 +79,7 @@ struct cg_node {
   uint32_t word = 0;
   cg_node *partner = nullptr;    // the other arm of ":"
   cg_node *next_free = nullptr;  // free-list link
-  node_choice choice;            // owned by the code selector
+  lazy_choice choice;            // owned by the code selector; kept across reuse
 };
 
 // Node pool

@@ -81,7 +81,7 @@ int32_t own_register(const cg_node *n) {
 // Below the depth at which matching stops nothing is prepared, so that a very deep tree
 // does not run the stack out here either.
 void prepare(cg_node *n, int32_t depth = 0) {
-  n->choice = node_choice{};
+  *n->choice = node_choice{};
   for (int i = 0; i < 4; i++) bitset_clear(n->regs[i]);
   if (depth > MATCH_DEPTH_LIMIT) return;
   int32_t need = 1;
@@ -92,15 +92,15 @@ void prepare(cg_node *n, int32_t depth = 0) {
   if (has_left(n)) {
     prepare(n->left, depth + 1);
     bitset_union(n->regs[NODE_REGVARS], n->left->regs[NODE_REGVARS]);
-    need = n->left->choice.need + (n->op == OP_ADDR ? 0 : 1);
+    need = n->left->choice->need + (n->op == OP_ADDR ? 0 : 1);
     if (is_binary(n) && n->right) {
       prepare(n->right, depth + 1);
       bitset_union(n->regs[NODE_REGVARS], n->right->regs[NODE_REGVARS]);
-      if (n->right->choice.need >= need) need = n->right->choice.need + 1;
+      if (n->right->choice->need >= need) need = n->right->choice->need + 1;
     }
   }
   if (int32_t r = own_register(n)) regset_add_reg(n->regs[NODE_REGVARS], r);
-  n->choice.need = need;
+  n->choice->need = need;
 }
 
 // ---- the candidate's pieces ----
@@ -121,23 +121,23 @@ int32_t result_string_register(const cg_node *n, int entry, const char *result) 
   const char *text = semi ? semi + 1 : result;
   if (text[0] == 'G' && (text[1] == 'L' || text[1] == 'R' || text[1] == 'N')) {
     const cg_node *of = text[1] == 'N' ? n : text[1] == 'L' ? (entry > 0 ? n : n->left) : n->right;
-    if (!of || !of->choice.length) return 0;
-    int e = text[1] == 'L' && entry > 0 ? entry - 1 : of->choice.length - 1;
+    if (!of || !of->choice->length) return 0;
+    int e = text[1] == 'L' && entry > 0 ? entry - 1 : of->choice->length - 1;
     if (of == n && text[1] == 'N') e = entry;
-    return of->choice.regs[e][CHOICE_G];
+    return of->choice->regs[e][CHOICE_G];
   }
   for (int32_t r = 1; r <= REG_LAST_NAMED; r++)
     if (strcmp(text, reg_table[r].name) == 0) return r;
   return 0;
 }
 
-int32_t last_g(const cg_node *n) { return n && n->choice.length ? n->choice.regs[n->choice.length - 1][CHOICE_G] : 0; }
+int32_t last_g(const cg_node *n) { return n && n->choice->length ? n->choice->regs[n->choice->length - 1][CHOICE_G] : 0; }
 
 // G: where the entry's result lies, by the rule's result kind.
 int32_t result_register(cg_node *n, int entry, const cg_rule &rule, int32_t x) {
   switch (rule.rule_flags & RK_MASK) {
     case RK_LEFT:
-      if (rule.op > OPERATOR_LIMIT) return entry > 0 ? n->choice.regs[entry - 1][CHOICE_G] : 0;
+      if (rule.op > OPERATOR_LIMIT) return entry > 0 ? n->choice->regs[entry - 1][CHOICE_G] : 0;
       return last_g(n->left);
     case RK_RIGHT:
       return is_binary(n) ? last_g(n->right) : 0;
@@ -161,7 +161,7 @@ int32_t result_register(cg_node *n, int entry, const cg_rule &rule, int32_t x) {
 void add_conflicts(const regset *s) { bitset_union(ms.conflicts, s); }
 
 uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const regset *kept, const regset *wanted) {
-  child->choice.length = 0;
+  child->choice->length = 0;
   return label_tree(child, goal, avail, kept, wanted);
 }
 
@@ -172,7 +172,7 @@ uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const re
 // other element can have FSR and W).
 uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const regset *avail_r, const regset *kept,
                   const regset *want_l, const regset *want_r) {
-  bool left_first = n->left->choice.need < n->right->choice.need;
+  bool left_first = n->left->choice->need < n->right->choice->need;
   uint8_t outcome = 0;
   const regset *short_of[2] = {nullptr, nullptr};
   for (int round = 0; round < 4; round++, left_first = !left_first) {
@@ -199,7 +199,7 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
     bitset_union(ms.conflicts, earlier);
     bitset_free(earlier);
     if (!second) {
-      n->choice.left_first = left_first;
+      n->choice->left_first = left_first;
       return 0;
     }
     outcome |= second;
@@ -324,7 +324,7 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   const regset *avail_l = rule.rule_flags & RF_KEEP_LEFT ? avail : minus(avail, withheld);
   const regset *avail_r = rule.rule_flags & RF_KEEP_RIGHT ? avail : minus(avail, withheld);
   // the operands, or the same node for the inner goal of a chain rule
-  uint8_t base = n->choice.length;
+  uint8_t base = n->choice->length;
   if (chain) {
     // the inner rules' code runs before this rule writes its registers
     bits = label_tree(n, rule.op, avail, kept, want_l);
@@ -333,24 +333,24 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
     if (l && rt) bits = label_two(n, rule, avail_l, avail_r, kept, want_l, want_r);
     else if (l) bits = label_child(n->left, rule.left_goal, avail_l, kept, want_l);
     else if (rt) bits = label_child(n->right, rule.right_goal, avail_r, kept, want_r);
-    if (l && !rt) n->choice.left_first = true;
+    if (l && !rt) n->choice->left_first = true;
   }
   if (bits) {
-    n->choice.length = base;
+    n->choice->length = base;
     return bits;
   }
-  if (n->choice.length >= CHOICE_CHAIN_LIMIT) {
-    n->choice.length = base;
+  if (n->choice->length >= CHOICE_CHAIN_LIMIT) {
+    n->choice->length = base;
     return MATCH_NO_RULE;
   }
-  int entry = n->choice.length++;
-  n->choice.rules[entry] = static_cast<uint16_t>(r);
-  n->choice.regs[entry][CHOICE_X] = x;
-  n->choice.regs[entry][CHOICE_Y] = y;
+  int entry = n->choice->length++;
+  n->choice->rules[entry] = static_cast<uint16_t>(r);
+  n->choice->regs[entry][CHOICE_X] = x;
+  n->choice->regs[entry][CHOICE_Y] = y;
   int32_t g = result_register(n, entry, rule, x);
-  n->choice.regs[entry][CHOICE_G] = g;
+  n->choice->regs[entry][CHOICE_G] = g;
   if (!bitset_is_empty(wanted) && g > 0 && g <= CLASS_LAST && !bitset_intersects(wanted, reg_set(g))) {
-    n->choice.length = base;
+    n->choice->length = base;
     add_conflicts(wanted);
     return MATCH_REGISTERS;
   }
@@ -415,7 +415,7 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     }
     return f->outcome;
   }
-  uint8_t base = n->choice.length;
+  uint8_t base = n->choice->length;
   if (base == 0)
     for (int i = 0; i < 3; i++) bitset_clear(n->regs[i]);
   if (!n->args.empty() && base == 0) {
@@ -524,7 +524,7 @@ const char *rule_result(const cg_rule *rule, uint32_t i) {
 regset *rule_registers(const cg_node *node, int entry, int32_t *last) {
   regset *set = bitset_new();
   *last = 0;
-  const cg_rule &rule = rule_at(node->choice.rules[entry]);
+  const cg_rule &rule = rule_at(node->choice->rules[entry]);
   const char *t = rule.insn_template ? rule.insn_template : "";
   for (const char *p = t; *p && *p != ';'; p++) {
     if (*p != 'G' && *p != 'X' && *p != 'Y') continue;
@@ -534,10 +534,10 @@ regset *rule_registers(const cg_node *node, int entry, int32_t *last) {
     int e = 0;
     if (*q == 'N') of = node, e = entry;
     else if (*q == 'L' && entry > 0) of = node, e = entry - 1;
-    else if (*q == 'L' && has_left(node)) of = node->left, e = node->left->choice.length - 1;
-    else if (*q == 'R' && is_binary(node) && node->right) of = node->right, e = node->right->choice.length - 1;
+    else if (*q == 'L' && has_left(node)) of = node->left, e = node->left->choice->length - 1;
+    else if (*q == 'R' && is_binary(node) && node->right) of = node->right, e = node->right->choice->length - 1;
     if (!of || e < 0) continue;
-    int32_t r = of->choice.regs[e][*p == 'G' ? CHOICE_G : *p == 'X' ? CHOICE_X : CHOICE_Y];
+    int32_t r = of->choice->regs[e][*p == 'G' ? CHOICE_G : *p == 'X' ? CHOICE_X : CHOICE_Y];
     if (r > 0 && r <= CLASS_LAST) {
       regset_add_reg(set, r);
       *last = r;
@@ -660,8 +660,8 @@ cg_node *rewrite_tree(cg_node *node) {
       }
     return nullptr;
   }
-  if (!node->choice.length) return nullptr;
-  const cg_rule &rule = rule_at(node->choice.rules[0]);
+  if (!node->choice->length) return nullptr;
+  const cg_rule &rule = rule_at(node->choice->rules[0]);
   if (rule.insn_template) read_record_text(expand_rewrite(rule.insn_template, node));
   const char *replacement = rule_result(&rule, 0);
   if (!*replacement) return nullptr;

@@ -371,9 +371,9 @@ TEST_F(expand_sim, delays_take_exactly_their_cycles) {
     rule_table saved = active_rules;
     active_rules = rule_table{delay_rules, 2, state_hash, rule_lists};
     cg_node *n = make_const(cycles);
-    n->choice.length = 1;
-    n->choice.rules[0] = 1;
-    n->choice.regs[0][CHOICE_X] = REG_PSEUDO + 2;
+    n->choice->length = 1;
+    n->choice->rules[0] = 1;
+    n->choice->regs[0][CHOICE_X] = REG_PSEUDO + 2;
     caught.clear();
     reset_pseudo_regs();
     gen_tree_code(n);

@@ -27,13 +27,13 @@ class expand_test : public model_test {
     reset_node_label_counter();
     declare_objects({{"_lx", "ul"}});
     leaf = make_ident(cg_find_key("_lx"));
-    leaf->choice.length = 1;
-    leaf->choice.rules[0] = 1;
+    leaf->choice->length = 1;
+    leaf->choice->rules[0] = 1;
     parent = new_node(OP_NEG);
     parent->left = leaf;
     parent->type = leaf->type;
-    parent->choice.length = 1;
-    parent->choice.rules[0] = 2;
+    parent->choice->length = 1;
+    parent->choice->rules[0] = 2;
     sink_saved = asm_line_sink;
     asm_line_sink = [](const char *text) { lines += text; };
     lines.clear();

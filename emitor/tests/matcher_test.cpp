@@ -99,8 +99,8 @@ const regset *minus_wreg() {
 }
 
 bool chain_has(const cg_node *n, uint32_t rule) {
-  for (int i = 0; i < n->choice.length; i++)
-    if (n->choice.rules[i] == rule) return true;
+  for (int i = 0; i < n->choice->length; i++)
+    if (n->choice->rules[i] == rule) return true;
   return false;
 }
 
@@ -302,7 +302,7 @@ TEST_F(matcher_test, bytes_compute_in_w_compare_and_jump) {
   ASSERT_EQ(match_tree(both, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
   cg_node *op = both->right;
   EXPECT_TRUE(regset_has_reg(op->regs[NODE_RESULTS], REG_WREG));
-  cg_node *first = op->choice.left_first ? op->left : op->right, *second = op->choice.left_first ? op->right : op->left;
+  cg_node *first = op->choice->left_first ? op->left : op->right, *second = op->choice->left_first ? op->right : op->left;
   EXPECT_TRUE(bitset_is_empty(first->regs[NODE_RESULTS])) << "the operand computed first waits in memory";
   EXPECT_TRUE(regset_has_reg(second->regs[NODE_RESULTS], REG_WREG));
   free_tree(both);

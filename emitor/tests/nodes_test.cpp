@@ -61,6 +61,8 @@ TEST_F(nodes, PoolReusesNodesClean) {
   line->text = "\tmovlw 1";
   bitset *regs = line->regs[0];
   bitset_add(regs, 3);
+  line->choice->length = 2;
+  line->choice->rules[1] = 7;
   uint32_t serial = line->serial;
   free_node(line);
   EXPECT_FALSE(line->flags & NF_LIVE);
@@ -73,6 +75,11 @@ TEST_F(nodes, PoolReusesNodesClean) {
   EXPECT_EQ(a, line);  // taken back from the pool
   EXPECT_NE(b, line);
   EXPECT_EQ(a->regs[0], regs);  // the register sets stay with the node
+  EXPECT_EQ(a->choice->length, 0);  // the rule chain is kept but starts empty
+  EXPECT_EQ(a->choice->rules[1], 0);
+  const cg_node *fresh = b;
+  EXPECT_TRUE(bitset_is_empty(fresh->regs[NODE_RESULTS]));  // read before any was made
+  EXPECT_EQ(fresh->choice->length, 0);
   EXPECT_TRUE(a->text.empty());
   EXPECT_EQ(a->serial, serial + 1);
   EXPECT_EQ(b->serial, serial + 2);
