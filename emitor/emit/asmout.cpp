@@ -16,6 +16,8 @@ bool output_suppressed = false;
 void (*string_table_hook)() = nullptr;
 void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, stdout); };
 
+bool temporaries_named = false;
+
 namespace {
 
 std::string line;  // the line being built
@@ -107,6 +109,8 @@ bool is_skip_line(const std::string &text) {
 
 void emit_text_line(const std::string &text) {
   if (!output_suppressed) {
+    if (!temporaries_named && (text.find("btemp") != std::string::npos || text.find("ltemp") != std::string::npos))
+      temporaries_named = true;
     flush_psect(false);
     asm_line_sink(text.c_str());
   }

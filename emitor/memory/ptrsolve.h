@@ -27,7 +27,10 @@ bool solve_pointer_targets();
 // Rounds of the last fixed point, and the bound it may not pass: every round that goes
 // on adds at least one target to one record, so the count of records times the count
 // of symbols that are targets, plus one, is never passed.
+// Reaching the bound is message 1660 (the sets found so far are kept).
 extern uint32_t ptr_solve_rounds, ptr_solve_bound;
+// A lower bound to use instead when not 0 (tests).
+extern uint32_t ptr_solve_bound_cap;
 
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
 // than its type's gets a type of that size; true when a global or static one did.

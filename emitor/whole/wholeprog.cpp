@@ -107,7 +107,13 @@ void whole_program() {
   rewrite_all_functions();
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
-  for (uint32_t round = 0; solve_pointer_targets() && round < POINTER_ROUND_LIMIT; round++) rewrite_all_functions();
+  for (uint32_t round = 0; solve_pointer_targets(); round++) {
+    if (round == POINTER_ROUND_LIMIT) {
+      message(1660, POINTER_ROUND_LIMIT);
+      break;
+    }
+    rewrite_all_functions();
+  }
   ptr_graph_complete = true;
   solve_pointer_targets();
   // A pointer's size follows from the banks of its targets, known once they are placed;
