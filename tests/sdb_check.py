@@ -79,7 +79,9 @@ class checker:
         self.fault(line, f"type string {text} ends in {name!r}, which is no basic type, tag or typedef")
 
     def run(self, lines):
-        if not lines or not HEAD.match(lines[0]):
+        if not lines:
+            return self.faults  # an empty file: a run that writes no symbols (the printf run)
+        if not HEAD.match(lines[0]):
             self.fault(1, "the first line is not the head \"[p <flags> ]\"")
         depth = 0
         last_was_function = False
