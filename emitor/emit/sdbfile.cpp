@@ -154,7 +154,7 @@ void write_sdb_variable(cg_symbol *s) {
       // A static of a function carries its source name; one at file scope goes by its
       // C name, which is its assembly name.
       std::string n = s->c_name.empty() ? s->name : s->c_name;
-      if (n[0] == '_') n.erase(0, 1);
+      if (!n.empty() && n[0] == '_') n.erase(0, 1);
       text += n + " ]\n";
       break;
     }
