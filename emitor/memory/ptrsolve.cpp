@@ -171,6 +171,13 @@ bool solve_pointer_targets() {
   return changed;
 }
 
+uint64_t owned_target_total() {
+  uint64_t total = 0;
+  for (pointer_info *p : graph_records())
+    if (p->owner) total += p->target_list.size();
+  return total;
+}
+
 bool size_pointer_objects() {
   bool changed = false;
   for (pointer_info *p : graph_records()) {

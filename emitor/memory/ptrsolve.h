@@ -32,6 +32,11 @@ extern uint32_t ptr_solve_rounds, ptr_solve_bound;
 // A lower bound to use instead when not 0 (tests).
 extern uint32_t ptr_solve_bound_cap;
 
+// The count of targets over the pointers that belong to a symbol. The records of
+// intermediate values are made afresh by every rewrite of the trees, so only this count
+// tells whether rewriting and solving again still teaches anything.
+uint64_t owned_target_total();
+
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
 // than its type's gets a type of that size; true when a global or static one did.
 bool size_pointer_objects();
