@@ -16,7 +16,13 @@ tree=$(cd "$2" && pwd)
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/qelc-case.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
-(cd "$case_dir" && tar cf - --exclude=./expected --exclude=./cmd .) | (cd "$scratch" && tar xf -)
+(cd "$case_dir" && tar cf - --exclude=./expected --exclude=./cmd --exclude=./sdb_unchecked .) |
+  (cd "$scratch" && tar xf -)
+# Every debug-symbol file that the case writes is checked against the file's syntax
+# (tests/sdb_check.py); a case that writes damaged ones on purpose says so with a file
+# named sdb_unchecked. The stamp tells the written files from the copied inputs.
+stamp=$(mktemp "${TMPDIR:-/tmp}/qelc-stamp.XXXXXX")
+trap 'rm -rf "$scratch" "$stamp"' EXIT
 
 # Diagnostics are compared by number and line, not by wording.
 export PATH="$tree/bin:$PATH"
@@ -36,6 +42,13 @@ bash "$case_dir/cmd" >stdout 2>stderr
 echo $? >status
 
 fail=0
+if [ ! -e "$case_dir/sdb_unchecked" ]; then
+  written_sdb=()
+  while IFS= read -r -d '' f; do written_sdb+=("$f"); done < <(find "$scratch" -name '*.sdb' -newer "$stamp" -print0)
+  if [ ${#written_sdb[@]} -gt 0 ] && ! python3 "$QELC_SOURCE/tests/sdb_check.py" "${written_sdb[@]}"; then
+    echo "a debug-symbol file of the case is malformed"; fail=1
+  fi
+fi
 if [ -d "$case_dir/expected" ]; then
   while IFS= read -r -d '' exp; do
     rel=${exp#"$case_dir/expected/"}

@@ -2,6 +2,7 @@
 
 #include <strings.h>
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
 #include <set>
@@ -15,6 +16,8 @@
 bool output_suppressed = false;
 void (*string_table_hook)() = nullptr;
 void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, stdout); };
+
+bool temporaries_named = false;
 
 namespace {
 
@@ -105,8 +108,17 @@ bool is_skip_line(const std::string &text) {
   return false;
 }
 
+// "btemp" or "ltemp" as a name of its own, not inside a longer one ("_btemp_count").
+bool names_temporaries(const std::string &text) {
+  for (const char *name : {"btemp", "ltemp"})
+    for (size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1))
+      if (at == 0 || !(isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_')) return true;
+  return false;
+}
+
 void emit_text_line(const std::string &text) {
   if (!output_suppressed) {
+    if (!temporaries_named) temporaries_named = names_temporaries(text);
     flush_psect(false);
     asm_line_sink(text.c_str());
   }

@@ -15,6 +15,10 @@ extern bool output_suppressed;
 // Where finished lines go: standard output, unless a test catches them.
 extern void (*asm_line_sink)(const char *text);
 
+// Set once a written line names the temporaries (btemp and the names over it), which
+// need a common-memory area of the chip.
+extern bool temporaries_named;
+
 void out_char(int c);  // a carriage return is stored as a newline
 void out_printf(const char *format, ...) __attribute__((format(printf, 1, 2)));
 void out_text(const char *text);

@@ -100,6 +100,11 @@ std::string sdb_type_string(const cg_type *t, const pointer_info *ptr, const cg_
           if (quals & q->bit) s += q->letter;
         break;
       }
+      case TK_STRUCT:
+        // The struct's own record names it "S<serial>"; the reader finds it by that name
+        // alone, so the source tag that the assembly name carries stays out.
+        if (t->tag) return s + "S" + std::to_string(t->tag->serial) + " ";
+        return s + t->name + " ";
       default:
         return s + t->name + " ";
     }
@@ -124,8 +129,9 @@ void write_sdb_variable(cg_symbol *s) {
   if (!sdb_stream || (s->flags & SF_MADE_UP)) return;
   bool local = s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER;
   if (local && !(s->flags2 & (S2_REFERENCED | S2_IN_REG))) return;
-  position_of(s);
+  // The type's position goes first, so that the record's line is the variable's own.
   type_position(s->type);
+  position_of(s);
   bool function = is_function_type(s->type);
   std::string name = function ? symbol_c_name(s) : symbol_asm_name(s);
   char letter = storage_letters[s->storage <= SK_STATIC ? s->storage : 0];
@@ -145,8 +151,10 @@ void write_sdb_variable(cg_symbol *s) {
       text += (s->flags & SF_ABSOLUTE) ? format("@%llu ]\n", s->address) : in_reg ? sdb_register_name(s->reg) + " ]\n" : "0 ]\n";
       break;
     case SK_STATIC: {
+      // A static of a function carries its source name; one at file scope goes by its
+      // C name, which is its assembly name.
       std::string n = s->c_name.empty() ? s->name : s->c_name;
-      if (!s->c_name.empty() && n[0] == '_') n.erase(0, 1);
+      if (!n.empty() && n[0] == '_') n.erase(0, 1);
       text += n + " ]\n";
       break;
     }

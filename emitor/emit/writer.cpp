@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "alert.h"
 #include "asmout.h"
 #include "banksel.h"
 #include "qel12lines.h"
@@ -201,6 +202,9 @@ void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
 void emit_file_end() {
   out_flush();
+  // Without a common area big enough the temporaries have no address: the code that
+  // names them cannot be linked, so the run fails here with the reason.
+  if (!temp_low && temporaries_named) message(1662, TEMP_BYTES + bytes_below_temps());
   if (temp_low) {
     uint32_t low = temp_low;
     uint32_t below = bytes_below_temps();

@@ -18,6 +18,7 @@
 #include "library.h"
 #include "lppcode.h"
 #include "outfile.h"
+#include "sdbfile.h"
 #include "settings.h"
 
 // ---- the byte source ----
@@ -431,6 +432,8 @@ void var_record() {
   if (!parse_var_record(d)) return;
   if (d.s->cls == CL_TYPENAME) {
     cg_enter_declared(d.s);
+    if (!d.s->file) d.s->file = cur_file, d.s->line = cur_line;
+    write_sdb_typedef(d.s);
     return;
   }
   enter_declaration(d, function_context{next_level_mask, text_psect});
@@ -525,6 +528,10 @@ void name_record() {
     if (is_struct) members[i]->name = member_name(tag->name, names[i]);
   }
   if (is_struct) layout_struct(tag->type);
+  // The debugger's view of the type: written once its names are known.
+  if (!tag->file) tag->file = cur_file, tag->line = cur_line;
+  if (is_struct) write_sdb_struct(tag);
+  else write_sdb_enum(tag);
 }
 
 // ---- pragma records ----

@@ -271,7 +271,8 @@ void write_sdb_header() {
     if (cg_flags & (1u << bit)) fprintf(sdb_stream, "%s ", global_flag_names[bit]);
   fputs("]\n", sdb_stream);
   fprintf(sdb_stream, "[d version %u.%u ]\n", 1u, 1u);
-  fprintf(sdb_stream, "[d chip %s ]\n", chip_params.name.c_str());
+  // Without a chip record there is no name: "[d chip  ]" would read as a malformed define.
+  if (!chip_params.name.empty()) fprintf(sdb_stream, "[d chip %s ]\n", chip_params.name.c_str());
 }
 
 void write_printf_features() {

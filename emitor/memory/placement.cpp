@@ -201,12 +201,16 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
   return any;
 }
 
+int placement_round_limit = PLACEMENT_ROUNDS;
+
 int place_until_stable(const std::vector<placement_var> &vars) {
   int rounds = 0;
   std::vector<cg_symbol *> changed;
-  while (rounds < PLACEMENT_ROUNDS) {
+  while (rounds < placement_round_limit) {
     rounds++;
-    if (!place_symbols(vars, changed)) break;
+    if (!place_symbols(vars, changed)) return rounds;
   }
+  // Each round's placement fits by itself; the last one is kept.
+  message(1661, placement_round_limit);
   return rounds;
 }

@@ -30,8 +30,11 @@ struct placement_var {
 bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed);
 
 enum { PLACEMENT_ROUNDS = 8 };
-// Rounds until nothing changes, at most PLACEMENT_ROUNDS. Returns the rounds run.
+// Rounds until nothing changes, at most placement_round_limit (PLACEMENT_ROUNDS unless a
+// test lowers it). Returns the rounds run; a round limit reached while variables still
+// move is message 1661, and the last placement is kept.
 int place_until_stable(const std::vector<placement_var> &vars);
+extern int placement_round_limit;
 
 // The region chosen for a variable of z bytes (null when none).
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised);

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "alert.h"
 #include "banksel.h"
 #include "pointers.h"
 #include "regions.h"
@@ -12,7 +13,7 @@
 #include "types.h"
 
 bool string_pointers_one_byte = false;
-uint32_t ptr_solve_rounds = 0, ptr_solve_bound = 0;
+uint32_t ptr_solve_rounds = 0, ptr_solve_bound = 0, ptr_solve_bound_cap = 0;
 
 namespace {
 
@@ -151,16 +152,30 @@ bool solve_pointer_targets() {
   bool changed = false;
   std::vector<pointer_info *> records = graph_records();
   ptr_solve_bound = static_cast<uint32_t>(records.size()) * (count_targets() + ptr_assignments().size() + 1) + 1;
+  if (ptr_solve_bound_cap && ptr_solve_bound > ptr_solve_bound_cap) ptr_solve_bound = ptr_solve_bound_cap;
   ptr_solve_rounds = 0;
+  bool settled = false;
   while (ptr_solve_rounds < ptr_solve_bound) {
     ptr_solve_rounds++;
-    if (!assignment_round()) break;
+    if (!assignment_round()) {
+      settled = true;
+      break;
+    }
     changed = true;
     // New targets may name functions whose parameters now receive arguments.
     pass_pointer_params();
   }
+  // Sets cut short would size pointers too small for their real targets.
+  if (!settled) message(1660, ptr_solve_bound);
   finish_records();
   return changed;
+}
+
+uint64_t owned_target_total() {
+  uint64_t total = 0;
+  for (pointer_info *p : graph_records())
+    if (p->owner) total += p->target_list.size();
+  return total;
 }
 
 bool size_pointer_objects() {

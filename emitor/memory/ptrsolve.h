@@ -27,7 +27,15 @@ bool solve_pointer_targets();
 // Rounds of the last fixed point, and the bound it may not pass: every round that goes
 // on adds at least one target to one record, so the count of records times the count
 // of symbols that are targets, plus one, is never passed.
+// Reaching the bound is message 1660 (the sets found so far are kept).
 extern uint32_t ptr_solve_rounds, ptr_solve_bound;
+// A lower bound to use instead when not 0 (tests).
+extern uint32_t ptr_solve_bound_cap;
+
+// The count of targets over the pointers that belong to a symbol. The records of
+// intermediate values are made afresh by every rewrite of the trees, so only this count
+// tells whether rewriting and solving again still teaches anything.
+uint64_t owned_target_total();
 
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
 // than its type's gets a type of that size; true when a global or static one did.

@@ -111,6 +111,25 @@ TEST_F(ptrsolve_test, a_long_chain_settles_within_the_bound) {
   EXPECT_TRUE(targets(chain[11], {x}));
   EXPECT_GE(ptr_solve_rounds, 11u);
   EXPECT_LT(ptr_solve_rounds, ptr_solve_bound);
+  EXPECT_TRUE(taken_messages().empty());
+}
+
+TEST_F(ptrsolve_test, a_bound_reached_is_reported) {
+  std::vector<cg_symbol *> chain;
+  for (int i = 0; i < 6; i++) chain.push_back(named("_ps6_" + std::to_string(i), "*i"));
+  cg_symbol *x = named("_ps6_x", "i");
+  for (int i = 5; i > 0; i--) assign(chain[i], 1, chain[i - 1], 1);
+  assign(chain[0], 1, x, 0);
+  ptr_solve_bound_cap = 3;
+  solve_pointer_targets();
+  ptr_solve_bound_cap = 0;
+  EXPECT_EQ(ptr_solve_rounds, 3u);
+  EXPECT_EQ(taken_messages(), std::vector<int>{1660});
+  EXPECT_TRUE(targets(chain[5], {}));  // cut short: the sets found so far stay
+  // Solved again without the cap, the chain settles.
+  solve_pointer_targets();
+  EXPECT_TRUE(targets(chain[5], {x}));
+  EXPECT_TRUE(taken_messages().empty());
 }
 
 // Targets placed in regions of a given bank give the class bits and size of a pointer.

@@ -114,4 +114,63 @@ TEST_F(sdbfile_test, struct_with_a_bit_field_and_an_anonymous_tag) {
   EXPECT_EQ(written(), "[s S" + std::to_string(tag->serial) + " . 2 `ui 1 f 2 0 :3:5 \n`uc 1 n 1 1 \n]\n");
 }
 
+// A struct's assembly name carries its source tag ("S19pair"); type strings name it as its
+// own record does, "S" and the serial, the only form the reader of the file knows.
+TEST_F(sdbfile_test, struct_types_named_as_their_record) {
+  cg_symbol *tag = cg_new_symbol();
+  tag->cls = CL_STRUCT;
+  tag->c_name = "pair";
+  tag->type = new_type(TK_STRUCT);
+  tag->type->size = 2;
+  tag->type->tag = tag;
+  tag->name = tag->type->name = struct_tag_name(tag, "pair");
+  cg_symbol *m = cg_new_symbol();
+  m->c_name = "a", m->type = parse_type_string("i");
+  tag->type->members = {m};
+  const std::string serial = std::to_string(tag->serial);
+  write_sdb_struct(tag);
+  EXPECT_EQ(written(), "[s S" + serial + " pair 2 `i 1 a 2 0 \n]\n");
+  struct row {
+    cg_type *type;
+    std::string expected;
+  };
+  const row rows[] = {
+      {tag->type, "`S" + serial + " "},
+      {derive_type(tag->type, TK_POINTER), "`*S" + serial + " "},
+      {array_of(tag->type, 3), "`[3]S" + serial + " "},
+      {qualify_type(tag->type, Q_VOLATILE), "`VS" + serial + " "},
+  };
+  for (const row &r : rows) EXPECT_EQ(sdb_type_string(r.type, nullptr), r.expected);
+}
+
+TEST_F(sdbfile_test, typedef_and_enum_records) {
+  cg_symbol *plain = sym("_sd_byte", "uc", SK_NONE), *row = sym("_sd_row", "i", SK_NONE);
+  row->type = array_of(row->type, 4);
+  for (cg_symbol *t : {plain, row}) t->cls = CL_TYPENAME, write_sdb_typedef(t);
+  EXPECT_EQ(written(), "[v _sd_byte `uc  1 t 1 ]\n[v _sd_row `[4]i  4a t 8 ]\n");
+  cg_symbol *tag = cg_lookup_at_depth("E77", CL_ENUM, 0);
+  tag->c_name = "colour";
+  tag->type = new_type(TK_ENUM);
+  tag->type->tag = tag;
+  tag->type->name = tag->name;
+  const std::pair<const char *, int32_t> constants[] = {{"RED", 0}, {"GREEN", 5}, {"LOW", -2}};
+  for (const auto &[name, value] : constants) {
+    cg_symbol *c = cg_new_symbol();
+    c->c_name = name, c->value = value, c->owner = tag;
+    tag->type->members.push_back(c);
+  }
+  finish_enum_type(tag->type);
+  write_sdb_enum(tag);
+  EXPECT_EQ(written(), "[e E77 colour `c\nRED 0\nGREEN 5\nLOW -2\n]\n");
+}
+
+// Statics by storage and scope: the location is the source name without its underscore.
+TEST_F(sdbfile_test, statics_by_their_source_names) {
+  cg_symbol *file_scope = sym("_sd_count", "i", SK_STATIC);
+  cg_symbol *local = sym("f@12", "uc", SK_STATIC);
+  local->c_name = "calls";
+  for (cg_symbol *s : {file_scope, local}) write_sdb_variable(s);
+  EXPECT_EQ(written(), "[v _sd_count `i  1 s 2 sd_count ]\n[v f@12 `uc  1 s 1 calls ]\n");
+}
+
 }  // namespace

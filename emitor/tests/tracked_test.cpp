@@ -78,6 +78,75 @@ TEST_F(tracked_test, callee_that_does_not_touch_a_bit_keeps_it_known) {
   EXPECT_FALSE(track_is_known(0x40));
 }
 
+// The state stored at a join after each arrival: the first is kept, later ones merge in.
+TEST_F(tracked_test, arrivals_at_a_join) {
+  struct row {
+    std::vector<track_pair> arrivals;
+    track_pair stored;
+  };
+  const row rows[] = {
+      {{{0x60, 0x20}}, {0x60, 0x20}},
+      {{{0x60, 0x20}, {0x60, 0x20}}, {0x60, 0x20}},
+      {{{0x60, 0x20}, {0x60, 0x60}}, {0x20, 0x20}},              // RP1 differs: unknown
+      {{{0x60, 0x20}, {0x20, 0x20}}, {0x20, 0x20}},              // RP1 unknown on one side
+      {{{0x60, 0x00}, {0x00, 0x00}, {0x60, 0x00}}, {0x00, 0x00}},  // an unknown arrival stays
+      {{{0x1F, 0x03}, {0x1F, 0x03}, {0x1F, 0x02}}, {0x1E, 0x02}},  // the enhanced bank register
+  };
+  uint32_t label = 9000;
+  track_joins_stored = true;
+  for (const row &r : rows) {
+    label++;
+    track_pair stored;
+    for (const track_pair &a : r.arrivals) stored = track_merge_label(label, a);
+    EXPECT_EQ(stored.known, r.stored.known) << label;
+    EXPECT_EQ(stored.value & stored.known, r.stored.value & r.stored.known) << label;
+  }
+  // Before the joins are stored, each arrival comes back as it stands.
+  track_joins_stored = false;
+  track_merge_label(8000, {0x60, 0x20});
+  EXPECT_EQ(track_merge_label(8000, {0x60, 0x60}).value, 0x60u);
+}
+
+// The state after a call: the callee's unchanged mask and exit state, directly or through
+// a pointer to several functions.
+TEST_F(tracked_test, state_after_a_call) {
+  struct callee {
+    uint32_t unchanged;
+    track_pair exit;
+  };
+  struct row {
+    track_pair before;
+    std::vector<callee> callees;
+    track_pair after;
+  };
+  const uint32_t all = 0xFFFFFFFFu;
+  const row rows[] = {
+      {{0x60, 0x20}, {{all, {}}}, {0x60, 0x20}},                          // touches nothing
+      {{0x60, 0x00}, {{~0x20u, {0x20, 0x20}}}, {0x60, 0x20}},             // leaves RP0 set
+      {{0x60, 0x20}, {{~0x20u, {}}}, {0x40, 0x00}},                       // forgets RP0
+      {{0x1F, 0x01}, {{~0x1Fu, {0x1F, 0x03}}}, {0x1F, 0x03}},             // leaves bank 3 selected
+      {{0x60, 0x00}, {{~0x20u, {0x20, 0x20}}, {~0x20u, {0x20, 0x20}}}, {0x60, 0x20}},  // both alike
+      {{0x60, 0x00}, {{~0x20u, {0x20, 0x20}}, {~0x20u, {0x20, 0x00}}}, {0x40, 0x00}},  // exits differ
+      {{0x60, 0x40}, {{all, {}}, {~0x40u, {}}}, {0x20, 0x00}},            // one forgets RP1
+  };
+  int n = 0;
+  for (const row &r : rows) {
+    n++;
+    std::vector<const cg_symbol *> targets;
+    for (const callee &c : r.callees) {
+      cg_symbol *f = object("(v");
+      function_track(f).unchanged = c.unchanged;
+      track_set_exit(f, c.exit.known, c.exit.value);
+      targets.push_back(f);
+    }
+    track_forget(0xFFFFFFFFu);
+    track_set(r.before.known, r.before.value);
+    track_after_call(targets);
+    EXPECT_EQ(track.known, r.after.known) << n;
+    EXPECT_EQ(track.value & track.known, r.after.value & r.after.known) << n;
+  }
+}
+
 TEST_F(tracked_test, flow_over_blocks_merges_at_joins) {
   // 0 -> 1, 0 -> 2, 1 -> 3, 2 -> 3, 3 -> 3: block 1 sets RP0, block 2 clears it, both set RP1.
   cg_symbol *f = object("(v");

@@ -114,6 +114,8 @@ void open_sdb_function(cg_symbol *f) {
   for (cg_symbol *a : autos)
     if (!(a->flags & SF_MADE_UP)) write_sdb_variable(a);
   for (cg_symbol *p : f->params) write_sdb_variable(p);
+  // The function's statics belong to its scope: the debugger finds them inside the braces.
+  for (cg_symbol *s : f->local_statics) write_sdb_variable(s);
 }
 
 void close_sdb_function(cg_symbol *f) {

@@ -107,7 +107,17 @@ void whole_program() {
   rewrite_all_functions();
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
-  for (uint32_t round = 0; solve_pointer_targets() && round < POINTER_ROUND_LIMIT; round++) rewrite_all_functions();
+  for (uint32_t round = 0;; round++) {
+    uint64_t before = owned_target_total();
+    if (!solve_pointer_targets()) break;
+    if (round == POINTER_ROUND_LIMIT) {
+      // The records of intermediate values are new after each rewrite; only a pointer
+      // variable whose targets still grow means that the sets are not complete.
+      if (owned_target_total() != before) message(1660, POINTER_ROUND_LIMIT);
+      break;
+    }
+    rewrite_all_functions();
+  }
   ptr_graph_complete = true;
   solve_pointer_targets();
   // A pointer's size follows from the banks of its targets, known once they are placed;

@@ -15,6 +15,7 @@
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
 # the target's run changes (an interrupt function's counters), checked against the values.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tree=$(cd "$2" && pwd)
 sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
@@ -61,6 +62,10 @@ qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessage
   { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
 # A caller that checks the image as well names where to keep it.
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
+# The debug-symbol file of the build must follow the file's syntax.
+if [ -e prog.sdb ]; then
+  python3 "$here/../sdb_check.py" prog.sdb || fail "the debug-symbol file is malformed"
+fi
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
