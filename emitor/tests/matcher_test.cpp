@@ -175,6 +175,37 @@ TEST_F(matcher_test, byte_stores_take_enhanced_rules_on_that_family_alone) {
   EXPECT_EQ(stores, 5);
 }
 
+// The first rule that fits wins, so the one-instruction forms stand before the general
+// load and store: each byte statement of real C takes the template beside it.
+TEST_F(matcher_test, byte_statements_take_their_cheapest_forms) {
+  struct row {
+    const char *statement;
+    const char *code;
+  } rows[] = {
+      {"u = 0;", "clrf L\n"},        {"u = 1;", "clrf L\nincf L,f\n"}, {"u = u + 1;", "incf L,f\n"},
+      {"u |= 4;", "bsf L,TR\n"},     {"u &= ~0x10;", "bcf L,TR\n"},    {"u += v;", "addwf L,f\n"},
+      {"u = v;", "movwf L\n"},
+  };
+  std::string body;
+  for (const row &r : rows) body += std::string("  ") + r.statement + "\n";
+  std::vector<cg_node *> trees = statements(std::string(declarations) + "void @F(void) {\n" + body + "}\n");
+  cg_node *(*saved_hook)(cg_node *) = lower_tree_hook;
+  lower_tree_hook = lower_tree;
+  for (size_t k = 0; k < sizeof rows / sizeof *rows; k++) {
+    // the statements stand on the lines after the declarations and the function's head
+    cg_node *found = nullptr;
+    for (cg_node *t : trees)
+      if (!found && t->line == static_cast<int32_t>(5 + k)) found = t;
+    ASSERT_NE(found, nullptr) << rows[k].statement;
+    cg_node *tree = rewrite_to_fixpoint(found);
+    ASSERT_EQ(match_tree(tree, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << rows[k].statement;
+    ASSERT_GT(tree->choice.length, 0) << rows[k].statement;
+    const char *code = cg_rules[tree->choice.rules[tree->choice.length - 1]].insn_template;
+    EXPECT_STREQ(code ? code : "", rows[k].code) << rows[k].statement;
+  }
+  lower_tree_hook = saved_hook;
+}
+
 TEST_F(matcher_test, a_constant_range_takes_exactly_its_values) {
   use_test_rules();
   std::vector<cg_node *> trees =
