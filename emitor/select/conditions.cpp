@@ -7,6 +7,7 @@
 #include "lists.h"
 #include "nodes.h"
 #include "pointers.h"
+#include "ptrsolve.h"
 #include "reader.h"
 #include "reg.h"
 #include "regions.h"
@@ -194,7 +195,9 @@ bool eval(uint32_t c, node *n) {
     case 7: return cls(n) == AC_BIT;
     case 8: return size(n) > 4 && !const_far(n);
     case 9: return (type_qualifiers(n->type) & Q_CONST) && size(n) > 4;
-    case 10: return string_pointers_are_bytes();
+    // What the pointers of this program are, not what the sizes alone would allow: the
+    // whole-program stage also keeps them at two bytes off QEL14 and with variable arguments.
+    case 10: return string_pointers_one_byte;
     case 11: return size(n) > 1;
     case 12: return id_named(n, "__delay");
     case 13: return delay_at_most(n, DELAY_NOLOOP_MAX);

@@ -21,8 +21,9 @@ extern std::unordered_set<const cg_symbol *> nostack_functions;
 // Delay counts that the delay code can reach with two nested loops.
 enum : uint32_t { DELAY_NOLOOP_MAX = 6, DELAY_ONELOOP_MAX = 1792, DELAY_TWOLOOP_MAX = 197120 };
 
-// Whether string pointers are one byte: the string data and the other ROM-table bytes
-// are small enough for one-byte offsets into the string table.
+// Whether string pointers can be one byte: the string data and the other ROM-table bytes
+// are small enough for one-byte offsets into the string table. (SMALL_CONST_DATA answers
+// the whole-program stage's decision, which starts from this.)
 bool string_pointers_are_bytes();
 // The chip has a data EEPROM (a memory class EEDATA among its spaces).
 bool chip_has_eeprom();

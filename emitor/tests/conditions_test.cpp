@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "conditions.h"
+#include "expand.h"
 #include "lists.h"
 #include "nodes.h"
 #include "pointers.h"
+#include "ptrsolve.h"
 #include "reader.h"
 #include "reg.h"
 #include "regions.h"
@@ -298,6 +300,16 @@ TEST_F(conditions_test, delays_within_what_the_delay_code_can_do) {
   cur_line++;
   EXPECT_FALSE(holds("TWOLOOP", call(197377)));
   EXPECT_EQ(taken_messages(), std::vector<int>{1355});
+  // the limits are the delay code's own: it writes no loop up to 8 cycles, one loop up to
+  // 1792, two loops up to its bound, so a rule that a condition admits is never refused
+  // there with 1274
+  EXPECT_EQ(static_cast<int64_t>(DELAY_TWOLOOP_MAX), static_cast<int64_t>(DELAY_MAX_CYCLES));
+  EXPECT_LE(DELAY_NOLOOP_MAX, 8u);
+  EXPECT_EQ(DELAY_ONELOOP_MAX, 1792u);
+  // no count: not a delay of a known length
+  EXPECT_FALSE(holds("NOLOOP", bin(OP_CALL, id(delay), id(uc), type_void)));
+  EXPECT_FALSE(holds("TWOLOOP", bin(OP_CALL, id(delay), id(uc), type_void)));
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
 }
 
 TEST_F(conditions_test, bit_fields_and_operand_shapes) {
@@ -347,7 +359,24 @@ TEST_F(conditions_test, nibble_swap_of_one_unsigned_byte) {
   cg_symbol *other = named("_cnd_uc2", "uc");
   EXPECT_FALSE(holds("USE_SWAPF", swap(uc, other, 4)));
   EXPECT_FALSE(holds("USE_SWAPF", swap(c, c, 4)));  // a signed byte shifts its sign in
-  (void)tuc;
+  // the halves in either order; both shifts by 4, one left and one right
+  auto halves = [&](int32_t first, int32_t second, int32_t first_count, int32_t second_count) {
+    cg_node *value = bin(OP_OR, bin(first, un(OP_CONV, id(uc), ti), cst(first_count), ti),
+                         bin(second, un(OP_CONV, id(uc), ti), cst(second_count), ti), ti);
+    return bin(OP_ASSIGN, id(uc), un(OP_CONV, value, tuc), tuc);
+  };
+  EXPECT_TRUE(holds("USE_SWAPF", halves(OP_SHR, OP_SHL, 4, 4)));
+  EXPECT_FALSE(holds("USE_SWAPF", halves(OP_SHL, OP_SHL, 4, 4)));
+  EXPECT_FALSE(holds("USE_SWAPF", halves(OP_SHL, OP_SHR, 4, 3)));
+  // only a store of one byte into a named object: not a word, not through a pointer
+  cg_node *word = swap(uc, uc, 4);
+  word->type = ti;
+  EXPECT_FALSE(holds("USE_SWAPF", word));
+  cg_node *through = swap(uc, uc, 4);
+  cg_node *target = through->left;
+  through->left = un(OP_DEREF, id(p), tuc);
+  free_tree(target);
+  EXPECT_FALSE(holds("USE_SWAPF", through));
 }
 
 TEST_F(conditions_test, objects_and_where_they_live) {
@@ -467,18 +496,41 @@ TEST_F(conditions_test, stack_string_and_eeprom_settings) {
   EXPECT_TRUE(holds("NOSTACK", id(uc)));
   cg_node *call = bin(OP_CALL, id(fn), cst(0), ty("i"));
   EXPECT_TRUE(holds("LNOSTACK", call));
+  chip_params.flags = 0;  // without the option nothing is called without the stack
+  EXPECT_FALSE(holds("LNOSTACK", bin(OP_CALL, id(fn), cst(0), ty("i"))));
+  chip_params.flags = 2;
+  EXPECT_FALSE(holds("LNOSTACK", bin(OP_CALL, id(named("_cnd_other_fn", "(i")), cst(0), ty("i"))));
   nostack_functions.clear();
   EXPECT_FALSE(holds("NOSTACK", id(uc)));
   EXPECT_FALSE(holds("LNOSTACK", bin(OP_CALL, id(fn), cst(0), ty("i"))));
   cur_function = nullptr;
 
   storage = storage_lists{};
-  EXPECT_FALSE(holds("SMALL_CONST_DATA", id(uc)));  // nothing at all: two-byte pointers
+  EXPECT_FALSE(string_pointers_are_bytes());  // nothing at all: two-byte pointers
   storage.string_bytes = 100;
   chip_params.family = FAMILY_QEL14;
-  EXPECT_TRUE(holds("SMALL_CONST_DATA", id(uc)));
+  EXPECT_TRUE(string_pointers_are_bytes());
   storage.bytes[SL_CONST] = 141;  // 241 is not below 241
+  EXPECT_FALSE(string_pointers_are_bytes());
+  storage.bytes[SL_CONST] = 140;
+  EXPECT_TRUE(string_pointers_are_bytes());
+  storage.bytes[SL_CONST] = 0;
+  storage.string_bytes = 240;  // the strings alone below 254 - 14
+  EXPECT_FALSE(string_pointers_are_bytes());
+  storage.string_bytes = 239;
+  EXPECT_TRUE(string_pointers_are_bytes());
+  chip_params.family = FAMILY_QEL12;  // 17 bytes of overhead
+  EXPECT_FALSE(string_pointers_are_bytes());
+  storage.string_bytes = 236;
+  EXPECT_TRUE(string_pointers_are_bytes());
+  // SMALL_CONST_DATA is the program's decision, which the pointers' sizes follow: small
+  // strings alone do not make the pointers one byte (QEL12, say, keeps them at two)
+  bool saved_decision = string_pointers_one_byte;
+  string_pointers_one_byte = false;
   EXPECT_FALSE(holds("SMALL_CONST_DATA", id(uc)));
+  string_pointers_one_byte = true;
+  EXPECT_TRUE(holds("SMALL_CONST_DATA", id(uc)));
+  string_pointers_one_byte = saved_decision;
   storage = storage_lists{};
 
   EXPECT_FALSE(holds("EEPROM_BYTE", id(uc)));
@@ -493,8 +545,35 @@ TEST_F(conditions_test, stack_string_and_eeprom_settings) {
   EXPECT_TRUE(holds("EEPROM_TRIWORD", id(m)));
   EXPECT_TRUE(holds("EEPROM_DWORD", id(l)));
   EXPECT_FALSE(holds("EEPROM_WORD", id(uc)));
+  // No qualifier of the type model marks an EEPROM object (EEPROM data are reached
+  // through the chip's registers), so ISEEPROM holds for none, even on a chip with EEPROM.
+  for (uint32_t q : {0u, static_cast<uint32_t>(Q_CONST), static_cast<uint32_t>(Q_VOLATILE),
+                     static_cast<uint32_t>(Q_FAR), static_cast<uint32_t>(Q_NEAR), static_cast<uint32_t>(Q_PERSISTENT),
+                     static_cast<uint32_t>(Q_CONTROL)}) {
+    cg_node *n = id(uc);
+    if (q) n->type = qualify_type(uc->type, q);
+    EXPECT_FALSE(holds("ISEEPROM", n)) << q;
+  }
   chip_spaces = saved;
   eeprom_space.classes = nullptr;
+}
+
+// The numbers the rule table stores are the places of the names: a name out of place
+// would make every rule after it ask another question.
+TEST_F(conditions_test, names_stand_at_their_numbers) {
+  struct row {
+    uint32_t number;
+    const char *name;
+  } rows[] = {{1, "ISBYTE"},          {6, "NOSTACK"},        {10, "SMALL_CONST_DATA"}, {15, "TWOLOOP"},
+              {22, "RETCOPY"},        {24, "ISCODE"},        {25, "ISEEPROM"},         {33, "BITOFF_0"},
+              {40, "BITOFF_7"},       {45, "SMALLCONST"},    {55, "LSIGNBYTE"},        {60, "LUNSSHLONG"},
+              {69, "LNOSTACK"},       {76, "SIGNBYTE_TO_LONG"}, {80, "UNSSHLONG_TO_LONG"}, {84, "SIGNBYTE_TO_SHLONG"},
+              {95, "USE_SWAPF"},      {100, "OPTIM_OR_QEL12"}, {110, "SMALLNEG"},      {118, "HASWREG"},
+              {123, "HASLTEMP"},      {126, "STRUCT2"},      {130, "STRUCT6"},         {131, "BYTEPTR"},
+              {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"}};
+  for (const row &r : rows) EXPECT_STREQ(condition_names[r.number - 1], r.name) << r.number;
+  for (uint32_t i = 0; i < CONDITION_COUNT; i++)
+    for (uint32_t j = i + 1; j < CONDITION_COUNT; j++) EXPECT_STRNE(condition_names[i], condition_names[j]);
 }
 
 TEST_F(conditions_test, unknown_numbers_are_false_with_689) {

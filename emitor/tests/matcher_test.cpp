@@ -7,6 +7,7 @@
 
 #include "build.h"
 #include "callgraph.h"
+#include "lower.h"
 #include "matcher.h"
 #include "reader.h"
 #include "settings.h"
@@ -128,6 +129,81 @@ TEST_F(matcher_test, byte_assignment_takes_the_enhanced_rule_only_on_that_family
   ASSERT_EQ(match_tree(store, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
   EXPECT_TRUE(chain_has(store->right, enhanced));
   EXPECT_FALSE(chain_has(store->right, plain));
+}
+
+// The family bits of every rule in the chains of a labelled tree.
+void chain_families(const cg_node *n, uint32_t *all) {
+  if (!n) return;
+  for (int i = 0; i < n->choice.length; i++) *all |= cg_rules[n->choice.rules[i]].required_flags;
+  for (const cg_node *a : n->args) chain_families(a, all);
+  if (arity(n->op) != 0) chain_families(n->left, all);
+  if (arity(n->op) == D_BINARY) chain_families(n->right, all);
+}
+
+TEST_F(matcher_test, byte_stores_take_enhanced_rules_on_that_family_alone) {
+  std::vector<cg_node *> trees = statements(std::string(declarations) +
+                                            "unsigned char arr[8];\n"
+                                            "void @F(void) {\n"
+                                            "  u = arr[v];\n"
+                                            "  arr[v] = u;\n"
+                                            "  arr[u] = 0;\n"
+                                            "  u = *p;\n"
+                                            "  *p = u;\n"
+                                            "}\n");
+  symbol_ptr_info(cg_find_key("_p"))->flags = 0x1;
+  int stores = 0;
+  // lowered as the whole-program stage lowers them (an index scaled by its element size)
+  cg_node *(*saved_hook)(cg_node *) = lower_tree_hook;
+  lower_tree_hook = lower_tree;
+  for (cg_node *t : trees) {
+    if (t->op != OP_ASSIGN) continue;
+    stores++;
+    cg_node *tree = rewrite_to_fixpoint(t);
+    uint32_t families = 0;
+    cg_flags = FAMILY_14;
+    ASSERT_EQ(match_tree(tree, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << "line " << tree->line;
+    chain_families(tree, &families);
+    EXPECT_EQ(families & (RULE_QEL14E | RULE_QEL12), 0u) << "line " << tree->line;
+    families = 0;
+    cg_flags = FAMILY_14E;
+    ASSERT_EQ(match_tree(tree, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << "line " << tree->line;
+    chain_families(tree, &families);
+    EXPECT_NE(families & RULE_QEL14E, 0u) << "line " << tree->line;
+    EXPECT_EQ(families & RULE_QEL12, 0u) << "line " << tree->line;
+  }
+  lower_tree_hook = saved_hook;
+  EXPECT_EQ(stores, 5);
+}
+
+// The first rule that fits wins, so the one-instruction forms stand before the general
+// load and store: each byte statement of real C takes the template beside it.
+TEST_F(matcher_test, byte_statements_take_their_cheapest_forms) {
+  struct row {
+    const char *statement;
+    const char *code;
+  } rows[] = {
+      {"u = 0;", "clrf L\n"},        {"u = 1;", "clrf L\nincf L,f\n"}, {"u = u + 1;", "incf L,f\n"},
+      {"u |= 4;", "bsf L,TR\n"},     {"u &= ~0x10;", "bcf L,TR\n"},    {"u += v;", "addwf L,f\n"},
+      {"u = v;", "movwf L\n"},
+  };
+  std::string body;
+  for (const row &r : rows) body += std::string("  ") + r.statement + "\n";
+  std::vector<cg_node *> trees = statements(std::string(declarations) + "void @F(void) {\n" + body + "}\n");
+  cg_node *(*saved_hook)(cg_node *) = lower_tree_hook;
+  lower_tree_hook = lower_tree;
+  for (size_t k = 0; k < sizeof rows / sizeof *rows; k++) {
+    // the statements stand on the lines after the declarations and the function's head
+    cg_node *found = nullptr;
+    for (cg_node *t : trees)
+      if (!found && t->line == static_cast<int32_t>(5 + k)) found = t;
+    ASSERT_NE(found, nullptr) << rows[k].statement;
+    cg_node *tree = rewrite_to_fixpoint(found);
+    ASSERT_EQ(match_tree(tree, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << rows[k].statement;
+    ASSERT_GT(tree->choice.length, 0) << rows[k].statement;
+    const char *code = cg_rules[tree->choice.rules[tree->choice.length - 1]].insn_template;
+    EXPECT_STREQ(code ? code : "", rows[k].code) << rows[k].statement;
+  }
+  lower_tree_hook = saved_hook;
 }
 
 TEST_F(matcher_test, a_constant_range_takes_exactly_its_values) {

@@ -133,6 +133,113 @@ TEST_F(reg_test, classes_pick_members_by_size_then_by_earlier_use) {
   EXPECT_TRUE(regset_has_reg(wanted_registers(), REG_FSR0));
 }
 
+// The register table as the code rules and the listings rely on it: every named register
+// with its mask, attribute and components, every class with its members in preference
+// order; a register's mask is its components' masks together, a class's its members'.
+TEST_F(reg_test, named_registers_and_classes_of_the_model) {
+  struct row {
+    int32_t r;
+    const char *name;
+    uint32_t mask;
+    uint8_t attr;
+    std::vector<int32_t> members;
+  } rows[] = {
+      {REG_WREG, "wreg", 0x1, 0, {}},
+      {REG_FSR0L, "fsr0l", 0x2, 0, {}},
+      {REG_FSR0H, "fsr0h", 0x4, 0, {}},
+      {REG_FSR1L, "fsr1l", 0x8, 0, {}},
+      {REG_FSR1H, "fsr1h", 0x10, 0, {}},
+      {REG_STATUS_Z, "status,2", 0x20, 0, {}},
+      {REG_STATUS_C, "status,0", 0x40, 0, {}},
+      {REG_BTEMP0, "btemp+0", 0x80, 1, {}},
+      {REG_BTEMP1, "btemp+1", 0x100, 1, {}},
+      {REG_BTEMP2, "btemp+2", 0x200, 1, {}},
+      {REG_BTEMP3, "btemp+3", 0x400, 1, {}},
+      {REG_PC, "pc", 0x800, 0, {}},
+      {REG_PCLATH, "pclath", 0x1000, 0, {}},
+      {REG_STATUS, "status", 0x60, 0, {REG_STATUS_C, REG_STATUS_Z}},
+      {REG_WTEMP0, "wtemp0", 0x180, 2, {REG_BTEMP0, REG_BTEMP1}},
+      {REG_WTEMP1, "wtemp1", 0x600, 2, {REG_BTEMP2, REG_BTEMP3}},
+      {REG_TTEMP0, "ttemp0", 0x380, 3, {REG_BTEMP0, REG_BTEMP1, REG_BTEMP2}},
+      {REG_LTEMP0, "ltemp0", 0x780, 4, {REG_BTEMP0, REG_BTEMP1, REG_BTEMP2, REG_BTEMP3}},
+      {REG_FSR0, "fsr0", 0x6, 0, {REG_FSR0L, REG_FSR0H}},
+      {REG_FSR1, "fsr1", 0x18, 0, {REG_FSR1L, REG_FSR1H}},
+      {REG_WREGFSR0, "wregfsr0", 0x7, 0x80, {REG_WREG, REG_FSR0}},
+      {REG_WREGFSR1, "wregfsr1", 0x19, 0x80, {REG_WREG, REG_FSR1}},
+      {REG_WREGBTEMP1, "wregbtemp1", 0x101, 0x81, {REG_WREG, REG_BTEMP1}},
+      {REG_CSTACK, "cstack", 0x2000, 0x80, {}},
+      {REG_ALLREG, "allreg", 0x37ff, 0x84,
+       {REG_WREG, REG_FSR0, REG_FSR1, REG_STATUS, REG_PCLATH, REG_BTEMP0, REG_BTEMP1, REG_BTEMP2, REG_BTEMP3,
+        REG_CSTACK}},
+      {CLASS_BYTE_TEMP, "(btemp+0|btemp+1|btemp+2|btemp+3)", 0x780, 0,
+       {REG_BTEMP0, REG_BTEMP1, REG_BTEMP2, REG_BTEMP3}},
+      {CLASS_WORD_TEMP, "(wtemp0|wtemp1)", 0x780, 0, {REG_WTEMP0, REG_WTEMP1}},
+      {CLASS_TRI_TEMP, "(ttemp0)", 0x380, 0, {REG_TTEMP0}},
+      {CLASS_LONG_TEMP, "(ltemp0)", 0x780, 0, {REG_LTEMP0}},
+      {CLASS_FSR0, "(fsr0)", 0x6, 0, {REG_FSR0}},
+      {CLASS_FSR, "(fsr0|fsr1)", 0x1e, 0, {REG_FSR0, REG_FSR1}},
+      {CLASS_FSR_HIGH_FIRST, "(fsr1|fsr0)", 0x1e, 0, {REG_FSR1, REG_FSR0}},
+      {CLASS_WREG_FSR, "(wregfsr0|wregfsr1)", 0x1f, 0, {REG_WREGFSR0, REG_WREGFSR1}},
+  };
+  for (const row &r : rows) {
+    const reg_def &d = reg_table[r.r];
+    EXPECT_STREQ(reg_name(r.r), r.name) << r.r;
+    EXPECT_EQ(d.mask, r.mask) << r.name;
+    EXPECT_EQ(d.attr, r.attr) << r.name;
+    std::vector<int32_t> members;
+    for (const int32_t *m = d.members; *m; m++) members.push_back(*m);
+    EXPECT_EQ(members, r.members) << r.name;
+    // the mask is the members' masks together, and the register's set is the primitive
+    // registers under the mask
+    uint32_t joined = 0;
+    bitset *prims = bitset_new();
+    for (int32_t m : r.members) joined |= reg_table[m].mask, regset_add_reg(prims, m);
+    if (!r.members.empty()) EXPECT_EQ(joined, r.mask) << r.name;
+    if (r.members.empty()) regset_add_reg(prims, r.r);
+    EXPECT_TRUE(bitset_equal(regset_of_mask(r.mask), prims)) << r.name;
+    // allreg's own set is the available set, which function entry changes in place
+    if (r.r != REG_ALLREG) EXPECT_EQ(regset_of_reg(r.r), regset_intern(prims)) << r.name;
+    bitset_free(prims);
+    for (int32_t m : r.members) {
+      EXPECT_TRUE(regset_has_reg(regset_of_reg(r.r), m)) << r.name << " holds " << reg_name(m);
+      if (is_reg_class(r.r)) EXPECT_TRUE(class_has_member(r.r, m)) << r.name;
+    }
+    if (!is_reg_class(r.r)) EXPECT_FALSE(class_has_member(r.r, r.members.empty() ? REG_WREG : r.members[0]));
+  }
+  // the sets of the masks that the rules' clobber words name
+  EXPECT_EQ(regset_of_mask(0x61), set_of({REG_WREG, REG_STATUS}));
+  EXPECT_EQ(regset_of_mask(0), set_of({}));
+  EXPECT_EQ(regset_of_mask(0x37ff), set_of({REG_ALLREG}));
+}
+
+// The argument and temporary classes give one member per size; the class of a size
+// takes the member with the smallest size value that the set holds.
+TEST_F(reg_test, classes_by_size_pick_from_what_is_free) {
+  struct row {
+    int32_t cls;
+    std::initializer_list<int32_t> free;
+    int32_t picked;
+  } rows[] = {
+      {CLASS_BYTE_TEMP, {REG_LTEMP0}, REG_BTEMP0},
+      {CLASS_BYTE_TEMP, {REG_BTEMP3}, REG_BTEMP3},
+      {CLASS_BYTE_TEMP, {REG_WREG}, 0},
+      {CLASS_WORD_TEMP, {REG_LTEMP0}, REG_WTEMP0},
+      {CLASS_WORD_TEMP, {REG_BTEMP1, REG_BTEMP2, REG_BTEMP3}, REG_WTEMP1},
+      {CLASS_TRI_TEMP, {REG_LTEMP0}, REG_TTEMP0},
+      {CLASS_TRI_TEMP, {REG_BTEMP1, REG_BTEMP2, REG_BTEMP3}, 0},
+      {CLASS_LONG_TEMP, {REG_LTEMP0}, REG_LTEMP0},
+      {CLASS_LONG_TEMP, {REG_WTEMP0}, 0},
+      {CLASS_FSR0, {REG_FSR0, REG_FSR1}, REG_FSR0},
+      {CLASS_FSR0, {REG_FSR1}, 0},
+      {CLASS_FSR_HIGH_FIRST, {REG_FSR0, REG_FSR1}, REG_FSR1},
+      {CLASS_FSR_HIGH_FIRST, {REG_FSR0}, REG_FSR0},
+      {CLASS_WREG_FSR, {REG_WREG, REG_FSR1}, REG_WREGFSR1},
+      {CLASS_WREG_FSR, {REG_FSR0, REG_FSR1}, 0},
+  };
+  regs_already_used = nullptr;
+  for (const row &r : rows) EXPECT_EQ(pick_reg(set_of(r.free), r.cls), r.picked) << reg_name(r.cls);
+}
+
 TEST_F(reg_test, pseudo_registers_follow_the_temporary_area) {
   reset_pseudo_regs();
   cg_node *word = make_const(0);  // an int: 2 bytes

@@ -2,6 +2,7 @@
 """The rule generator refuses what the table cannot hold or the matcher cannot use, with
 the file and line of the rule, and makes the lookup the matcher relies on."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -12,7 +13,14 @@ EMITOR = os.path.dirname(HERE)
 sys.path.insert(0, os.path.join(EMITOR, "select"))
 import rulegen  # noqa: E402
 
-RULES = ["leaves", "assign", "arith", "compare", "calls", "convert", "pointers", "helpers"]
+
+
+def real_description():
+    """The rule files in the order the build hands them to the generator."""
+    with open(os.path.join(EMITOR, "CMakeLists.txt")) as f:
+        text = f.read()
+    m = re.search(r"set\(EMITOR_RULE_FILES ([^)]*)\)", text)
+    return [os.path.join(EMITOR, "rules", n + ".rules") for n in m.group(1).split()]
 
 
 def operator_source():
@@ -88,6 +96,16 @@ class generator(unittest.TestCase):
              "first.rules:9:"),
             ("five conditions", BASE + "rule byte: CONST\n  if ISBYTE WORD LONG DWORD NOTFLOAT\n", "first.rules:8:"),
             ("part outside a rule", "  code nop\n" + BASE, "first.rules:1:"),
+            ("unknown operand goal", BASE + "rule stmt: = byte Byte\n", "first.rules:7:"),
+            ("operator as an operand goal", BASE + "rule stmt: = byte CONST\n", "first.rules:7:"),
+            ("operator as the produced goal", BASE + "rule CONST: byte\n", "first.rules:7:"),
+            ("unknown escape in a result", BASE + "rule byte: CONST\n  result E99N\n", "first.rules:8:"),
+            ("unknown escape in a label", BASE.replace("movwf L", "movwf L\n  label uE88N:"), "first.rules:7:"),
+            ("rule name given twice", BASE + "rule stmt: $U byte\n  name twice\nrule stmt: :U byte\n  name twice\n",
+             "first.rules:9:"),
+            ("unterminated result", BASE + "rule byte: CONST\n  result \"L\n", "first.rules:8:"),
+            ("chain rule with operands", BASE + "rule stmt: byte byte\n", "first.rules:7:"),
+            ("empty range", BASE + "rule byte: CONST\n  range 2 1\n", "first.rules:8:"),
         ]
         for what, text, where in cases:
             with self.subTest(what):
@@ -134,8 +152,30 @@ class generator(unittest.TestCase):
                     self.assertEqual(flat[i], -members[-1], "the last candidate is negated")
                     self.assertTrue(all(v > 0 for v in flat[start:i]))
 
+    def test_the_escapes_are_those_the_expander_knows(self):
+        """A numbered escape passes the generator exactly when the template expander has a
+        case for it (any other number is message 679 there)."""
+        with open(os.path.join(EMITOR, "emit", "expand.cpp")) as f:
+            text = f.read()
+        body = text[text.index("uint32_t expand_escape("):]
+        body = body[:body.index("default:")]
+        expander = {int(n) for n in re.findall(r"case (\d+):", body)}
+        self.assertEqual(rulegen.ESCAPES, expander)
+        where = ("t.rules", 1)
+        for n in range(0, 100):
+            line = "movE%dN L" % n
+            if n in expander:
+                rulegen.check_template(line, where)
+            else:
+                with self.assertRaises(rulegen.RuleError, msg=line):
+                    rulegen.check_template(line, where)
+
     def test_the_real_description_passes_the_checks(self):
-        files = [os.path.join(EMITOR, "rules", n + ".rules") for n in RULES]
+        files = real_description()
+        self.assertGreater(len(files), 5)
+        self.assertEqual(sorted(files), sorted(os.path.join(EMITOR, "rules", n) for n in
+                                               os.listdir(os.path.join(EMITOR, "rules")) if n.endswith(".rules")),
+                         "every rule file is read")
         with tempfile.TemporaryDirectory() as d:
             out = os.path.join(d, "table.cpp")
             r = self.run_generator(files, out)

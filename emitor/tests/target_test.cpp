@@ -70,6 +70,10 @@ TEST_F(target_test, operand_weights_order_operands) {
       {make_binary(OP_ADD, make_ident(x), make_ident(x)), 9},
       {make_binary(OP_CONV, make_ident(y), make_type_leaf(type_uint)), 2},  // a widening to the same class: the ID
       {make_binary(OP_CONV, make_ident(x), make_type_leaf(type_uchar)), 8},  // a narrowing counts itself
+      {make_binary(OP_CONV, make_ident(x), make_type_leaf(type_uint)), 8},   // so does a change of class
+      {make_binary(OP_CONV, make_binary(OP_CONV, make_ident(y), make_type_leaf(type_uint)),
+                   make_type_leaf(basic_type_named("ul"))), 2},                        // widenings one after the other
+      {make_binary(OP_DEREF, make_binary(OP_ADD, make_ident(x), make_const(1))), static_cast<int32_t>(dope[OP_DEREF] & D_WEIGHT)},
   };
   for (row &r : rows) {
     EXPECT_EQ(operand_weight(r.node), r.weight) << lextab[r.node->op];
