@@ -1090,10 +1090,12 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (chip_params.family == FAMILY_QEL14) select_irp_bank(bank_of_operand(node));
       break;
     case 48:
-      if (chip_params.family == FAMILY_QEL14 && node && node->ptr) {
-        uint32_t banks = node->ptr->flags & 0xFFFF;
-        if (banks && !(banks & ~0x2u)) select_irp_bank(2);
-        else if (banks && !(banks & ~0x1u)) select_irp_bank(0);
+      // A one-byte pointer reaches one bank pair: IRP picks it. Targets not known to lie
+      // in banks 2-3 (common memory only, none yet) read with IRP clear, so that the
+      // IRP a previous access left cannot send the pointer to the wrong pair.
+      if (chip_params.family == FAMILY_QEL14) {
+        uint32_t banks = node && node->ptr ? node->ptr->flags & 0xFFFF : 0;
+        select_irp_bank(banks && !(banks & ~0x2u) ? 2 : 0);
       }
       break;
     case 49: case 50: {
