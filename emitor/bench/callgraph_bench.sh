@@ -15,7 +15,9 @@ chip=$(cat "$(dirname "$0")/../tests/e2e/rom_tables_enhanced/chip.args")
 trap 'rm -rf "$work"' EXIT
 # Seconds are processor time (user + system), which a busy machine changes less than the
 # elapsed time.
-printf '%8s %10s %9s %9s %8s\n' lines functions seconds "peak KB" "KB/line"
+# "read" is a run that stops before the whole-program stage (the printf-feature run, -F):
+# what reading the program alone takes.
+printf '%8s %10s %9s %9s %8s %12s %12s\n' lines functions seconds "peak KB" "KB/line" "read seconds" "read peak KB"
 for count in $counts; do
   # Six layers of functions; each calls three of the layer below and main calls every
   # function of the top layer: wide, and as deep as the chip's hardware stack allows.
@@ -39,6 +41,10 @@ for count in $counts; do
     > "$work/emitor.log" 2>&1 || true
   read -r user system peak < "$work/time.txt"
   seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
-  printf '%8s %10s %9s %9s %8s\n' "$lines" "$count" "$seconds" "$peak" \
-    "$(awk -v k="$peak" -v l="$lines" 'BEGIN { printf "%.2f", k / l }')"
+  /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$build/bin/emitor" -Og9s $chip -F -A"$work/features" \
+    "$work/bench.parsel" > "$work/emitor.log" 2>&1 || true
+  read -r user system read_peak < "$work/time.txt"
+  read_seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+  printf '%8s %10s %9s %9s %8s %12s %12s\n' "$lines" "$count" "$seconds" "$peak" \
+    "$(awk -v k="$peak" -v l="$lines" 'BEGIN { printf "%.2f", k / l }')" "$read_seconds" "$read_peak"
 done
