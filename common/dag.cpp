@@ -2,13 +2,38 @@
 
 #include <cstdlib>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "alert.h"
 #include "alloc.h"
 #include "osdep.h"
 
+// A node that calls many others (main calling every function of a program) would make
+// the test for a repeated edge quadratic if it scanned the node's edges: the universe
+// keeps its edges in a hash set instead.
+struct dag_edge_index {
+  struct key {
+    const dag_node *from, *to;
+    uint32_t key, mask;
+    bool operator==(const struct key &o) const { return from == o.from && to == o.to && key == o.key && mask == o.mask; }
+  };
+  struct hash {
+    size_t operator()(const struct key &k) const {
+      size_t h = std::hash<const void *>()(k.from) * 31 + std::hash<const void *>()(k.to);
+      return h * 31 + (static_cast<size_t>(k.key) << 8 ^ k.mask);
+    }
+  };
+  std::unordered_set<key, hash> edges;
+};
+
 namespace {
+dag_edge_index::key key_of(const dag_edge *e) { return {e->from, e->to, e->key, e->mask}; }
+
+void forget_edge(const dag_edge *e) {
+  if (dag_edge_index *x = e->from->universe->edge_index) x->edges.erase(key_of(e));
+}
+
 bool matches(const dag_edge *e, uint32_t mask) { return (e->mask & mask) == mask; }
 
 dag_edge *edge_at(const dag_node *n, uint32_t i) { return vector_at<dag_edge>(n->edges, i); }
@@ -47,10 +72,11 @@ std::vector<dag_node *> postorder(dag_node *root, uint32_t mask) {
   return post;
 }
 
-// Marks every node of the list that lies on a cycle among the list's nodes: the strongly
-// connected components of more than one node, and nodes with an edge to themselves
-// (Tarjan's method, with its own stack). Linear in nodes and edges.
-void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) {
+// The strongly connected components among the nodes reachable from the starts along
+// matching edges (Tarjan's method, with its own stack), each handed to `found` as it is
+// completed: a component comes after every component it reaches. Linear in nodes and
+// edges.
+template <class F> void each_component(const std::vector<dag_node *> &starts, uint32_t mask, F found) {
   std::unordered_map<const dag_node *, uint32_t> index, low;
   std::unordered_map<const dag_node *, bool> on_stack;
   std::vector<dag_node *> component;
@@ -59,7 +85,7 @@ void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) 
     dag_node *n;
     uint32_t next;
   };
-  for (dag_node *start : nodes) {
+  for (dag_node *start : starts) {
     if (index.count(start)) continue;
     std::vector<frame> stack{{start, 0}};
     index[start] = low[start] = counter++;
@@ -72,7 +98,6 @@ void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) 
         dag_edge *e = edge_at(n, f.next++);
         if (!matches(e, mask)) continue;
         dag_node *to = e->to;
-        if (to == n) n->flags |= DAG_CYCLE;
         if (!index.count(to)) {
           index[to] = low[to] = counter++;
           component.push_back(to);
@@ -89,13 +114,24 @@ void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) 
       size_t first = component.size();
       while (component[first - 1] != n) first--;
       first--;
-      for (size_t i = first; i < component.size(); i++) {
-        on_stack[component[i]] = false;
-        if (component.size() - first > 1) component[i]->flags |= DAG_CYCLE;
-      }
+      std::vector<dag_node *> members(component.begin() + static_cast<std::ptrdiff_t>(first), component.end());
+      for (dag_node *m : members) on_stack[m] = false;
       component.resize(first);
+      found(members);
     }
   }
+}
+
+// Marks every node of the list that lies on a cycle among the list's nodes: the strongly
+// connected components of more than one node, and nodes with an edge to themselves.
+void mark_cycle_components(const std::vector<dag_node *> &nodes, uint32_t mask) {
+  each_component(nodes, mask, [mask](const std::vector<dag_node *> &members) {
+    for (dag_node *m : members) {
+      if (members.size() > 1) m->flags |= DAG_CYCLE;
+      for (uint32_t i = 0; i < vector_count(m->edges); i++)
+        if (edge_at(m, i)->to == m && matches(edge_at(m, i), mask)) m->flags |= DAG_CYCLE;
+    }
+  });
 }
 
 // Adding edges one by one to a large graph would be quadratic if every addition walked
@@ -114,6 +150,7 @@ template <class F> void remove_edges(dag_node *n, F drop) {
   for (uint32_t i = vector_count(n->edges); i-- > 0;) {
     dag_edge *e = edge_at(n, i);
     if (!drop(e)) continue;
+    forget_edge(e);
     e->to->in_degree--;
     vector_remove_at(n->edges, i);
     free(e);
@@ -154,10 +191,9 @@ void dag_free_node(dag_node *n) {
 
 int dag_add_edge(dag_node *from, dag_node *to, uint32_t key, uint32_t mask) {
   if (from->universe != to->universe) message_printf("attempt to mix DAG universes\n");
-  for (uint32_t i = 0; i < vector_count(from->edges); i++) {
-    const dag_edge *e = edge_at(from, i);
-    if (e->to == to && e->key == key && e->mask == mask) return 0;
-  }
+  dag_universe *u = from->universe;
+  if (!u->edge_index) u->edge_index = new dag_edge_index;
+  if (!u->edge_index->edges.insert({from, to, key, mask}).second) return 0;
   dag_edge *e = zalloc_of<dag_edge>();
   *e = dag_edge{to, from, mask, key};
   vector_push(from->edges, e);
@@ -174,12 +210,14 @@ void dag_clear_edges(dag_universe *u) {
     vector_clear(n->edges);
     n->in_degree = 0;
   }
+  if (u->edge_index) u->edge_index->edges.clear();
   drop_cached_lists(u);
 }
 
 void dag_free(dag_universe *u) {
   if (!u) return;
   dag_clear_edges(u);
+  delete u->edge_index;
   vector_free(u->nodes);
   free(u);
 }
@@ -192,15 +230,14 @@ int dag_depth_ascending(const void *a, const void *b) {
 int dag_depth_descending(const void *a, const void *b) { return dag_depth_ascending(b, a); }
 
 vector *dag_reachable(dag_node *root, int order, uint32_t mask) {
-  dag_universe *u = root->universe;
-  for (uint32_t i = 0; i < vector_count(u->nodes); i++) {
-    dag_node *n = vector_at<dag_node>(u->nodes, i);
-    n->depth = 0;
-    n->visit = 0;
-  }
+  // Only the nodes reached are touched: a walk from a small root in a large universe
+  // costs what it reaches (the walks leave their visit marks clear).
   std::vector<dag_node *> post = postorder(root, mask);
   std::unordered_map<const dag_node *, size_t> number;
-  for (size_t i = 0; i < post.size(); i++) number[post[i]] = i;
+  for (size_t i = 0; i < post.size(); i++) {
+    number[post[i]] = i;
+    post[i]->depth = 0;
+  }
   // Reverse postorder is a topological order once the edges back into the current path
   // are left out, so one pass gives every node its longest path from the root.
   root->depth = 1;
@@ -268,4 +305,12 @@ bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges) {
   }
   for (dag_node *n : seen) n->visit &= ~(DAG_ON_PATH | DAG_DONE);
   return found;
+}
+
+std::vector<std::vector<dag_node *>> dag_components(dag_universe *u, uint32_t mask) {
+  std::vector<dag_node *> all;
+  for (uint32_t i = 0; i < vector_count(u->nodes); i++) all.push_back(vector_at<dag_node>(u->nodes, i));
+  std::vector<std::vector<dag_node *>> out;
+  each_component(all, mask, [&out](const std::vector<dag_node *> &members) { out.push_back(members); });
+  return out;
 }

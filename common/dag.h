@@ -8,6 +8,7 @@
 // follows every edge). Nodes and their user data belong to the caller; edges to the graph.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "vector.h"
 
@@ -41,9 +42,11 @@ struct dag_edge {
   uint32_t key;
 };
 
+struct dag_edge_index;
 struct dag_universe {
   vector *nodes;    // every dag_node that belongs together
   uint32_t cached;  // nodes that may hold a cached reachable list
+  dag_edge_index *edge_index;  // the edges by their ends, key and mask (made on first use)
 };
 
 dag_universe *dag_new();
@@ -65,6 +68,12 @@ bool dag_reaches(dag_node *node, dag_node *target, uint32_t mask);
 // every node of a cycle). With edges, one path of edges from node into a cycle and
 // around it is appended. True when a cycle was met.
 bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges);
+
+// The strongly connected components of the whole universe along edges matching mask,
+// each component after every component it reaches (so a walk over the list meets what a
+// node reaches before the node). Linear in nodes and edges: the way to give every node
+// its reachable set without a walk per node.
+std::vector<std::vector<dag_node *>> dag_components(dag_universe *u, uint32_t mask);
 
 int dag_depth_ascending(const void *a, const void *b);   // sort compares over dag_node pointers
 int dag_depth_descending(const void *a, const void *b);

@@ -212,3 +212,48 @@ TEST(Dag, AVeryLongChainDoesNotExhaustTheStack) {
   EXPECT_TRUE(dag_mark_cycles(g.nodes[0], 1, nullptr));
   EXPECT_NE(g.nodes[0]->flags & DAG_CYCLE, 0u);
 }
+
+TEST(Dag, ComponentsComeAfterEverythingTheyReach) {
+  // a -> b <-> c -> d, a -> e; f alone; the edge a>d with mask 2 is not followed.
+  graph g("a>b b>c c>b c>d a>e a>d2");
+  g.node('f');
+  std::vector<std::vector<dag_node *>> parts = dag_components(g.u, 1);
+  std::map<char, size_t> at;
+  std::string shapes;
+  for (size_t i = 0; i < parts.size(); i++) {
+    std::string names;
+    for (dag_node *n : parts[i]) names += graph::name(n), at[graph::name(n)] = i;
+    std::sort(names.begin(), names.end());
+    shapes += names + " ";
+  }
+  EXPECT_EQ(parts.size(), 5u) << shapes;
+  EXPECT_EQ(at['b'], at['c']);
+  for (auto [from, to] : std::vector<std::pair<char, char>>{{'a', 'b'}, {'c', 'd'}, {'a', 'e'}})
+    EXPECT_LT(at[to], at[from]) << from << to;
+}
+
+TEST(Dag, ANodeWithManyEdgesAddsEachOnce) {
+  // main calling every function of a large program: each repeated edge is found without
+  // a scan of the node's edges, and freeing a target forgets its edges.
+  graph g("");
+  dag_node *hub = g.node('h');
+  std::vector<dag_node *> targets;
+  for (int i = 0; i < 20000; i++) targets.push_back(dag_add_node(g.u, nullptr));
+  for (int round = 0; round < 2; round++)
+    for (dag_node *t : targets) EXPECT_EQ(dag_add_edge(hub, t, 1, 1), round == 0 ? 1 : 0);
+  EXPECT_EQ(dag_add_edge(hub, targets[0], 1, 2), 1);  // another mask is another edge
+  EXPECT_EQ(vector_count(hub->edges), 20001u);
+  dag_node *last = targets.back();
+  targets.pop_back();
+  dag_free_node(last);
+  EXPECT_EQ(vector_count(hub->edges), 20000u);
+  dag_clear_edges(g.u);
+  EXPECT_EQ(dag_add_edge(hub, targets[1], 1, 1), 1);  // cleared edges may be added again
+  dag_clear_edges(g.u);
+  for (dag_node *t : targets) {
+    vector_free(t->edges);
+    free(t);
+  }
+  for (uint32_t i = vector_count(g.u->nodes); i-- > 0;)
+    if (vector_at<dag_node>(g.u->nodes, i) != hub) vector_remove_at(g.u->nodes, i);
+}

@@ -1,27 +1,50 @@
 #!/bin/sh
-# Generates a program of about 5,000 lines and several hundred functions, each calling
-# the functions of the layer below it (a deep and wide call graph), compiles it with
-# parsel and prints the time and peak memory of emitor on it.
-#   callgraph_bench.sh [build dir] [functions]
+# The whole-program stage on generated programs: each has several hundred functions, each
+# calling functions of the layer below it (a wide call graph, six layers deep), about twelve
+# lines per function. Every program is compiled with parsel, then emitor's time and peak
+# memory are printed, with the memory per source line, so that the growth from one size
+# to the next shows. A benchmark, not a test: it judges nothing.
+#   callgraph_bench.sh [build dir] [functions...]     (defaults: build, 450 4500)
 set -e
 build=${1:-build}
-count=${2:-400}
+[ $# -gt 0 ] && shift
+counts=${*:-450 4500}
 work=$(mktemp -d)
+# The chip record and memory spaces the driver gives emitor for Q14EA.
+chip=$(cat "$(dirname "$0")/../tests/e2e/rom_tables_enhanced/chip.args")
 trap 'rm -rf "$work"' EXIT
-awk -v n="$count" 'BEGIN {
-  for (i = 0; i < n; i++) printf "int f%d(int x);\n", i
-  for (i = n - 1; i >= 0; i--) {
-    printf "int f%d(int x)\n{\n\tint a = x + %d;\n\tint b = a * 3;\n", i, i
-    for (j = 1; j <= 3; j++) if (i + j < n) printf "\ta += f%d(b);\n", i + j
-    printf "\tb = a - b;\n\tif (b > 10)\n\t\tb = 10;\n\treturn a + b;\n}\n"
-  }
-  print "int r;\nvoid main(void)\n{\n\tr = f0(1);\n}"
-}' > "$work/bench.c"
-echo "$(wc -l < "$work/bench.c") lines, $count functions"
-"$build/bin/parsel" "$work/bench.c" > "$work/bench.parsel"
-if [ -x /usr/bin/time ]; then
-  /usr/bin/time -v "$build/bin/emitor" -A"$work/bench.as" "$work/bench.parsel" 2> "$work/time.txt" || true
-  grep -E "Elapsed|Maximum resident|Exit status" "$work/time.txt"
-else
-  time "$build/bin/emitor" -A"$work/bench.as" "$work/bench.parsel"
-fi
+# Seconds are processor time (user + system), which a busy machine changes less than the
+# elapsed time.
+# "read" is a run that stops before the whole-program stage (the printf-feature run, -F):
+# what reading the program alone takes.
+printf '%8s %10s %9s %9s %8s %12s %12s\n' lines functions seconds "peak KB" "KB/line" "read seconds" "read peak KB"
+for count in $counts; do
+  # Six layers of functions; each calls three of the layer below and main calls every
+  # function of the top layer: wide, and as deep as the chip's hardware stack allows.
+  awk -v n="$count" 'BEGIN {
+    layers = 6; per = int(n / layers)
+    for (i = 0; i < layers * per; i++) printf "int f%d(int x);\n", i
+    for (i = layers * per - 1; i >= 0; i--) {
+      layer = int(i / per)
+      printf "int f%d(int x)\n{\n\tint a = x + %d;\n\tint b = a ^ 3;\n", i, i
+      if (layer + 1 < layers)
+        for (j = 0; j < 3; j++) printf "\ta += f%d(b);\n", (layer + 1) * per + (i * 3 + j) % per
+      printf "\tb = a - b;\n\tif (b > 10)\n\t\tb = 10;\n\treturn a + b;\n}\n"
+    }
+    print "int r;\nvoid main(void)\n{"
+    for (i = 0; i < per; i++) printf "\tr += f%d(r);\n", i
+    print "}"
+  }' > "$work/bench.c"
+  lines=$(wc -l < "$work/bench.c")
+  "$build/bin/parsel" "$work/bench.c" > "$work/bench.parsel"
+  /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$build/bin/emitor" -Og9s $chip -A"$work/bench.as" "$work/bench.parsel" \
+    > "$work/emitor.log" 2>&1 || true
+  read -r user system peak < "$work/time.txt"
+  seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+  /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$build/bin/emitor" -Og9s $chip -F -A"$work/features" \
+    "$work/bench.parsel" > "$work/emitor.log" 2>&1 || true
+  read -r user system read_peak < "$work/time.txt"
+  read_seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+  printf '%8s %10s %9s %9s %8s %12s %12s\n' "$lines" "$count" "$seconds" "$peak" \
+    "$(awk -v k="$peak" -v l="$lines" 'BEGIN { printf "%.2f", k / l }')" "$read_seconds" "$read_peak"
+done

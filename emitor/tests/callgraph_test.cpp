@@ -149,6 +149,46 @@ TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
   interrupt_levels.clear();
 }
 
+TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_across_levels) {
+  // main -> g -> k, main -> only, main -> s; isr1 (level 1) -> g, isr1 -> m; isr2 (level
+  // 2) -> m, isr2 -> s. s carries the pragma that shares it between main and level 2.
+  cg_symbol *main = named_function("_main"), *g = named_function("_cgl_g"), *k = named_function("_cgl_k");
+  cg_symbol *only = named_function("_cgl_only"), *s = named_function("_cgl_s"), *m = named_function("_cgl_m");
+  cg_symbol *isr1 = named_function("_cgl_isr1"), *isr2 = named_function("_cgl_isr2");
+  add_call(main, g);
+  add_call(g, k);
+  add_call(main, only);
+  add_call(main, s);
+  add_call(isr1, g);
+  add_call(isr1, m);
+  add_call(isr2, m);
+  add_call(isr2, s);
+  s->func->shared_mask = 5;
+  cur_level_mask = 2;
+  set_interrupt_level(isr1);
+  cur_level_mask = 4;
+  set_interrupt_level(isr2);
+  cur_level_mask = 1;
+  compute_level_masks();
+  struct {
+    cg_symbol *f;
+    uint16_t levels, unshared;
+  } cases[] = {
+      {g, 3, 2}, {k, 3, 2},  // main and level 1: level 1 would need a frame of its own
+      {only, 1, 0}, {isr1, 2, 0},
+      {m, 6, 4},  // levels 1 and 2: the pragma shares only with main
+      {s, 5, 0},  // main and level 2, shared by the pragma
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(c.f->func->level_mask, c.levels) << c.f->name;
+    EXPECT_EQ(unshared_levels(c.f), c.unshared) << c.f->name;
+  }
+  s->func->shared_mask = 1;
+  compute_level_masks();
+  EXPECT_EQ(unshared_levels(s), 4);
+  interrupt_levels.clear();
+}
+
 TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
   // main -> f, main -> g, f -> g, isr -> g; h is never called.
   cg_symbol *main = named_function("_main"), *f = named_function("_cgf_f"), *g = named_function("_cgf_g");

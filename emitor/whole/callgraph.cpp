@@ -1,6 +1,8 @@
 #include "callgraph.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "alert.h"
 #include "asmout.h"
@@ -54,15 +56,33 @@ bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer) {
 }
 
 void compute_call_closure(const std::vector<cg_symbol *> &functions) {
+  // One pass over the components of the whole graph, callees before callers: a
+  // function's closure is its component joined with its callees' closures, each set made
+  // once (a walk from every function would be quadratic in a long chain of calls).
+  std::unordered_map<const dag_node *, bitset *> reach;
+  std::vector<bitset *> sets;
+  for (const std::vector<dag_node *> &members : dag_components(callgraph_universe(), EDGE_CALL)) {
+    bitset *set = bitset_new();
+    sets.push_back(set);
+    for (dag_node *m : members) {
+      bitset_add(set, static_cast<call_node *>(m->data)->sym->serial);
+      reach[m] = set;
+    }
+    for (dag_node *m : members)
+      for (uint32_t i = 0; i < vector_count(m->edges); i++) {
+        dag_edge *e = vector_at<dag_edge>(m->edges, i);
+        if ((e->mask & EDGE_CALL) && reach[e->to] != set) bitset_union(set, reach[e->to]);
+      }
+  }
   for (cg_symbol *f : functions) {
     if (!f->func) continue;
     if (!f->func->closure) f->func->closure = bitset_new();
     bitset_clear(f->func->closure);
-    vector *reached = dag_reachable(callgraph_node(f)->node, 1, EDGE_CALL);
-    for (uint32_t i = 0; i < vector_count(reached); i++)
-      bitset_add(f->func->closure, static_cast<call_node *>(vector_at<dag_node>(reached, i)->data)->sym->serial);
-    vector_free(reached);
+    auto it = reach.find(callgraph_node(f)->node);
+    if (it != reach.end()) bitset_assign(f->func->closure, it->second);
+    else bitset_add(f->func->closure, f->serial);
   }
+  for (bitset *set : sets) bitset_free(set);
 }
 
 bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
@@ -195,6 +215,34 @@ bool report_recursion() {
   return found;
 }
 
+namespace {
+void clear_level_mask(void *, cg_symbol *s, int32_t) {
+  if (s->func) s->func->level_mask = 0, s->func->walk_shared_mask = 1;
+}
+
+void add_level_mask(void *, cg_symbol *s, int32_t) {
+  if (!s->func) return;
+  s->func->level_mask |= cur_level_mask;
+  s->func->walk_shared_mask |= cur_shared_mask;
+}
+}  // namespace
+
+void compute_level_masks() {
+  walk_all_roots(clear_level_mask, nullptr, WALK_FUNCTIONS | WALK_POINTERS, true);
+  walk_all_roots(add_level_mask, nullptr, WALK_FUNCTIONS | WALK_POINTERS, true);
+}
+
+uint16_t unshared_levels(const cg_symbol *function) {
+  const func_info *f = function->func;
+  if (!f || !several_bits(f->level_mask)) return 0;
+  uint16_t lowest = static_cast<uint16_t>(f->level_mask & -f->level_mask);
+  uint16_t others = static_cast<uint16_t>(f->level_mask & ~lowest);
+  // The interrupt-level pragma promises that the levels it names never run the
+  // function while main does (only sharing with main is promised).
+  if (lowest == 1) others = static_cast<uint16_t>(others & ~(f->shared_mask | f->walk_shared_mask));
+  return others;
+}
+
 int32_t main_max_depth = 0, interrupt_depth = 0;
 
 namespace {
@@ -244,9 +292,16 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions) {
 }
 
 namespace {
-void add_once(std::vector<cg_symbol *> &vars, cg_symbol *s) {
-  if (s && std::find(vars.begin(), vars.end(), s) == vars.end()) vars.push_back(s);
-}
+// The variables already listed, so that a program of many functions is not searched
+// once per variable.
+struct var_list {
+  std::vector<cg_symbol *> &vars;
+  std::unordered_set<const cg_symbol *> listed;
+  explicit var_list(std::vector<cg_symbol *> &v) : vars(v), listed(v.begin(), v.end()) {}
+  void add_once(cg_symbol *s) {
+    if (s && listed.insert(s).second) vars.push_back(s);
+  }
+};
 
 bool listed_callee(const call_node *c) {
   return (c->flags & CN_FUNCTION) && !(c->sym->flags & SF_MADE_UP) && !(c->sym->flags2 & (S2_UNUSED | S2_INLINE));
@@ -256,6 +311,7 @@ bool listed_callee(const call_node *c) {
 bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
   if (!root) return false;
   bool any = false;
+  var_list list(vars);
   vector *reached = dag_reachable(callgraph_node(root)->node, 1, EDGE_CALL);
   for (uint32_t i = 0; i < vector_count(reached); i++) {
     call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
@@ -270,10 +326,10 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
         out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
     }
     if (f->flags2 & S2_REENTRANT) continue;
-    for (cg_symbol *a : f->autos) add_once(vars, a);
-    for (cg_symbol *p : f->params) add_once(vars, p);
-    add_once(vars, f->param_area);
-    add_once(vars, f->auto_area);
+    for (cg_symbol *a : f->autos) list.add_once(a);
+    for (cg_symbol *p : f->params) list.add_once(p);
+    list.add_once(f->param_area);
+    list.add_once(f->auto_area);
   }
   vector_free(reached);
   return any;

@@ -24,6 +24,7 @@ struct func_info {
   cg_symbol *owner = nullptr;
   uint16_t level_mask = 0;   // interrupt levels the function runs at
   uint16_t shared_mask = 0;  // the levels given by the interrupt-level pragma
+  uint16_t walk_shared_mask = 1;  // the shared-level masks of the walks that reached it
   // The statements as read: one node sequence (prefix order) per expression record or
   // assembler line, in order. The trees are built from them by the whole-program stage.
   std::vector<std::vector<cg_node *>> sequences;
@@ -109,6 +110,15 @@ void count_references(const std::vector<cg_symbol *> &functions);
 // Message 1089 (once, at the function's position) for every function reachable from
 // _main along call edges that lies on a cycle of calls. True when one was met.
 bool report_recursion();
+
+// Every function's level mask becomes the OR of the masks of the roots that reach it
+// (bit 0 main, bit n interrupt level n), and its walk_shared_mask the shared-level masks
+// that those walks handed down.
+void compute_level_masks();
+// The levels beyond the lowest at which a function runs and whose calls may come while
+// it runs at another (those the interrupt-level pragma shares with main left out): each
+// would need a frame of its own. 0 when none.
+uint16_t unshared_levels(const cg_symbol *function);
 
 // Call depths: every function's greatest depth from _main and from the interrupt roots;
 // main_max_depth is the deepest from _main, each level's depth its deepest plus one (the

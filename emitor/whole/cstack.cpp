@@ -114,7 +114,18 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   layout_state st;
   lay_out(st);
   cg_region *space = choose_space(st.top);
-  if (!space) return;
+  if (!space) {
+    // No auto space at all (no memory spaces for data): frames that need bytes get no
+    // address, and the program is refused rather than written with undefined labels.
+    for (cg_symbol *f : functions) {
+      auto it = st.frames.find(f);
+      if (it == st.frames.end() || it->second.size == 0) continue;
+      set_position_of_symbol(f);
+      message(1358, symbol_asm_name(f).c_str(), st.top);
+      break;
+    }
+    return;
+  }
   frames_end.clear();
   if (st.top + region_used_size(space) > space->size && stack_regions.size() > 1) {
     // No one space holds them all: the frames are spread over the auto spaces in turn,
@@ -148,6 +159,23 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   }
   if (st.top + region_used_size(space) > space->size && !functions.empty())
     message(1358, symbol_asm_name(functions.front()).c_str(), st.top);
+}
+
+bool report_shared_frames(const std::vector<cg_symbol *> &functions) {
+  compute_level_masks();
+  bool found = false;
+  for (cg_symbol *f : functions) {
+    if (!f->func || (f->flags2 & S2_REENTRANT)) continue;
+    uint16_t others = unshared_levels(f);
+    // A function without parameters, autos or temporaries keeps nothing in memory that
+    // a call at another level could overwrite.
+    if (!others || frame_size(f) == 0) continue;
+    int lowest = __builtin_ctz(f->func->level_mask), other = __builtin_ctz(others);
+    set_position_of_symbol(f);
+    message(1361, symbol_c_name(f).c_str(), lowest, other);
+    found = true;
+  }
+  return found;
 }
 
 uint32_t compiled_stack_end(const cg_region *space) {

@@ -13,6 +13,10 @@
 struct cg_symbol;
 
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
+// Message 1361 for every function with a frame that runs at two interrupt levels (main
+// is level 0) whose calls may overlap: one frame cannot serve both. The level masks are
+// computed first. True when one was met.
+bool report_shared_frames(const std::vector<cg_symbol *> &functions);
 struct cg_region;
 // The highest end of any frame in an auto space (0 for a space that holds none).
 uint32_t compiled_stack_end(const cg_region *space);

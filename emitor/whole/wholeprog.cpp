@@ -127,15 +127,17 @@ void whole_program() {
   rewrite_all_functions();
   if (resized) place_globals();
   std::vector<cg_symbol *> live = live_functions();
-  // QEL12's return stack holds two calls and overflows without a sign: a deeper chain of
-  // calls is refused (message 1258) rather than built.
-  if (chip_params.family == FAMILY_QEL12) {
+  // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
+  // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
+  // check in their chip record.
+  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) {
     compute_call_depths(live);
     check_stack_depth(live);
   }
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
+  report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
   write_sdb_objects();
