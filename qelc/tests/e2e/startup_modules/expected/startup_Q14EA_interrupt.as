@@ -1,0 +1,115 @@
+
+	; Quorvane C Compiler for QEL10/12/16 MCUs V9.70
+	; Run-time start-up module written by the driver qelc
+
+	; Auto-generated runtime startup code for final link stage.
+
+	;
+	; Compiler options:
+	;
+	; -Q --chip=Q14EA --output=-ncof -Om m.as e.as
+	;
+
+
+	processor	Q14EA
+
+	global	_main,start,_exit,reset_vec
+	fnroot	_main
+	psect	config,class=CONFIG,delta=2
+	psect	idloc,class=IDLOC,delta=2
+	psect	temp,ovrld,class=BANK0,space=1
+	psect	struct,ovrld,class=BANK0,space=1
+	psect	code,class=CODE,delta=2
+	psect	ptbit_0,class=BANK0,bit,space=1
+	psect	powerup,class=CODE,delta=2
+	psect	reset_vec,class=CODE,delta=2
+	psect	maintext,class=CODE,delta=2
+	C	set	0
+	Z	set	2
+	PCL	set	2
+	INDF	set	0
+
+
+	STATUS	equ	3
+	BSR	equ	8
+	PCLATH	equ	0Ah
+	psect	eeprom_data,class=EEDATA,delta=2,space=2
+	psect	strings,class=CODE,delta=2,reloc=256
+	psect	intentry,class=CODE,delta=2
+	global	intlevel0,intlevel1,intlevel2, intlevel3, intlevel4, intlevel5
+intlevel0:
+intlevel1:
+intlevel2:
+intlevel3:
+intlevel4:
+intlevel5:
+	psect	intsave,class=BANK0,space=1
+	psect	init,class=CODE,delta=2
+	psect	cinit,class=CODE,delta=2
+	psect	text,class=CODE,delta=2
+	psect	end_init,class=CODE,delta=2
+	psect	clrtext,class=CODE,delta=2
+	INDF0	set	0
+	INDF1	set	1
+	PCL	set	2
+	STATUS	set	3
+	FSR0L	set	4
+	FSR0H	set	5
+	FSR1L	set	6
+	FSR1H	set	7
+	BSR	set	8
+	WREG	set	9
+	PCLATH	set	10
+	INTCON	set	11
+
+
+	psect	reset_vec
+reset_vec:
+	; No powerup routine
+	global start
+
+; jump to start
+	ljmp	start
+
+
+	psect	init
+start
+_exit
+	psect	end_init
+	clrf	BSR
+	global start_initialization
+	ljmp start_initialization	;jump to C runtime clear & initialization
+
+psect bank0,class=BANK0,space=1
+psect bank1,class=BANK1,space=1
+psect bank2,class=BANK2,space=1
+psect bank3,class=BANK3,space=1
+psect bank4,class=BANK4,space=1
+psect bank5,class=BANK5,space=1
+psect bank6,class=BANK6,space=1
+psect bank7,class=BANK7,space=1
+psect bank8,class=BANK8,space=1
+psect bank9,class=BANK9,space=1
+psect bank10,class=BANK10,space=1
+psect bank11,class=BANK11,space=1
+psect bank12,class=BANK12,space=1
+psect bigram,class=BIGRAM,space=1
+psect ram,class=RAM,space=1
+psect abs1,class=ABS1,space=1
+psect common,class=COMMON,space=1
+psect sfr0,class=SFR0,space=1
+psect sfr1,class=SFR1,space=1
+psect sfr2,class=SFR2,space=1
+psect sfr3,class=SFR3,space=1
+psect sfr4,class=SFR4,space=1
+psect sfr5,class=SFR5,space=1
+psect sfr6,class=SFR6,space=1
+psect sfr7,class=SFR7,space=1
+psect sfr8,class=SFR8,space=1
+psect sfr9,class=SFR9,space=1
+psect sfr10,class=SFR10,space=1
+psect sfr11,class=SFR11,space=1
+psect sfr12,class=SFR12,space=1
+
+
+	end	start
