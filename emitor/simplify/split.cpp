@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "aggregates.h"
 #include "alert.h"
 #include "lower.h"
 #include "simplify.h"
@@ -396,6 +397,7 @@ bool split_statement(cg_node *tree, statement_list &list) {
   if (!tree) return false;
   set_current_line(tree);
   bool dropped = false;
+  if (is_aggregate_copy(tree) && split_aggregate_copy(tree, list)) return false;
   switch (tree->op) {
     case OP_JUMP_IF:
       if (split_jump(tree, list, &dropped)) return dropped;
