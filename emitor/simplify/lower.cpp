@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "aggregates.h"
 #include "alert.h"
 #include "bitfields.h"
 #include "pointers.h"
@@ -242,6 +243,7 @@ cg_node *lower_call(cg_node *n) {
     block->args.erase(block->args.begin() + last_calling);
     block->args.insert(block->args.begin(), store);
   }
+  expand_aggregate_stores(block->args, pre);
   n->right = block;
   cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.

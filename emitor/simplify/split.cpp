@@ -5,7 +5,9 @@
 #include <string>
 #include <utility>
 
+#include "aggregates.h"
 #include "alert.h"
+#include "callresults.h"
 #include "lower.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -54,6 +56,38 @@ bool constant_assignment_test(cg_node *n, statement_list &list, bool *dropped) {
   return true;
 }
 
+bool is_comparison(int32_t op) {
+  return op == OP_EQ || op == OP_NE || op == OP_LT || op == OP_LE || op == OP_GT || op == OP_GE;
+}
+
+// A condition that changes its variable ("while (n--)", "while (--w)" on a word or a
+// long): the change is made as a statement in front of the test, which then reads the
+// variable (or, for a post-increment, its old value kept in a temporary).
+bool update_before_test(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *c = n->left;
+  if (!cur_function || !c || !is_comparison(c->op) || !c->left || !c->right || has_side_effects(c->right)) return false;
+  cg_node *u = c->left;
+  if (arity(u->op) != D_BINARY || !u->left || u->left->op != OP_ID || has_side_effects(u->left) ||
+      !u->right || has_side_effects(u->right))
+    return false;
+  bool post = u->op == OP_POSTINC || u->op == OP_POSTDEC;
+  bool compound = u->op == OP_ASG_ADD || u->op == OP_ASG_SUB;
+  if (!post && !(compound && node_size(u->left) > 1)) return false;
+  if (post) {
+    cg_symbol *t = new_temp_symbol(cur_function, u->left, false);
+    cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), copy_tree(u->left));
+    keep->type = t->type;
+    *dropped |= split_statement(keep, list);
+    u->op = u->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
+    c->left = make_ident(t);
+  } else {
+    c->left = copy_tree(u->left);
+  }
+  *dropped |= split_statement(u, list);
+  *dropped |= split_statement(n, list);
+  return true;
+}
+
 bool split_jump(cg_node *n, statement_list &list, bool *dropped) {
   cg_node *c = n->left;
   if (c->op == OP_SEQ) {
@@ -66,6 +100,7 @@ bool split_jump(cg_node *n, statement_list &list, bool *dropped) {
     return true;
   }
   if (constant_assignment_test(n, list, dropped)) return true;
+  if (update_before_test(n, list, dropped)) return true;
   if (c->op != OP_LAND && c->op != OP_LOR) return false;
   if (!is_int_const(n->right)) return false;
   uint32_t target = static_cast<uint32_t>(n->right->value);
@@ -396,6 +431,7 @@ bool split_statement(cg_node *tree, statement_list &list) {
   if (!tree) return false;
   set_current_line(tree);
   bool dropped = false;
+  if (is_aggregate_copy(tree) && split_aggregate_copy(tree, list)) return false;
   switch (tree->op) {
     case OP_JUMP_IF:
       if (split_jump(tree, list, &dropped)) return dropped;
@@ -430,6 +466,7 @@ bool split_statement(cg_node *tree, statement_list &list) {
     }
     return true;
   }
+  tree = hold_dereferenced_calls(tree, list);
   split_context sc{&list};
   tree = walk_tree(WALK_PRE, &sc, tree, lower_logical_cb, false, false, true);
   if (!tree) return dropped;

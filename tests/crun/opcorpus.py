@@ -267,6 +267,58 @@ def convert_program(ta, targets, name):
     return emit(out, decls, dumps, body, ta, ta)
 
 
+def struct_program(t, name):
+    """Structures holding t: copies between globals, array elements and locals, through
+    a pointer, as an argument and as a result."""
+    r = random.Random(name)
+    vals = some_values(t, r, 6)
+    n = len(vals)
+    out = [f"/* {name}: structures of {t} as values. */"]
+    decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
+             f"struct s_{t} {{ {t} m; u8 tag; {t} k; }};",
+             f"struct s_{t} sa[{n}], sb[{n}], *sp;",
+             f"{t} r_m[{n}], r_k[{n}]; u8 r_tag[{n}];",
+             f"struct s_{t} mix(struct s_{t} x, {t} v) {{ x.m = ({t})(x.m ^ v); x.k = ({t})(x.k + v); x.tag++; return x; }}"]
+    dumps = [f"r_m:{n * SIZE[t]}", f"r_k:{n * SIZE[t]}", f"r_tag:{n}"]
+    body = [f"  struct s_{t} tmp;",
+            f"  for (i = 0; i < {n}; i++) {{",
+            f"    sa[i].m = xa[i]; sa[i].tag = i; sa[i].k = ({t})~xa[i];",
+            "  }",
+            f"  for (i = 0; i < {n}; i++) {{",
+            f"    sb[i] = sa[{n - 1} - i];",
+            "    sp = &sb[i];",
+            "    tmp = *sp;",
+            "    tmp = mix(tmp, xa[i]);",
+            "    sa[i] = tmp;",
+            "  }",
+            f"  for (i = 0; i < {n}; i++) {{",
+            "    r_m[i] = sa[i].m; r_k[i] = sa[i].k; r_tag[i] = sa[i].tag;",
+            "  }"]
+    return emit(out, decls, dumps, body, t, t)
+
+
+def pointer_program(t, name):
+    """Pointers to t in data memory and in program memory (a constant table): reads,
+    writes through the data pointer, pointer steps and differences."""
+    r = random.Random(name)
+    vals = some_values(t, r, 6)
+    n = len(vals)
+    out = [f"/* {name}: pointers to {t} in data and program memory. */"]
+    decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
+             f"const {t} table[{n}] = {{{', '.join(lit(t, v) for v in reversed(vals))}}};",
+             f"{t} *rp; const {t} *cp;",
+             f"{t} r_sum[{n}], r_rom[{n}]; u8 r_diff[{n}];"]
+    dumps = [f"r_sum:{n * SIZE[t]}", f"r_rom:{n * SIZE[t]}", f"r_diff:{n}", f"xa:{n * SIZE[t]}"]
+    body = [f"  for (i = 0; i < {n}; i++) {{",
+            "    rp = &xa[i]; cp = table + i;",
+            f"    r_sum[i] = ({t})(*rp + *cp);",
+            f"    r_rom[i] = cp[0];",
+            f"    *rp = ({t})(*cp ^ *rp);",
+            "    r_diff[i] = (u8)(rp - xa);",
+            "  }"]
+    return emit(out, decls, dumps, body, t, t)
+
+
 def emit(out, decls, dumps, body, ta, tb):
     out.append(f"/* dump: {' '.join(dumps)} */")
     out.append(PRELUDE)
@@ -305,6 +357,8 @@ def programs():
         for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
             name = f"convert_{ta}_{part}"
             progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+        progs[f"struct_{ta}"] = lambda ta=ta, n=f"struct_{ta}": struct_program(ta, n)
+        progs[f"ptr_{ta}"] = lambda ta=ta, n=f"ptr_{ta}": pointer_program(ta, n)
         progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
         for tb in TYPES:
             add_binary(progs, "arith", ta, tb, arith + ["&&", "||"], binary_program)

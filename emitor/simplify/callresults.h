@@ -1,0 +1,8 @@
+// A pointer that a call returns, dereferenced in the same expression ("*f()", "f()->m"):
+// the call is made in front of the statement into a temporary pointer, through which
+// the statement then reads or writes, as it would through any pointer variable.
+#pragma once
+#include "lower.h"
+
+// Rewrites tree in place; the calls taken out are appended to list.
+cg_node *hold_dereferenced_calls(cg_node *tree, statement_list &list);
