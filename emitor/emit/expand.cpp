@@ -709,13 +709,13 @@ class template_jumps {
     if (strncmp(label, "uNN", 3) != 0) return;
     std::string name = label_name(label);
     if (jumped_to_later(label + name.size(), name)) {
-      forget_bank_state();
+      lose_bank_state();
       return;
     }
     auto it = states_.find(name);
     if (it == states_.end()) return;
     track_pair joined = track_merge_pair(it->second, {track.known, track.value});
-    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) forget_bank_state();
+    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
     track.known = joined.known;
     track.value = joined.value;
   }
@@ -1116,7 +1116,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (chip_params.family == FAMILY_QEL14E) emit_fsr_high(false, remembered_bank);
       break;
     case 54: if (chip_params.family == FAMILY_QEL14E) put_text("0"); break;
-    case 60: forget_bank_state(); break;
+    case 60: lose_bank_state(); break;
     case 61: end_line(); break;
     case 62: if (chip_params.family == FAMILY_QEL12) forget_fsr_bank_bits(); break;
     case 66: if (!is_literal(node)) select_operand_bank(node); break;
@@ -1226,6 +1226,11 @@ void write_entry(cg_node *n, int i) {
 
 bool merges_state(int32_t op) { return op == OP_LAND || op == OP_LOR || op == OP_COLON; }
 
+const cg_symbol *direct_callee(const cg_node *call) {
+  const cg_node *f = call->left;
+  return f && f->op == OP_ID && f->sym && is_function_type(f->sym->type) ? f->sym : nullptr;
+}
+
 }  // namespace
 
 void gen_tree_code(cg_node *n) {
@@ -1234,6 +1239,9 @@ void gen_tree_code(cg_node *n) {
     std::string text = n->text;
     if (!text.empty() && text.back() != '\n') text += '\n';
     out_text(text.c_str());
+    // The tracker cannot follow the lines: they may select a bank, or return.
+    forget_bank_state();
+    track_function_opaque = true;
     return;
   }
   if (!n->choice.length) return;
@@ -1265,9 +1273,9 @@ void gen_tree_code(cg_node *n) {
   reset_bytes();
   for (int i = 0; i < n->choice.length; i++) {
     write_entry(n, i);
-    // The callee leaves its own bank selected: what this function knew before is gone
-    // (the rules that copy the result select the bank afresh).
-    if (i == 0 && n->op == OP_CALL) forget_bank_state();
+    // The callee may leave another bank selected: what is known after it comes from its
+    // summary, or nothing is (the rules that copy the result select the bank afresh).
+    if (i == 0 && n->op == OP_CALL) bank_state_after_call(cur_function, direct_callee(n));
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
@@ -1285,6 +1293,26 @@ bool after_label = false;
 bool is_label_statement(const cg_node *t) { return t->op == OP_LABEL || t->op == OP_LABEL_E; }
 
 bool names_function(const cg_node *n) { return n && n->op == OP_ID && n->sym && is_function_type(n->sym->type); }
+
+// The register of the family that holds bank bits, at its address in every bank: STATUS
+// (RP0, RP1, IRP), the enhanced family's BSR, the 12-bit family's FSR.
+bool is_bank_register(const cg_symbol *s) {
+  if (!s || !(s->flags & SF_ABSOLUTE) || is_function_type(s->type)) return false;
+  uint32_t a = symbol_byte_address(s);
+  switch (chip_params.family) {
+    case FAMILY_QEL12: return (a & 0x1F) == 4;
+    case FAMILY_QEL14E: return (a & 0x7F) == 8;
+    default: return (a & 0x7F) == 3;
+  }
+}
+
+bool touches_bank_register(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ID) return is_bank_register(n->sym);
+  for (const cg_node *a : n->args)
+    if (touches_bank_register(a)) return true;
+  return touches_bank_register(n->left) || touches_bank_register(n->right);
+}
 
 }  // namespace
 
@@ -1310,7 +1338,9 @@ void write_statement(cg_node *tree, int32_t line) {
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);
   // Code elsewhere jumps here with its own bank selection.
-  if (after_label && !names_function(tree->left)) forget_bank_state();
+  if (after_label && !names_function(tree->left)) lose_bank_state();
+  // A write to a register that holds bank bits selects a bank the tracker cannot tell.
+  if (touches_bank_register(tree)) forget_bank_state();
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;
 }

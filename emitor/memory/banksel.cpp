@@ -163,12 +163,31 @@ void emit_fsr_high(bool second_fsr, int32_t bank) {
   bank_line_writer(std::string(bank > 1 ? "\tmovwf " : "\tclrf ") + reg + "\t");
 }
 
+static uint32_t family_bank_bits() {
+  return chip_params.family == FAMILY_QEL14E   ? uint32_t{TRK_BSR}
+         : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
+                                              : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
+}
+
 void forget_bank_state() {
   banksel_object = nullptr;
-  uint32_t bits = chip_params.family == FAMILY_QEL14E ? uint32_t{TRK_BSR}
-                  : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
-                                                       : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
-  track_forget(bits);
+  track_forget(family_bank_bits());
+}
+
+void lose_bank_state() {
+  banksel_object = nullptr;
+  track.known &= ~family_bank_bits();
+}
+
+void bank_state_after_call(const cg_symbol *caller, const cg_symbol *callee) {
+  if (!track_summary_usable(caller, callee)) {
+    forget_bank_state();
+    return;
+  }
+  // The callee may have named another object in a "banksel" line.
+  banksel_object = nullptr;
+  track.dirty = true;
+  track_after_call({callee});
 }
 
 void forget_fsr_bank_bits() {
