@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -1314,7 +1316,89 @@ bool touches_bank_register(const cg_node *n) {
   return touches_bank_register(n->left) || touches_bank_register(n->right);
 }
 
+bool has_inline_lines(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ASM) return true;
+  for (const cg_node *a : n->args)
+    if (has_inline_lines(a)) return true;
+  return has_inline_lines(n->left) || has_inline_lines(n->right);
+}
+
+// The label a jump statement goes to: -1 for a statement that jumps nowhere, -2 for one
+// whose target is not a plain label number.
+int64_t jump_target(const cg_node *t) {
+  const cg_node *label = nullptr;
+  if (t->op == OP_JUMP || t->op == OP_JUMP_E) label = t->left;
+  else if (t->op == OP_JUMP_IF) label = t->right;
+  else return -1;
+  return label && label->op == OP_CONST ? label->value : -2;
+}
+
+int64_t label_defined(const cg_node *t) {
+  return is_label_statement(t) && t->left && t->left->op == OP_CONST ? t->left->value : -1;
+}
+
+// Labels that only earlier jump statements of the function reach (the arms of an if, an
+// early return): the bank state after one is what those jumps and the line before it agree
+// on. A jump statement gives the state at its start less the bits its own code changes
+// (its template may jump from the middle). A label that a later statement jumps to (a
+// loop), that a switch or inline assembly may reach, or that is reached by fewer jumps
+// than counted knows nothing.
+struct label_joins {
+  std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
+  std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
+  bool fall_through = true;
+
+  void begin(const std::vector<cg_node *> &statements) {
+    expected.clear();
+    arrived.clear();
+    fall_through = true;
+    std::unordered_map<int64_t, std::vector<size_t>> jumps;
+    std::unordered_map<int64_t, size_t> defined;
+    for (size_t i = 0; i < statements.size(); i++) {
+      const cg_node *t = statements[i];
+      if (!t) continue;
+      if (t->op == OP_SWITCH || has_inline_lines(t)) return;
+      int64_t to = jump_target(t);
+      if (to == -2) return;
+      if (to >= 0) jumps[to].push_back(i);
+      int64_t label = label_defined(t);
+      if (label >= 0 && !defined.emplace(label, i).second) defined[label] = SIZE_MAX;
+    }
+    for (const auto &[label, at] : defined) {
+      if (at == SIZE_MAX) continue;
+      const std::vector<size_t> &from = jumps[label];
+      bool forward = true;
+      for (size_t j : from) forward = forward && j < at;
+      if (forward) expected[label] = static_cast<uint32_t>(from.size());
+    }
+  }
+
+  void jumped(int64_t label, track_pair state) {
+    auto &a = arrived[label];
+    a.second = a.first ? track_merge_pair(a.second, state) : state;
+    a.first++;
+  }
+
+  void at_label(int64_t label) {
+    auto e = expected.find(label);
+    auto a = arrived.find(label);
+    uint32_t count = a == arrived.end() ? 0 : a->second.first;
+    if (e == expected.end() || count != e->second || (!fall_through && count == 0)) {
+      lose_bank_state();
+      return;
+    }
+    track_pair state{track.known, track.value};
+    if (count) state = fall_through ? track_merge_pair(state, a->second.second) : a->second.second;
+    join_bank_state(state);
+  }
+};
+
+label_joins joins;
+
 }  // namespace
+
+void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
 
 void write_statement(cg_node *tree, int32_t line) {
   if (!tree) return;
@@ -1334,13 +1418,21 @@ void write_statement(cg_node *tree, int32_t line) {
   }
   push_depth = 0;
   next_statement_pseudo_regs();
+  track_pair start{track.known, track.value};
+  uint32_t modified_before = track.modified;
+  track.modified = 0;
   gen_tree_code(tree);
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);
   // Code elsewhere jumps here with its own bank selection.
-  if (after_label && !names_function(tree->left)) lose_bank_state();
+  if (after_label && !names_function(tree->left)) joins.at_label(label_defined(tree));
   // A write to a register that holds bank bits selects a bank the tracker cannot tell.
   if (touches_bank_register(tree)) forget_bank_state();
+  uint32_t own = track.modified;
+  track.modified |= modified_before;
+  int64_t to = jump_target(tree);
+  if (to >= 0) joins.jumped(to, {start.known & ~own, start.value & start.known & ~own});
+  joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;
 }

@@ -179,6 +179,13 @@ void lose_bank_state() {
   track.known &= ~family_bank_bits();
 }
 
+void join_bank_state(track_pair state) {
+  uint32_t bits = family_bank_bits();
+  banksel_object = nullptr;
+  track.known = (track.known & ~bits) | (state.known & bits);
+  track.value = (track.value & ~bits) | (state.value & state.known & bits);
+}
+
 void bank_state_after_call(const cg_symbol *caller, const cg_symbol *callee) {
   if (!track_summary_usable(caller, callee)) {
     forget_bank_state();

@@ -115,6 +115,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   track_function_opaque = is_interrupt_function(f) || f->name == "_main";
   bool ok = true;
   emit_function_entry(f);
+  begin_statement_joins(function_statements(f));
   for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
