@@ -1226,6 +1226,29 @@ void write_entry(cg_node *n, int i) {
   if (i == 0 && rule_code_hook) rule_code_hook(false);
 }
 
+// Assembler lines that only wait (nop, clrwdt, sleep) leave the bank and go on in line.
+bool asm_keeps_bank(const std::string &text) {
+  static const char *const waits[] = {"nop", "clrwdt", "sleep"};
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    size_t comment = line.find(';');
+    if (comment != std::string::npos) line.erase(comment);
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    size_t last = line.find_last_not_of(" \t\r");
+    std::string word = line.substr(first, last - first + 1);
+    for (char &c : word) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    bool wait = false;
+    for (const char *w : waits) wait = wait || word == w;
+    if (!wait) return false;
+  }
+  return true;
+}
+
 bool merges_state(int32_t op) { return op == OP_LAND || op == OP_LOR || op == OP_COLON; }
 
 const cg_symbol *direct_callee(const cg_node *call) {
@@ -1242,8 +1265,10 @@ void gen_tree_code(cg_node *n) {
     if (!text.empty() && text.back() != '\n') text += '\n';
     out_text(text.c_str());
     // The tracker cannot follow the lines: they may select a bank, or return.
-    forget_bank_state();
-    track_function_opaque = true;
+    if (!asm_keeps_bank(n->text)) {
+      forget_bank_state();
+      track_function_opaque = true;
+    }
     return;
   }
   if (!n->choice.length) return;
@@ -1318,7 +1343,7 @@ bool touches_bank_register(const cg_node *n) {
 
 bool has_inline_lines(const cg_node *n) {
   if (!n) return false;
-  if (n->op == OP_ASM) return true;
+  if (n->op == OP_ASM) return !asm_keeps_bank(n->text);
   for (const cg_node *a : n->args)
     if (has_inline_lines(a)) return true;
   return has_inline_lines(n->left) || has_inline_lines(n->right);
@@ -1444,6 +1469,8 @@ const bool statement_writer_installed = (install_statement_writer(), true);
 }  // namespace
 
 void reset_node_label_counter() { node_label_counter = 0; }
+uint32_t node_label_mark() { return node_label_counter; }
+void node_label_restore(uint32_t mark) { node_label_counter = mark; }
 
 void reset_expander() {
   ls = line_state{};

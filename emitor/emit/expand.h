@@ -58,3 +58,6 @@ uint32_t float_const_pattern(double value, int64_t size);
 // Numbers the "u" labels from 1 again (once per output file: they must differ between
 // functions).
 void reset_node_label_counter();
+// Where the counter stands, and back there (a pass whose labels are never written).
+uint32_t node_label_mark();
+void node_label_restore(uint32_t mark);

@@ -162,10 +162,16 @@ void summarise_calls(const std::vector<cg_symbol *> &functions) {
   std::unordered_set<cg_symbol *> live(functions.begin(), functions.end()), seen;
   std::vector<cg_symbol *> order;
   for (cg_symbol *f : functions) callee_first(f, live, seen, order);
+  // This pass writes nothing: the written code opens its psects and numbers its labels
+  // as it would without it.
+  uint32_t labels = node_label_mark();
+  asm_output_mark output = asm_output_take_mark();
   for (cg_symbol *f : order) {
     track_summary_begin(f);
     code_pass(f, CODE_MEASURE);
   }
+  node_label_restore(labels);
+  asm_output_restore(output);
 }
 
 void pass_function(cg_symbol *f) {
