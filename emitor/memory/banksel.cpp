@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "asmhead.h"
+#include "asmout.h"
 #include "nodes.h"
 #include "regions.h"
 #include "settings.h"
@@ -11,7 +12,10 @@
 #include "tracked.h"
 #include "types.h"
 
-void (*bank_line_writer)(const std::string &line) = asm_text;
+// A pass that measures the code writes nothing, its bank lines included.
+void (*bank_line_writer)(const std::string &line) = [](const std::string &line) {
+  if (!output_suppressed) asm_text(line);
+};
 
 namespace {
 

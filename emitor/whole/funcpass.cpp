@@ -152,7 +152,8 @@ void callee_first(cg_symbol *f, const std::unordered_set<cg_symbol *> &live, std
   std::vector<cg_symbol *> callees;
   for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
   for (cg_symbol *c : callees) callee_first(c, live, seen, order);
-  order.push_back(f);
+  // An interrupt function is never called: it needs no summary.
+  if (!is_interrupt_function(f)) order.push_back(f);
 }
 
 }  // namespace
