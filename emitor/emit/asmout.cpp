@@ -265,6 +265,20 @@ std::string out_take_partial() {
 
 uint32_t new_internal_label() { return ++internal_label; }
 
+asm_output_mark asm_output_take_mark() {
+  asm_output_mark m;
+  m.kind = asked.kind, m.name = asked.name, m.flags = asked.flags, m.have_asked = have_asked;
+  m.text = text_number, m.swtext = swtext_number, m.stringtext = stringtext_number;
+  m.internal_label = internal_label;
+  return m;
+}
+
+void asm_output_restore(const asm_output_mark &m) {
+  asked.kind = m.kind, asked.name = m.name, asked.flags = m.flags, have_asked = m.have_asked;
+  text_number = m.text, swtext_number = m.swtext, stringtext_number = m.stringtext;
+  internal_label = m.internal_label;
+}
+
 void out_flush() {
   if (!line.empty()) out_char('\n');
   release_held_skip();

@@ -75,6 +75,18 @@ std::string out_take_partial();
 // Internal label numbers ("l%lu"), from 30001 on.
 uint32_t new_internal_label();
 
+// The psect asked for and the numbering of psects and internal labels: taken before a
+// pass that writes nothing (code measured once more) and put back after it, so that the
+// written code opens and names its psects as it would without that pass.
+struct asm_output_mark {
+  int32_t kind = 0;
+  std::string name, flags;
+  bool have_asked = false;
+  uint32_t text = 0, swtext = 0, stringtext = 0, internal_label = 0;
+};
+asm_output_mark asm_output_take_mark();
+void asm_output_restore(const asm_output_mark &mark);
+
 // Writes out the partial line, if any (end of file).
 void out_flush();
 // Forgets every psect written (a new file; tests).

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -709,13 +711,13 @@ class template_jumps {
     if (strncmp(label, "uNN", 3) != 0) return;
     std::string name = label_name(label);
     if (jumped_to_later(label + name.size(), name)) {
-      forget_bank_state();
+      lose_bank_state();
       return;
     }
     auto it = states_.find(name);
     if (it == states_.end()) return;
     track_pair joined = track_merge_pair(it->second, {track.known, track.value});
-    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) forget_bank_state();
+    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
     track.known = joined.known;
     track.value = joined.value;
   }
@@ -1118,7 +1120,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (chip_params.family == FAMILY_QEL14E) emit_fsr_high(false, remembered_bank);
       break;
     case 54: if (chip_params.family == FAMILY_QEL14E) put_text("0"); break;
-    case 60: forget_bank_state(); break;
+    case 60: lose_bank_state(); break;
     case 61: end_line(); break;
     case 62: if (chip_params.family == FAMILY_QEL12) forget_fsr_bank_bits(); break;
     case 66: if (!is_literal(node)) select_operand_bank(node); break;
@@ -1226,7 +1228,35 @@ void write_entry(cg_node *n, int i) {
   if (i == 0 && rule_code_hook) rule_code_hook(false);
 }
 
+// Assembler lines that only wait (nop, clrwdt, sleep) leave the bank and go on in line.
+bool asm_keeps_bank(const std::string &text) {
+  static const char *const waits[] = {"nop", "clrwdt", "sleep"};
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(at, end - at);
+    at = end + 1;
+    size_t comment = line.find(';');
+    if (comment != std::string::npos) line.erase(comment);
+    size_t first = line.find_first_not_of(" \t\r");
+    if (first == std::string::npos) continue;
+    size_t last = line.find_last_not_of(" \t\r");
+    std::string word = line.substr(first, last - first + 1);
+    for (char &c : word) c = static_cast<char>(tolower(static_cast<unsigned char>(c)));
+    bool wait = false;
+    for (const char *w : waits) wait = wait || word == w;
+    if (!wait) return false;
+  }
+  return true;
+}
+
 bool merges_state(int32_t op) { return op == OP_LAND || op == OP_LOR || op == OP_COLON; }
+
+const cg_symbol *direct_callee(const cg_node *call) {
+  const cg_node *f = call->left;
+  return f && f->op == OP_ID && f->sym && is_function_type(f->sym->type) ? f->sym : nullptr;
+}
 
 }  // namespace
 
@@ -1236,6 +1266,11 @@ void gen_tree_code(cg_node *n) {
     std::string text = n->text;
     if (!text.empty() && text.back() != '\n') text += '\n';
     out_text(text.c_str());
+    // The tracker cannot follow the lines: they may select a bank, or return.
+    if (!asm_keeps_bank(n->text)) {
+      forget_bank_state();
+      track_function_opaque = true;
+    }
     return;
   }
   if (!n->choice->length) return;
@@ -1267,9 +1302,9 @@ void gen_tree_code(cg_node *n) {
   reset_bytes();
   for (int i = 0; i < n->choice->length; i++) {
     write_entry(n, i);
-    // The callee leaves its own bank selected: what this function knew before is gone
-    // (the rules that copy the result select the bank afresh).
-    if (i == 0 && n->op == OP_CALL) forget_bank_state();
+    // The callee may leave another bank selected: what is known after it comes from its
+    // summary, or nothing is (the rules that copy the result select the bank afresh).
+    if (i == 0 && n->op == OP_CALL) bank_state_after_call(cur_function, direct_callee(n));
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
@@ -1288,7 +1323,109 @@ bool is_label_statement(const cg_node *t) { return t->op == OP_LABEL || t->op ==
 
 bool names_function(const cg_node *n) { return n && n->op == OP_ID && n->sym && is_function_type(n->sym->type); }
 
+// The register of the family that holds bank bits, at its address in every bank: STATUS
+// (RP0, RP1, IRP), the enhanced family's BSR, the 12-bit family's FSR.
+bool is_bank_register(const cg_symbol *s) {
+  if (!s || !(s->flags & SF_ABSOLUTE) || is_function_type(s->type)) return false;
+  uint32_t a = symbol_byte_address(s);
+  switch (chip_params.family) {
+    case FAMILY_QEL12: return (a & 0x1F) == 4;
+    case FAMILY_QEL14E: return (a & 0x7F) == 8;
+    default: return (a & 0x7F) == 3;
+  }
+}
+
+bool touches_bank_register(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ID) return is_bank_register(n->sym);
+  for (const cg_node *a : n->args)
+    if (touches_bank_register(a)) return true;
+  return touches_bank_register(n->left) || touches_bank_register(n->right);
+}
+
+bool has_inline_lines(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ASM) return !asm_keeps_bank(n->text);
+  for (const cg_node *a : n->args)
+    if (has_inline_lines(a)) return true;
+  return has_inline_lines(n->left) || has_inline_lines(n->right);
+}
+
+// The label a jump statement goes to: -1 for a statement that jumps nowhere, -2 for one
+// whose target is not a plain label number.
+int64_t jump_target(const cg_node *t) {
+  const cg_node *label = nullptr;
+  if (t->op == OP_JUMP || t->op == OP_JUMP_E) label = t->left;
+  else if (t->op == OP_JUMP_IF) label = t->right;
+  else return -1;
+  return label && label->op == OP_CONST ? label->value : -2;
+}
+
+int64_t label_defined(const cg_node *t) {
+  return is_label_statement(t) && t->left && t->left->op == OP_CONST ? t->left->value : -1;
+}
+
+// Labels that only earlier jump statements of the function reach (the arms of an if, an
+// early return): the bank state after one is what those jumps and the line before it agree
+// on. A jump statement gives the state at its start less the bits its own code changes
+// (its template may jump from the middle). A label that a later statement jumps to (a
+// loop), that a switch or inline assembly may reach, or that is reached by fewer jumps
+// than counted knows nothing.
+struct label_joins {
+  std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
+  std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
+  bool fall_through = true;
+
+  void begin(const std::vector<cg_node *> &statements) {
+    expected.clear();
+    arrived.clear();
+    fall_through = true;
+    std::unordered_map<int64_t, std::vector<size_t>> jumps;
+    std::unordered_map<int64_t, size_t> defined;
+    for (size_t i = 0; i < statements.size(); i++) {
+      const cg_node *t = statements[i];
+      if (!t) continue;
+      if (t->op == OP_SWITCH || has_inline_lines(t)) return;
+      int64_t to = jump_target(t);
+      if (to == -2) return;
+      if (to >= 0) jumps[to].push_back(i);
+      int64_t label = label_defined(t);
+      if (label >= 0 && !defined.emplace(label, i).second) defined[label] = SIZE_MAX;
+    }
+    for (const auto &[label, at] : defined) {
+      if (at == SIZE_MAX) continue;
+      const std::vector<size_t> &from = jumps[label];
+      bool forward = true;
+      for (size_t j : from) forward = forward && j < at;
+      if (forward) expected[label] = static_cast<uint32_t>(from.size());
+    }
+  }
+
+  void jumped(int64_t label, track_pair state) {
+    auto &a = arrived[label];
+    a.second = a.first ? track_merge_pair(a.second, state) : state;
+    a.first++;
+  }
+
+  void at_label(int64_t label) {
+    auto e = expected.find(label);
+    auto a = arrived.find(label);
+    uint32_t count = a == arrived.end() ? 0 : a->second.first;
+    if (e == expected.end() || count != e->second || (!fall_through && count == 0)) {
+      lose_bank_state();
+      return;
+    }
+    track_pair state{track.known, track.value};
+    if (count) state = fall_through ? track_merge_pair(state, a->second.second) : a->second.second;
+    join_bank_state(state);
+  }
+};
+
+label_joins joins;
+
 }  // namespace
+
+void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
 
 void write_statement(cg_node *tree, int32_t line) {
   if (!tree) return;
@@ -1308,11 +1445,21 @@ void write_statement(cg_node *tree, int32_t line) {
   }
   push_depth = 0;
   next_statement_pseudo_regs();
+  track_pair start{track.known, track.value};
+  uint32_t modified_before = track.modified;
+  track.modified = 0;
   gen_tree_code(tree);
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);
   // Code elsewhere jumps here with its own bank selection.
-  if (after_label && !names_function(tree->left)) forget_bank_state();
+  if (after_label && !names_function(tree->left)) joins.at_label(label_defined(tree));
+  // A write to a register that holds bank bits selects a bank the tracker cannot tell.
+  if (touches_bank_register(tree)) forget_bank_state();
+  uint32_t own = track.modified;
+  track.modified |= modified_before;
+  int64_t to = jump_target(tree);
+  if (to >= 0) joins.jumped(to, {start.known & ~own, start.value & start.known & ~own});
+  joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;
 }
@@ -1324,6 +1471,8 @@ const bool statement_writer_installed = (install_statement_writer(), true);
 }  // namespace
 
 void reset_node_label_counter() { node_label_counter = 0; }
+uint32_t node_label_mark() { return node_label_counter; }
+void node_label_restore(uint32_t mark) { node_label_counter = mark; }
 
 void reset_expander() {
   ls = line_state{};

@@ -6,6 +6,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct cg_node;
 
@@ -26,6 +27,9 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
 // pending inline text, then its code. Installed as the matcher's write_statement_hook.
 void write_statement(cg_node *tree, int32_t line);
 void install_statement_writer();
+// The statements of the function about to be written: which of its labels only earlier
+// jumps reach, so that the bank state there is the one those jumps agree on.
+void begin_statement_joins(const std::vector<cg_node *> &statements);
 
 // Hooks filled by the other writers: the switch code of escape 9, the line directive
 // (else "\tline\t%d\n"), and the object-state tracker told where a rule's code begins
@@ -54,3 +58,6 @@ uint32_t float_const_pattern(double value, int64_t size);
 // Numbers the "u" labels from 1 again (once per output file: they must differ between
 // functions).
 void reset_node_label_counter();
+// Where the counter stands, and back there (a pass whose labels are never written).
+uint32_t node_label_mark();
+void node_label_restore(uint32_t mark);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "asmhead.h"
+#include "asmout.h"
 #include "nodes.h"
 #include "regions.h"
 #include "settings.h"
@@ -11,7 +12,10 @@
 #include "tracked.h"
 #include "types.h"
 
-void (*bank_line_writer)(const std::string &line) = asm_text;
+// A pass that measures the code writes nothing, its bank lines included.
+void (*bank_line_writer)(const std::string &line) = [](const std::string &line) {
+  if (!output_suppressed) asm_text(line);
+};
 
 namespace {
 
@@ -163,12 +167,38 @@ void emit_fsr_high(bool second_fsr, int32_t bank) {
   bank_line_writer(std::string(bank > 1 ? "\tmovwf " : "\tclrf ") + reg + "\t");
 }
 
+static uint32_t family_bank_bits() {
+  return chip_params.family == FAMILY_QEL14E   ? uint32_t{TRK_BSR}
+         : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
+                                              : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
+}
+
 void forget_bank_state() {
   banksel_object = nullptr;
-  uint32_t bits = chip_params.family == FAMILY_QEL14E ? uint32_t{TRK_BSR}
-                  : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
-                                                       : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
-  track_forget(bits);
+  track_forget(family_bank_bits());
+}
+
+void lose_bank_state() {
+  banksel_object = nullptr;
+  track.known &= ~family_bank_bits();
+}
+
+void join_bank_state(track_pair state) {
+  uint32_t bits = family_bank_bits();
+  banksel_object = nullptr;
+  track.known = (track.known & ~bits) | (state.known & bits);
+  track.value = (track.value & ~bits) | (state.value & state.known & bits);
+}
+
+void bank_state_after_call(const cg_symbol *caller, const cg_symbol *callee) {
+  if (!track_summary_usable(caller, callee)) {
+    forget_bank_state();
+    return;
+  }
+  // The callee may have named another object in a "banksel" line.
+  banksel_object = nullptr;
+  track.dirty = true;
+  track_after_call({callee});
 }
 
 void forget_fsr_bank_bits() {

@@ -11,6 +11,7 @@
 
 struct cg_symbol;
 struct cg_node;
+struct track_pair;
 
 enum : int32_t { BANK_NONE = -1, BANK_UNKNOWN = -3 };
 
@@ -55,6 +56,15 @@ std::string apbank_macro(int32_t bank);
 // Forgets every tracked bank bit and the object of the last "banksel" line (the state is
 // unknown: after a label that other code jumps to, or an escape that says so).
 void forget_bank_state();
+// A join of paths (a label, a function's entry): the bank bits become unknown, but no
+// instruction changed them, so the function's unchanged mask keeps them.
+void lose_bank_state();
+// A join whose paths agree on `state`: the bank bits become what it knows.
+void join_bank_state(track_pair state);
+// After the call instruction: what the callee's summary says it leaves (the bits it does
+// not change keep their value, its exit state is laid over); everything is forgotten for a
+// call through a pointer or a callee without a usable summary.
+void bank_state_after_call(const cg_symbol *caller, const cg_symbol *callee);
 // The 12-bit family's FSR bits 5-7 and the "banksel" object only.
 void forget_fsr_bank_bits();
 std::string show_bank_state();

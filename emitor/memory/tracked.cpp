@@ -8,6 +8,7 @@
 tracked_state track;
 bool track_joins_stored = false;
 bool track_measuring = false;
+bool track_function_opaque = false;
 
 namespace {
 
@@ -17,6 +18,7 @@ struct join_state {
   bool seen = false;
 };
 std::unordered_map<uint32_t, join_state> label_states;
+int32_t next_summary_order = 0;
 
 void touch(uint32_t bits, bool modify) {
   track.touched |= bits;
@@ -113,6 +115,40 @@ void track_after_call(const std::vector<const cg_symbol *> &callees) {
   track.value = after.value;
 }
 
+void track_summary_begin(const cg_symbol *function) {
+  func_track &f = function_track(function);
+  f.summary_order = next_summary_order++;
+  f.exit = {};
+  f.unchanged = 0;
+}
+
+bool track_summary_end(const cg_symbol *function, bool record) {
+  func_track &f = function_track(function);
+  if (f.summary_order < 0) return true;
+  track_pair exit{track.known, track.value & track.known};
+  uint32_t unchanged = ~track.modified;
+  // Code the tracker cannot follow leaves nothing known and may change every bit.
+  if (track_function_opaque) exit = {}, unchanged = 0;
+  if (record) {
+    f.exit = exit;
+    f.unchanged = unchanged;
+    return true;
+  }
+  return exit.known == f.exit.known && exit.value == f.exit.value && unchanged == f.unchanged;
+}
+
+bool track_summary_usable(const cg_symbol *caller, const cg_symbol *callee) {
+  if (!caller || !callee) return false;
+  int32_t own = function_track(caller).summary_order;
+  int32_t theirs = function_track(callee).summary_order;
+  return own >= 0 && theirs >= 0 && theirs < own;
+}
+
+void track_summaries_clear() {
+  for (auto &entry : function_states) entry.second.summary_order = -1;
+  next_summary_order = 0;
+}
+
 void block_begin(track_block &b) {
   track.known = b.in.known;
   track.value = b.in.value;
@@ -190,4 +226,6 @@ void track_reset() {
   label_states.clear();
   track_joins_stored = false;
   track_measuring = false;
+  track_function_opaque = false;
+  next_summary_order = 0;
 }

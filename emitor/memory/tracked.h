@@ -43,6 +43,9 @@ struct func_track {
   track_pair after_entry;
   track_pair exit;
   uint32_t unchanged = 0xFFFFFFFFu;
+  // The place of the function's call summary (its exit state and unchanged mask as its
+  // written code leaves them) in the order summaries were made; -1 while it has none.
+  int32_t summary_order = -1;
 };
 func_track &function_track(const cg_symbol *function);
 void track_set_entry(const cg_symbol *function, uint32_t bits, uint32_t values);
@@ -61,6 +64,23 @@ track_pair track_merge_function(const cg_symbol *function, track_pair state);
 extern bool track_measuring;
 void track_at_call(const std::vector<const cg_symbol *> &callees);
 void track_after_call(const std::vector<const cg_symbol *> &callees);
+
+// Call summaries. Before the code is written, one code pass per function in callee-first
+// order records what the function's code does to the tracked bits: the state at its
+// return and the bits no instruction of it (nor of anything it calls) sets or forgets.
+// A call reads the callee's summary only when the callee's was made before the caller's:
+// the caller's code is then the same in that pass and when written, so its own summary
+// holds for the written code too. A call back up the order (recursion) reads none.
+// Made only for a function whose every way out is its final return: one holding inline
+// assembly (track_function_opaque) gets none.
+extern bool track_function_opaque;
+void track_summary_begin(const cg_symbol *function);  // takes the next place in the order
+// The function's code is generated (the current state is the one at its return): with
+// `record` stores its summary (when it has a place in the order), else checks the one
+// stored: false when it differs from what this code does.
+bool track_summary_end(const cg_symbol *function, bool record);
+bool track_summary_usable(const cg_symbol *caller, const cg_symbol *callee);
+void track_summaries_clear();
 
 // Blocks of a function.
 struct track_block {

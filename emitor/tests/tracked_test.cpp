@@ -147,6 +147,61 @@ TEST_F(tracked_test, state_after_a_call) {
   }
 }
 
+// Summaries are made callee first: a caller reads only those made before its own, and the
+// code written later must leave what its summary says.
+TEST_F(tracked_test, call_summaries_follow_their_order) {
+  cg_symbol *leaf = object("(v"), *mid = object("(v"), *top = object("(v");
+  // Before any summary is made no call reads one.
+  EXPECT_FALSE(track_summary_usable(mid, leaf));
+
+  track_summary_begin(leaf);  // leaf: selects bank 2 (RP1 set, RP0 clear)
+  track.known = track.value = track.modified = 0;
+  track_set(0x60, 0x40);
+  EXPECT_TRUE(track_summary_end(leaf, true));
+  track_summary_begin(mid);  // mid: touches nothing
+  track.known = track.value = track.modified = 0;
+  EXPECT_TRUE(track_summary_end(mid, true));
+  track_summary_begin(top);  // top: inline assembly
+  track.known = track.value = track.modified = 0;
+  track_function_opaque = true;
+  track_set(0x60, 0x60);
+  EXPECT_TRUE(track_summary_end(top, true));
+  track_function_opaque = false;
+
+  struct row {
+    cg_symbol *caller, *callee;
+    bool usable;
+  };
+  const row rows[] = {{mid, leaf, true}, {top, leaf, true}, {top, mid, true},
+                      {leaf, mid, false}, {mid, top, false}, {leaf, leaf, false}};
+  for (const row &r : rows) EXPECT_EQ(track_summary_usable(r.caller, r.callee), r.usable);
+
+  EXPECT_EQ(function_track(leaf).exit.known, 0x60u);
+  EXPECT_EQ(function_track(leaf).exit.value, 0x40u);
+  EXPECT_EQ(function_track(leaf).unchanged, ~0x60u);
+  EXPECT_EQ(function_track(mid).unchanged, ~0u);
+  EXPECT_EQ(function_track(top).unchanged, 0u);  // opaque: changes everything, leaves nothing known
+  EXPECT_EQ(function_track(top).exit.known, 0u);
+
+  // After a call of leaf the caller knows bank 2; across mid it keeps what it had.
+  track.dirty = true;
+  track_set(0x160, 0x20);
+  track_after_call({mid});
+  EXPECT_TRUE(track_known_as(0x160, 0x20));
+  track_after_call({leaf});
+  EXPECT_TRUE(track_known_as(0x60, 0x40));
+  EXPECT_TRUE(track_known_as(0x100, 0));
+
+  // The written code is checked against the summary: the same state passes, another fails.
+  track.known = 0x60, track.value = 0x40, track.modified = 0x60;
+  EXPECT_TRUE(track_summary_end(leaf, false));
+  track.value = 0x20;
+  EXPECT_FALSE(track_summary_end(leaf, false));
+
+  track_summaries_clear();
+  EXPECT_FALSE(track_summary_usable(mid, leaf));
+}
+
 TEST_F(tracked_test, flow_over_blocks_merges_at_joins) {
   // 0 -> 1, 0 -> 2, 1 -> 3, 2 -> 3, 3 -> 3: block 1 sets RP0, block 2 clears it, both set RP1.
   cg_symbol *f = object("(v");

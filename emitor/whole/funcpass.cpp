@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
+
+#include "alert.h"
 
 #include "asmout.h"
 #include "banksel.h"
@@ -16,6 +19,7 @@
 #include "reg.h"
 #include "settings.h"
 #include "symbols.h"
+#include "tracked.h"
 #include "types.h"
 #include "writer.h"
 
@@ -102,12 +106,21 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   reset_pseudo_regs();
   reset_expander();
   page_function_begin(f);
-  // Callers arrive with any bank selected.
-  forget_bank_state();
+  // Callers arrive with any bank selected; what the function's code itself changes is
+  // counted from here for its callers.
+  lose_bank_state();
+  track.modified = 0;
+  // An interrupt function restores the interrupted code's state, main never returns:
+  // neither is called for its effect on the tracked bits.
+  track_function_opaque = is_interrupt_function(f) || f->name == "_main";
   bool ok = true;
   emit_function_entry(f);
+  begin_statement_joins(function_statements(f));
   for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
   emit_function_exit(f);
+  if (!track_summary_end(f, mode != CODE_EMIT))
+    alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
+                      f->name.c_str());
   if (mode == CODE_EMIT) {
     out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
     out_printf("\t__end_of%s:\n", f->name.c_str());
@@ -117,6 +130,49 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   cur_function = nullptr;
   output_suppressed = saved;
   return ok;
+}
+
+namespace {
+
+// Every function that the statements call by name, in order of first call.
+void direct_callees(const cg_node *n, std::vector<cg_symbol *> &out) {
+  if (!n) return;
+  if (n->op == OP_CALL && n->left && n->left->op == OP_ID && n->left->sym && is_function_type(n->left->sym->type) &&
+      std::find(out.begin(), out.end(), n->left->sym) == out.end())
+    out.push_back(n->left->sym);
+  for (const cg_node *a : n->args) direct_callees(a, out);
+  direct_callees(n->left, out);
+  direct_callees(n->right, out);
+}
+
+// Callees before their callers (a cycle is cut where the walk meets it again).
+void callee_first(cg_symbol *f, const std::unordered_set<cg_symbol *> &live, std::unordered_set<cg_symbol *> &seen,
+                  std::vector<cg_symbol *> &order) {
+  if (!live.count(f) || !seen.insert(f).second) return;
+  std::vector<cg_symbol *> callees;
+  for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
+  for (cg_symbol *c : callees) callee_first(c, live, seen, order);
+  // An interrupt function is never called: it needs no summary.
+  if (!is_interrupt_function(f)) order.push_back(f);
+}
+
+}  // namespace
+
+void summarise_calls(const std::vector<cg_symbol *> &functions) {
+  track_summaries_clear();
+  std::unordered_set<cg_symbol *> live(functions.begin(), functions.end()), seen;
+  std::vector<cg_symbol *> order;
+  for (cg_symbol *f : functions) callee_first(f, live, seen, order);
+  // This pass writes nothing: the written code opens its psects and numbers its labels
+  // as it would without it.
+  uint32_t labels = node_label_mark();
+  asm_output_mark output = asm_output_take_mark();
+  for (cg_symbol *f : order) {
+    track_summary_begin(f);
+    code_pass(f, CODE_MEASURE);
+  }
+  node_label_restore(labels);
+  asm_output_restore(output);
 }
 
 void pass_function(cg_symbol *f) {

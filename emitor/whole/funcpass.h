@@ -27,6 +27,11 @@ void rewrite_function(cg_symbol *function);
 // temporary offset that code selection reached.
 void pass_function(cg_symbol *function);
 
+// Before the code is written (the objects placed, the pages grouped): one measuring code
+// pass per function, callees first, that records what each function leaves of the
+// tracked bank bits for its callers (see the call summaries of the tracked state).
+void summarise_calls(const std::vector<cg_symbol *> &functions);
+
 enum code_pass_mode { CODE_EMIT = 0, CODE_MEASURE = 2 };
 // Writes the function's entry code, its statements and its exit code; in measuring mode
 // with output suppressed. Returns false when a statement found no rule.

@@ -151,6 +151,8 @@ void whole_program() {
   emit_data_sizes();
   emit_auto_space_report();
   emit_address_space_report();
+  // What each function leaves of the bank selection, known before any caller is written.
+  summarise_calls(live);
   for (cg_symbol *f : live) function_header(f);
   emit_startup_data(psects_to_clear(), psects_to_initialise());
 }

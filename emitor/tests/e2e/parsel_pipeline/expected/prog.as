@@ -104,6 +104,7 @@ psect	maintext
 	nop
 	line	17
 	movlw	01h
+	banksel	_counter
 	addwf	_counter&07fh,f
 	skipnc
 	incf	_counter+1&07fh,f
