@@ -8,7 +8,8 @@
 # (size in bytes; the target's widths: int 2, long 4) and ends main with "for (;;) ;".
 # The host build renames main, replaces that final loop by a return and prints each
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
-# those low bytes do not depend on the width of the host's int.
+# those low bytes do not depend on the width of the host's int. A bit variable is the
+# host's _Bool (give it only 0 or 1, or a truth value).
 # With QELC_KEEP_HEX=<file> the target's image is copied there.
 # Optional: "/* qelc: <driver options> */" adds options to the target's build (--float=32),
 # "/* sim: <qelsim options> */" adds options to the target's run (interrupts
@@ -48,7 +49,7 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
   for d in $dumps; do echo "  dump(\"${d%%:*}\", ${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
 } > host_main.c
-{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
+{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
   cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c -lm; } || fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
