@@ -10,12 +10,14 @@
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
 # those low bytes do not depend on the width of the host's int. A bit variable is the
 # host's _Bool (give it only 0 or 1, or a truth value).
-# With QELC_KEEP_HEX=<file> the target's image is copied there.
+# With QELC_KEEP_HEX=<file> the target's image is copied there. With QELC_BY_PASSES=1 the
+# target's build runs the passes one by one with the driver's command lines, not qelc.
 # Optional: "/* qelc: <driver options> */" adds options to the target's build (--float=32),
 # "/* sim: <qelsim options> */" adds options to the target's run (interrupts
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
 # the target's run changes (an interrupt function's counters), checked against the values.
 set -u
+here=$(cd "$(dirname "$0")" && pwd)
 program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 tree=$(cd "$2" && pwd)
 sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
@@ -58,8 +60,13 @@ export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch
 export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
 # The debug-file converter is not in the tree yet: its output is turned off.
 # The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
-qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
-  { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+if [ -n "${QELC_BY_PASSES:-}" ]; then
+  # The passes one by one, without the driver (tests/crun/build_by_passes.sh, Q14A only).
+  bash "$here/build_by_passes.sh" "$tree" > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
+else
+  qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
+    { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+fi
 # A caller that checks the image as well names where to keep it.
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
 sim_args=()
