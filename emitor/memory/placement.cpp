@@ -206,7 +206,7 @@ int place_until_stable(const std::vector<placement_var> &vars) {
   std::vector<cg_symbol *> changed;
   while (rounds < PLACEMENT_ROUNDS) {
     rounds++;
-    if (!place_symbols(vars, changed)) break;
+    if (!place_symbols(vars, changed)) return rounds;
   }
-  return rounds;
+  return 0;
 }

@@ -30,7 +30,8 @@ struct placement_var {
 bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed);
 
 enum { PLACEMENT_ROUNDS = 8 };
-// Rounds until nothing changes, at most PLACEMENT_ROUNDS. Returns the rounds run.
+// Rounds until nothing changes, at most PLACEMENT_ROUNDS. Returns the rounds run, or 0
+// when the last of them still moved an object (the placement has not settled).
 int place_until_stable(const std::vector<placement_var> &vars);
 
 // The region chosen for a variable of z bytes (null when none).

@@ -106,7 +106,13 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   forget_bank_state();
   bool ok = true;
   emit_function_entry(f);
-  for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
+  for (cg_node *s : function_statements(f)) {
+    ok &= gen_statement(s, s->line);
+    // The registers that the function's header lists as used.
+    if (mode == CODE_MEASURE && f->reg_use)
+      for (int k : {NODE_USED, NODE_DESTROYED})
+        if (s->regs[k]) bitset_union(f->reg_use, s->regs[k]);
+  }
   emit_function_exit(f);
   if (mode == CODE_EMIT) {
     out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
@@ -122,5 +128,6 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   f->temp_size = 0;
+  if (f->reg_use) bitset_clear(f->reg_use);
   code_pass(f, CODE_MEASURE);
 }

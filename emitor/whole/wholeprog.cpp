@@ -54,7 +54,7 @@ void write_sdb_objects() {
 
 // The call graph from the statements; the functions that a root reaches, with message
 // 520 for the others (which get no code) and 1089 for recursion.
-std::vector<cg_symbol *> live_functions() {
+std::vector<cg_symbol *> live_functions(bool report_uncalled) {
   dag_clear_edges(callgraph_universe());
   for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
   compute_call_closure(function_list);
@@ -64,7 +64,7 @@ std::vector<cg_symbol *> live_functions() {
   for (cg_symbol *f : function_list) {
     if (!f->func) continue;
     if (f->ref_count == 0) {
-      if (!(f->flags & SF_LIBRARY)) {
+      if (report_uncalled && !(f->flags & SF_LIBRARY)) {
         set_position_of_symbol(f);
         message(520, symbol_c_name(f).c_str());
       }
@@ -75,6 +75,8 @@ std::vector<cg_symbol *> live_functions() {
   }
   return live;
 }
+
+bool has_body(const cg_symbol *f) { return f && f->func; }
 
 bool takes_variable_arguments() {
   const cg_symbol *s = find_at_depth("___va_start", 0);
@@ -91,8 +93,20 @@ void rewrite_all_functions() {
 
 }  // namespace
 
+void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
+  for (uint32_t n = 1;; n++) {
+    if (n == ALLOC_ITERATION_LIMIT) {
+      fputs("Looping around allocGlobals()\n", stderr);
+      exit_program(1);
+    }
+    if (!iteration(n)) return;
+  }
+}
+
 void whole_program() {
-  if (printf_scan_mode) return;
+  // The printf run needs only the calls: it stops once it knows which functions are
+  // called, and how, before anything is placed or written.
+  if (printf_scan_mode && !has_body(cg_find_key("_main"))) return;
   reset_paging();
   install_statement_writer();
   install_switch_writer();
@@ -110,13 +124,19 @@ void whole_program() {
   for (uint32_t round = 0; solve_pointer_targets() && round < POINTER_ROUND_LIMIT; round++) rewrite_all_functions();
   ptr_graph_complete = true;
   solve_pointer_targets();
+  if (printf_scan_mode) {
+    live_functions(false);
+    return;
+  }
   // A pointer's size follows from the banks of its targets, known once they are placed;
-  // the objects are placed again with the pointers' sizes.
-  place_globals();
-  bool resized = size_pointer_objects();
-  rewrite_all_functions();
-  if (resized) place_globals();
-  std::vector<cg_symbol *> live = live_functions();
+  // the objects are placed again with the pointers' sizes, and the trees made again.
+  alloc_globals([](uint32_t iteration) {
+    if (!place_globals()) return true;
+    bool resized = size_pointer_objects();
+    if (iteration == 1 || resized) rewrite_all_functions();
+    return resized;
+  });
+  std::vector<cg_symbol *> live = live_functions(true);
   // QEL12's return stack holds two calls and overflows without a sign: a deeper chain of
   // calls is refused (message 1258) rather than built.
   if (chip_params.family == FAMILY_QEL12) {
@@ -129,6 +149,7 @@ void whole_program() {
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
   write_sdb_objects();
+  emit_overlap_report();
   if (have_errors()) return;
   emit_global_objects();
   if (chip_params.family == FAMILY_QEL14 || chip_params.family == FAMILY_QEL14E) emit_rom_constants();
@@ -136,8 +157,12 @@ void whole_program() {
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
   emit_placed_variables(frame_vars);
+  emit_stack_symbols();
   emit_data_sizes();
   emit_auto_space_report();
+  emit_pointer_report();
+  emit_main_report();
+  emit_callgraph_report();
   emit_address_space_report();
   for (cg_symbol *f : live) function_header(f);
   emit_startup_data(psects_to_clear(), psects_to_initialise());
