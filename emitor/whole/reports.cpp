@@ -94,16 +94,30 @@ bool is_root_of(const interrupt_level *level, const cg_symbol *f) {
   return std::find(level->roots.begin(), level->roots.end(), f) != level->roots.end();
 }
 
+// The functions that f calls itself (call edges only: a call made among the arguments of
+// f's call is its caller's).
+std::vector<cg_symbol *> called_functions(const cg_symbol *f) {
+  std::vector<cg_symbol *> out;
+  if (!f->call || !f->call->node || !f->call->node->edges) return out;
+  vector *edges = f->call->node->edges;
+  for (uint32_t i = 0; i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    call_node *c = static_cast<call_node *>(e->to->data);
+    if ((e->mask & EDGE_CALL) && (c->flags & CN_FUNCTION)) out.push_back(c->sym);
+  }
+  return out;
+}
+
 void call_lines(const cg_symbol *f) {
   out_printf("; This function calls:\n");
-  std::vector<cg_symbol *> callees = callees_of(f);
+  std::vector<cg_symbol *> callees = called_functions(f);
   for (const cg_symbol *c : callees) out_printf(";\t\t%s\n", c->name.c_str());
   if (callees.empty()) out_printf(";\t\tNothing\n");
   out_printf("; This function is called by:\n");
   bool any = false;
   for (const cg_symbol *caller : function_list) {
     if (caller == f || !caller->func || (caller->flags2 & S2_NOT_EMITTED)) continue;
-    std::vector<cg_symbol *> cs = callees_of(caller);
+    std::vector<cg_symbol *> cs = called_functions(caller);
     if (std::find(cs.begin(), cs.end(), f) == cs.end()) continue;
     out_printf(";\t\t%s\n", caller->name.c_str());
     any = true;
