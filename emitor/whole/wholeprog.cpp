@@ -93,6 +93,17 @@ void rewrite_all_functions() {
 
 }  // namespace
 
+void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
+  for (cg_symbol *s : objects) {
+    if (s->func || !is_function_type(s->type)) continue;
+    cg_type *ft = function_type_of(s->type);
+    cg_type *result = ft ? ft->target : nullptr;
+    if (!result || !is_pointer_type(result)) continue;
+    bool read_only = type_qualifiers(type_target(result)) & Q_CONST;
+    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
+  }
+}
+
 void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
   for (uint32_t n = 1;; n++) {
     if (n == ALLOC_ITERATION_LIMIT) {
@@ -118,6 +129,7 @@ void whole_program() {
   string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
+  assume_bodiless_pointer_results(declared_objects);
   rewrite_all_functions();
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.

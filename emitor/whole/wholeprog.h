@@ -6,8 +6,15 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 void whole_program();
+
+struct cg_symbol;
+// A function of the list that has no body and returns a pointer may return one anywhere in
+// the memory space of its target type (program memory for a pointer to const, else RAM):
+// its result records that space as a target.
+void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects);
 
 // The allocation loop: the iteration (given its number, from 1) runs while it reports a
 // change in some placement that the code depends on. A program whose placements keep
