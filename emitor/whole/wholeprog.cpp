@@ -161,7 +161,6 @@ void whole_program() {
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
   write_sdb_objects();
-  emit_overlap_report();
   if (have_errors()) return;
   emit_global_objects();
   if (chip_params.family == FAMILY_QEL14 || chip_params.family == FAMILY_QEL14E) emit_rom_constants();
@@ -169,6 +168,9 @@ void whole_program() {
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
   emit_placed_variables(frame_vars);
+  // The overlap lines come with the other reports: written earlier they would open the
+  // code psect that the head asked for before its paging flags are known.
+  emit_overlap_report();
   emit_stack_symbols();
   emit_data_sizes();
   emit_auto_space_report();
