@@ -210,7 +210,5 @@ int place_until_stable(const std::vector<placement_var> &vars) {
     rounds++;
     if (!place_symbols(vars, changed)) return rounds;
   }
-  // Each round's placement fits by itself; the last one is kept.
-  message(1661, placement_round_limit);
-  return rounds;
+  return 0;  // the caller's rounds decide what an unsettled placement means
 }

@@ -31,8 +31,8 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
 
 enum { PLACEMENT_ROUNDS = 8 };
 // Rounds until nothing changes, at most placement_round_limit (PLACEMENT_ROUNDS unless a
-// test lowers it). Returns the rounds run; a round limit reached while variables still
-// move is message 1661, and the last placement is kept.
+// test lowers it). Returns the rounds run, or 0 when the last of them still moved an
+// object (the placement has not settled).
 int place_until_stable(const std::vector<placement_var> &vars);
 extern int placement_round_limit;
 

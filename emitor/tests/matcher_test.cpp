@@ -134,7 +134,7 @@ TEST_F(matcher_test, byte_assignment_takes_the_enhanced_rule_only_on_that_family
 // The family bits of every rule in the chains of a labelled tree.
 void chain_families(const cg_node *n, uint32_t *all) {
   if (!n) return;
-  for (int i = 0; i < n->choice.length; i++) *all |= cg_rules[n->choice.rules[i]].required_flags;
+  for (int i = 0; i < n->choice->length; i++) *all |= cg_rules[n->choice->rules[i]].required_flags;
   for (const cg_node *a : n->args) chain_families(a, all);
   if (arity(n->op) != 0) chain_families(n->left, all);
   if (arity(n->op) == D_BINARY) chain_families(n->right, all);
@@ -199,8 +199,8 @@ TEST_F(matcher_test, byte_statements_take_their_cheapest_forms) {
     ASSERT_NE(found, nullptr) << rows[k].statement;
     cg_node *tree = rewrite_to_fixpoint(found);
     ASSERT_EQ(match_tree(tree, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK) << rows[k].statement;
-    ASSERT_GT(tree->choice.length, 0) << rows[k].statement;
-    const char *code = cg_rules[tree->choice.rules[tree->choice.length - 1]].insn_template;
+    ASSERT_GT(tree->choice->length, 0) << rows[k].statement;
+    const char *code = cg_rules[tree->choice->rules[tree->choice->length - 1]].insn_template;
     EXPECT_STREQ(code ? code : "", rows[k].code) << rows[k].statement;
   }
   lower_tree_hook = saved_hook;

@@ -184,14 +184,14 @@ TEST_F(placement_test, placement_settles_and_the_round_bound_holds) {
   EXPECT_EQ(big->region, nullptr);
 }
 
-TEST_F(placement_test, a_round_limit_reached_is_reported_and_the_last_placement_kept) {
+TEST_F(placement_test, a_round_limit_reached_leaves_the_placement_unsettled) {
   bank("BANK0", 0, 0x20, 3);
   cg_symbol *a = var("ui", 3), *b = var("ui", 2);
   int saved_limit = placement_round_limit;
   placement_round_limit = 1;
-  EXPECT_EQ(place_until_stable({{a, false, false}, {b, false, false}}), 1);
+  EXPECT_EQ(place_until_stable({{a, false, false}, {b, false, false}}), 0);
   placement_round_limit = saved_limit;
-  EXPECT_EQ(taken_messages(), (std::vector<int>{1250, 1661}));
+  EXPECT_EQ(taken_messages(), (std::vector<int>{1250}));
   EXPECT_NE(a->region, nullptr);
 }
 

@@ -116,7 +116,13 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   bool ok = true;
   emit_function_entry(f);
   begin_statement_joins(function_statements(f));
-  for (cg_node *s : function_statements(f)) ok &= gen_statement(s, s->line);
+  for (cg_node *s : function_statements(f)) {
+    ok &= gen_statement(s, s->line);
+    // The registers that the function's header lists as used.
+    if (mode == CODE_MEASURE && f->reg_use)
+      for (int k : {NODE_USED, NODE_DESTROYED})
+        if (s->regs.sets[k]) bitset_union(f->reg_use, s->regs.sets[k]);
+  }
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
@@ -178,5 +184,6 @@ void summarise_calls(const std::vector<cg_symbol *> &functions) {
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   f->temp_size = 0;
+  if (f->reg_use) bitset_clear(f->reg_use);
   code_pass(f, CODE_MEASURE);
 }

@@ -114,7 +114,7 @@ void label_and_space(const cg_symbol *s, uint32_t size) {
 
 }  // namespace
 
-void place_globals() {
+bool place_globals() {
   // Constant objects live in program memory: their region tells pointers so.
   for (cg_symbol *s : storage.lists[SL_CONST])
     if (!s->region && !(s->flags & SF_UNDEFINED)) s->region = region_code;
@@ -122,7 +122,7 @@ void place_globals() {
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) vars.push_back({s, true, false});
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) vars.push_back({s, false, true});
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false});
-  place_until_stable(vars);
+  return place_until_stable(vars) != 0;
 }
 
 // Objects at an address of their own (the special function registers of the chip

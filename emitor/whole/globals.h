@@ -9,7 +9,8 @@
 
 struct cg_psect;
 
-void place_globals();
+// False when the placement did not settle within its rounds.
+bool place_globals();
 // Labels and space of every object, its initial values as retlw tables.
 void emit_global_objects();
 

@@ -7,8 +7,11 @@
 #include "asmout.h"
 #include "callgraph.h"
 #include "cstack.h"
+#include "dag.h"
 #include "funcpass.h"
+#include "pointers.h"
 #include "progmodel.h"
+#include "ptrsolve.h"
 #include "reg.h"
 #include "regions.h"
 #include "sdbfile.h"
@@ -16,6 +19,7 @@
 #include "signature.h"
 #include "symbols.h"
 #include "types.h"
+#include "vector.h"
 #include "writer.h"
 
 namespace {
@@ -74,6 +78,56 @@ uint32_t locals_size(const cg_symbol *f) {
   return n;
 }
 
+// The hard registers the function's code names, in register order.
+void registers_used_lines(const cg_symbol *f) {
+  out_printf("; Registers used:\n");
+  bool any = false;
+  for (int32_t r = 1; r <= CLASS_LAST; r++) {
+    if (!f->reg_use || !bitset_has(f->reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
+    out_printf(any ? ", %s" : ";\t\t%s", reg_name(r));
+    any = true;
+  }
+  out_printf(any ? "\n" : ";\t\tNone\n");
+}
+
+bool is_root_of(const interrupt_level *level, const cg_symbol *f) {
+  return std::find(level->roots.begin(), level->roots.end(), f) != level->roots.end();
+}
+
+// The functions that f calls itself (call edges only: a call made among the arguments of
+// f's call is its caller's).
+std::vector<cg_symbol *> called_functions(const cg_symbol *f) {
+  std::vector<cg_symbol *> out;
+  if (!f->call || !f->call->node || !f->call->node->edges) return out;
+  vector *edges = f->call->node->edges;
+  for (uint32_t i = 0; i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    call_node *c = static_cast<call_node *>(e->to->data);
+    if ((e->mask & EDGE_CALL) && (c->flags & CN_FUNCTION)) out.push_back(c->sym);
+  }
+  return out;
+}
+
+void call_lines(const cg_symbol *f) {
+  out_printf("; This function calls:\n");
+  std::vector<cg_symbol *> callees = called_functions(f);
+  for (const cg_symbol *c : callees) out_printf(";\t\t%s\n", c->name.c_str());
+  if (callees.empty()) out_printf(";\t\tNothing\n");
+  out_printf("; This function is called by:\n");
+  bool any = false;
+  for (const cg_symbol *caller : function_list) {
+    if (caller == f || !caller->func || (caller->flags2 & S2_NOT_EMITTED)) continue;
+    std::vector<cg_symbol *> cs = called_functions(caller);
+    if (std::find(cs.begin(), cs.end(), f) == cs.end()) continue;
+    out_printf(";\t\t%s\n", caller->name.c_str());
+    any = true;
+  }
+  if (any) return;
+  if (f->name == "_main") out_printf(";\t\tStartup code after reset\n");
+  for (const interrupt_level *l : interrupt_levels)
+    if (is_root_of(l, f)) out_printf(";\t\tInterrupt level %u\n", static_cast<unsigned>(l->number));
+}
+
 void comment_block(cg_symbol *f) {
   out_printf("\n; *************** function %s *****************\n", f->name.c_str());
   out_printf("; Defined at:\n;\t\tline %d in file \"%s\"\n", f->line, f->file ? f->file : "");
@@ -88,12 +142,14 @@ void comment_block(cg_symbol *f) {
     out_printf(";                  %ld  %3d[%-6.6s] %.24s\n", static_cast<long>(rs), static_cast<int>(f->address),
                region_name(f), type_signature(rt));
   else out_printf(";\t\tNone               void\n");
+  registers_used_lines(f);
   out_printf("; Data sizes:   ");
   for (const cg_region *r : stack_regions) out_printf("%8.8s", r->name.c_str());
   out_printf("\n;      Locals:  ");
   for (const cg_region *r : stack_regions) out_printf("%8lu", static_cast<unsigned long>(r == f->region ? locals_size(f) : 0));
   out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->save_size + f->temp_size),
              static_cast<unsigned long>(locals_size(f) + f->save_size + f->temp_size));
+  call_lines(f);
   out_printf("; This function uses a %sreentrant model\n", (f->flags2 & S2_REENTRANT) ? "" : "non-");
   out_printf("; \n");
 }
@@ -125,6 +181,13 @@ void close_sdb_function(cg_symbol *f) {
   fprintf(sdb_stream, "} %ld\n", static_cast<long>(end));
 }
 
+void placed_label(const cg_symbol *s) {
+  unsigned long at = static_cast<unsigned long>(s->address);
+  if (!(s->flags2 & S2_REFERENCED)) out_printf("%s: ;@ 0x%lX\n", s->name.c_str(), at);
+  else if (s->type == type_bit) out_printf("%s:\t; 1 bit \n", s->name.c_str());
+  else out_printf("%s:\t; %lu bytes @ 0x%lX\n", s->name.c_str(), static_cast<unsigned long>(extent_of(s)), at);
+}
+
 }  // namespace
 
 void emit_placed_variables(std::vector<cg_symbol *> list) {
@@ -150,13 +213,184 @@ void emit_placed_variables(std::vector<cg_symbol *> list) {
       pending = pending > gap ? pending - gap : 0;
     }
     emit_global_decl(s);
-    out_printf("%s:\t; %lu bytes @ 0x%lX\n", s->name.c_str(), static_cast<unsigned long>(extent_of(s)),
-               static_cast<unsigned long>(s->address));
+    placed_label(s);
     uint32_t extent = extent_of(s);
     if (pending < extent) pending = extent;
     address = s->address;
   }
   if (pending) emit_space(pending);
+}
+
+namespace {
+
+// A pointer's owner without its leading underscore; a record without owner lists its
+// first targets.
+std::string pointer_info_text(const pointer_info *p) {
+  if (p->owner) return p->owner->name.substr(!p->owner->name.empty() && p->owner->name[0] == '_' ? 1 : 0);
+  std::string text = "(";
+  for (size_t i = 0; i < p->target_list.size(); i++) {
+    const std::string &n = p->target_list[i]->name;
+    if (text.size() + n.size() + 1 > 16) {
+      text += "...";
+      break;
+    }
+    if (i) text += ",";
+    text += n;
+  }
+  return text + ")";
+}
+
+bool listed_pointer(const cg_symbol *s) {
+  if (!s->ptr || !(is_pointer_type(s->type) || (s->flags & SF_FRAME_AREA))) return false;
+  if (s->storage == SK_PARAM || s->storage == SK_AUTO)
+    return s->owner && !(s->owner->flags2 & (S2_UNUSED | S2_NOT_EMITTED));
+  return true;
+}
+
+// The pointers of the program: file-scope objects, then each function's parameters,
+// autos and statics.
+std::vector<cg_symbol *> program_pointers() {
+  std::vector<cg_symbol *> out;
+  auto take = [&](cg_symbol *s) {
+    if (listed_pointer(s) && std::find(out.begin(), out.end(), s) == out.end()) out.push_back(s);
+  };
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l]) take(s);
+  for (cg_symbol *f : function_list) {
+    for (cg_symbol *s : f->params) take(s);
+    for (cg_symbol *s : f->autos) take(s);
+    for (cg_symbol *s : f->local_statics) take(s);
+  }
+  return out;
+}
+
+bool is_function_symbol(const cg_symbol *s) { return s->func || is_function_type(s->type); }
+
+}  // namespace
+
+void emit_pointer_report() {
+  out_printf("\n\n;Pointer list with targets:\n");
+  for (cg_symbol *s : program_pointers()) {
+    pointer_info *p = s->ptr;
+    out_printf(";%s\t", pointer_info_text(p).c_str());
+    out_printf("%s ", type_signature(s->type));
+    out_printf("size(%lu)", static_cast<unsigned long>(pointer_class(p)));
+    out_printf("; Largest target is %ld", static_cast<long>(p->size));
+    for (size_t i = 0; i < p->target_list.size(); i++) {
+      const cg_symbol *t = p->target_list[i];
+      if (i % 4 == 0) out_printf("\n;\t\t -> ");
+      if (is_function_symbol(t)) out_printf("%s(), ", t->name.c_str());
+      else
+        out_printf("%s(%s[%ld]), ", t->name.c_str(), t->region ? t->region->name.c_str() : "NONE",
+                   static_cast<long>(type_size(t->type)));
+    }
+    out_printf("\n");
+  }
+  out_printf("\n");
+}
+
+void emit_main_report() {
+  cg_symbol *m = cg_find_key("_main");
+  if (!m || !m->func) return;
+  long autos = 0;
+  for (const cg_symbol *a : m->autos) autos += static_cast<long>(std::max<int64_t>(type_size(a->type), 0));
+  out_printf(";Main: autosize = %ld, tempsize = %ld, incstack = %ld, save=%ld\n", autos,
+             static_cast<long>(m->temp_size), 0L, static_cast<long>(m->save_size));
+}
+
+namespace {
+
+struct callgraph_walk {
+  int32_t greatest = -1;
+  uint32_t ref_max = 0;
+  const cg_symbol *first_interrupt_root = nullptr;
+};
+
+uint32_t frame_bytes(const cg_symbol *f) { return locals_size(f) + static_cast<uint32_t>(f->save_size + f->temp_size); }
+
+uint32_t local_references(const cg_symbol *f) {
+  uint32_t n = 0;
+  for (const cg_symbol *p : f->params) n += p->ref_count;
+  for (const cg_symbol *a : f->autos) n += a->ref_count;
+  return n;
+}
+
+void callgraph_report(void *context, cg_symbol *f, int32_t depth) {
+  callgraph_walk &w = *static_cast<callgraph_walk *>(context);
+  if (!f->func || (f->flags2 & S2_NOT_EMITTED)) return;
+  bool first = depth == 0 && (f->name == "_main" || f == w.first_interrupt_root);
+  if (first && w.greatest != -1) {
+    out_printf("; Estimated maximum call depth %d\n", static_cast<int>(w.greatest));
+    w.greatest = 0;
+  }
+  if (depth > w.greatest) w.greatest = depth;
+  std::string c_name = symbol_c_name(f);
+  std::string row = ";" + std::string(static_cast<size_t>(2 * depth), ' ') + f->name;
+  if (c_name != f->name) row += "(" + c_name + ")";
+  uint32_t refs = local_references(f);
+  double density = refs && w.ref_max ? static_cast<double>(refs) / w.ref_max : 0.0;
+  uint32_t autos = frame_bytes(f) - static_cast<uint32_t>(f->param_size + f->param_extra);
+  out_printf("%-40s%11s%4lu %4lu %4lu %6.2f\n", row.c_str(), "", static_cast<unsigned long>(autos),
+             static_cast<unsigned long>(f->param_size + f->param_extra), static_cast<unsigned long>(refs), density);
+  if (f->region && frame_bytes(f) && !(f->flags2 & S2_REENTRANT))
+    out_printf(";%33s%4lu %-5.5s %4lu\n", "", static_cast<unsigned long>(f->address), f->region->name.c_str(),
+               static_cast<unsigned long>(frame_bytes(f)));
+  if (!f->call || !f->call->node || !f->call->node->edges) return;
+  vector *edges = f->call->node->edges;
+  for (uint32_t i = 0; i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    call_node *c = static_cast<call_node *>(e->to->data);
+    if (!(c->flags & CN_FUNCTION) || (c->sym->flags2 & S2_UNUSED)) continue;
+    if (e->mask & EDGE_ARGUMENT) out_printf(";%20.20s (ARG)\n", c->sym->name.c_str());
+    else if (e->mask & EDGE_CALL) out_printf(";%20.20s\n", c->sym->name.c_str());
+  }
+}
+
+}  // namespace
+
+void emit_callgraph_report() {
+  out_printf("\n\n;Call graph:                      Base Space Used Autos Args Refs Density\n");
+  callgraph_walk w;
+  for (const cg_symbol *f : function_list) w.ref_max = std::max(w.ref_max, local_references(f));
+  for (const interrupt_level *l : interrupt_levels)
+    if (!l->roots.empty()) {
+      w.first_interrupt_root = l->roots.front();
+      break;
+    }
+  walk_all_roots(callgraph_report, &w, WALK_FUNCTIONS, true);
+  out_printf("; Estimated maximum call depth %d\n", static_cast<int>(w.greatest));
+}
+
+namespace {
+
+uint32_t frame_end(const cg_symbol *f) { return static_cast<uint32_t>(f->address) + frame_bytes(f); }
+
+void overlap_lines(cg_symbol *f) {
+  f->call->flags |= CN_WALKING;
+  for (cg_symbol *c : callees_of(f)) {
+    if (!c->call || (c->call->flags & (CN_WALKING | CN_POINTER)) || !c->func || (c->flags2 & S2_REENTRANT)) continue;
+    if (!c->region || c->region != f->region || frame_bytes(c) == 0 || frame_end(c) != f->address) continue;
+    out_printf(";%s:\t%s->%s\n", c->region->name.c_str(), f->name.c_str(), c->name.c_str());
+    overlap_lines(c);
+  }
+  f->call->flags &= ~CN_WALKING;
+}
+
+}  // namespace
+
+void emit_overlap_report() {
+  cg_symbol *m = cg_find_key("_main");
+  if (m && m->func && m->call) overlap_lines(m);
+}
+
+void emit_stack_symbols() {
+  if (!region_stack || !region_stack->psects[PS_CSTACK] || region_used_size(region_stack) == 0) return;
+  set_output_data_psect(region_stack->psects[PS_CSTACK]);
+  cg_symbol *m = cg_find_key("_main");
+  bool reentrant_main = m && (m->flags2 & S2_REENTRANT);
+  if (!reentrant_main) out_printf("\tglobal\tstackbase\nstackbase:\n");
+  emit_space(region_used_size(region_stack));
+  if (reentrant_main) out_printf("\tglobal\tstacktop\nstacktop:\n");
 }
 
 void emit_data_sizes() {

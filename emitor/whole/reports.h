@@ -10,7 +10,18 @@ struct cg_symbol;
 // Labels at their addresses in the compiled-stack psects; frames of functions that are
 // never active together share their bytes.
 void emit_placed_variables(std::vector<cg_symbol *> list);
+// The frames below _main's that end where their caller's starts, chain by chain.
+void emit_overlap_report();
+// The STACK region's bounds, when a software stack is in use.
+void emit_stack_symbols();
 void emit_data_sizes();
+// Every pointer with its size, largest target and targets.
+void emit_pointer_report();
+// _main's frame sizes.
+void emit_main_report();
+// Every function reached from the roots with its frame, references and callees, and the
+// deepest call chain of main's tree and of the interrupt trees.
+void emit_callgraph_report();
 void emit_auto_space_report();
 void emit_address_space_report();
 // One function: its declarations, comment block, code and trailer.

@@ -54,7 +54,7 @@ void write_sdb_objects() {
 
 // The call graph from the statements; the functions that a root reaches, with message
 // 520 for the others (which get no code) and 1089 for recursion.
-std::vector<cg_symbol *> live_functions() {
+std::vector<cg_symbol *> live_functions(bool report_uncalled) {
   dag_clear_edges(callgraph_universe());
   for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
   compute_call_closure(function_list);
@@ -64,7 +64,7 @@ std::vector<cg_symbol *> live_functions() {
   for (cg_symbol *f : function_list) {
     if (!f->func) continue;
     if (f->ref_count == 0) {
-      if (!(f->flags & SF_LIBRARY)) {
+      if (report_uncalled && !(f->flags & SF_LIBRARY)) {
         set_position_of_symbol(f);
         message(520, symbol_c_name(f).c_str());
       }
@@ -75,6 +75,8 @@ std::vector<cg_symbol *> live_functions() {
   }
   return live;
 }
+
+bool has_body(const cg_symbol *f) { return f && f->func; }
 
 bool takes_variable_arguments() {
   const cg_symbol *s = find_at_depth("___va_start", 0);
@@ -91,8 +93,31 @@ void rewrite_all_functions() {
 
 }  // namespace
 
+void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
+  for (cg_symbol *s : objects) {
+    if (s->func || !is_function_type(s->type)) continue;
+    cg_type *ft = function_type_of(s->type);
+    cg_type *result = ft ? ft->target : nullptr;
+    if (!result || !is_pointer_type(result)) continue;
+    bool read_only = type_qualifiers(type_target(result)) & Q_CONST;
+    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
+  }
+}
+
+void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
+  for (uint32_t n = 1;; n++) {
+    if (n == ALLOC_ITERATION_LIMIT) {
+      fputs("Looping around allocGlobals()\n", stderr);
+      exit_program(1);
+    }
+    if (!iteration(n)) return;
+  }
+}
+
 void whole_program() {
-  if (printf_scan_mode) return;
+  // The printf run needs only the calls: it stops once it knows which functions are
+  // called, and how, before anything is placed or written.
+  if (printf_scan_mode && !has_body(cg_find_key("_main"))) return;
   reset_paging();
   install_statement_writer();
   install_switch_writer();
@@ -104,6 +129,7 @@ void whole_program() {
   string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
+  assume_bodiless_pointer_results(declared_objects);
   rewrite_all_functions();
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
@@ -120,13 +146,19 @@ void whole_program() {
   }
   ptr_graph_complete = true;
   solve_pointer_targets();
+  if (printf_scan_mode) {
+    live_functions(false);
+    return;
+  }
   // A pointer's size follows from the banks of its targets, known once they are placed;
-  // the objects are placed again with the pointers' sizes.
-  place_globals();
-  bool resized = size_pointer_objects();
-  rewrite_all_functions();
-  if (resized) place_globals();
-  std::vector<cg_symbol *> live = live_functions();
+  // the objects are placed again with the pointers' sizes, and the trees made again.
+  alloc_globals([](uint32_t iteration) {
+    if (!place_globals()) return true;
+    bool resized = size_pointer_objects();
+    if (iteration == 1 || resized) rewrite_all_functions();
+    return resized;
+  });
+  std::vector<cg_symbol *> live = live_functions(true);
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
   // check in their chip record.
@@ -148,8 +180,15 @@ void whole_program() {
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
   emit_placed_variables(frame_vars);
+  // The overlap lines come with the other reports: written earlier they would open the
+  // code psect that the head asked for before its paging flags are known.
+  emit_overlap_report();
+  emit_stack_symbols();
   emit_data_sizes();
   emit_auto_space_report();
+  emit_pointer_report();
+  emit_main_report();
+  emit_callgraph_report();
   emit_address_space_report();
   // What each function leaves of the bank selection, known before any caller is written.
   summarise_calls(live);

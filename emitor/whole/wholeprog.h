@@ -4,6 +4,22 @@
 // between reading the inputs and writing the end of the assembly file or the printf
 // feature list.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 void whole_program();
+
+struct cg_symbol;
+// A function of the list that has no body and returns a pointer may return one anywhere in
+// the memory space of its target type (program memory for a pointer to const, else RAM):
+// its result records that space as a target.
+void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects);
+
+// The allocation loop: the iteration (given its number, from 1) runs while it reports a
+// change in some placement that the code depends on. A program whose placements keep
+// changing stops at the tenth iteration with "Looping around allocGlobals()" and exit
+// status 1, its outputs discarded.
+enum : uint32_t { ALLOC_ITERATION_LIMIT = 10 };
+void alloc_globals(const std::function<bool(uint32_t)> &iteration);
 

@@ -8,8 +8,10 @@
 # (size in bytes; the target's widths: int 2, long 4) and ends main with "for (;;) ;".
 # The host build renames main, replaces that final loop by a return and prints each
 # global masked to its size, in qelsim's "--dump" form; the program is written so that
-# those low bytes do not depend on the width of the host's int.
-# With QELC_KEEP_HEX=<file> the target's image is copied there.
+# those low bytes do not depend on the width of the host's int. A bit variable is the
+# host's _Bool (give it only 0 or 1, or a truth value).
+# With QELC_KEEP_HEX=<file> the target's image is copied there. With QELC_BY_PASSES=1 the
+# target's build runs the passes one by one with the driver's command lines, not qelc.
 # Optional: "/* qelc: <driver options> */" adds options to the target's build (--float=32),
 # "/* sim: <qelsim options> */" adds options to the target's run (interrupts
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
@@ -49,7 +51,7 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
   for d in $dumps; do echo "  dump(\"${d%%:*}\", ${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
 } > host_main.c
-{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
+{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
   cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c -lm; } || fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
@@ -58,8 +60,13 @@ export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch
 export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
 # The debug-file converter is not in the tree yet: its output is turned off.
 # The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
-qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
-  { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+if [ -n "${QELC_BY_PASSES:-}" ]; then
+  # The passes one by one, without the driver (tests/crun/build_by_passes.sh, Q14A only).
+  bash "$here/build_by_passes.sh" "$tree" > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
+else
+  qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
+    { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+fi
 # A caller that checks the image as well names where to keep it.
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
 # The debug-symbol file of the build must follow the file's syntax.

@@ -52,6 +52,16 @@ _PORTA  equ     5	;_PORTA
 ; BANK1           80      0       0
 ; BANK3           96      0       0
 ; BANK2           96      0       0
+
+
+;Pointer list with targets:
+
+;Main: autosize = 0, tempsize = 0, incstack = 0, save=0
+
+
+;Call graph:                      Base Space Used Autos Args Refs Density
+;_main                                                0    0    0   0.00
+; Estimated maximum call depth 0
 ; Address spaces:
 ;Name               Size   Autos  Total    Cost      Usage
 ;STACK                0      0       0       0        0.0%
@@ -83,10 +93,16 @@ _PORTA  equ     5	;_PORTA
 ;		None
 ; Return value:  Size  Location     Type
 ;		None               void
+; Registers used:
+;		wreg, status,2, status,0
 ; Data sizes:     COMMON   BANK0   BANK1   BANK3   BANK2
 ;      Locals:         0       0       0       0       0
 ;      Temp:     0
 ;      Total:    0
+; This function calls:
+;		Nothing
+; This function is called by:
+;		Startup code after reset
 ; This function uses a non-reentrant model
 ; 
 	global	__size_of_main
