@@ -171,10 +171,16 @@ bool solve_pointer_targets() {
   return changed;
 }
 
+// Each rewrite makes its temporaries anew ("f$<serial>", a name no C object has), so
+// their targets add up round after round without the sets growing.
+static bool is_rewrite_temporary(const cg_symbol *s) {
+  return s->storage == SK_AUTO && s->name.find('$') != std::string::npos;
+}
+
 uint64_t owned_target_total() {
   uint64_t total = 0;
   for (pointer_info *p : graph_records())
-    if (p->owner) total += p->target_list.size();
+    if (p->owner && !is_rewrite_temporary(p->owner)) total += p->target_list.size();
   return total;
 }
 
