@@ -171,17 +171,21 @@ bool solve_pointer_targets() {
   return changed;
 }
 
-// Each rewrite makes its temporaries anew ("f$<serial>", a name no C object has), so
-// their targets add up round after round without the sets growing.
-static bool is_rewrite_temporary(const cg_symbol *s) {
-  return s->storage == SK_AUTO && s->name.find('$') != std::string::npos;
-}
-
 uint64_t owned_target_total() {
   uint64_t total = 0;
   for (pointer_info *p : graph_records())
-    if (p->owner && !is_rewrite_temporary(p->owner)) total += p->target_list.size();
+    // Each rewrite makes its temporaries anew: their targets add up round after round
+    // without any set growing.
+    if (p->owner && !(p->owner->flags2 & S2_REWRITE_TEMP)) total += p->target_list.size();
   return total;
+}
+
+void resize_pointer_symbol(cg_symbol *s, int32_t size) {
+  cg_type *copy = copy_type_chain(s->type);
+  cg_type *level = strip_qualifiers(copy);
+  level->size = size;
+  level->align = basic_align_of_size(size);
+  s->type = copy;
 }
 
 bool size_pointer_objects() {
@@ -193,11 +197,7 @@ bool size_pointer_objects() {
     if (!t || t->kind != TK_POINTER) continue;
     int32_t size = pointer_class(p);
     if (t->size == size) continue;
-    cg_type *copy = copy_type_chain(s->type);
-    cg_type *level = strip_qualifiers(copy);
-    level->size = size;
-    level->align = basic_align_of_size(size);
-    s->type = copy;
+    resize_pointer_symbol(s, size);
     // locals are laid out later; only a global's new size moves placed objects
     if (s->storage == SK_EXTERN || s->storage == SK_STATIC) changed = true;
   }

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+struct cg_symbol;
+
 struct pointer_info;
 
 // Class bits of a pointer_info.
@@ -40,6 +42,8 @@ uint64_t owned_target_total();
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
 // than its type's gets a type of that size; true when a global or static one did.
 bool size_pointer_objects();
+// Gives a pointer object (or temporary) a pointer of size bytes, on a copy of its type.
+void resize_pointer_symbol(cg_symbol *s, int32_t size);
 
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.

@@ -52,7 +52,8 @@ enum : uint32_t {
   S2_REENTRANT = 0x4000,        // uses the reentrant model
   S2_NOT_EMITTED = 0x40000,     // function whose code is not written
   S2_ALWAYS_PLACED = 0x1000000, // placed whether referenced or not
-  S2_LAID_OUT = 0x2000000       // compiled-stack frame laid out in this iteration
+  S2_LAID_OUT = 0x2000000,      // compiled-stack frame laid out in this iteration
+  S2_REWRITE_TEMP = 0x4000000   // temporary that a rewrite of the trees makes (anew each time)
 };
 
 // ---- cg_type::flags ----

@@ -291,6 +291,7 @@ cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {
   s->cls = CL_OBJECT;
   s->storage = SK_AUTO;
   s->owner = function;
+  s->flags2 |= S2_REWRITE_TEMP;
   s->type = type_arith(node->type) == AC_BIT ? type_uchar : node->type;
   function->autos.push_back(s);
   if (keep) function->kept_temps.push_back(s);

@@ -26,17 +26,7 @@ cg_node *address_of(cg_node *x) {
   return nullptr;
 }
 
-bool is_call(const cg_node *x) { return x->op == OP_CALL || x->op == OP_CALLZAP; }
-
 bool has_address(const cg_node *x) { return x && (x->op == OP_DEREF || x->op == OP_ID); }
-
-cg_node *into_temporary(cg_node *value, std::vector<cg_node *> &pre) {
-  cg_symbol *t = new_temp_symbol(cur_function, value, false);
-  cg_node *store = make_binary(OP_ASSIGN, make_ident(t), value);
-  store->type = t->type;
-  pre.push_back(store);
-  return make_ident(t);
-}
 
 // An address computed once. An object's address plus a computed offset keeps the object
 // and holds the offset (an integer, so the pointer targets stay those of the object);
@@ -91,7 +81,7 @@ bool is_aggregate_copy(const cg_node *n) {
 
 bool split_aggregate_copy(cg_node *n, statement_list &list) {
   cg_node *value = n->right;
-  bool call = is_call(value);
+  bool call = is_call_node(value);
   if (!has_address(n->left) || (!call && !has_address(value))) return false;
   cg_type *t = n->left->type;
   int64_t size = type_size(t);
@@ -118,7 +108,7 @@ bool split_aggregate_copy(cg_node *n, statement_list &list) {
 void expand_aggregate_stores(std::vector<cg_node *> &stores, std::vector<cg_node *> &pre) {
   std::vector<cg_node *> out;
   for (cg_node *s : stores) {
-    bool call = is_aggregate_copy(s) && is_call(s->right) && cur_function;
+    bool call = is_aggregate_copy(s) && is_call_node(s->right) && cur_function;
     if (!is_aggregate_copy(s) || !has_address(s->left) || (!call && !has_address(s->right))) {
       out.push_back(s);
       continue;

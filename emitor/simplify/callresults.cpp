@@ -5,10 +5,9 @@
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "symbols.h"
+#include "tree_util.h"
 
 namespace {
-
-bool is_call(const cg_node *n) { return n && (n->op == OP_CALL || n->op == OP_CALLZAP); }
 
 // Operators whose operands are not all evaluated: a call under them cannot move ahead.
 bool conditional_evaluation(const cg_node *n) {
@@ -23,8 +22,8 @@ bool conditional_evaluation(const cg_node *n) {
 // The pointer expression of a dereference: the call itself, or the call plus a constant.
 cg_node **call_slot(cg_node *deref) {
   cg_node *&a = deref->left;
-  if (is_call(a) && is_pointer_type(a->type)) return &a;
-  if (a && a->op == OP_ADD && is_call(a->left) && is_pointer_type(a->left->type)) return &a->left;
+  if (is_call_node(a) && is_pointer_type(a->type)) return &a;
+  if (a && a->op == OP_ADD && is_call_node(a->left) && is_pointer_type(a->left->type)) return &a->left;
   return nullptr;
 }
 
@@ -44,13 +43,7 @@ void hold(cg_node *n, statement_list &list) {
   cg_type *base = strip_qualifiers(t->type);
   if (ptr_graph_complete && t->ptr && base && base->kind == TK_POINTER) {
     int32_t size = pointer_class(t->ptr);
-    if (base->size != size) {
-      cg_type *copy = copy_type_chain(t->type);
-      cg_type *level = strip_qualifiers(copy);
-      level->size = size;
-      level->align = basic_align_of_size(size);
-      t->type = copy;
-    }
+    if (base->size != size) resize_pointer_symbol(t, size);
   }
   cg_node *store = make_binary(OP_ASSIGN, make_ident(t), convert_to_type(call, t->type));
   store->type = t->type;

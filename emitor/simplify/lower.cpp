@@ -171,53 +171,50 @@ bool calls_function(const cg_node *n, const cg_symbol *f) {
   return false;
 }
 
-// A call of the same function among the later arguments of a call (a division inside the
-// divisor of another, once both are calls of the helper) would overwrite the arguments
-// already stored in the parameter area they share: the store whose value makes that call
-// goes first, before any other argument is stored. A second such argument is worked out
-// into a temporary before the first store.
-cg_node *order_nested_self_calls(cg_node *n) {
-  if (!n->callee) return n;
-  std::vector<cg_node *> &stores = n->right->args;
-  auto calls_callee = [n](const cg_node *store) {
-    return store->op == OP_ASSIGN && calls_function(store->right, n->callee);
-  };
-  for (size_t i = 1; i < stores.size(); i++) {
-    if (!calls_callee(stores[i])) continue;
-    cg_node *store = stores[i];
-    stores.erase(stores.begin() + static_cast<long>(i));
-    stores.insert(stores.begin(), store);
-    break;
-  }
-  cg_node *r = n;
-  for (size_t i = 1; i < stores.size() && cur_function; i++) {
-    if (!calls_callee(stores[i])) continue;
-    cg_node *value = stores[i]->right;
-    cg_symbol *temp = new_temp_symbol(cur_function, value, false);
-    stores[i]->right = make_ident(temp);
-    r = make_binary(OP_SEQ, make_binary(OP_ASSIGN, make_ident(temp), value), r);
-  }
+// Of the argument values that make calls (of f; of any function when f is null), all but
+// the last are computed into temporaries of the caller before any argument is stored: a
+// call among the arguments may reach the callee (or share its parameter area) and
+// overwrite what was stored before it. The index of the last one, whose store then goes
+// first; -1 when none makes a call.
+long hoist_calling_values(const std::vector<cg_node **> &values, const cg_symbol *f, std::vector<cg_node *> &pre) {
+  if (!cur_function) return -1;
+  std::vector<size_t> calling;
+  for (size_t i = 0; i < values.size(); i++)
+    if (calls_function(*values[i], f)) calling.push_back(i);
+  for (size_t k = 0; k + 1 < calling.size(); k++) *values[calling[k]] = into_temporary(*values[calling[k]], pre);
+  return calling.empty() ? -1 : static_cast<long>(calling.back());
+}
+
+template <class T> void move_to_front(std::vector<T> &list, long index) {
+  if (index <= 0 || static_cast<size_t>(index) >= list.size()) return;
+  T item = list[static_cast<size_t>(index)];
+  list.erase(list.begin() + index);
+  list.insert(list.begin(), item);
+}
+
+// The statements of the list go in front of the call, each later one outside.
+cg_node *after_statements(cg_node *call, const std::vector<cg_node *> &pre) {
+  cg_node *r = call;
+  for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
   return r;
 }
 
-// Of the arguments that make calls, all but the last are computed into temporaries of
-// the caller before the arguments are stored: a call among the arguments may reach the
-// callee (or share its parameter area) and overwrite what was stored before it. The
-// index of the last one, whose store then goes first; -1 when fewer than two make calls.
-long keep_call_results_apart(std::vector<cg_node *> &args, std::vector<cg_node *> &pre) {
-  if (!cur_function) return -1;
-  std::vector<size_t> calling;
-  for (size_t i = 0; i < args.size(); i++)
-    if (calls_function(args[i], nullptr)) calling.push_back(i);
-  for (size_t k = 0; k + 1 < calling.size(); k++) {
-    cg_node *&a = args[calling[k]];
-    cg_symbol *t = new_temp_symbol(cur_function, a, false);
-    cg_node *store = make_binary(OP_ASSIGN, make_ident(t), a);
-    store->type = t->type;
-    pre.push_back(store);
-    a = make_ident(t);
-  }
-  return calling.size() < 2 ? -1 : static_cast<long>(calling.back());
+// A call whose arguments a rewrite already stored (a helper call inside another's
+// argument): the same rule over the stores' values, for calls of the same helper.
+cg_node *order_nested_self_calls(cg_node *n) {
+  if (!n->callee) return n;
+  std::vector<cg_node *> &stores = n->right->args;
+  std::vector<cg_node **> values;
+  std::vector<size_t> at;
+  for (size_t i = 0; i < stores.size(); i++)
+    if (stores[i]->op == OP_ASSIGN) {
+      values.push_back(&stores[i]->right);
+      at.push_back(i);
+    }
+  std::vector<cg_node *> pre;
+  long last = hoist_calling_values(values, n->callee, pre);
+  if (last >= 0) move_to_front(stores, static_cast<long>(at[static_cast<size_t>(last)]));
+  return after_statements(n, pre);
 }
 
 cg_node *lower_call(cg_node *n) {
@@ -227,7 +224,9 @@ cg_node *lower_call(cg_node *n) {
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   collect_arguments(n->right, args, pre);
-  long last_calling = keep_call_results_apart(args, pre);
+  std::vector<cg_node **> values;
+  for (cg_node *&a : args) values.push_back(&a);
+  long last_calling = hoist_calling_values(values, nullptr, pre);
   cg_node *block = new_node(OP_CALLARGS);
   block->left = new_node(OP_EMPTY);
   block->left->type = type_void;

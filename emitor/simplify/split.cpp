@@ -56,16 +56,12 @@ bool constant_assignment_test(cg_node *n, statement_list &list, bool *dropped) {
   return true;
 }
 
-bool is_comparison(int32_t op) {
-  return op == OP_EQ || op == OP_NE || op == OP_LT || op == OP_LE || op == OP_GT || op == OP_GE;
-}
-
 // A condition that changes its variable ("while (n--)", "while (--w)" on a word or a
 // long): the change is made as a statement in front of the test, which then reads the
 // variable (or, for a post-increment, its old value kept in a temporary).
 bool update_before_test(cg_node *n, statement_list &list, bool *dropped) {
   cg_node *c = n->left;
-  if (!cur_function || !c || !is_comparison(c->op) || !c->left || !c->right || has_side_effects(c->right)) return false;
+  if (!cur_function || !c || !is_relational(c->op) || !c->left || !c->right || has_side_effects(c->right)) return false;
   cg_node *u = c->left;
   if (arity(u->op) != D_BINARY || !u->left || u->left->op != OP_ID || has_side_effects(u->left) ||
       !u->right || has_side_effects(u->right))

@@ -2,6 +2,16 @@
 
 #include <utility>
 
+#include "symbols.h"
+
+cg_node *into_temporary(cg_node *value, std::vector<cg_node *> &pre) {
+  cg_symbol *t = new_temp_symbol(cur_function, value, false);
+  cg_node *store = make_binary(OP_ASSIGN, make_ident(t), value);
+  store->type = t->type;
+  pre.push_back(store);
+  return make_ident(t);
+}
+
 int64_t reduce_to_type(int64_t v, const cg_type *t) {
   int64_t size = type_size(t);
   arith_class cls = type_arith(t);

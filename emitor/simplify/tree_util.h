@@ -7,6 +7,14 @@
 #include "nodes.h"
 #include "types.h"
 
+#include <vector>
+
+// A call of a function (one that clobbers everything or not).
+inline bool is_call_node(const cg_node *n) { return n && (n->op == OP_CALL || n->op == OP_CALLZAP); }
+// value is stored into a new temporary of the current function (the store appended to
+// pre); the temporary's name stands in its place.
+cg_node *into_temporary(cg_node *value, std::vector<cg_node *> &pre);
+
 // An integer constant leaf.
 inline bool is_int_const(const cg_node *n) { return n && n->op == OP_CONST; }
 // The value of a constant as its type reads it: unsigned widths below 4 bytes masked,
