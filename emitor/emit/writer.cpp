@@ -146,10 +146,14 @@ void emit_context_restore(uint32_t slot, cg_symbol *) {
 
 void reserve_temporaries() {
   cg_region *common = common_region();
-  if (!common || temp_low) return;
-  temp_low = common->low + common->size - TEMP_BYTES;
+  if (temp_low) return;
   saved_w_reserved = !interrupt_levels.empty();
   literal_temp_reserved = chip_params.family == FAMILY_QEL12;
+  // The bytes below the temporaries depend on the program: a common area too small for
+  // all of them gives the temporaries no address (reported at the end of the file)
+  // rather than a size that wraps and lets variables land over them.
+  if (!common || common->size < TEMP_BYTES + bytes_below_temps()) return;
+  temp_low = common->low + common->size - TEMP_BYTES;
   common->size -= TEMP_BYTES + bytes_below_temps();
 }
 
