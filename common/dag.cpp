@@ -1,5 +1,7 @@
 #include "dag.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <unordered_map>
 #include <unordered_set>
@@ -314,3 +316,101 @@ std::vector<std::vector<dag_node *>> dag_components(dag_universe *u, uint32_t ma
   each_component(all, mask, [&out](const std::vector<dag_node *> &members) { out.push_back(members); });
   return out;
 }
+
+// Per component: its successors, the interval of the walk's tree below it (pre..post)
+// and the lowest post number among everything it reaches (low..post contains the
+// interval of every component it reaches). Components are numbered as dag_components
+// lists them, so an edge always goes to a lower number.
+struct dag_reach_index {
+  std::unordered_map<const dag_node *, uint32_t> component;
+  std::vector<std::vector<uint32_t>> successors;
+  std::vector<uint32_t> pre, post, low;
+  std::vector<uint32_t> seen;  // query number that last entered the component
+  uint32_t queries = 0;
+  bool in_tree(uint32_t c, uint32_t d) const { return pre[c] <= pre[d] && post[d] <= post[c]; }
+  bool may_reach(uint32_t c, uint32_t d) const { return d <= c && low[c] <= low[d] && post[d] <= post[c]; }
+};
+
+dag_reach_index *dag_reach_index_new(dag_universe *u, uint32_t mask) {
+  dag_reach_index *x = new dag_reach_index;
+  std::vector<std::vector<dag_node *>> parts = dag_components(u, mask);
+  uint32_t n = static_cast<uint32_t>(parts.size());
+  for (uint32_t c = 0; c < n; c++)
+    for (dag_node *m : parts[c]) x->component[m] = c;
+  x->successors.resize(n);
+  std::vector<uint32_t> last(n, UINT32_MAX);
+  for (uint32_t c = 0; c < n; c++)
+    for (dag_node *m : parts[c])
+      for (uint32_t i = 0; i < vector_count(m->edges); i++) {
+        dag_edge *e = edge_at(m, i);
+        if (!matches(e, mask)) continue;
+        uint32_t d = x->component[e->to];
+        if (d == c || last[d] == c) continue;
+        last[d] = c;
+        x->successors[c].push_back(d);
+      }
+  // One depth-first walk over the components, those that nothing reaches first (the
+  // highest numbers), with its own stack.
+  x->pre.assign(n, UINT32_MAX);
+  x->post.assign(n, 0);
+  uint32_t pre_counter = 0, post_counter = 0;
+  struct frame {
+    uint32_t c, next;
+  };
+  std::vector<frame> stack;
+  for (uint32_t start = n; start-- > 0;) {
+    if (x->pre[start] != UINT32_MAX) continue;
+    x->pre[start] = pre_counter++;
+    stack.push_back({start, 0});
+    while (!stack.empty()) {
+      frame &f = stack.back();
+      if (f.next == x->successors[f.c].size()) {
+        x->post[f.c] = post_counter++;
+        stack.pop_back();
+        continue;
+      }
+      uint32_t d = x->successors[f.c][f.next++];
+      if (x->pre[d] != UINT32_MAX) continue;
+      x->pre[d] = pre_counter++;
+      stack.push_back({d, 0});
+    }
+  }
+  // Successors have lower numbers: in increasing order each low is final when it is read.
+  x->low.assign(n, 0);
+  for (uint32_t c = 0; c < n; c++) {
+    x->low[c] = x->post[c];
+    for (uint32_t d : x->successors[c]) x->low[c] = std::min(x->low[c], x->low[d]);
+  }
+  x->seen.assign(n, 0);
+  return x;
+}
+
+bool dag_reach_query(dag_reach_index *x, const dag_node *from, const dag_node *to) {
+  if (from == to) return true;
+  if (!x) return false;
+  auto a = x->component.find(from), b = x->component.find(to);
+  if (a == x->component.end() || b == x->component.end()) return false;
+  uint32_t c = a->second, d = b->second;
+  if (c == d || x->in_tree(c, d)) return true;
+  if (!x->may_reach(c, d)) return false;
+  // Neither label settles it: a walk that enters only components whose labels allow d.
+  if (++x->queries == 0) {
+    std::fill(x->seen.begin(), x->seen.end(), 0);
+    x->queries = 1;
+  }
+  std::vector<uint32_t> work{c};
+  x->seen[c] = x->queries;
+  while (!work.empty()) {
+    uint32_t k = work.back();
+    work.pop_back();
+    for (uint32_t s : x->successors[k]) {
+      if (s == d || x->in_tree(s, d)) return true;
+      if (x->seen[s] == x->queries || !x->may_reach(s, d)) continue;
+      x->seen[s] = x->queries;
+      work.push_back(s);
+    }
+  }
+  return false;
+}
+
+void dag_reach_index_free(dag_reach_index *x) { delete x; }

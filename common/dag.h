@@ -75,5 +75,16 @@ bool dag_mark_cycles(dag_node *node, uint32_t mask, vector *edges);
 // its reachable set without a walk per node.
 std::vector<std::vector<dag_node *>> dag_components(dag_universe *u, uint32_t mask);
 
+// Whether one node reaches another along edges matching mask, for many questions about
+// one graph: a set of reachable nodes per node would grow with the square of a long
+// chain. Built in time linear in nodes and edges; each question is answered from interval
+// labels of the graph of components when they settle it (always in a tree or a chain),
+// else by a walk that those labels prune. The index sees the edges of the moment it is
+// built: nodes added later reach only themselves.
+struct dag_reach_index;
+dag_reach_index *dag_reach_index_new(dag_universe *u, uint32_t mask);
+bool dag_reach_query(dag_reach_index *x, const dag_node *from, const dag_node *to);  // a node reaches itself
+void dag_reach_index_free(dag_reach_index *x);
+
 int dag_depth_ascending(const void *a, const void *b);   // sort compares over dag_node pointers
 int dag_depth_descending(const void *a, const void *b);

@@ -257,3 +257,50 @@ TEST(Dag, ANodeWithManyEdgesAddsEachOnce) {
   for (uint32_t i = vector_count(g.u->nodes); i-- > 0;)
     if (vector_at<dag_node>(g.u->nodes, i) != hub) vector_remove_at(g.u->nodes, i);
 }
+
+TEST(Dag, TheReachIndexAgreesWithTheWalksOnGraphsWithCyclesAndSharedNodes) {
+  // Graphs of 40 nodes with random edges of two masks (fixed seeds): every pair is asked
+  // of the index and of a walk, before and after more edges make cycles.
+  for (uint32_t seed = 1; seed <= 30; seed++) {
+    ladder g(40, 1);
+    dag_clear_edges(g.u);  // the nodes without the chain
+    uint32_t r = seed;
+    auto next = [&r]() { return r = r * 1103515245u + 12345u, (r >> 16) & 0x7fff; };
+    for (int round = 0; round < 2; round++) {
+      for (int k = 0; k < 50; k++) {
+        uint32_t a = next() % 40, b = next() % 40;
+        // The first round goes downward only (no cycle); the second adds any edge.
+        if (round == 0 && a >= b) continue;
+        dag_add_edge(g.nodes[a], g.nodes[b], 1, next() % 3 == 0 ? 2 : 1);
+      }
+      dag_reach_index *x = dag_reach_index_new(g.u, 1);
+      for (dag_node *a : g.nodes)
+        for (dag_node *b : g.nodes) ASSERT_EQ(dag_reach_query(x, a, b), dag_reaches(a, b, 1)) << "seed " << seed;
+      dag_reach_index_free(x);
+    }
+  }
+}
+
+TEST(Dag, TheReachIndexOfAVeryLongChainIsLinear) {
+  // A set of reachable nodes per node would take 100000^2 bits; the index answers from
+  // its labels. Side branches and an edge across keep some questions off the tree.
+  ladder g(100000, 1);
+  std::vector<dag_node *> side;
+  for (int i = 0; i < 1000; i++) {
+    side.push_back(dag_add_node(g.u, nullptr));
+    dag_add_edge(g.nodes[static_cast<size_t>(i) * 100], side.back(), 1, 1);
+    dag_add_edge(side.back(), g.nodes[static_cast<size_t>(i) * 100 + 50], 1, 1);
+  }
+  dag_reach_index *x = dag_reach_index_new(g.u, 1);
+  EXPECT_TRUE(dag_reach_query(x, g.nodes[0], g.nodes.back()));
+  EXPECT_FALSE(dag_reach_query(x, g.nodes.back(), g.nodes[0]));
+  for (int i = 0; i < 1000; i++) {
+    size_t at = static_cast<size_t>(i) * 100;
+    EXPECT_TRUE(dag_reach_query(x, side[i], g.nodes.back()));
+    EXPECT_TRUE(dag_reach_query(x, g.nodes[at], side[i]));
+    EXPECT_FALSE(dag_reach_query(x, side[i], g.nodes[at + 49]));
+    EXPECT_FALSE(dag_reach_query(x, g.nodes[at + 1], side[i]));
+  }
+  dag_reach_index_free(x);
+  for (dag_node *n : side) g.nodes.push_back(n);
+}

@@ -3,8 +3,10 @@
 # calling functions of the layer below it (a wide call graph, six layers deep), about twelve
 # lines per function. Every program is compiled with parsel, then emitor's time and peak
 # memory are printed, with the memory per source line, so that the growth from one size
-# to the next shows. A benchmark, not a test: it judges nothing.
+# to the next shows. Then chains of calls (main -> c0 -> c1 -> ...), as deep as the
+# program is long, timed the same way. A benchmark, not a test: it judges nothing.
 #   callgraph_bench.sh [build dir] [functions...]     (defaults: build, 450 4500)
+# CHAIN="<functions>..." sets the chains' lengths (default 4000 20000; empty: none).
 set -e
 build=${1:-build}
 [ $# -gt 0 ] && shift
@@ -15,9 +17,10 @@ chip=$(cat "$(dirname "$0")/../tests/e2e/rom_tables_enhanced/chip.args")
 trap 'rm -rf "$work"' EXIT
 # Seconds are processor time (user + system), which a busy machine changes less than the
 # elapsed time.
-# "read" is a run that stops before the whole-program stage (the printf-feature run, -F):
-# what reading the program alone takes.
-printf '%8s %10s %9s %9s %8s %12s %12s\n' lines functions seconds "peak KB" "KB/line" "read seconds" "read peak KB"
+# "-F" is the printf-feature run: it reads the program, rewrites every function and
+# solves the pointers, and stops before the call graph's layout, the placement and the
+# code; the rest of the whole-program stage is the difference to the full run.
+printf '%8s %10s %9s %9s %8s %12s %12s\n' lines functions seconds "peak KB" "KB/line" "-F seconds" "-F peak KB"
 for count in $counts; do
   # Six layers of functions; each calls three of the layer below and main calls every
   # function of the top layer: wide, and as deep as the chip's hardware stack allows.
@@ -47,4 +50,34 @@ for count in $counts; do
   read_seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
   printf '%8s %10s %9s %9s %8s %12s %12s\n' "$lines" "$count" "$seconds" "$peak" \
     "$(awk -v k="$peak" -v l="$lines" 'BEGIN { printf "%.2f", k / l }')" "$read_seconds" "$read_peak"
+done
+
+# A chain of calls: every function calls the next. The chip's hardware stack and RAM
+# cannot hold it, so the stack-depth check is left off (the chip record's last field)
+# and the run ends at the layout with message 1358 once the frames' size is known:
+# what is timed is reading, rewriting, the call graph and the layout of a deep graph.
+chains=${CHAIN-4000 20000}
+[ -n "$chains" ] || exit 0
+chain_chip=$(printf '%s\n' $chip | sed 's/^\(-PQELCP.*\),1$/\1,0/')
+printf '%8s %10s %9s %9s %8s\n' lines chain seconds "peak KB" "KB/line"
+for count in $chains; do
+  # Callees first: no prototypes, so parsel's symbol table holds one function at a time
+  # besides the file-scope names.
+  awk -v n="$count" 'BEGIN {
+    for (i = n - 1; i >= 0; i--) {
+      printf "int c%d(int x)\n{\n\tint a = x + %d;\n", i, i
+      if (i + 1 < n) printf "\ta += c%d(a);\n", i + 1
+      printf "\treturn a;\n}\n"
+    }
+    print "int r;\nvoid main(void)\n{\n\tr = c0(r);\n}"
+  }' > "$work/chain.c"
+  lines=$(wc -l < "$work/chain.c")
+  "$build/bin/parsel" "$work/chain.c" > "$work/chain.parsel"
+  /usr/bin/time -f "%U %S %M" -o "$work/time.txt" "$build/bin/emitor" -Og9s $chain_chip -A"$work/chain.as" \
+    "$work/chain.parsel" > "$work/emitor.log" 2>&1 || true
+  # time puts a line of the exit status first
+  read -r user system peak < <(tail -n 1 "$work/time.txt")
+  seconds=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
+  printf '%8s %10s %9s %9s %8s\n' "$lines" "$count" "$seconds" "$peak" \
+    "$(awk -v k="$peak" -v l="$lines" 'BEGIN { printf "%.2f", k / l }')"
 done

@@ -3,6 +3,7 @@
 
 #include "asmout.h"
 #include "dag.h"
+#include "funcpass.h"
 #include "test_support.h"
 
 namespace {
@@ -211,6 +212,86 @@ TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
             "\tFNCALL\t_cgf_isr,_cgf_g\n\tFNCALL\tintlevel1,_cgf_isr\n\tglobal\tintlevel1\n\tFNROOT\tintlevel1\n");
   EXPECT_NE(std::find(vars.begin(), vars.end(), f->param_area), vars.end());
   EXPECT_NE(std::find(vars.begin(), vars.end(), f->auto_area), vars.end());
+  interrupt_levels.clear();
+}
+
+// A call of f with one argument, as the statements hold it.
+cg_node *call_of(cg_symbol *f, cg_node *argument) {
+  cg_node *n = new_node(OP_CALL);
+  n->left = make_ident(f);
+  n->right = argument;
+  n->type = type_void;
+  return n;
+}
+
+// side() + 1: an argument that computes with a call's result.
+cg_node *sum_with_call(cg_symbol *f) {
+  cg_node *n = new_node(OP_ADD);
+  n->left = call_of(f, nullptr);
+  n->right = make_const(1);
+  n->type = type_int;
+  return n;
+}
+
+TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_walked) {
+  // main -> c0 -> c1 -> ... -> c19999; every thousandth function passes the result of
+  // side() to its callee, and an interrupt function calls into the middle of the chain.
+  // Sets of reached functions per function would take 20000^2 bits and as many steps;
+  // recursion in a walk would take 20000 frames of the program's stack.
+  const int n = 20000;
+  cg_symbol *main = named_function("_main"), *side = named_function("_cgc_side"), *isr = named_function("_cgc_isr");
+  std::vector<cg_symbol *> chain, all{main, side, isr};
+  for (int i = 0; i < n; i++) chain.push_back(named_function(("_cgc_" + std::to_string(i)).c_str()));
+  all.insert(all.end(), chain.begin(), chain.end());
+  std::vector<std::vector<cg_node *>> statements(all.size());
+  statements[0].push_back(call_of(chain[0], nullptr));
+  statements[2].push_back(call_of(chain[n / 2], nullptr));
+  for (int i = 0; i + 1 < n; i++)
+    statements[3 + i].push_back(call_of(chain[i + 1], i % 1000 == 0 ? sum_with_call(side) : nullptr));
+  for (size_t i = 0; i < all.size(); i++) rebuild_calls(all[i], statements[i]);
+  compute_call_closure(all);
+  EXPECT_TRUE(closure_holds(main, chain.back()));
+  EXPECT_TRUE(closure_holds(chain[1], side));
+  EXPECT_FALSE(closure_holds(chain.back(), chain[0]));
+  EXPECT_FALSE(closure_holds(side, chain[0]));
+  for (int i = 0; i < n; i += 7) {
+    EXPECT_TRUE(closure_holds(chain[i], chain[n - 1 - (n - 1 - i) / 3]));
+    if (i > 0) EXPECT_FALSE(closure_holds(chain[i], chain[i - 1]));
+  }
+  // The argument edge c(i+1) -> side is needed only where no chain of calls from c(i+1)
+  // reaches side already: after the last function that calls it.
+  int argument_edges = 0;
+  for (cg_symbol *c : chain)
+    for (uint32_t j = 0; j < vector_count(c->call->node->edges); j++)
+      if (vector_at<dag_edge>(c->call->node->edges, j)->mask & EDGE_ARGUMENT) {
+        argument_edges++;
+        EXPECT_EQ(c, chain[19001]);
+      }
+  EXPECT_EQ(argument_edges, 1);
+  EXPECT_FALSE(report_recursion());
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  count_references(all);
+  EXPECT_EQ(chain.back()->ref_count, 2u);  // from main and from the interrupt
+  compute_level_masks();
+  EXPECT_EQ(chain[n / 2 - 1]->func->level_mask, 1);
+  EXPECT_EQ(chain[n / 2]->func->level_mask, 3);
+  compute_call_depths(all);
+  EXPECT_EQ(main_max_depth, n);
+  EXPECT_EQ(chain.back()->func->int_depth, n / 2);
+  std::vector<cg_symbol *> vars;
+  testing::internal::CaptureStdout();
+  emit_call_graph(vars);
+  out_flush();
+  std::string lines = testing::internal::GetCapturedStdout();
+  // From main: n calls along the chain and 20 of side, FNROOT; from the interrupt: its
+  // call, the chain's second half with 10 calls of side, and the level's three lines.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), (n + 20 + 1) + (1 + (n / 2 - 1) + 10 + 3));
+  std::vector<cg_symbol *> order = callees_first(all, callees_of);
+  ASSERT_EQ(order.size(), all.size());
+  EXPECT_EQ(order.front(), chain.back());
+  EXPECT_EQ(order[n + 1], main);  // the chain and side below main
+  EXPECT_EQ(order.back(), isr);
   interrupt_levels.clear();
 }
 

@@ -55,38 +55,29 @@ bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer) {
   return dag_add_edge(callgraph_node(caller)->node, callee->call->node, 1, EDGE_CALL) == 1;
 }
 
-void compute_call_closure(const std::vector<cg_symbol *> &functions) {
-  // One pass over the components of the whole graph, callees before callers: a
-  // function's closure is its component joined with its callees' closures, each set made
-  // once (a walk from every function would be quadratic in a long chain of calls).
-  std::unordered_map<const dag_node *, bitset *> reach;
-  std::vector<bitset *> sets;
-  for (const std::vector<dag_node *> &members : dag_components(callgraph_universe(), EDGE_CALL)) {
-    bitset *set = bitset_new();
-    sets.push_back(set);
-    for (dag_node *m : members) {
-      bitset_add(set, static_cast<call_node *>(m->data)->sym->serial);
-      reach[m] = set;
-    }
-    for (dag_node *m : members)
-      for (uint32_t i = 0; i < vector_count(m->edges); i++) {
-        dag_edge *e = vector_at<dag_edge>(m->edges, i);
-        if ((e->mask & EDGE_CALL) && reach[e->to] != set) bitset_union(set, reach[e->to]);
-      }
-  }
-  for (cg_symbol *f : functions) {
-    if (!f->func) continue;
-    if (!f->func->closure) f->func->closure = bitset_new();
-    bitset_clear(f->func->closure);
-    auto it = reach.find(callgraph_node(f)->node);
-    if (it != reach.end()) bitset_assign(f->func->closure, it->second);
-    else bitset_add(f->func->closure, f->serial);
-  }
-  for (bitset *set : sets) bitset_free(set);
+namespace {
+// Reachability along call edges, made by compute_call_closure.
+dag_reach_index *call_reach = nullptr;
+// The argument edges that rebuild_calls met, entered by compute_call_closure once every
+// call edge is there to tell which of them are needed.
+std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
+}  // namespace
+
+void compute_call_closure(const std::vector<cg_symbol *> &) {
+  // One index answers for every function (a set of reached functions per function would
+  // grow with the square of a long chain of calls).
+  dag_reach_index_free(call_reach);
+  call_reach = dag_reach_index_new(callgraph_universe(), EDGE_CALL);
+  // An argument edge orders two frames that no chain of calls orders already; one
+  // against a chain of calls would close a cycle.
+  for (auto [callee, inner] : pending_argument_edges)
+    if (!closure_holds(inner, callee) && !closure_holds(callee, inner))
+      dag_add_edge(callgraph_node(callee)->node, callgraph_node(inner)->node, 1, EDGE_ARGUMENT);
+  pending_argument_edges.clear();
 }
 
 bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
-  return a->func && a->func->closure && bitset_has(a->func->closure, b->serial);
+  return a->func && call_reach && a->call && b->call && dag_reach_query(call_reach, a->call->node, b->call->node);
 }
 
 std::vector<interrupt_level *> interrupt_levels;
@@ -366,10 +357,7 @@ void note_argument_edges(cg_symbol *callee, const cg_node *n, bool top) {
   if (!n) return;
   if (!top)
     if (cg_symbol *inner = direct_callee(n))
-      if (inner != callee && !closure_holds(inner, callee)) {
-        callgraph_node(inner);
-        dag_add_edge(callgraph_node(callee)->node, callgraph_node(inner)->node, 1, EDGE_ARGUMENT);
-      }
+      if (inner != callee) pending_argument_edges.push_back({callee, inner});
   note_argument_edges(callee, n->left, false);
   note_argument_edges(callee, n->right, false);
   for (const cg_node *a : n->args) note_argument_edges(callee, a, false);

@@ -5,8 +5,9 @@
 // edges (mask 2). The reader fills in what it reads (the node sequences of the
 // statements, the level masks); the whole-program stage enters the calls.
 //
-// Order for a caller: callgraph_node(nullptr) makes the universe; add_call enters the
-// calls; compute_call_closure then answers which functions each function reaches.
+// Order for a caller: callgraph_node(nullptr) makes the universe; add_call (or
+// rebuild_calls) enters the calls; compute_call_closure then answers which functions
+// each function reaches, and enters the argument edges that rebuild_calls met.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -29,9 +30,6 @@ struct func_info {
   // assembler line, in order. The trees are built from them by the whole-program stage.
   std::vector<std::vector<cg_node *>> sequences;
   int32_t end_line = 0;
-  // Serial numbers of the function symbols reachable along call edges, itself included
-  // (compute_call_closure).
-  bitset *closure = nullptr;
   // Call depths (compute_call_depths): the greatest depth at which _main, or any
   // interrupt root, reaches the function; -1 when none does.
   int32_t main_depth = -1;
@@ -69,9 +67,12 @@ call_node *callgraph_node(cg_symbol *symbol);
 // The call edge caller -> callee; true when it is new. False also when the callee has
 // no call_node. With by_pointer the callee is marked as called through a pointer.
 bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
-// For every function of the list with a func_info: its call closure.
+// The call closures of the whole graph as one reachability index over the call edges
+// (built anew; linear in functions and calls), then the argument edges that
+// rebuild_calls met: callee -> inner callee, unless either reaches the other by calls.
 void compute_call_closure(const std::vector<cg_symbol *> &functions);
-// Whether a's call closure holds b (false when a has none yet).
+// Whether a (a function with a body) reaches b along call edges, itself included; false
+// before the first compute_call_closure.
 bool closure_holds(const cg_symbol *a, const cg_symbol *b);
 
 // ---- interrupt levels and walks in depth order ----
@@ -140,7 +141,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars);
 // per interrupt level its roots' lines, "FNCALL intlevel<n>,<root>" and its FNROOT.
 void emit_call_graph(std::vector<cg_symbol *> &vars);
 
-// Enters the calls of a function's statements (a direct call of a function leaf).
+// Enters the calls of a function's statements (a direct call of a function leaf); the
+// argument edges wait for compute_call_closure.
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements);
 // The functions that a function calls directly (call edges to function nodes).
 std::vector<cg_symbol *> callees_of(const cg_symbol *function);

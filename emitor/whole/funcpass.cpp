@@ -1,6 +1,7 @@
 #include "funcpass.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -151,24 +152,48 @@ void direct_callees(const cg_node *n, std::vector<cg_symbol *> &out) {
   direct_callees(n->right, out);
 }
 
-// Callees before their callers (a cycle is cut where the walk meets it again).
-void callee_first(cg_symbol *f, const std::unordered_set<cg_symbol *> &live, std::unordered_set<cg_symbol *> &seen,
-                  std::vector<cg_symbol *> &order) {
-  if (!live.count(f) || !seen.insert(f).second) return;
-  std::vector<cg_symbol *> callees;
-  for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
-  for (cg_symbol *c : callees) callee_first(c, live, seen, order);
-  // An interrupt function is never called: it needs no summary.
-  if (!is_interrupt_function(f)) order.push_back(f);
-}
-
 }  // namespace
+
+std::vector<cg_symbol *> callees_first(const std::vector<cg_symbol *> &functions,
+                                       const std::function<std::vector<cg_symbol *>(cg_symbol *)> &callees) {
+  std::unordered_set<cg_symbol *> live(functions.begin(), functions.end()), seen;
+  std::vector<cg_symbol *> order;
+  // A depth-first walk with a stack of its own: a chain of calls thousands deep is as
+  // safe as a flat program.
+  struct frame {
+    std::vector<cg_symbol *> callees;
+    size_t next;
+    cg_symbol *f;
+  };
+  std::vector<frame> stack;
+  for (cg_symbol *root : functions) {
+    if (!live.count(root) || !seen.insert(root).second) continue;
+    stack.push_back({callees(root), 0, root});
+    while (!stack.empty()) {
+      frame &top = stack.back();
+      if (top.next == top.callees.size()) {
+        order.push_back(top.f);
+        stack.pop_back();
+        continue;
+      }
+      cg_symbol *c = top.callees[top.next++];
+      if (!live.count(c) || !seen.insert(c).second) continue;
+      stack.push_back({callees(c), 0, c});  // may move `top`: not read again
+    }
+  }
+  return order;
+}
 
 void summarise_calls(const std::vector<cg_symbol *> &functions) {
   track_summaries_clear();
-  std::unordered_set<cg_symbol *> live(functions.begin(), functions.end()), seen;
   std::vector<cg_symbol *> order;
-  for (cg_symbol *f : functions) callee_first(f, live, seen, order);
+  for (cg_symbol *f : callees_first(functions, [](cg_symbol *f) {
+         std::vector<cg_symbol *> callees;
+         for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
+         return callees;
+       }))
+    // An interrupt function is never called: it needs no summary.
+    if (!is_interrupt_function(f)) order.push_back(f);
   // This pass writes nothing: the written code opens its psects and numbers its labels
   // as it would without it.
   uint32_t labels = node_label_mark();

@@ -5,6 +5,7 @@
 // and hardware-stack use, and once more to write the code.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "lower.h"
@@ -31,6 +32,10 @@ void pass_function(cg_symbol *function);
 // pass per function, callees first, that records what each function leaves of the
 // tracked bank bits for its callers (see the call summaries of the tracked state).
 void summarise_calls(const std::vector<cg_symbol *> &functions);
+// The functions of the list, each after the functions of the list that it calls
+// (callees gives them; a cycle is cut where the walk meets it again).
+std::vector<cg_symbol *> callees_first(const std::vector<cg_symbol *> &functions,
+                                       const std::function<std::vector<cg_symbol *>(cg_symbol *)> &callees);
 
 enum code_pass_mode { CODE_EMIT = 0, CODE_MEASURE = 2 };
 // Writes the function's entry code, its statements and its exit code; in measuring mode
