@@ -180,6 +180,38 @@ void offset_number(cg_node *n, operand_role role) {
   if (n->value > high) high = n->value;
 }
 
+// The roles of a node's operands, as the reader gives them (see read_sequence_from).
+void operand_roles(const cg_node *n, operand_role role, operand_role &left, operand_role &right) {
+  left = right = ROLE_VALUE;
+  if (n->op == OP_JUMP_IF) right = ROLE_LABEL;
+  if (is_label_operator(n->op)) left = ROLE_LABEL;
+  if (n->op == OP_STRING) left = ROLE_STRING;
+  if (n->op == OP_SWITCH) right = ROLE_CASES;
+  if (role == ROLE_CASES && n->op == OP_COMMA) right = ROLE_CASES;
+}
+
+// Moves every label number of the prefix sequence from pos on by shift (a number that
+// ends a case list is the default label); returns the position after the tree.
+size_t move_labels(std::vector<cg_node *> &seq, size_t pos, operand_role role, long shift, long &high) {
+  if (pos >= seq.size()) return pos;
+  cg_node *n = seq[pos];
+  if (n->op == OP_CONST && (role == ROLE_LABEL || role == ROLE_CASES)) {
+    cg_node *moved = copy_node(n);
+    moved->value = static_cast<int32_t>(moved->value + shift);
+    if (moved->value > high) high = moved->value;
+    seq[pos] = moved;
+    return pos + 1;
+  }
+  pos++;
+  uint32_t k = arity(n->op);
+  if (k == 0 || k == D_RECORD) return pos;
+  operand_role left, right;
+  operand_roles(n, role, left, right);
+  pos = move_labels(seq, pos, left, shift, high);
+  if (k == D_BINARY) pos = move_labels(seq, pos, right, shift, high);
+  return pos;
+}
+
 // Trees are read at most as tall as the parser makes them, so that no walk over them can
 // run out of stack; a taller one is message 1576 and its record is skipped.
 constexpr int MAX_TREE_HEIGHT = 2000;
@@ -236,12 +268,8 @@ bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_
   seq.push_back(n);
   uint32_t k = arity(n->op);
   if (k == 0) return true;
-  operand_role left = ROLE_VALUE, right = ROLE_VALUE;
-  if (n->op == OP_JUMP_IF) right = ROLE_LABEL;
-  if (is_label_operator(n->op)) left = ROLE_LABEL;
-  if (n->op == OP_STRING) left = ROLE_STRING;
-  if (n->op == OP_SWITCH) right = ROLE_CASES;
-  if (role == ROLE_CASES && n->op == OP_COMMA) right = ROLE_CASES;
+  operand_role left, right;
+  operand_roles(n, role, left, right);
   std::string next;
   if (!next_token(next)) return false;
   if (!read_sequence_from(next, seq, left, depth + 1)) return false;
@@ -1002,4 +1030,15 @@ void read_inputs(const std::vector<std::string> &names) {
   if (!libraries.empty()) pull_modules(libraries);
   share_string_tails();
   end_of_input();
+}
+
+bool sequences_with_new_labels(const std::vector<std::vector<cg_node *>> &from, std::vector<std::vector<cg_node *>> &to) {
+  // Above every label read so far, those of earlier copies included; the numbers the
+  // code generator makes itself lie in bands far above (LABEL_BAND).
+  long shift = label_high, high = label_high;
+  to = from;
+  for (std::vector<cg_node *> &seq : to) move_labels(seq, 0, ROLE_VALUE, shift, high);
+  if (high >= static_cast<long>(LABEL_BAND)) return false;
+  label_high = high;
+  return true;
 }

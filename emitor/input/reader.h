@@ -43,3 +43,9 @@ void read_pulled_module(ic_stream &in);
 void register_reader_position();
 // Messages from now on name this input (no source position yet).
 void reader_position_at(const std::string &name);
+
+// The node sequences of a function's copy (the per-level copies of the whole-program
+// stage): the same nodes, but every label number the body defines or jumps to is moved
+// above all label numbers in use, since both copies' code lies in one module. The moved
+// leaves are new nodes; the others are shared. False when no numbers are left.
+bool sequences_with_new_labels(const std::vector<std::vector<cg_node *>> &from, std::vector<std::vector<cg_node *>> &to);

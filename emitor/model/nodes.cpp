@@ -199,6 +199,8 @@ cg_node *zero_of_type(cg_node *n) {
 static bool has_initial_value(const cg_symbol *s) { return s->const_value != nullptr; }
 
 cg_node *make_ident(cg_symbol *s) {
+  // The code of a level's copy names that level's copies of functions and locals.
+  if (s->level_copies) s = level_copy(s, cur_code_level);
   cg_node *n = new_node(OP_ID);
   bool is_function = is_function_type(s->type);
   if (cur_level_mask > 1 && (s->storage == SK_EXTERN || s->storage == SK_STATIC) && !is_function &&

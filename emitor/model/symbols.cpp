@@ -17,6 +17,7 @@ int32_t cur_input = 0;
 int32_t cur_depth = 0;
 cg_symbol *cur_function = nullptr;
 uint16_t cur_level_mask = 1;
+int32_t cur_code_level = 0;
 cg_region *region_code = nullptr;
 cg_region *region_null = nullptr;
 uint32_t label_counter = 0;
@@ -249,6 +250,37 @@ uint32_t new_label_number() {
 }
 
 // ---- frame areas, temporaries, parameters, members ----
+
+cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
+  cg_symbol *c = cg_new_symbol();
+  uint32_t serial = c->serial;
+  bitset *reg_use = c->reg_use;
+  *c = *s;
+  c->serial = serial;
+  c->name = c->key_name = name;
+  c->hash_link = nullptr;
+  bitset_clear(reg_use);
+  c->reg_use = reg_use;
+  c->regs_used = nullptr;
+  c->func = nullptr;
+  c->call = nullptr;
+  c->param_area = c->auto_area = nullptr;
+  c->pointee = nullptr;
+  c->params.clear();
+  c->autos.clear();
+  c->local_statics.clear();
+  c->kept_temps.clear();
+  c->member_copies.clear();
+  c->ref_count = 0;
+  note_asm_name(c);
+  return c;
+}
+
+cg_symbol *level_copy(cg_symbol *s, int32_t n) {
+  if (!s || !s->level_copies || n < 0 || static_cast<size_t>(n) >= s->level_copies->size()) return s;
+  cg_symbol *c = (*s->level_copies)[static_cast<size_t>(n)];
+  return c ? c : s;
+}
 
 void make_frame_symbols(cg_symbol *function) {
   if (function->param_area) return;

@@ -72,6 +72,10 @@ struct cg_symbol {
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
   uint16_t level_mask = 0;  // interrupt-level mask
   uint16_t last_mask = 0;   // mask of the last walk that reached it
+  // A function that runs at several interrupt levels, and each of its parameters and
+  // autos: the symbol of each level's copy, by level number (null where none; the source
+  // at its lowest level). Shared by the copies.
+  std::vector<cg_symbol *> *level_copies = nullptr;
   bool bitfield = false;    // member that is a bit-field
   int32_t bit_width = 0;
   int32_t bit_offset = 0;
@@ -96,6 +100,9 @@ extern int32_t cur_input;         // number of the intermediate file being read
 extern int32_t cur_depth;         // block depth
 extern cg_symbol *cur_function;   // function being read or compiled
 extern uint16_t cur_level_mask;   // interrupt-level mask of the code being made
+// The interrupt level (0: main) of the function whose trees are being made: make_ident
+// gives that level's copy of a symbol that has per-level copies.
+extern int32_t cur_code_level;
 
 const char *intern_file_name(const char *name);  // stable copy kept for the run
 
@@ -117,6 +124,12 @@ bool asm_name_in_use(const std::string &name);
 void note_asm_name(cg_symbol *s);
 
 cg_symbol *new_fake_symbol();
+// A new symbol with every field of s but its serial number, names (asm and key name
+// both), position in the hash chains and what is its alone: register sets, function
+// and call-graph records, frame symbols, member copies, temporaries.
+cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name);
+// The copy of s for interrupt level n, or s itself when it has none there.
+cg_symbol *level_copy(cg_symbol *s, int32_t n);
 cg_symbol *make_memory_symbol(const std::string &name, uint32_t qualifiers, uint32_t size, uint32_t address);
 cg_symbol *absolute_function(uint32_t address, cg_type *type);
 cg_symbol *string_symbol(long number);

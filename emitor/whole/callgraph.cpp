@@ -8,6 +8,8 @@
 #include "asmout.h"
 #include "dag.h"
 #include "nodes.h"
+#include "progmodel.h"
+#include "reader.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -128,7 +130,11 @@ void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32
     dag_node *d = vector_at<dag_node>(reached, i);
     call_node *c = static_cast<call_node *>(d->data);
     if (c->sym->func && c->sym->func->shared_mask != 1) cur_shared_mask = c->sym->func->shared_mask;
-    if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, c->sym, base + d->depth - 1);
+    // A walk of one level meets that level's copy of a function (statements made before
+    // the copies were may still name the source).
+    cg_symbol *s = c->sym;
+    if (s->level_copies && !several_bits(cur_level_mask)) s = level_copy(s, lowest_bit(cur_level_mask));
+    if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, s, base + d->depth - 1);
     first_node = false;
   }
   vector_free(reached);
@@ -232,6 +238,100 @@ uint16_t unshared_levels(const cg_symbol *function) {
   // function while main does (only sharing with main is promised).
   if (lowest == 1) others = static_cast<uint16_t>(others & ~(f->shared_mask | f->walk_shared_mask));
   return others;
+}
+
+int32_t code_level_of(const cg_symbol *function) {
+  return function->func && function->func->level_mask ? lowest_bit(function->func->level_mask) : 0;
+}
+
+namespace {
+// Inline assembly is copied as it stands: one that names a symbol (a local, a frame, a
+// function that may have copies of its own) or defines a label would name the source's
+// or define it twice.
+bool copyable(const cg_symbol *f) {
+  for (const std::vector<cg_node *> &seq : f->func->sequences)
+    for (const cg_node *n : seq)
+      if (n->op == OP_ASM && n->text.find_first_of("_?@:") != std::string::npos) return false;
+  return true;
+}
+
+// The copy vector of a symbol, made with the symbol at its own level.
+std::vector<cg_symbol *> *copy_vector(cg_symbol *s, int32_t level) {
+  if (!s->level_copies) {
+    s->level_copies = new std::vector<cg_symbol *>(3, nullptr);
+    (*s->level_copies)[static_cast<size_t>(level)] = s;
+  }
+  return s->level_copies;
+}
+
+cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, int32_t level) {
+  cg_symbol *c = copy_symbol(local, "i" + std::to_string(level) + local->name);
+  c->owner = copy;
+  c->level_mask = copy->level_mask;
+  c->file = copy->file;
+  c->line = copy->line;
+  std::vector<cg_symbol *> *v = copy_vector(local, source_level);
+  (*v)[static_cast<size_t>(level)] = c;
+  c->level_copies = v;
+  return c;
+}
+
+cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
+  std::vector<std::vector<cg_node *>> sequences;
+  if (!sequences_with_new_labels(f->func->sequences, sequences)) return nullptr;
+  std::string prefix = "i" + std::to_string(level);
+  cg_symbol *c = copy_symbol(f, prefix + f->name);
+  if (!f->c_name.empty()) c->c_name = prefix + f->c_name;
+  c->level_mask = c->last_mask = static_cast<uint16_t>(1u << level);
+  c->regs_used = bitset_new();
+  c->temp_size = 0;
+  c->flags2 &= ~(S2_NOT_EMITTED | S2_UNUSED);
+  for (cg_symbol *p : f->params) c->params.push_back(copy_local(p, c, source_level, level));
+  // The rewrites' temporaries are made anew for the copy by its own rewrites; local
+  // statics stay one object for every level, as C has it.
+  for (cg_symbol *a : f->autos)
+    if (!(a->flags2 & S2_REWRITE_TEMP)) c->autos.push_back(copy_local(a, c, source_level, level));
+  func_info *fi = new func_info;
+  fi->owner = c;
+  fi->level_mask = c->level_mask;
+  fi->shared_mask = 1;
+  fi->sequences = std::move(sequences);
+  fi->end_line = f->func->end_line;
+  fi->copy_of = f;
+  c->func = fi;
+  if (const std::string *psect = text_psect_of(f)) set_text_psect(c, *psect);
+  callgraph_node(c);
+  make_frame_symbols(c);
+  std::vector<cg_symbol *> *v = copy_vector(f, source_level);
+  (*v)[static_cast<size_t>(level)] = c;
+  c->level_copies = v;
+  return c;
+}
+}  // namespace
+
+std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *> &functions) {
+  compute_level_masks();
+  std::vector<cg_symbol *> made;
+  for (cg_symbol *f : functions) {
+    func_info *fi = f->func;
+    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT)) continue;
+    uint16_t others = unshared_levels(f);
+    if (!others || !copyable(f)) continue;
+    int32_t source_level = lowest_bit(fi->level_mask);
+    for (int32_t level = 1; level <= 2; level++) {
+      if (!(others & (1u << level))) continue;
+      if (f->level_copies && (*f->level_copies)[static_cast<size_t>(level)]) continue;  // made in an earlier rewrite
+      if (cg_symbol *c = make_level_copy(f, source_level, level)) made.push_back(c);
+    }
+    // Until the walks run again: the levels that the function itself still serves.
+    if (f->level_copies) {
+      for (int32_t level = 1; level <= 2; level++)
+        if ((*f->level_copies)[static_cast<size_t>(level)] && level != source_level)
+          fi->level_mask = static_cast<uint16_t>(fi->level_mask & ~(1u << level));
+      f->last_mask = fi->level_mask;
+    }
+  }
+  return made;
 }
 
 int32_t main_max_depth = 0, interrupt_depth = 0;

@@ -34,6 +34,8 @@ struct func_info {
   // interrupt root, reaches the function; -1 when none does.
   int32_t main_depth = -1;
   int32_t int_depth = -1;
+  // Of a per-level copy: the function it copies.
+  cg_symbol *copy_of = nullptr;
 };
 
 func_info *new_func(cg_symbol *function);
@@ -120,6 +122,20 @@ void compute_level_masks();
 // it runs at another (those the interrupt-level pragma shares with main left out): each
 // would need a frame of its own. 0 when none.
 uint16_t unshared_levels(const cg_symbol *function);
+
+// Per-level copies. The level masks are computed first; then every function of the list
+// with a frame model (not reentrant) that runs at levels which cannot share its frame
+// (unshared_levels) keeps its own symbol for its lowest level and gets a copy for each
+// other such level: "i<n><name>", with parameters and autos "i<n><local name>" of its
+// own, its own frame symbols and statements whose labels are renumbered. Code made for
+// level n names the copies of that level (make_ident, cur_code_level). Returns the new
+// copies (existing ones are reused). A function whose inline assembly names symbols or
+// defines labels is not copied: the text would still name the source's; message 1361
+// (report_shared_frames) refuses it.
+std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *> &functions);
+// The interrupt level (0 main) whose copies a function's code names: the lowest level
+// that reaches it.
+int32_t code_level_of(const cg_symbol *function);
 
 // Call depths: every function's greatest depth from _main and from the interrupt roots;
 // main_max_depth is the deepest from _main, each level's depth its deepest plus one (the

@@ -104,8 +104,11 @@ void lay_out(layout_state &st) {
     walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   for (interrupt_level *level : interrupt_levels) {
     st.base = st.top;
+    // The walk meets the level's copies of its functions.
+    cur_level_mask = static_cast<uint16_t>(1u << level->number);
     for (cg_symbol *root : level->roots) walk_from_root(root, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   }
+  cur_level_mask = 1;
 }
 
 }  // namespace

@@ -83,6 +83,7 @@ void place_parameters(cg_symbol *f) {
 
 void rewrite_function(cg_symbol *f) {
   cur_function = f;
+  cur_code_level = code_level_of(f);
   reset_pseudo_regs();
   int64_t result_size = type_size(result_type(f));
   statement_list &out = statements_of[f];
@@ -98,12 +99,14 @@ void rewrite_function(cg_symbol *f) {
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
   }
   cur_function = nullptr;
+  cur_code_level = 0;
 }
 
 bool code_pass(cg_symbol *f, code_pass_mode mode) {
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
   cur_function = f;
+  cur_code_level = code_level_of(f);
   reset_pseudo_regs();
   reset_expander();
   page_function_begin(f);
@@ -135,6 +138,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   f->temp_size = std::max<int32_t>(f->temp_size, pseudo_regs_reached());
   out_flush();
   cur_function = nullptr;
+  cur_code_level = 0;
   output_suppressed = saved;
   return ok;
 }

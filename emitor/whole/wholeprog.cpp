@@ -86,9 +86,32 @@ bool takes_variable_arguments() {
 // Pointer sizes settle in a few rounds; each round only adds targets.
 constexpr uint32_t POINTER_ROUND_LIMIT = 8;
 
+// A function that runs at main level and at an interrupt level (or at two interrupt
+// levels) cannot keep one frame for both: an interrupt may come while main's call of it
+// holds its parameters and autos. Each further level gets a copy of its own, and the
+// code of that level calls the copy. The calls are known once the statements are made,
+// so the copies follow a rewrite, and the functions of the interrupt levels are rewritten
+// to call them. A round of rewrites may make further copies (a helper that only the new
+// statements call); the number of copies is bounded by functions times levels.
+void make_level_copies() {
+  for (;;) {
+    dag_clear_edges(callgraph_universe());
+    for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
+    compute_call_closure(function_list);
+    std::vector<cg_symbol *> copies = split_interrupt_functions(function_list);
+    if (copies.empty()) return;
+    function_list.insert(function_list.end(), copies.begin(), copies.end());
+    for (cg_symbol *f : copies) place_parameters(f);
+    for (cg_symbol *f : function_list)
+      if (code_level_of(f) > 0) rewrite_function(f);
+  }
+}
+
 void rewrite_all_functions() {
   for (cg_symbol *f : function_list) place_parameters(f);
   for (cg_symbol *f : function_list) rewrite_function(f);
+  // The printf run only asks which functions are called.
+  if (!printf_scan_mode) make_level_copies();
 }
 
 }  // namespace
