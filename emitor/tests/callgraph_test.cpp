@@ -215,6 +215,77 @@ TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
   interrupt_levels.clear();
 }
 
+TEST_F(callgraph_test, each_further_level_gets_a_copy_with_locals_of_its_own) {
+  // main -> g -> k, main -> s, main -> a; the interrupt (level 1) -> g, s and a. g has a
+  // parameter and an auto; s is shared with level 1 by its pragma; a's inline assembly
+  // names a symbol, so it cannot be copied (message 1361 is the layout's).
+  cg_symbol *main = named_function("_main"), *g = named_function("_cgs_g"), *k = named_function("_cgs_k");
+  cg_symbol *s = named_function("_cgs_s"), *a = named_function("_cgs_a"), *isr = named_function("_cgs_isr");
+  cg_symbol *p = object("i", SK_PARAM), *x = object("i", SK_AUTO);
+  p->owner = x->owner = g;
+  g->params.push_back(p);
+  g->autos.push_back(x);
+  cg_node *line = new_node(OP_ASM);
+  line->text = "movf _r,w";
+  a->func->sequences.push_back({line});
+  s->func->shared_mask = 3;
+  for (auto [from, to] : std::vector<std::pair<cg_symbol *, cg_symbol *>>{
+           {main, g}, {g, k}, {main, s}, {main, a}, {isr, g}, {isr, s}, {isr, a}})
+    add_call(from, to);
+  cur_level_mask = 1;
+  set_interrupt_level(isr);
+  std::vector<cg_symbol *> all{main, g, k, s, a, isr};
+  std::vector<cg_symbol *> made = split_interrupt_functions(all);
+  ASSERT_EQ(made.size(), 2u);
+  cg_symbol *g1 = made[0], *k1 = made[1];
+  EXPECT_EQ(g1->name, "i1_cgs_g");
+  EXPECT_EQ(k1->name, "i1_cgs_k");
+  EXPECT_EQ(g1->func->copy_of, g);
+  EXPECT_EQ(g1->func->level_mask, 2);
+  EXPECT_EQ(g->func->level_mask, 1);  // the source keeps main's level
+  ASSERT_EQ(g1->params.size(), 1u);
+  ASSERT_EQ(g1->autos.size(), 1u);
+  EXPECT_EQ(g1->params[0]->name, "i1" + p->name);
+  EXPECT_EQ(g1->params[0]->owner, g1);
+  EXPECT_EQ(g1->autos[0]->name, "i1" + x->name);
+  EXPECT_EQ(func_param_symbol(g1)->name, "?i1_cgs_g");
+  EXPECT_EQ(func_auto_symbol(g1)->name, "??i1_cgs_g");
+  EXPECT_EQ(level_copy(g, 1), g1);
+  EXPECT_EQ(level_copy(g, 0), g);
+  EXPECT_EQ(level_copy(g1, 0), g);
+  EXPECT_EQ(level_copy(p, 1), g1->params[0]);
+  EXPECT_EQ(level_copy(x, 1), g1->autos[0]);
+  EXPECT_EQ(s->level_copies, nullptr);
+  EXPECT_EQ(a->level_copies, nullptr);
+  // Code made for level 1 names the level's copies; main's code the sources.
+  EXPECT_EQ(code_level_of(isr), 1);
+  EXPECT_EQ(code_level_of(g), 0);
+  cur_code_level = 1;
+  cg_node *n = make_ident(g), *m = make_ident(x), *t = make_ident(s);
+  EXPECT_EQ(n->sym, g1);
+  EXPECT_EQ(m->sym, g1->autos[0]);
+  EXPECT_EQ(t->sym, s);
+  cur_code_level = 0;
+  cg_node *o = make_ident(g);
+  EXPECT_EQ(o->sym, g);
+  for (cg_node *f : {n, m, t, o}) free_node(f);
+  // A walk of level 1 over edges that still name the source meets the copies.
+  struct seen {
+    std::vector<cg_symbol *> at_level1;
+  } log;
+  walk_all_roots([](void *c, cg_symbol *f, int32_t) {
+    if (cur_level_mask == 2) static_cast<seen *>(c)->at_level1.push_back(f);
+  }, &log, WALK_FUNCTIONS, true);
+  for (cg_symbol *f : {g1, k1, s, a, isr})
+    EXPECT_NE(std::find(log.at_level1.begin(), log.at_level1.end(), f), log.at_level1.end()) << f->name;
+  for (cg_symbol *f : {g, k})
+    EXPECT_EQ(std::find(log.at_level1.begin(), log.at_level1.end(), f), log.at_level1.end()) << f->name;
+  // A later rewrite reuses the copies.
+  all.insert(all.end(), made.begin(), made.end());
+  EXPECT_TRUE(split_interrupt_functions(all).empty());
+  interrupt_levels.clear();
+}
+
 // A call of f with one argument, as the statements hold it.
 cg_node *call_of(cg_symbol *f, cg_node *argument) {
   cg_node *n = new_node(OP_CALL);
