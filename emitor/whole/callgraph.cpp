@@ -314,7 +314,9 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
   std::vector<cg_symbol *> made;
   for (cg_symbol *f : functions) {
     func_info *fi = f->func;
-    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT)) continue;
+    // An interrupt function is its level's root; called from elsewhere as well, it is
+    // left to message 1361 rather than given a second interrupt entry.
+    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) continue;
     uint16_t others = unshared_levels(f);
     if (!others || !copyable(f)) continue;
     int32_t source_level = lowest_bit(fi->level_mask);

@@ -130,7 +130,8 @@ uint16_t unshared_levels(const cg_symbol *function);
 // own, its own frame symbols and statements whose labels are renumbered. Code made for
 // level n names the copies of that level (make_ident, cur_code_level). Returns the new
 // copies (existing ones are reused). A function whose inline assembly names symbols or
-// defines labels is not copied: the text would still name the source's; message 1361
+// defines labels is not copied (the text would still name the source's), nor is an
+// interrupt function that something calls; message 1361
 // (report_shared_frames) refuses it.
 std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *> &functions);
 // The interrupt level (0 main) whose copies a function's code names: the lowest level
