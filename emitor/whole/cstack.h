@@ -14,7 +14,8 @@ struct cg_symbol;
 
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
 // Message 1361 for every function with a frame that runs at two interrupt levels (main
-// is level 0) whose calls may overlap: one frame cannot serve both. The level masks are
+// is level 0) whose calls may overlap and that got no per-level copy (see
+// split_interrupt_functions): one frame cannot serve both. The level masks are
 // computed first. True when one was met.
 bool report_shared_frames(const std::vector<cg_symbol *> &functions);
 struct cg_region;
