@@ -187,6 +187,15 @@ TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_acro
   s->func->shared_mask = 1;
   compute_level_masks();
   EXPECT_EQ(unshared_levels(s), 4);
+  // The copies then: g and k for level 1; s, shared no longer, for level 2; m keeps its
+  // own name at level 1, its lowest, and gets a copy for level 2.
+  std::vector<std::string> names;
+  for (cg_symbol *c : split_interrupt_functions({main, g, k, only, s, m, isr1, isr2})) names.push_back(c->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"i1_cgl_g", "i1_cgl_k", "i2_cgl_s", "i2_cgl_m"}));
+  EXPECT_EQ(level_copy(m, 1), m);
+  EXPECT_EQ(level_copy(m, 2)->func->level_mask, 4);
+  EXPECT_EQ(m->func->level_mask, 2);
+  EXPECT_EQ(code_level_of(m), 1);
   interrupt_levels.clear();
 }
 
