@@ -32,14 +32,16 @@ const code_psect_desc code_psects[] = {
     {"", ""},
     {"text%u", "local,class=CODE,delta=2"},
     {"maintext", "local,class=CODE,delta=2"},
-    {"abstext", "local,class=CODE,delta=2"},
+    // The absolute psects are global: the linker places them by name at the address
+    // that their <name>_absaddr symbol gives the driver.
+    {"abstext", "class=CODE,delta=2"},
     {"strings", "class=CODE,delta=2,reloc=256"},
     {"intentry", "class=CODE,delta=2"},
     {"swtext%u", "local,class=CODE,delta=2"},
     {"functab", "class=CODE,delta=2,reloc=256"},
     {"jmp_tab", "class=ENTRY,delta=2"},
     {"strings", "class=ENTRY,delta=2,reloc=256"},
-    {"absconst", "local,class=CODE,delta=2"},
+    {"absconst", "class=CODE,delta=2"},
     {"functab", "class=ENTRY,delta=2"},
     {"stringtext%u", "class=CODE,delta=2"},
 };

@@ -84,26 +84,84 @@ int32_t table_entry_words() {
   return 1 + (bits < 2 ? bits : 2);
 }
 
-// A jump table over the byte in W: values outside [lowest, highest] go to the default
-// label, the others index a table of jumps in a psect of its own. The index is the
-// value less the lowest one, so one unsigned test against the span covers both ends
-// (also for a signed range, where a value below the lowest wraps above the span).
+// Label numbers of the sign tests in front of jump tables, one counter per file.
+uint32_t range_test_counter = 0;
+
+// Values outside [lowest, highest] go to the default label. A range that a byte's sign
+// splits (a negative lowest value) or that lies below 128 is tested by the value's sign
+// first, each half against the bound that can fail in it; a wider unsigned range by two
+// unsigned compares. W holds the index into the table (the value less the lowest) after.
+void table_range_test(const char *temp, int64_t lowest, int64_t highest, int32_t default_label) {
+  if (lowest < 0 || highest < 128) {
+    uint32_t n = ++range_test_counter;
+    // a negative value: below lowest (always when no case is negative) or above a negative highest
+    if (lowest >= 0) {
+      out_printf("\tbtfsc\t%s,7\n", temp);
+      write_jump(default_label);
+    } else {
+      out_printf("\tbtfss\t%s,7\n\tgoto\tswtesthigh%u\n", temp, n);
+      out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfss status,0\n", static_cast<long>(lowest & 0xFF), temp);
+      write_jump(default_label);
+      if (highest < -1) {
+        out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfsc status,0\n", static_cast<long>((highest + 1) & 0xFF), temp);
+        write_jump(default_label);
+      }
+      out_printf("\tgoto\tswjump%u\n", n);
+    }
+    // a value of 0 to 127: above highest (always when no case is) or below a positive lowest
+    out_printf("swtesthigh%u:\n", n);
+    if (highest < 0) {
+      write_jump(default_label);
+    } else {
+      if (highest < 127) {
+        out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfsc status,0\n", static_cast<long>(highest + 1), temp);
+        write_jump(default_label);
+      }
+      if (lowest > 0) {
+        out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfss status,0\n", static_cast<long>(lowest), temp);
+        write_jump(default_label);
+      }
+    }
+    out_printf("swjump%u:\n", n);
+  } else {
+    if (highest != 255) {
+      out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfsc status,0\n", static_cast<long>(highest + 1), temp);
+      write_jump(default_label);
+    }
+    if (lowest != 0) {
+      out_printf("\tmovlw\t%ld\n\tsubwf\t%s,w\nbtfss status,0\n", static_cast<long>(lowest), temp);
+      write_jump(default_label);
+    }
+  }
+  out_printf("\tmovf\t%s,w\n", temp);
+  if (lowest != 0) out_printf("\taddlw\t%ld\n", static_cast<long>(-lowest & 0xFF));
+}
+
+// A jump table over the byte in W: the index is kept in FSR, PCLATH gets the table's
+// high byte and each carry of the scaled index and of the table's low byte, so the
+// jump lands right wherever the table lies (across a 256-word boundary or a page).
+// The jump code and the table have labels of their own.
 void byte_table(const std::vector<switch_case> &cases, int32_t default_label) {
   const char *temp = chip_params.family == FAMILY_QEL14E ? "fsr0l" : "fsr";
-  int64_t lowest = cases.front().value, highest = cases.back().value, span = highest - lowest;
-  uint32_t table = ++switch_label_counter;
-  if (lowest != 0) out_printf("\taddlw\t%ld\n", static_cast<long>(-lowest & 0xFF));
-  out_printf("\tmovwf\t%s\n", temp);
-  if (span < 255) {
-    out_printf("\tsublw\t%ld\n", static_cast<long>(span));
-    out_printf("\tbtfss\tstatus,0\n");
-    write_jump(default_label);
+  int64_t lowest = cases.front().value, highest = cases.back().value;
+  int32_t scale = table_entry_words();
+  if (scale < 1 || scale > 3) {
+    message(686, static_cast<long>(scale));
+    return;
   }
-  out_printf("; switch jump for %d cases\n", static_cast<int>(cases.size()));
-  out_printf("\tmovlw\thigh(S%u)\n\tmovwf\tpclath\n\tmovf\t%s,w\n", table, temp);
-  for (int32_t i = 1; i < table_entry_words(); i++)
-    out_printf("\taddwf\t%s,w\n\tskipnc\n\tincf\tpclath,f\n", temp);
-  out_printf("\taddlw\tlow(S%u)\n\tskipnc\n\tincf\tpclath,f\n\tmovwf\tpc\n", table);
+  out_printf("\tmovwf\t%s\n", temp);
+  table_range_test(temp, lowest, highest, default_label);
+  uint32_t code = ++switch_label_counter, table = ++switch_label_counter;
+  out_printf("S%u:\t;switch jump for %d cases\n", code, static_cast<int>(cases.size()));
+  out_printf("movwf %s\n", temp);
+  out_printf("movlw high(S%u)\nmovwf pclath\n", table);
+  if (scale == 1) {
+    out_printf("movlw low(S%u)\naddwf %s,w\nskipnc\nincf pclath\nmovwf pc\n", table, temp);
+  } else {
+    out_printf("movf %s,w\n", temp);
+    for (int32_t i = 1; i < scale; i++) out_printf("addwf %s,w\nskipnc\nincf pclath\n", temp);
+    out_printf("addlw low(S%u)\nskipnc\nincf pclath\nmovwf pc\n", table);
+  }
   next_swtext_psect();
   set_output_psect(PSK_SWTEXT);
   out_printf("S%u:\n", table);

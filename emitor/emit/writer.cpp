@@ -1,5 +1,6 @@
 #include "writer.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "banksel.h"
 #include "qel12lines.h"
 #include "callgraph.h"
+#include "reg.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -157,7 +159,39 @@ void reserve_temporaries() {
   common->size -= TEMP_BYTES + bytes_below_temps();
 }
 
+// The hardware stack levels that the function's own calls may still take: the depth
+// less the levels below it when it runs (the calls that reach it from main or from its
+// interrupt, with the levels an interrupt may push on top of main's deepest chain). The
+// depths are known only when the chip asks for the stack check; without them nothing
+// below the function is counted.
+int32_t stack_levels_left(const cg_symbol *f) {
+  int32_t need = 0;
+  if (f->func && f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
+  if (f->func && f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+  return std::max(0, chip_params.stack_depth - need);
+}
+
+// The lines every function begins with: the stack levels left to it, the address an
+// absolute function asks for (the driver places its <name>_text psect there) and the
+// registers that its code uses.
+void emit_function_head(cg_symbol *f) {
+  set_output_psect(PSK_TEXT);
+  out_printf("\topt stack %d\n", stack_levels_left(f));
+  if (f->flags & SF_ABSOLUTE) {
+    const char *name = f->name.c_str();
+    out_printf("\tglobal %s_absaddr\n\t%s_absaddr equ 0x%X\n", name, name, f->code_address & ~0xFu);
+  }
+  regset *used = bitset_new();
+  if (f->reg_use) {
+    bitset_union(used, f->reg_use);
+    bitset_intersect(used, available_registers());
+  }
+  out_printf("; Regs used in %s: %s\n", f->name.c_str(), regset_text(used));
+  bitset_free(used);
+}
+
 void emit_function_entry(cg_symbol *f) {
+  emit_function_head(f);
   if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E) {
     emit_enhanced_interrupt_entry(f);
     return;
@@ -199,7 +233,10 @@ void emit_function_exit(cg_symbol *f) {
 
 void emit_global_decl(const cg_symbol *s) {
   out_printf("\tglobal\t%s\n", s->name.c_str());
-  if (s->flags & SF_ABSOLUTE) out_printf("%s\tset\t0x%lX\n", s->name.c_str(), static_cast<unsigned long>(s->address));
+  // An absolute function is a label of its code (its entry gives the linker its
+  // address through <name>_absaddr).
+  if (!(s->flags & SF_ABSOLUTE) || is_function_type(s->type)) return;
+  out_printf("%s\tset\t0x%lX\n", s->name.c_str(), static_cast<unsigned long>(s->address));
 }
 
 void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }

@@ -53,6 +53,7 @@ cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
   if ((s->flags & SF_ABSOLUTE) && !(kept->flags & SF_ABSOLUTE)) {
     kept->flags |= SF_ABSOLUTE;
     kept->address = s->address;
+    kept->code_address = s->code_address;
   }
   return cg_enter_declared(s);
 }

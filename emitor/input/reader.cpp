@@ -421,7 +421,7 @@ bool parse_var_record(var_decl &d) {
   s->param_pos = c.position;
   if (c.prototype) s->flags |= SF_PROTOTYPE;
   if (c.variadic) s->flags |= SF_VARIADIC;
-  if (c.absolute) s->flags |= SF_ABSOLUTE, s->address = c.address;
+  if (c.absolute) s->flags |= SF_ABSOLUTE, s->address = s->code_address = c.address;
   if (!c.overlay.empty()) {
     s->address = c.overlay_offset;
     s->alias = cg_lookup_symbol(c.overlay);

@@ -69,6 +69,8 @@ struct cg_symbol {
   std::vector<cg_symbol *> member_copies;  // of a structure variable, in member order
   pointer_info *ptr = nullptr;
   uint32_t address = 0;
+  // An absolute function's code address (its address field is its frame's once laid out).
+  uint32_t code_address = 0;
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
   uint16_t level_mask = 0;  // interrupt-level mask
   uint16_t last_mask = 0;   // mask of the last walk that reached it

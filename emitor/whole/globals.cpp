@@ -11,6 +11,7 @@
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
+#include "ptrsolve.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -177,8 +178,14 @@ void emit_rom_table_head() {
     out_printf("\tglobal    __stringtab\n__stringtab:\n");
     return;
   }
-  out_printf("\tglobal\tstringtab,__stringbase\n");
-  out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
+  // Every read of a table goes through stringtab with the byte's whole address in
+  // PCLATH:W (the rules tell program memory from data memory when they pick the code):
+  // stringtab is the jump through the table directory onto the byte's retlw, and with
+  // one-byte string pointers stringjmp is that jump as well (PCLATH = high(stringdir)).
+  bool one_byte = string_pointers_one_byte;
+  out_printf("\tglobal\tstringdir,stringtab,__stringbase%s\n", one_byte ? ",stringjmp" : "");
+  out_printf(";\tString table - string pointers are %s\n", one_byte ? "1 byte each" : "2 bytes each");
+  out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
 }
 
 // A string that shares its tail with a longer one has no bytes of its own: its label
@@ -196,7 +203,10 @@ void emit_string_literals(bool head) {
       if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
       for (const string_literal *t : all)
         if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
-      out_printf("\tretlw\t%d\n", s->bytes[i]);
+      // a printable byte shows itself in a comment
+      unsigned char b = s->bytes[i];
+      if (b >= 0x20 && b < 0x7F) out_printf("\tretlw\t%d\t;'%c'\n", b, b);
+      else out_printf("\tretlw\t%d\n", b);
     }
   }
 }

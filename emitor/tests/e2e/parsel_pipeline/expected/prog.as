@@ -107,6 +107,8 @@ _PORTA  equ     5	;_PORTA
 ; 
 	global	__size_of_main
 	__size_of_main	equ	__end_of_main-_main
+	opt stack 8
+; Regs used in _main: [wreg+status,2+status,0]
 _main:
 	line	8
 psect	maintext
