@@ -8,6 +8,7 @@
 #include <set>
 
 #include "paging.h"
+#include "progmodel.h"
 #include "qel12lines.h"
 #include "regions.h"
 #include "settings.h"
@@ -88,6 +89,25 @@ psect_request resolve(int32_t kind) {
     case PSK_STRINGTEXT: r.name = format_name(code_psects[kind].name, stringtext_number); break;
     case PSK_ABSTEXT: r.name = (f ? f->name : std::string("abs")) + "_text"; break;
     default: r.name = code_psects[kind].name; break;
+  }
+  // The psect pragma renames a code psect: a function's text psect is the one that a
+  // pragma before it named; another psect is renamed by a mapping that the pragmas of
+  // the function's source file gave for its name (a numbered name by its stem). A
+  // renamed psect is the program's to place: not local.
+  std::string key = code_psects[kind].name;
+  if (size_t at = key.find("%u"); at != std::string::npos) key.erase(at, 2);
+  std::string mapped;
+  if (kind == PSK_TEXT) {
+    if (f && text_psect_of(f)) mapped = *text_psect_of(f);
+  } else if (kind != PSK_ABSTEXT && kind != PSK_ABSCONST) {
+    const char *saved = cur_file;
+    if (f && f->file) cur_file = f->file;
+    mapped = psect_name(key);
+    cur_file = saved;
+  }
+  if (!mapped.empty() && mapped != key) {
+    r.name = mapped;
+    if (r.flags.rfind("local,", 0) == 0) r.flags.erase(0, 6);
   }
   // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the
   // other functions through their jumps in the entry psect.
