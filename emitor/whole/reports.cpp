@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstring>
+#include <strings.h>
+#include <unordered_map>
 
+#include "alert.h"
+#include "asmlines.h"
 #include "asmout.h"
 #include "callgraph.h"
 #include "cstack.h"
 #include "dag.h"
 #include "funcpass.h"
+#include "html.h"
+#include "nodes.h"
 #include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
@@ -55,6 +61,18 @@ void location_columns(const cg_symbol *s, bool in_register) {
   else out_printf(" %3d[%-6.6s] ", static_cast<int>(s->address), region_name(s));
 }
 
+// A pointer (through array levels) of a function's frame: its targets, four to a line.
+void pointer_target_lines(const cg_symbol *s) {
+  cg_type *t = strip_qualifiers(s->type);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (!t || t->kind != TK_POINTER || !s->ptr) return;
+  const std::vector<cg_symbol *> &targets = s->ptr->target_list;
+  for (size_t i = 0; i < targets.size(); i++) {
+    if (i % 4 == 0) out_printf("\n;\t\t -> ");
+    out_printf("%s(%ld), ", targets[i]->name.c_str(), static_cast<long>(std::max<int64_t>(type_size(targets[i]->type), 0)));
+  }
+}
+
 void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool parameters) {
   out_printf("%s\n", title);
   bool any = false;
@@ -66,7 +84,9 @@ void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool p
     out_printf(";  %-12.12s ", at ? at + 1 : name + (name[0] ? 1 : 0));
     out_printf("%4ld ", static_cast<long>(type_size(s->type)));
     location_columns(s, parameters ? s->reg > 0 : !(s->flags2 & S2_REFERENCED) && s->reg > 0);
-    out_printf("%.24s\n", type_signature(s->type));
+    out_printf("%.24s", type_signature(s->type));
+    pointer_target_lines(s);
+    out_printf("\n");
   }
   if (!any) out_printf(";\t\tNone\n");
 }
@@ -128,6 +148,57 @@ void call_lines(const cg_symbol *f) {
     if (is_root_of(l, f)) out_printf(";\t\tInterrupt level %u\n", static_cast<unsigned>(l->number));
 }
 
+// The functions a call edge of f reaches: a callee, or each function behind a pointer
+// that f calls through.
+std::vector<cg_symbol *> reached_by_calls(const cg_symbol *f) {
+  std::vector<cg_symbol *> out;
+  if (!f->call || !f->call->node || !f->call->node->edges) return out;
+  vector *edges = f->call->node->edges;
+  for (uint32_t i = 0; i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    if (!(e->mask & EDGE_CALL)) continue;
+    call_node *c = static_cast<call_node *>(e->to->data);
+    if (c->flags & CN_FUNCTION) {
+      out.push_back(c->sym);
+    } else if (c->node->edges) {
+      for (uint32_t k = 0; k < vector_count(c->node->edges); k++) {
+        dag_edge *pe = vector_at<dag_edge>(c->node->edges, k);
+        call_node *t = static_cast<call_node *>(pe->to->data);
+        if ((pe->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) out.push_back(t->sym);
+      }
+    }
+  }
+  return out;
+}
+
+// Return-stack entries: a function takes one for its own return address (main, entered
+// by a jump from the start-up code, none), and a call of it needs that one on top of the
+// most that any function it calls needs. A cycle of calls (refused with message 1089)
+// counts once round.
+// Known amounts, for the run's headers (the call graph no longer changes).
+std::unordered_map<const cg_symbol *, uint32_t> stack_known;
+
+uint32_t stack_required(const cg_symbol *f, std::vector<const cg_symbol *> &path) {
+  uint32_t own = f->name == "_main" ? 0 : 1, deepest = 0;
+  auto known = stack_known.find(f);
+  if (known != stack_known.end()) return known->second;
+  // A chain deeper than any return stack is cut short rather than followed to its end
+  // on the host's own stack.
+  if (std::find(path.begin(), path.end(), f) != path.end() || path.size() > 256) return own;
+  path.push_back(f);
+  for (const cg_symbol *c : reached_by_calls(f)) deepest = std::max(deepest, stack_required(c, path));
+  path.pop_back();
+  stack_known[f] = own + deepest;
+  return own + deepest;
+}
+
+void hardware_stack_lines(const cg_symbol *f) {
+  std::vector<const cg_symbol *> path;
+  uint32_t used = f->name == "_main" ? 0 : 1, required = stack_required(f, path);
+  if (used) out_printf("; Hardware stack used: %4lu bytes\n", static_cast<unsigned long>(used));
+  if (required) out_printf("; Hardware stack required when called: %4lu bytes\n", static_cast<unsigned long>(required));
+}
+
 void comment_block(cg_symbol *f) {
   out_printf("\n; *************** function %s *****************\n", f->name.c_str());
   out_printf("; Defined at:\n;\t\tline %d in file \"%s\"\n", f->line, f->file ? f->file : "");
@@ -149,6 +220,7 @@ void comment_block(cg_symbol *f) {
   for (const cg_region *r : stack_regions) out_printf("%8lu", static_cast<unsigned long>(r == f->region ? locals_size(f) : 0));
   out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->save_size + f->temp_size),
              static_cast<unsigned long>(locals_size(f) + f->save_size + f->temp_size));
+  hardware_stack_lines(f);
   call_lines(f);
   out_printf("; This function uses a %sreentrant model\n", (f->flags2 & S2_REENTRANT) ? "" : "non-");
   out_printf("; \n");
@@ -423,8 +495,26 @@ void emit_address_space_report() {
   out_printf("\n");
 }
 
+namespace {
+
+// A function that an interrupt level reaches without a copy of its own, and that the
+// interrupt-level pragma does not share with main: the levels below that its last walk
+// also came from name the function's frame through their intlevel symbols.
+void interrupt_level_globals(const cg_symbol *f) {
+  if (!f->func || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) return;
+  for (const interrupt_level *l : interrupt_levels) {
+    uint32_t m = 1u << l->number;
+    if (!(f->func->level_mask & m) || (f->func->shared_mask & m)) continue;
+    for (int d = 1; (m >> d) != 0; d++)
+      if ((m >> d) & f->last_mask) out_printf("\tglobal\tintlevel%d\n", d);
+  }
+}
+
+}  // namespace
+
 void function_header(cg_symbol *f) {
   if (f->flags2 & (S2_NOT_EMITTED | S2_INLINE)) return;
+  interrupt_level_globals(f);
   emit_global_decl(f);
   if (!f->func) return;
   f->flags2 &= ~S2_UNUSED;
@@ -441,4 +531,186 @@ void function_header(cg_symbol *f) {
   class_word cw = symbol_class_bits(f);
   out_printf("\tsignat\t%s,%u\n", f->name.c_str(), static_cast<unsigned>(cw.bits));
   cur_function = nullptr;
+}
+
+namespace {
+
+bool is_object(const cg_symbol *s) { return s && !s->func && !is_function_type(s->type); }
+
+void count_in_tree(const cg_node *n, int depth) {
+  if (!n || depth > 10000) return;
+  if (n->op == OP_ID && is_object(n->sym)) n->sym->ref_count++;
+  for (const cg_node *a : n->args) count_in_tree(a, depth + 1);
+  count_in_tree(n->left, depth + 1);
+  count_in_tree(n->right, depth + 1);
+}
+
+void clear_count(cg_symbol *s) {
+  if (is_object(s)) s->ref_count = 0;
+}
+
+// The objects that the unused-object report looks at: those of the program's storage
+// lists, and of every live function its parameters and autos. Objects the program
+// makes itself, strings, frame symbols and the chip's registers at fixed addresses are
+// left out: no C text names them, or a header names all of them.
+bool reportable(const cg_symbol *s) {
+  if (!is_object(s)) return false;
+  if (s->flags & (SF_MADE_UP | SF_STRING | SF_FRAME_AREA | SF_ABSOLUTE | SF_UNDEFINED)) return false;
+  return !(s->flags2 & (S2_EXTERNAL_REF | S2_PTR_TARGET));
+}
+
+void report_unused(cg_symbol *s) {
+  if (!reportable(s) || s->ref_count != 0) return;
+  set_position_of_symbol(s);
+  message(1090, symbol_c_name(s).c_str());
+}
+
+}  // namespace
+
+void count_object_references(const std::vector<cg_symbol *> &live) {
+  for (cg_symbol *s : declared_objects) clear_count(s);
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l]) clear_count(s);
+  for (cg_symbol *f : function_list) {
+    for (cg_symbol *s : f->params) clear_count(s);
+    for (cg_symbol *s : f->autos) clear_count(s);
+  }
+  for (cg_symbol *f : live)
+    for (const cg_node *st : function_statements(f)) count_in_tree(st, 0);
+  // An initialiser that takes an object's address uses the object.
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l])
+      if (const std::vector<cg_node *> *values = initializer_of(s))
+        for (const cg_node *v : *values) count_in_tree(v, 0);
+  // So does a line of inline assembly that names it.
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l])
+      if (referenced_from_asm(s->name)) s->ref_count++;
+}
+
+void report_unused_objects(const std::vector<cg_symbol *> &live) {
+  // The messages of later stages name the place they had before this report.
+  const char *file = cur_file;
+  int32_t line = cur_line;
+  for (int l : {SL_INITIALISED, SL_CONST, SL_NOT_CLEARED, SL_UNINITIALISED})
+    for (cg_symbol *s : storage.lists[l]) report_unused(s);
+  for (cg_symbol *f : live) {
+    for (cg_symbol *s : f->params) report_unused(s);
+    for (cg_symbol *s : f->autos) report_unused(s);
+  }
+  cur_file = file;
+  cur_line = line;
+}
+
+namespace {
+
+bool same_file_earlier(const cg_symbol *a, const cg_symbol *b) {
+  int c = strcasecmp(a->file ? a->file : "", b->file ? b->file : "");
+  if (c != 0) return c < 0;
+  return a->line < b->line;
+}
+
+// The register or the address and region of a frame's variable, as the function pages
+// give it.
+void html_location(const cg_symbol *s, bool in_register) {
+  if (in_register) html_cell("%s", reg_name(s->reg));
+  else html_cell("%d[%s] ", static_cast<int>(s->address), region_name(s));
+}
+
+void html_frame_table(const std::vector<cg_symbol *> &list, bool parameters) {
+  std::vector<const cg_symbol *> shown;
+  for (const cg_symbol *s : list)
+    if (parameters || !(s->flags & SF_MADE_UP)) shown.push_back(s);
+  if (shown.empty()) {
+    html_printf(parameters ? "<br>\nNone" : "None");
+    return;
+  }
+  html_table_begin(4);
+  for (const char *head : {"<b>Name</b>", "<b>Size</b>", "<b>Reg/space</b>", "<b>Type</b>"}) html_cell("%s", head);
+  for (const cg_symbol *s : shown) {
+    const char *name = s->name.c_str();
+    const char *at = strchr(name, '@');
+    html_cell("<code>%s</code>", at ? at + 1 : name + (name[0] ? 1 : 0));
+    html_cell(parameters ? "%lu" : "%lu ", static_cast<unsigned long>(std::max<int64_t>(type_size(s->type), 0)));
+    html_location(s, parameters ? s->reg > 0 : !(s->flags2 & S2_REFERENCED) && s->reg > 0);
+    html_cell("%s", type_signature(s->type));
+  }
+  html_table_end();
+}
+
+void function_info_html(const cg_symbol *f) {
+  html_cell("<code>%s</code>", f->name.c_str());
+  html_cell("%s", "");
+  html_heading(4, "Parameters");
+  html_frame_table(f->params, true);
+  html_heading(4, "Auto variables");
+  html_frame_table(f->autos, false);
+  html_heading(4, "Return value");
+  cg_type *ft = function_type_of(f->type);
+  cg_type *rt = ft ? type_target(ft) : type_void;
+  html_printf("type: %s\n", type_signature(rt));
+  html_printf("size: %ld\n", static_cast<long>(std::max<int64_t>(type_size(rt), 0)));
+  html_heading(4, "Registers used");
+  bool any = false;
+  for (int32_t r = 1; r <= CLASS_LAST; r++) {
+    if (!f->reg_use || !bitset_has(f->reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
+    html_printf(any ? ", %s" : "%s", reg_name(r));
+    any = true;
+  }
+  if (!any) html_printf("None\n");
+}
+
+}  // namespace
+
+void emit_symbol_html() {
+  if (!html_page) return;
+  html_heading(2, "C Symbol Information\n");
+  html_table_begin(6);
+  for (const char *head : {"<b>Name</b>", "<b>Type</b>", "<b>Space</b>", "<b>Size</b>", "<b>File Name</b>", "<b>Line number</b>"})
+    html_cell("%s", head);
+  // The variables of the debug-symbol file, in its order.
+  std::vector<cg_symbol *> list;
+  for (int l = 0; l < SL_COUNT; l++)
+    for (cg_symbol *s : storage.lists[l]) list.push_back(s);
+  std::stable_sort(list.begin(), list.end(), same_file_earlier);
+  for (const cg_symbol *s : list) {
+    if ((s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_STATIC) && s->depth > 1) continue;
+    html_cell("<code>%s</code>", s->name.c_str());
+    html_cell("<code>%s</code>", type_signature(s->type));
+    html_cell("%s", region_name(s));
+    html_cell("%lu", static_cast<unsigned long>(std::max<int64_t>(type_size(s->type), 0)));
+    html_cell("%s", s->file ? s->file : "");
+    html_cell("%u", static_cast<unsigned>(s->line));
+  }
+  html_table_end();
+  html_heading(2, "Pointer list with targets");
+  html_table_begin(4);
+  for (const char *head : {"<b>Pointer Name</b>", "<b>Pointer Type</b>", "<b>Pointer Size</b>", "<b>Largest Pointer Target</b>",
+                           "", "<b>-> Target Name</b>", "<b>Target Space</b>", "<b>Target Size</b>"})
+    html_cell("%s", head);
+  for (cg_symbol *s : program_pointers()) {
+    if (!is_pointer_type(s->type)) continue;
+    pointer_info *p = s->ptr;
+    html_cell("%s", pointer_info_text(p).c_str());
+    html_cell("%s", type_signature(s->type));
+    html_cell("%lu", static_cast<unsigned long>(pointer_class(p)));
+    html_cell("%ld", static_cast<long>(p->size));
+    for (const cg_symbol *t : p->target_list) {
+      html_cell("%s", "");
+      html_cell("-> %s", t->name.c_str());
+      html_cell("%s", region_name(t));
+      html_cell("%ld", static_cast<long>(std::max<int64_t>(type_size(t->type), 0)));
+    }
+  }
+  html_table_end();
+}
+
+void emit_function_info_html(const std::vector<cg_symbol *> &functions) {
+  if (!html_page) return;
+  html_heading(2, "Function Information");
+  html_anchor("funcinfo");
+  html_table_begin(2);
+  for (const cg_symbol *f : functions)
+    if (f->func && !(f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) function_info_html(f);
+  html_table_end();
 }

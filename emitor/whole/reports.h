@@ -26,3 +26,16 @@ void emit_auto_space_report();
 void emit_address_space_report();
 // One function: its declarations, comment block, code and trailer.
 void function_header(cg_symbol *function);
+
+// The references of every object in the trees of the live functions, in the
+// initialisers and in inline assembly: the Refs of the call-graph report, and what the
+// unused-object report finds at 0. Counted once the trees are final; placement has used
+// the counts it had before.
+void count_object_references(const std::vector<cg_symbol *> &live);
+// Message 1090 for every object of the storage lists, and every parameter and auto of a
+// live function, that nothing references.
+void report_unused_objects(const std::vector<cg_symbol *> &live);
+// The HTML information page (--udf=): the variables of the debug-symbol file and the
+// pointers with their targets, then one row of frames per function.
+void emit_symbol_html();
+void emit_function_info_html(const std::vector<cg_symbol *> &functions);

@@ -21,6 +21,8 @@
 #include "ptrsolve.h"
 #include "matcher.h"
 #include "globals.h"
+#include "hash.h"
+#include "vector.h"
 #include "program.h"
 #include "progmodel.h"
 #include "regions.h"
@@ -52,12 +54,76 @@ void write_sdb_objects() {
       write_sdb_variable(s);
 }
 
+template <typename Row, typename Visit> void each_row(hash_table *list, Visit visit) {
+  if (!list) return;
+  vector *rows = hash_values(list);
+  for (uint32_t i = 0; i < vector_count(rows); i++) visit(*static_cast<Row *>(vector_get(rows, i)));
+  vector_free(rows);
+}
+
+// A name of a -Q pair: a function, typed as one returning nothing when no record of the
+// program says more, so that the call graph can hold it.
+cg_symbol *declared_function(const std::string &name) {
+  cg_symbol *s = cg_lookup_symbol(name);
+  if (!s->func && !is_function_type(s->type)) {
+    cg_type *t = new_type(TK_FUNCTION);
+    t->target = type_void;
+    s->type = t;
+  }
+  callgraph_node(s);
+  return s;
+}
+
+// The calls that other modules of the program make (-Q pairs, read from their objects):
+// no tree holds them, so they join the call graph whenever it is entered again.
+void add_declared_calls() {
+  each_row<extra_call_row>(extra_call_list, [](const extra_call_row &r) {
+    if (r.caller.empty() || r.callee.empty()) return;
+    add_call(declared_function(r.caller), declared_function(r.callee));
+  });
+}
+
+// The sizes of the argument block and frame that callers in other modules need (-N):
+// the function's own call sizes are raised to them, as the callsizes pragma does.
+void raise_declared_call_sizes() {
+  each_row<call_size_row>(call_size_list, [](const call_size_row &r) {
+    cg_symbol *f = cg_find_key(r.name);
+    if (!f || !(f->func || is_function_type(f->type))) return;
+    f->call_size[0] = std::max(f->call_size[0], r.first);
+    f->call_size[1] = std::max(f->call_size[1], r.second);
+  });
+}
+
+// A function named by -B is called from another module: its pointer parameters may
+// receive any address of the memory space their targets lie in, which no tree of this
+// program shows. They take that space's symbol as a target, once.
+void give_outside_pointer_parameters_space() {
+  each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
+    cg_symbol *f = cg_find_key(r.name);
+    if (!f || !f->func) return;
+    for (cg_symbol *p : f->params) {
+      cg_type *t = strip_qualifiers(p->type);
+      while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+      if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
+      bool read_only = type_qualifiers(t->target) & Q_CONST;
+      record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
+      p->flags |= SF_SPACE_TARGET;
+    }
+  });
+}
+
+// The call graph entered anew from the statements and the declared calls.
+void enter_calls() {
+  dag_clear_edges(callgraph_universe());
+  for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
+  add_declared_calls();
+  compute_call_closure(function_list);
+}
+
 // The call graph from the statements; the functions that a root reaches, with message
 // 520 for the others (which get no code) and 1089 for recursion.
 std::vector<cg_symbol *> live_functions(bool report_uncalled) {
-  dag_clear_edges(callgraph_universe());
-  for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
-  compute_call_closure(function_list);
+  enter_calls();
   report_recursion();
   count_references(function_list);
   std::vector<cg_symbol *> live;
@@ -95,9 +161,7 @@ constexpr uint32_t POINTER_ROUND_LIMIT = 8;
 // statements call); the number of copies is bounded by functions times levels.
 void make_level_copies() {
   for (;;) {
-    dag_clear_edges(callgraph_universe());
-    for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
-    compute_call_closure(function_list);
+    enter_calls();
     std::vector<cg_symbol *> copies = split_interrupt_functions(function_list);
     if (copies.empty()) return;
     function_list.insert(function_list.end(), copies.begin(), copies.end());
@@ -152,7 +216,24 @@ void whole_program() {
   string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
+  raise_declared_call_sizes();
+  // What the pointer analysis assumes where the program's trees show nothing:
+  // - a function without a body (assembly, or another module) that returns a pointer
+  //   may return any address of the memory space of the pointer's target type:
+  //   program memory for a pointer to const, else RAM. Its result records that space's
+  //   symbol as a target, so every pointer that takes the result is sized for the whole
+  //   space;
+  // - a function that another module calls (-B) receives likewise anything of that space
+  //   in its pointer parameters;
+  // - a global pointer that nothing assigns is not given an assignment of a null
+  //   constant: its target set stays empty, and once the sets are complete an empty set
+  //   means a one-byte pointer that holds 0 (start-up clears it), and reading through it
+  //   is message 1230. The null constant would add nothing but a record to every such
+  //   pointer;
+  // - the objects that main assigns at its start are not set apart from the other
+  //   globals: they are cleared or initialised by the start-up code like every other.
   assume_bodiless_pointer_results(declared_objects);
+  give_outside_pointer_parameters_space();
   rewrite_all_functions();
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
@@ -195,6 +276,8 @@ void whole_program() {
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
+  count_object_references(live);
+  report_unused_objects(live);
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
@@ -208,6 +291,7 @@ void whole_program() {
   emit_overlap_report();
   emit_stack_symbols();
   emit_data_sizes();
+  emit_symbol_html();
   emit_auto_space_report();
   emit_pointer_report();
   emit_main_report();
@@ -216,5 +300,6 @@ void whole_program() {
   // What each function leaves of the bank selection, known before any caller is written.
   summarise_calls(live);
   for (cg_symbol *f : live) function_header(f);
+  emit_function_info_html(live);
   emit_startup_data(psects_to_clear(), psects_to_initialise());
 }
