@@ -177,6 +177,8 @@ void emit_rom_table_head() {
     out_printf("\tglobal    __stringtab\n__stringtab:\n");
     return;
   }
+  // On QEL12 the write to PC keeps the page bits that the call to stringtab set and
+  // clears bit 8: the tables follow in the same 256 words of the entry psect.
   out_printf("\tglobal\tstringtab,__stringbase\n");
   out_printf("stringtab:\n\tmovwf\tpc\n__stringbase:\n");
 }
@@ -203,8 +205,8 @@ void emit_string_literals(bool head) {
 
 }  // namespace
 
-// Constant objects of the 14-bit families live in program memory as retlw tables in the
-// string psect. On the 14-bit family a byte is read by a call of stringtab with the
+// Constant objects live in program memory as retlw tables in the string psect (on QEL12
+// the psect of class ENTRY, within the first 256 words of a page). On the 14-bit family a byte is read by a call of stringtab with the
 // byte's low address in W and its high address in PCLATH: the jump lands on the byte's
 // retlw, which returns to the caller with the byte in W. The enhanced family reads the
 // same words as data: the low eight bits of a retlw are its byte.

@@ -198,7 +198,7 @@ void whole_program() {
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
-  if (chip_params.family == FAMILY_QEL14 || chip_params.family == FAMILY_QEL14E) emit_rom_constants();
+  emit_rom_constants();
   // The call-graph directives gather the frames' variables whose labels follow.
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
