@@ -192,6 +192,10 @@ void whole_program() {
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
+  // A table read is a call as well: on QEL12 it takes one more level of the return stack
+  // in the function that reads.
+  if (chip_params.family == FAMILY_QEL12)
+    check_stack_depth(live, [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; });
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
