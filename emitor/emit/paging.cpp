@@ -302,6 +302,11 @@ uint32_t measured_words(const cg_symbol *f) {
   return it == ps.measured.end() ? 0 : it->second.words;
 }
 
+uint32_t measured_table_reads(const cg_symbol *f) {
+  auto it = ps.measured.find(f);
+  return it == ps.measured.end() ? 0 : it->second.table_reads;
+}
+
 int page_group_of(const cg_symbol *f) {
   auto it = ps.group_of.find(f);
   return it == ps.group_of.end() ? -1 : it->second;

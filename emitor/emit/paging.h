@@ -40,5 +40,7 @@ void page_line(std::string &line, bool guarded, std::string &before);
 
 // The measured words of a function's code (0 when it was not measured).
 uint32_t measured_words(const cg_symbol *f);
+// The calls of stringtab that the measured code of a function makes.
+uint32_t measured_table_reads(const cg_symbol *f);
 // The group of a function, -1 for none.
 int page_group_of(const cg_symbol *f);

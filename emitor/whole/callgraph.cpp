@@ -1,3 +1,4 @@
+#include <functional>
 #include "callgraph.h"
 
 #include <algorithm>
@@ -367,16 +368,27 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions) {
   cur_level_mask = 1;
 }
 
-bool check_stack_depth(const std::vector<cg_symbol *> &functions) {
+namespace {
+// The return-stack levels in use while the function's own code runs.
+int32_t levels_in_use(const cg_symbol *f) {
+  int32_t need = 0;
+  if (f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
+  if (f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+  return need;
+}
+}  // namespace
+
+bool check_stack_depth(const std::vector<cg_symbol *> &functions,
+                       const std::function<int32_t(const cg_symbol *)> &own_levels) {
   int32_t limit = chip_params.stack_depth;
   if (limit <= 0) return false;
   bool over = false;
   for (cg_symbol *f : functions) {
     if (!f->func) continue;
-    int32_t need = 0;
-    if (f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
-    if (f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
-    if (need <= limit) continue;
+    int32_t own = own_levels ? own_levels(f) : 0;
+    // with own levels: the others, and the ones over without them, were checked already
+    if (own_levels && (own == 0 || levels_in_use(f) > limit)) continue;
+    if (levels_in_use(f) + own <= limit) continue;
     set_position_of_symbol(f);
     message(1258, f->name.c_str());
     over = true;

@@ -9,6 +9,7 @@
 // rebuild_calls) enters the calls; compute_call_closure then answers which functions
 // each function reaches, and enters the argument edges that rebuild_calls met.
 #pragma once
+#include <functional>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -146,8 +147,11 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions);
 // After compute_call_depths: message 1258 for every function whose deepest call chain,
 // with the levels an interrupt may take on top of main's deepest chain, passes the
 // chip's hardware stack depth (not checked while the depth is unknown, 0). True when one
-// overflows.
-bool check_stack_depth(const std::vector<cg_symbol *> &functions);
+// overflows. With own_levels, only the functions for which it gives levels are checked,
+// those levels added: the calls of their own code that are not calls of functions (a
+// table read calls the table).
+bool check_stack_depth(const std::vector<cg_symbol *> &functions,
+                       const std::function<int32_t(const cg_symbol *)> &own_levels = nullptr);
 
 // The FNCALL lines of everything reachable from root along call edges (callees that are
 // functions, not made up, called and not inline); the autos, parameters and frame

@@ -111,6 +111,31 @@ void lay_out(layout_state &st) {
   cur_level_mask = 1;
 }
 
+// The function to name when the frames do not fit: the lowest frame that passes the end
+// of its space (the frames above it were pushed up by it), else the first function.
+cg_symbol *frame_that_does_not_fit(const layout_state &st, const std::vector<cg_symbol *> &functions,
+                                   uint32_t room) {
+  cg_symbol *found = nullptr;
+  uint32_t lowest = 0;
+  for (cg_symbol *f : functions) {
+    auto it = st.frames.find(f);
+    if (it == st.frames.end() || !it->second.placed || it->second.size == 0) continue;
+    const frame &fr = it->second;
+    const chunk *c = chunk_of(st, fr.start);
+    uint32_t end = c ? c->base + c->room : room;
+    if (fr.start + fr.size <= end) continue;
+    if (!found || fr.start < lowest) found = f, lowest = fr.start;
+  }
+  return found ? found : functions.empty() ? nullptr : functions.front();
+}
+
+void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
+  if (!f) return;
+  // at the function's own line, not where the reader last stood
+  set_position_of_symbol(f);
+  message(1358, symbol_asm_name(f).c_str(), bytes);
+}
+
 }  // namespace
 
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
@@ -130,6 +155,7 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
     return;
   }
   frames_end.clear();
+  cg_symbol *culprit = nullptr;  // set when the frames do not fit even spread over the spaces
   if (st.top + region_used_size(space) > space->size && stack_regions.size() > 1) {
     // No one space holds them all: the frames are spread over the auto spaces in turn,
     // each frame within one space.
@@ -154,14 +180,18 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
       }
       return;
     }
+    culprit = frame_that_does_not_fit(spread, functions, 0);
   }
   frames_end[space] = st.top;
   for (cg_symbol *f : functions) {
     auto it = st.frames.find(f);
     if (it != st.frames.end() && it->second.placed) give_addresses(f, it->second, space);
   }
-  if (st.top + region_used_size(space) > space->size && !functions.empty())
-    message(1358, symbol_asm_name(functions.front()).c_str(), st.top);
+  uint32_t used = region_used_size(space);
+  if (st.top + used > space->size) {
+    if (!culprit) culprit = frame_that_does_not_fit(st, functions, space->size > used ? space->size - used : 0);
+    report_frames_too_big(culprit, st.top);
+  }
 }
 
 bool report_shared_frames(const std::vector<cg_symbol *> &functions) {

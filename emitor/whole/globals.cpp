@@ -182,6 +182,8 @@ void emit_rom_table_head() {
   // PCLATH:W (the rules tell program memory from data memory when they pick the code):
   // stringtab is the jump through the table directory onto the byte's retlw, and with
   // one-byte string pointers stringjmp is that jump as well (PCLATH = high(stringdir)).
+  // On QEL12 the write to PC keeps the page bits that the call to stringtab set and
+  // clears bit 8: the tables follow in the same 256 words of the entry psect.
   bool one_byte = string_pointers_one_byte;
   out_printf("\tglobal\tstringdir,stringtab,__stringbase%s\n", one_byte ? ",stringjmp" : "");
   out_printf(";\tString table - string pointers are %s\n", one_byte ? "1 byte each" : "2 bytes each");
@@ -213,8 +215,8 @@ void emit_string_literals(bool head) {
 
 }  // namespace
 
-// Constant objects of the 14-bit families live in program memory as retlw tables in the
-// string psect. On the 14-bit family a byte is read by a call of stringtab with the
+// Constant objects live in program memory as retlw tables in the string psect (on QEL12
+// the psect of class ENTRY, within the first 256 words of a page). On the 14-bit family a byte is read by a call of stringtab with the
 // byte's low address in W and its high address in PCLATH: the jump lands on the byte's
 // retlw, which returns to the caller with the byte in W. The enhanced family reads the
 // same words as data: the low eight bits of a retlw are its byte.

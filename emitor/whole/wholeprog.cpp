@@ -273,6 +273,10 @@ void whole_program() {
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
+  // A table read is a call as well: on QEL12 it takes one more level of the return stack
+  // in the function that reads.
+  if (chip_params.family == FAMILY_QEL12)
+    check_stack_depth(live, [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; });
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
@@ -281,7 +285,7 @@ void whole_program() {
   write_sdb_objects();
   if (have_errors()) return;
   emit_global_objects();
-  if (chip_params.family == FAMILY_QEL14 || chip_params.family == FAMILY_QEL14E) emit_rom_constants();
+  emit_rom_constants();
   // The call-graph directives gather the frames' variables whose labels follow.
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
