@@ -13,12 +13,6 @@ link_options opt;
 
 namespace {
 
-int digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-}
-
 // --ms=<name>,<low>,<top>,<page> with hexadecimal numbers.
 bool memory_space(const char *text) {
   std::vector<std::string> parts = split_commas(text);

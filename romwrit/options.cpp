@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "osdep.h"
 #include "program.h"
 #include "registry.h"
 #include "romwrit.h"
@@ -14,14 +15,6 @@
 romwrit_options opt;
 
 namespace {
-
-int digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-}
-
-bool is_hex_digit(char c) { return digit_value(c) < 16; }
 
 bool equal_nocase(const char *a, const char *b) { return strcasecmp(a, b) == 0; }
 
