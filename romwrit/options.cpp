@@ -158,11 +158,7 @@ void layout_option(unsigned layout, const char *rest) {
 // -W<n>, -W-<n>, with "!" anywhere: warnings then count as errors.
 void warning_option(const char *rest) {
   long n;
-  if (!read_warning_option(rest, &n)) return;
-  if (n < -9)
-    message(523, n);
-  else
-    set_warning_level(static_cast<int>(n));
+  if (read_warning_level(rest, &n)) set_warning_level(static_cast<int>(n));
 }
 
 void unknown_option(const char *arg) {
