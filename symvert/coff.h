@@ -93,6 +93,10 @@ struct coff_image {
   const uint8_t *at(uint64_t offset) const { return bytes.data() + offset; }
 };
 coff_image read_coff_image(FILE *in);
+// The contents of a section that has any (not flagged 0x80) as data blocks of the model
+// from `address` on, in pieces of at most 16K; false after message 1037 when the file
+// ends inside them.
+bool add_coff_section_data(const coff_image &image, const coff_section_header &s, uint32_t address, int segment);
 
 // The name field rule: up to 8 characters in place, else 4 zero bytes and an offset into
 // a string table that starts with a 4-byte size (read side).

@@ -1,11 +1,15 @@
 // What the three COFF formats share: the time stamp, the names the dumps print, the
-// whole-file image the readers work on, and the name field rule.
+// whole-file image the readers work on, the name field rule, the file and section
+// headers, and the section contents as data blocks.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
-#include "coff.h"
+#include "alert.h"
 #include "codecs.h"
+#include "coff.h"
+#include "model.h"
 
 const uint32_t ncoff_type_sizes[19] = {0, 0, 1, 2, 2, 4, 3, 4, 0, 0, 0, 0, 1, 2, 2, 4, 8, 3, 3};
 
@@ -126,4 +130,18 @@ void write_coff_section_fields(uint8_t *p, const coff_section_header &s) {
   write_u16(p + 32, s.nreloc);
   write_u16(p + 34, s.nlnno);
   write_u32(p + 36, s.flags);
+}
+
+bool add_coff_section_data(const coff_image &image, const coff_section_header &s, uint32_t address, int segment) {
+  if ((s.flags & 0x80) || !s.size) return true;
+  for (uint32_t done = 0; done < s.size;) {
+    uint32_t piece = std::min<uint32_t>(16384, s.size - done);
+    if (!image.has(uint64_t(s.scnptr) + done, piece)) {
+      message(1037, "COFF data");
+      return false;
+    }
+    add_data_block(address + done, image.at(uint64_t(s.scnptr) + done), piece, segment);
+    done += piece;
+  }
+  return true;
 }

@@ -285,13 +285,7 @@ bool icoff_read(FILE *in, const char *) {
                 static_cast<uint32_t>(i));
   for (size_t i = 0; i < c.sections.size(); i++) {
     const section_header &s = c.sections[i];
-    if ((s.flags & 0x80) || !s.size) continue;
-    for (uint32_t done = 0; done < s.size;) {
-      uint32_t piece = std::min<uint32_t>(16384, s.size - done);
-      if (!c.image.has(uint64_t(s.scnptr) + done, piece)) return short_read("COFF data");
-      add_data_block(s.paddr + done, c.image.at(uint64_t(s.scnptr) + done), piece, first_segment + static_cast<int>(i));
-      done += piece;
-    }
+    if (!add_coff_section_data(c.image, s, s.paddr, first_segment + static_cast<int>(i))) return false;
   }
   int current = 0;
   std::vector<std::pair<uint64_t, int>> files;

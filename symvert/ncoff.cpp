@@ -196,14 +196,7 @@ bool coff_family_read(const coff_flavour &flavour, FILE *in) {
   }
   for (size_t i = 0; i < c.sections.size(); i++) {
     const section_header &s = c.sections[i];
-    if ((s.flags & 0x80) || !s.size) continue;
-    for (uint32_t done = 0; done < s.size;) {
-      uint32_t piece = std::min<uint32_t>(16384, s.size - done);
-      if (!c.image.has(uint64_t(s.scnptr) + done, piece)) return short_read("COFF data");
-      add_data_block(s.paddr * c.f.code_unit + done, c.image.at(uint64_t(s.scnptr) + done), piece,
-                     first_segment + static_cast<int>(i));
-      done += piece;
-    }
+    if (!add_coff_section_data(c.image, s, s.paddr * c.f.code_unit, first_segment + static_cast<int>(i))) return false;
   }
   if (!c.image.has(c.fh.symptr, uint64_t(c.f.symbol_size) * c.fh.nsyms)) return short_read("COFF symbol table");
   int current = 0;
