@@ -784,6 +784,13 @@ bool read_warning_option(const char *rest, long *level) {
   return true;
 }
 
+bool read_warning_level(const char *rest, long *level) {
+  if (!read_warning_option(rest, level)) return false;
+  if (*level >= -9) return true;
+  message(523, *level);
+  return false;
+}
+
 bool alert_common_option(const char *arg) {
   if (strncmp(arg, "--edf=", 6) == 0) {
     if (!open_msg_file(arg + 6)) fprintf(stderr, "Could not open error description file %s\n", arg + 6);

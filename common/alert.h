@@ -165,6 +165,9 @@ void parse_warning_list(const char *text);
 // is a signed decimal number (message 393 when it is not). False when there is no number
 // to take (a lone "!" is allowed and takes none).
 bool read_warning_option(const char *rest, long *level);
+// The same for the passes whose levels go no lower than -9: a lower one is refused with
+// message 523 (and false).
+bool read_warning_level(const char *rest, long *level);
 
 // The message-file options that every pass accepts: --edf=<file>, --emax=<n> and
 // --msgdisable=<list>. Returns true when arg was one of them.

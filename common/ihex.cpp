@@ -3,16 +3,7 @@
 #include <cctype>
 #include <cstdio>
 
-namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "osdep.h"
 
 std::string ihex_line(const ihex_record &r) {
   std::vector<uint8_t> bytes = {static_cast<uint8_t>(r.data.size()), static_cast<uint8_t>(r.address >> 8),
@@ -37,8 +28,8 @@ ihex_parse_status ihex_parse(const std::string &line, ihex_record &r) {
   if ((end - 1) % 2 != 0 || end < 11) return IHEX_MALFORMED;
   std::vector<uint8_t> bytes;
   for (size_t i = 1; i < end; i += 2) {
-    int hi = hex_value(line[i]), lo = hex_value(line[i + 1]);
-    if (hi < 0 || lo < 0) return IHEX_MALFORMED;
+    int hi = digit_value(line[i]), lo = digit_value(line[i + 1]);
+    if (hi > 15 || lo > 15) return IHEX_MALFORMED;
     bytes.push_back(static_cast<uint8_t>(hi << 4 | lo));
   }
   if (bytes.size() != size_t{bytes[0]} + 5) return IHEX_MALFORMED;

@@ -9,6 +9,7 @@
 
 #include "alert.h"
 #include "alloc.h"
+#include "osdep.h"
 #include "program.h"
 
 namespace {
@@ -89,10 +90,6 @@ template <class T> void unlink(T **head, T *item) {
 // ---- text ----
 
 std::string hex(uint64_t v) { return str_format("0%lXh", static_cast<unsigned long>(v)); }
-
-bool is_hex_digit(char c) { return isxdigit(static_cast<unsigned char>(c)) != 0; }
-
-int digit_value(char c) { return isdigit(static_cast<unsigned char>(c)) ? c - '0' : toupper(static_cast<unsigned char>(c)) - 'A' + 10; }
 
 // One range of a class range text at *p; false after its message.
 bool parse_one_range(mem_class *c, const char *text, const char **p) {

@@ -323,6 +323,15 @@ bool prefix_is_nocase(const char *text, const char *prefix) {
   return strncasecmp(text, prefix, strlen(prefix)) == 0;
 }
 
+int digit_value(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return 99;
+}
+
+bool is_hex_digit(char c) { return digit_value(c) < 16; }
+
 char16_t *wstr_copy(char16_t *dst, const char16_t *src) {
   char16_t *d = dst;
   while ((*d++ = *src++)) {

@@ -2,7 +2,7 @@
 // files removed at exit, path handling, file tests, running a program, the time in the
 // fixed zone, environment variables), and the small helpers every program shares: an
 // in-place sort and a binary search, and string helpers (lower and upper case,
-// comma-separated pieces, prefix tests, 16-bit strings).
+// comma-separated pieces, prefix tests, digit values, 16-bit strings).
 //
 // Paths use "/" to join; "\" is accepted as a separator in input paths.
 #pragma once
@@ -61,6 +61,10 @@ std::vector<std::string> split_commas_dropping_empty(const char *text);
 // Whether text starts with prefix; the second ignores the case of ASCII letters.
 bool prefix_is(const char *text, const char *prefix);
 bool prefix_is_nocase(const char *text, const char *prefix);
+// The value of a hexadecimal digit of either case; 99 for any other character, so that a
+// test against the base (up to 16) refuses it.
+int digit_value(char c);
+bool is_hex_digit(char c);
 
 // Zero-terminated strings of 16-bit characters.
 char16_t *wstr_copy(char16_t *dst, const char16_t *src);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 
+#include "alert.h"
 #include "osdep.h"
 #include "program.h"
 
@@ -122,4 +123,16 @@ void print_version() {
   printf("Release:\t\n");
   printf("Build number:\t%s\n", qelc_build_number);
   fflush(stdout);
+}
+
+bool take_common_pass_option(const char *arg, bool with_disl) {
+  if (alert_common_option(arg)) return true;
+  if (with_disl && strncmp(arg, "--disl=", 7) == 0) {
+    parse_warning_list(arg + 7);
+    return true;
+  }
+  if (strcmp(arg, "--ver") != 0) return false;
+  print_version();
+  exit_program(0);
+  exit(0);
 }

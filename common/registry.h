@@ -37,5 +37,9 @@ std::string install_path(int index, const std::string &name);
 
 // The version banner, on standard output, for --ver.
 void print_version();
+// What the option loops of the small passes take first: the message-file options of
+// alert_common_option, --disl=<list> where the pass takes it, and --ver, which prints the
+// banner and ends the run with status 0 (through exit_program). True when arg was one.
+bool take_common_pass_option(const char *arg, bool with_disl);
 extern const char *const qelc_version;
 extern const char *const qelc_build_number;  // the build number of the banner

@@ -315,11 +315,7 @@ int main(int argc, char **argv) {
   std::string input, output;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strcmp(a, "--ver") == 0) {
-      print_version();
-      return 0;
-    }
+    if (take_common_pass_option(a, false)) continue;
     if (strncmp(a, "-O", 2) == 0) {
       output = a + 2;
     } else if (strncmp(a, "-E", 2) == 0) {

@@ -13,12 +13,6 @@ link_options opt;
 
 namespace {
 
-int digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-}
-
 // --ms=<name>,<low>,<top>,<page> with hexadecimal numbers.
 bool memory_space(const char *text) {
   std::vector<std::string> parts = split_commas(text);
@@ -78,10 +72,8 @@ void error_option(const char *rest) {
 // -W<n>[!]: a warning level from -9 to 9, or a map width of 10 or more.
 void warning_option(const char *rest) {
   long n;
-  if (!read_warning_option(rest, &n)) return;
-  if (n < -9)
-    message(523, n);
-  else if (n >= 10)
+  if (!read_warning_level(rest, &n)) return;
+  if (n >= 10)
     opt.map_width = static_cast<int>(n);
   else
     set_warning_level(static_cast<int>(n));

@@ -8,7 +8,6 @@
 #include "program.h"
 #include "psect.h"
 #include "records.h"
-#include "symfile.h"
 
 symbol_table_state symtab;
 

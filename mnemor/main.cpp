@@ -100,11 +100,7 @@ int main(int argc, char **argv) {
   bool options_ok = true;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strcmp(a, "--ver") == 0) {
-      print_version();
-      return 0;
-    }
+    if (take_common_pass_option(a, false)) continue;
     if (prefix_is(a, "-ver=")) o.version_text = a + 5;
     if (a[0] == '-' && a[1]) {
       options_ok = take_option(a, o) && options_ok;

@@ -9,6 +9,7 @@
 #include "alloc.h"
 #include "echo.h"
 #include "emit.h"
+#include "osdep.h"
 #include "pragma.h"
 #include "qual.h"
 #include "settings.h"
@@ -47,13 +48,6 @@ bool is_lower(int c) { return c >= 'a' && c <= 'z'; }
 bool is_ident_start(int c) { return is_upper(c) || is_lower(c); }
 bool is_ident_char(int c) { return is_ident_start(c) || is_digit(c); }
 bool is_hex(int c) { return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
-
-int digit_value(int c) {
-  if (is_digit(c)) return c - '0';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return 99;
-}
 
 // Reads the next line into the line buffer; false at the end of the input.
 bool next_line() {
@@ -126,7 +120,7 @@ int escape_value(int c) {
     case 'x': {
       unsigned v = 0;
       int d;
-      while (is_hex(d = lex_getc())) v = v * 16 + static_cast<unsigned>(digit_value(d));
+      while (is_hex(d = lex_getc())) v = v * 16 + static_cast<unsigned>(digit_value(static_cast<char>(d)));
       lex_ungetc(d);
       return static_cast<int>(v & 0xFF);
     }

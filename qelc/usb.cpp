@@ -12,6 +12,7 @@
 #include "alert.h"
 #include "outfile.h"
 #include "alloc.h"
+#include "osdep.h"
 
 namespace {
 
@@ -89,17 +90,6 @@ bool is(const usb_reader &r, const char *keyword) { return strcasecmp(r.keyword.
 
 uint32_t number(const std::string &text) { return static_cast<uint32_t>(strtoul(text.c_str(), nullptr, 0)); }
 
-std::vector<std::string> comma_parts(const std::string &text) {
-  std::vector<std::string> parts;
-  size_t start = 0;
-  for (;;) {
-    size_t comma = text.find(',', start);
-    parts.push_back(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-    if (comma == std::string::npos) return parts;
-    start = comma + 1;
-  }
-}
-
 // major.minor as (major << 8) + minor; false when the text is not a version.
 bool version(const std::string &text, uint32_t &out) {
   char *end;
@@ -131,7 +121,7 @@ void read_class(const usb_reader &r, uint32_t &cls, uint32_t &subclass, uint32_t
     message(1236, "CLASS", "");
     return;
   }
-  std::vector<std::string> parts = comma_parts(r.value);
+  std::vector<std::string> parts = split_commas(r.value.c_str());
   cls = number(parts[0]);
   if (parts.size() > 1) subclass = number(parts[1]);
   if (parts.size() > 2) protocol = number(parts[2]);
@@ -224,7 +214,7 @@ bool read_interface(usb_reader &r, usb_device &d, usb_config &c, usb_interface &
 }
 
 void read_power(const usb_reader &r, usb_config &c) {
-  std::vector<std::string> parts = comma_parts(r.value);
+  std::vector<std::string> parts = split_commas(r.value.c_str());
   if (strcasecmp(parts[0].c_str(), "self") == 0) c.attributes |= 0x40;
   else if (strcasecmp(parts[0].c_str(), "bus") != 0) message(1236, "POWER", "expected \"bus\" or \"self\"");
   uint32_t ma = parts.size() > 1 ? number(parts[1]) : 0;

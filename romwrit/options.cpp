@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "alert.h"
+#include "osdep.h"
 #include "program.h"
 #include "registry.h"
 #include "romwrit.h"
@@ -14,14 +15,6 @@
 romwrit_options opt;
 
 namespace {
-
-int digit_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
-  return c >= 'A' && c <= 'F' ? c - 'A' + 10 : 99;
-}
-
-bool is_hex_digit(char c) { return digit_value(c) < 16; }
 
 bool equal_nocase(const char *a, const char *b) { return strcasecmp(a, b) == 0; }
 
@@ -165,11 +158,7 @@ void layout_option(unsigned layout, const char *rest) {
 // -W<n>, -W-<n>, with "!" anywhere: warnings then count as errors.
 void warning_option(const char *rest) {
   long n;
-  if (!read_warning_option(rest, &n)) return;
-  if (n < -9)
-    message(523, n);
-  else
-    set_warning_level(static_cast<int>(n));
+  if (read_warning_level(rest, &n)) set_warning_level(static_cast<int>(n));
 }
 
 void unknown_option(const char *arg) {

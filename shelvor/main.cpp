@@ -35,11 +35,7 @@ int read_options(int argc, char **argv) {
   int i = 1;
   for (; i < argc && argv[i][0] == '-'; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strcmp(a, "--ver") == 0) {
-      print_version();
-      exit(0);
-    }
+    if (take_common_pass_option(a, false)) continue;
     if (a[1] == 'E' || a[1] == 'e')
       use_message_templates(isdigit(static_cast<unsigned char>(a[2])) ? atoi(a + 2) : 1);
     else if (a[1] == 'W' || a[1] == 'w')

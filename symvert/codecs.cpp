@@ -117,27 +117,33 @@ void write_sleb128(uint8_t *&cursor, int64_t value) {
   }
 }
 
-uint64_t read_uleb128(const uint8_t *&cursor) {
+namespace {
+
+// The 7-bit groups of one LEB128 number, low group first; bits beyond 64 are dropped.
+// shift ends as the number of bits the groups cover, last as the final byte.
+uint64_t read_leb128_groups(const uint8_t *&cursor, unsigned &shift, uint8_t &last) {
   uint64_t value = 0;
-  unsigned shift = 0;
-  uint8_t byte;
+  shift = 0;
   do {
-    byte = *cursor++;
-    if (shift < 64) value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+    last = *cursor++;
+    if (shift < 64) value |= static_cast<uint64_t>(last & 0x7F) << shift;
     shift += 7;
-  } while (byte & 0x80);
+  } while (last & 0x80);
   return value;
 }
 
+}  // namespace
+
+uint64_t read_uleb128(const uint8_t *&cursor) {
+  unsigned shift;
+  uint8_t last;
+  return read_leb128_groups(cursor, shift, last);
+}
+
 int64_t read_sleb128(const uint8_t *&cursor) {
-  uint64_t value = 0;
-  unsigned shift = 0;
-  uint8_t byte;
-  do {
-    byte = *cursor++;
-    if (shift < 64) value |= static_cast<uint64_t>(byte & 0x7F) << shift;
-    shift += 7;
-  } while (byte & 0x80);
-  if ((byte & 0x40) && shift < 64) value |= ~uint64_t(0) << shift;
+  unsigned shift;
+  uint8_t last;
+  uint64_t value = read_leb128_groups(cursor, shift, last);
+  if ((last & 0x40) && shift < 64) value |= ~uint64_t(0) << shift;  // sign bit of the last group
   return static_cast<int64_t>(value);
 }

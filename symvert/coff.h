@@ -68,6 +68,24 @@ extern const char *const coff_file_flag_names[13];
 extern const char *const coff_section_flag_names[17];
 extern const char *const coff_basic_type_names[19];
 
+// The 20-byte file header after its 2-byte magic number, and the 40-byte section header
+// after its 8-byte name field, in the byte order in force; both the same in every
+// flavour and in ICOFF.
+struct coff_file_header {
+  uint16_t sections = 0, opthdr = 0, flags = 0;
+  uint32_t stamp = 0, symptr = 0, nsyms = 0;
+};
+struct coff_section_header {
+  std::string name;
+  uint32_t paddr = 0, vaddr = 0, size = 0, scnptr = 0, relptr = 0, lnnoptr = 0, flags = 0;
+  uint16_t nreloc = 0, nlnno = 0;
+};
+coff_file_header read_coff_file_header(const uint8_t *h);
+// Bytes 2 to 19; the time stamp is coff_time_stamp(), whatever fh.stamp holds.
+void write_coff_file_header(uint8_t *h, const coff_file_header &fh);
+void read_coff_section_fields(const uint8_t *p, coff_section_header &s);  // all but the name
+void write_coff_section_fields(uint8_t *p, const coff_section_header &s);  // bytes 8 to 39
+
 // The whole file in memory for the readers and dumps; short reads are found by bounds.
 struct coff_image {
   std::vector<uint8_t> bytes;
@@ -75,6 +93,10 @@ struct coff_image {
   const uint8_t *at(uint64_t offset) const { return bytes.data() + offset; }
 };
 coff_image read_coff_image(FILE *in);
+// The contents of a section that has any (not flagged 0x80) as data blocks of the model
+// from `address` on, in pieces of at most 16K; false after message 1037 when the file
+// ends inside them.
+bool add_coff_section_data(const coff_image &image, const coff_section_header &s, uint32_t address, int segment);
 
 // The name field rule: up to 8 characters in place, else 4 zero bytes and an offset into
 // a string table that starts with a 4-byte size (read side).

@@ -1,11 +1,15 @@
 // What the three COFF formats share: the time stamp, the names the dumps print, the
-// whole-file image the readers work on, and the name field rule.
+// whole-file image the readers work on, the name field rule, the file and section
+// headers, and the section contents as data blocks.
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
 
-#include "coff.h"
+#include "alert.h"
 #include "codecs.h"
+#include "coff.h"
+#include "model.h"
 
 const uint32_t ncoff_type_sizes[19] = {0, 0, 1, 2, 2, 4, 3, 4, 0, 0, 0, 0, 1, 2, 2, 4, 8, 3, 3};
 
@@ -82,4 +86,62 @@ std::string coff_string_at(const coff_image &image, uint64_t strings, uint64_t s
   size_t n = 0;
   while (offset + n < string_size && p[n]) n++;
   return std::string(p, n);
+}
+
+coff_file_header read_coff_file_header(const uint8_t *h) {
+  coff_file_header fh;
+  fh.sections = static_cast<uint16_t>(read_u16(h + 2));
+  fh.stamp = read_u32(h + 4);
+  fh.symptr = read_u32(h + 8);
+  fh.nsyms = read_u32(h + 12);
+  fh.opthdr = static_cast<uint16_t>(read_u16(h + 16));
+  fh.flags = static_cast<uint16_t>(read_u16(h + 18));
+  return fh;
+}
+
+void write_coff_file_header(uint8_t *h, const coff_file_header &fh) {
+  write_u16(h + 2, fh.sections);
+  write_u32(h + 4, coff_time_stamp());
+  write_u32(h + 8, fh.symptr);
+  write_u32(h + 12, fh.nsyms);
+  write_u16(h + 16, fh.opthdr);
+  write_u16(h + 18, fh.flags);
+}
+
+void read_coff_section_fields(const uint8_t *p, coff_section_header &s) {
+  s.paddr = read_u32(p + 8);
+  s.vaddr = read_u32(p + 12);
+  s.size = read_u32(p + 16);
+  s.scnptr = read_u32(p + 20);
+  s.relptr = read_u32(p + 24);
+  s.lnnoptr = read_u32(p + 28);
+  s.nreloc = static_cast<uint16_t>(read_u16(p + 32));
+  s.nlnno = static_cast<uint16_t>(read_u16(p + 34));
+  s.flags = read_u32(p + 36);
+}
+
+void write_coff_section_fields(uint8_t *p, const coff_section_header &s) {
+  write_u32(p + 8, s.paddr);
+  write_u32(p + 12, s.vaddr);
+  write_u32(p + 16, s.size);
+  write_u32(p + 20, s.scnptr);
+  write_u32(p + 24, s.relptr);
+  write_u32(p + 28, s.lnnoptr);
+  write_u16(p + 32, s.nreloc);
+  write_u16(p + 34, s.nlnno);
+  write_u32(p + 36, s.flags);
+}
+
+bool add_coff_section_data(const coff_image &image, const coff_section_header &s, uint32_t address, int segment) {
+  if ((s.flags & 0x80) || !s.size) return true;
+  for (uint32_t done = 0; done < s.size;) {
+    uint32_t piece = std::min<uint32_t>(16384, s.size - done);
+    if (!image.has(uint64_t(s.scnptr) + done, piece)) {
+      message(1037, "COFF data");
+      return false;
+    }
+    add_data_block(address + done, image.at(uint64_t(s.scnptr) + done), piece, segment);
+    done += piece;
+  }
+  return true;
 }

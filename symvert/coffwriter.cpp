@@ -782,12 +782,13 @@ bool coff_writer::write(FILE *out) {
   } else {
     h[0] = 0x40, h[1] = 0x12;
   }
-  write_u16(h + 2, static_cast<uint32_t>(sections_.size()));
-  write_u32(h + 4, coff_time_stamp());
-  write_u32(h + 8, symptr);
-  write_u32(h + 12, static_cast<uint32_t>(entries_.size()));
-  write_u16(h + 16, f_.plain ? 0 : 18);
-  write_u16(h + 18, f_.plain ? (f_.row->flags | 0x0003u) : 0x0002u);
+  coff_file_header fh;
+  fh.sections = static_cast<uint16_t>(sections_.size());
+  fh.symptr = symptr;
+  fh.nsyms = static_cast<uint32_t>(entries_.size());
+  fh.opthdr = f_.plain ? 0 : 18;
+  fh.flags = static_cast<uint16_t>(f_.plain ? (f_.row->flags | 0x0003u) : 0x0002u);
+  write_coff_file_header(h, fh);
   if (!f_.plain) {
     uint8_t *o = h + 20;
     write_u16(o, 5000);
@@ -800,13 +801,15 @@ bool coff_writer::write(FILE *out) {
     const section_info &s = sections_[i];
     uint8_t *p = h + headers + 40 * i;
     put_name(p, s.name, !f_.plain);
-    write_u32(p + 8, s.paddr);
-    write_u32(p + 12, s.vaddr);
-    write_u32(p + 16, s.size);
-    write_u32(p + 20, s.scnptr);
-    write_u32(p + 28, s.lnnoptr);
-    write_u16(p + 34, static_cast<uint32_t>(std::min<uint64_t>(s.nlnno, 0xFFFF)));
-    write_u32(p + 36, s.flags);
+    coff_section_header fields;
+    fields.paddr = s.paddr;
+    fields.vaddr = s.vaddr;
+    fields.size = s.size;
+    fields.scnptr = s.scnptr;
+    fields.lnnoptr = s.lnnoptr;
+    fields.nlnno = static_cast<uint16_t>(std::min<uint64_t>(s.nlnno, 0xFFFF));
+    fields.flags = s.flags;
+    write_coff_section_fields(p, fields);
   }
   if (!ok_) return false;  // a field that cannot hold its value: no file that lies about it
   if (fwrite(image_.data(), 1, image_.size(), out) != image_.size()) {

@@ -63,16 +63,11 @@ bool header_fits(const uint8_t *h) {
          static_cast<int32_t>(read_u32(h + 12)) >= 0;
 }
 
-struct section_header {
-  std::string name;
-  uint32_t paddr, size, scnptr, lnnoptr, flags;
-  uint16_t nlnno;
-};
+using section_header = coff_section_header;
 
 struct icoff_file {
   coff_image image;
-  uint16_t nsect = 0, opthdr = 0, flags = 0;
-  uint32_t stamp = 0, symptr = 0, nsyms = 0;
+  coff_file_header fh;
   uint64_t strings = 0;
   std::vector<section_header> sections;
 };
@@ -86,31 +81,21 @@ bool load(FILE *in, icoff_file &c) {
   c.image = read_coff_image(in);
   if (!c.image.has(0, 20)) return short_read("COFF header");
   const uint8_t *h = c.image.at(0);
-  c.nsect = static_cast<uint16_t>(read_u16(h + 2));
-  c.stamp = read_u32(h + 4);
-  c.symptr = read_u32(h + 8);
-  c.nsyms = read_u32(h + 12);
-  c.opthdr = static_cast<uint16_t>(read_u16(h + 16));
-  c.flags = static_cast<uint16_t>(read_u16(h + 18));
-  uint64_t at = 20 + uint64_t(c.opthdr);
-  if (!c.image.has(at, 40ull * c.nsect)) return short_read("COFF section header");
-  for (unsigned i = 0; i < c.nsect; i++) {
+  c.fh = read_coff_file_header(h);
+  uint64_t at = 20 + uint64_t(c.fh.opthdr);
+  if (!c.image.has(at, 40ull * c.fh.sections)) return short_read("COFF section header");
+  for (unsigned i = 0; i < c.fh.sections; i++) {
     const uint8_t *p = c.image.at(at + 40ull * i);
     section_header s;
     size_t n = 0;
     while (n < 8 && p[n]) n++;
     s.name.assign(reinterpret_cast<const char *>(p), n);
-    s.paddr = read_u32(p + 8);
-    s.size = read_u32(p + 16);
-    s.scnptr = read_u32(p + 20);
-    s.lnnoptr = read_u32(p + 28);
-    s.nlnno = static_cast<uint16_t>(read_u16(p + 34));
-    s.flags = read_u32(p + 36);
+    read_coff_section_fields(p, s);
     c.sections.push_back(s);
   }
-  c.strings = uint64_t(c.symptr) + 18ull * c.nsyms;
+  c.strings = uint64_t(c.fh.symptr) + 18ull * c.fh.nsyms;
   if (!c.image.has(c.strings, 0)) return short_read("COFF string table");
-  if (!c.image.has(c.symptr, 18ull * c.nsyms)) return short_read("COFF symbol table");
+  if (!c.image.has(c.fh.symptr, 18ull * c.fh.nsyms)) return short_read("COFF symbol table");
   return true;
 }
 
@@ -125,7 +110,7 @@ struct symbol_view {
 };
 
 symbol_view symbol_at(const icoff_file &c, uint64_t i) {
-  const uint8_t *p = c.image.at(c.symptr + 18 * i);
+  const uint8_t *p = c.image.at(c.fh.symptr + 18 * i);
   return {read_u32(p), read_u32(p + 4), static_cast<int16_t>(read_u16(p + 12)), p[16], p[17]};
 }
 
@@ -254,22 +239,24 @@ bool icoff_writer::write(FILE *out) {
 
   uint8_t *h = image_.data();
   write_u16(h, ICOFF_MAGIC);
-  write_u16(h + 2, static_cast<uint32_t>(nsect));
-  write_u32(h + 4, coff_time_stamp());
-  write_u32(h + 8, symptr);
-  write_u32(h + 12, static_cast<uint32_t>(table.size() / 18));
-  write_u16(h + 18, 0x1003);
+  coff_file_header fh;
+  fh.sections = static_cast<uint16_t>(nsect);
+  fh.symptr = symptr;
+  fh.nsyms = static_cast<uint32_t>(table.size() / 18);
+  fh.flags = 0x1003;
+  write_coff_file_header(h, fh);
   for (size_t k = 0; k < nsect; k++) {
-    const sym_segment &s = *model.segments[k];
+    const sym_segment &seg = *model.segments[k];
     uint8_t *p = h + 20 + 40 * k;
-    memcpy(p, s.name.data(), std::min<size_t>(s.name.size(), 8));
-    write_u32(p + 8, s.address);
-    write_u32(p + 12, s.address);
-    write_u32(p + 16, s.size);
-    write_u32(p + 20, raw[k][0]);
-    write_u32(p + 28, lines_of[k].first);
-    write_u16(p + 34, std::min<uint32_t>(lines_of[k].second, 0xFFFF));
-    write_u32(p + 36, raw[k][2]);
+    memcpy(p, seg.name.data(), std::min<size_t>(seg.name.size(), 8));
+    coff_section_header s;
+    s.paddr = s.vaddr = seg.address;
+    s.size = seg.size;
+    s.scnptr = raw[k][0];
+    s.lnnoptr = lines_of[k].first;
+    s.nlnno = static_cast<uint16_t>(std::min<uint32_t>(lines_of[k].second, 0xFFFF));
+    s.flags = raw[k][2];
+    write_coff_section_fields(p, s);
   }
   if (!ok_) return false;
   if (fwrite(image_.data(), 1, image_.size(), out) != image_.size()) {
@@ -298,17 +285,11 @@ bool icoff_read(FILE *in, const char *) {
                 static_cast<uint32_t>(i));
   for (size_t i = 0; i < c.sections.size(); i++) {
     const section_header &s = c.sections[i];
-    if ((s.flags & 0x80) || !s.size) continue;
-    for (uint32_t done = 0; done < s.size;) {
-      uint32_t piece = std::min<uint32_t>(16384, s.size - done);
-      if (!c.image.has(uint64_t(s.scnptr) + done, piece)) return short_read("COFF data");
-      add_data_block(s.paddr + done, c.image.at(uint64_t(s.scnptr) + done), piece, first_segment + static_cast<int>(i));
-      done += piece;
-    }
+    if (!add_coff_section_data(c.image, s, s.paddr, first_segment + static_cast<int>(i))) return false;
   }
   int current = 0;
   std::vector<std::pair<uint64_t, int>> files;
-  for (uint64_t i = 0; i < c.nsyms; i++) {
+  for (uint64_t i = 0; i < c.fh.nsyms; i++) {
     symbol_view v = symbol_at(c, i);
     if (v.sclass >= 1 && v.sclass <= 3) {
       int segment = v.section >= 1 && v.section <= static_cast<int32_t>(c.sections.size()) ? first_segment + v.section - 1 : 0;
@@ -343,13 +324,13 @@ bool icoff_dump(FILE *in) {
   byte_order_scope big(true);
   icoff_file c;
   if (!load(in, c)) return false;
-  time_t stamp = static_cast<time_t>(c.stamp);
+  time_t stamp = static_cast<time_t>(c.fh.stamp);
   const char *date = ctime(&stamp);
   printf("COFF header:\n\tMagic:\t0%o\n\tSections:\t%u\n\tDated:\t%s\tSymptr:\t%lX\n\tNsyms:\t%ld\n\tOpthdr:\t%u\n\tFlags:\t0x%X",
-         ICOFF_MAGIC, c.nsect, date ? date : "?\n", static_cast<unsigned long>(c.symptr),
-         static_cast<long>(static_cast<int32_t>(c.nsyms)), c.opthdr, c.flags);
+         ICOFF_MAGIC, c.fh.sections, date ? date : "?\n", static_cast<unsigned long>(c.fh.symptr),
+         static_cast<long>(static_cast<int32_t>(c.fh.nsyms)), c.fh.opthdr, c.fh.flags);
   for (int bit = 0; bit <= 12; bit++)
-    if (c.flags & (1u << bit)) printf(" %s", coff_file_flag_names[bit]);
+    if (c.fh.flags & (1u << bit)) printf(" %s", coff_file_flag_names[bit]);
   printf("\n");
   for (size_t i = 0; i < c.sections.size(); i++) {
     const section_header &s = c.sections[i];
@@ -366,7 +347,7 @@ bool icoff_dump(FILE *in) {
       at += s.size() + 1;
     }
   unsigned files = 0;
-  for (uint64_t i = 0; i < c.nsyms; i++) {
+  for (uint64_t i = 0; i < c.fh.nsyms; i++) {
     symbol_view v = symbol_at(c, i);
     std::string name = string_at(c, v.name_offset);
     printf("%5u: %5u:\t%20.20s\t", static_cast<unsigned>(i), v.name_offset, class_name(v.sclass));

@@ -64,32 +64,12 @@ bool processor_figures(coff_flavour &f) {
 
 // ---- reading ----
 
-struct file_header {
-  uint16_t sections = 0, opthdr = 0, flags = 0;
-  uint32_t stamp = 0, symptr = 0, nsyms = 0;
-};
-
-file_header header_of(const uint8_t *h) {
-  file_header fh;
-  fh.sections = static_cast<uint16_t>(read_u16(h + 2));
-  fh.stamp = read_u32(h + 4);
-  fh.symptr = read_u32(h + 8);
-  fh.nsyms = read_u32(h + 12);
-  fh.opthdr = static_cast<uint16_t>(read_u16(h + 16));
-  fh.flags = static_cast<uint16_t>(read_u16(h + 18));
-  return fh;
-}
-
-struct section_header {
-  std::string name;
-  uint32_t paddr, vaddr, size, scnptr, relptr, lnnoptr, flags;
-  uint16_t nreloc, nlnno;
-};
+using section_header = coff_section_header;
 
 // The parts of a file that the reader and the dump both need.
 struct coff_file {
   coff_image image;
-  file_header fh;
+  coff_file_header fh;
   uint64_t strings = 0, string_size = 0;
   std::vector<section_header> sections;
   coff_flavour f;
@@ -125,15 +105,7 @@ bool load_sections(coff_file &c) {
     } else {
       s.name = coff_field_name(p, c.image, c.strings, c.string_size);
     }
-    s.paddr = read_u32(p + 8);
-    s.vaddr = read_u32(p + 12);
-    s.size = read_u32(p + 16);
-    s.scnptr = read_u32(p + 20);
-    s.relptr = read_u32(p + 24);
-    s.lnnoptr = read_u32(p + 28);
-    s.nreloc = static_cast<uint16_t>(read_u16(p + 32));
-    s.nlnno = static_cast<uint16_t>(read_u16(p + 34));
-    s.flags = read_u32(p + 36);
+    read_coff_section_fields(p, s);
     c.sections.push_back(s);
   }
   return true;
@@ -201,7 +173,7 @@ std::string file_entry_name(const coff_file &c, const symbol_view &v) {
 bool load_file(FILE *in, coff_file &c) {
   c.image = read_coff_image(in);
   if (!c.image.has(0, 20)) return short_read("COFF header");
-  c.fh = header_of(c.image.at(0));
+  c.fh = read_coff_file_header(c.image.at(0));
   if (!c.f.plain) {
     if (c.fh.opthdr == 18 && !c.image.has(20, 18)) return short_read("Nelvora optional header");
     take_optional_header(c);
@@ -224,14 +196,7 @@ bool coff_family_read(const coff_flavour &flavour, FILE *in) {
   }
   for (size_t i = 0; i < c.sections.size(); i++) {
     const section_header &s = c.sections[i];
-    if ((s.flags & 0x80) || !s.size) continue;
-    for (uint32_t done = 0; done < s.size;) {
-      uint32_t piece = std::min<uint32_t>(16384, s.size - done);
-      if (!c.image.has(uint64_t(s.scnptr) + done, piece)) return short_read("COFF data");
-      add_data_block(s.paddr * c.f.code_unit + done, c.image.at(uint64_t(s.scnptr) + done), piece,
-                     first_segment + static_cast<int>(i));
-      done += piece;
-    }
+    if (!add_coff_section_data(c.image, s, s.paddr * c.f.code_unit, first_segment + static_cast<int>(i))) return false;
   }
   if (!c.image.has(c.fh.symptr, uint64_t(c.f.symbol_size) * c.fh.nsyms)) return short_read("COFF symbol table");
   int current = 0;
@@ -533,7 +498,7 @@ bool coff_family_dump(const coff_flavour &flavour, FILE *in) {
   c.f = flavour;
   c.image = read_coff_image(in);
   if (!c.image.has(0, 20)) return short_read("COFF header");
-  c.fh = header_of(c.image.at(0));
+  c.fh = read_coff_file_header(c.image.at(0));
   print_file_header(c);
   if (c.fh.opthdr && !c.image.has(20, c.fh.opthdr)) return short_read(c.f.plain ? "AOUT optional header" : "optional header");
   print_optional_header(c);

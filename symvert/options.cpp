@@ -107,11 +107,7 @@ void w_option(const char *arg) {
     return;
   }
   long n;
-  if (!read_warning_option(rest, &n)) return;
-  if (n < -9)
-    message(523, n);
-  else
-    set_warning_level(static_cast<int>(n));
+  if (read_warning_level(rest, &n)) set_warning_level(static_cast<int>(n));
 }
 
 void pathspec_option(const char *rest) {

@@ -60,13 +60,8 @@ listing_options read_options(int argc, char **argv) {
   listing_options o;
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strncmp(a, "--disl=", 7) == 0) {
-      parse_warning_list(a + 7);
-    } else if (strcmp(a, "--ver") == 0) {
-      print_version();
-      exit_program(0);
-    } else if (a[0] == '-' && (a[1] == 'H' || a[1] == 'h') && !a[2]) {
+    if (take_common_pass_option(a, true)) continue;
+    if (a[0] == '-' && (a[1] == 'H' || a[1] == 'h') && !a[2]) {
       o.html = true;
     } else if (a[0] == '-' && (a[1] == 'T' || a[1] == 't')) {
       tab_option(a + 2, o);

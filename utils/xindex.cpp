@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "osdep.h"
 #include "outfile.h"
 #include "program.h"
 #include "registry.h"
@@ -156,8 +157,6 @@ struct xindex_options {
   std::vector<std::string> inputs;
 } opt;
 
-bool begins_with(const std::string &text, const std::string &prefix) { return text.compare(0, prefix.size(), prefix) == 0; }
-
 // A digit in the prefix stands for any digit.
 bool begins_with_pattern(const char *name, const std::string &prefix) {
   for (size_t i = 0; i < prefix.size(); i++) {
@@ -217,13 +216,8 @@ void take_option(const char *arg) {
 void read_options(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strncmp(a, "--disl=", 7) == 0) {
-      parse_warning_list(a + 7);
-    } else if (strcmp(a, "--ver") == 0) {
-      print_version();
-      exit_program(0);
-    } else if (a[0] == '-' && a[1] && a[1] != '-') {
+    if (take_common_pass_option(a, true)) continue;
+    if (a[0] == '-' && a[1] && a[1] != '-') {
       take_option(a);
     } else if (a[0] == '-') {
       unrecognized(a);
@@ -242,7 +236,7 @@ struct reader_state {
 
 bool file_ignored(const std::string &name) {
   for (const std::string &p : opt.file_prefixes)
-    if (begins_with(name, p)) return true;
+    if (prefix_is(name.c_str(), p.c_str())) return true;
   return false;
 }
 

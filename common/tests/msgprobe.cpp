@@ -22,11 +22,7 @@ int main(int argc, char **argv) {
   program_args(argc, argv, "msgprobe", storage);
   for (int i = 1; i < argc; i++) {
     const char *a = argv[i];
-    if (alert_common_option(a)) continue;
-    if (strcmp(a, "--ver") == 0) {
-      print_version();
-      return 0;
-    }
+    if (take_common_pass_option(a, false)) continue;
     if (a[0] == '-' && a[1] == 'E') {
       use_message_templates(atoi(a + 2));
       continue;

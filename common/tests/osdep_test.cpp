@@ -132,6 +132,20 @@ TEST(Strings, QuoteCaseAndWide) {
   EXPECT_EQ(split_commas(""), (std::vector<std::string>{""}));
 }
 
+// Every number reader of the options and of Intel HEX lines takes its digits here: a
+// character outside 0-9, A-F, a-f must stay above every base up to 16.
+TEST(Strings, DigitValuesOfEitherCaseAndNoneBeyondF) {
+  EXPECT_EQ(digit_value('0'), 0);
+  EXPECT_EQ(digit_value('9'), 9);
+  EXPECT_EQ(digit_value('a'), 10);
+  EXPECT_EQ(digit_value('F'), 15);
+  for (char c : {'G', 'g', 'z', 'Z', ' ', '/', ':', '@', '`', '\0', '\xff'}) {
+    EXPECT_GE(digit_value(c), 16) << static_cast<int>(c);
+    EXPECT_FALSE(is_hex_digit(c)) << static_cast<int>(c);
+  }
+  EXPECT_TRUE(is_hex_digit('7') && is_hex_digit('c') && is_hex_digit('E'));
+}
+
 TEST(Strings, FormatCutsAt4095WithANote) {
   std::string big(5000, 'x');
   testing::internal::CaptureStderr();

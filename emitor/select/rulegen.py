@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Turns the code rule description (emitor/rules/*.rules) into the rule table of emitor.
 
-    rulegen.py --operators <operator list or nodes.cpp> --conditions <names> \
+    rulegen.py --operators <operator list or operators.def> --conditions <names> \
                --out <table.cpp> <file.rules>...
 
 Each rule is a block that starts with a "rule" line and lists its parts, one a line:
@@ -94,16 +94,12 @@ class Rule:
 
 def read_operators(path):
     """Operator spellings by number: a list file (one operator a line, its spelling first)
-    or the lextab array of the node module."""
+    or the operator table of the code generator (model/operators.def)."""
     with open(path, encoding="utf-8") as f:
         text = f.read()
     if path.endswith(".def"):
         names = [bytes(m, "utf-8").decode("unicode_escape")
                  for m in re.findall(r'^OP\(\s*\w+\s*,\s*"((?:[^"\\]|\\.)*)"', text, re.M)]
-    elif path.endswith(".cpp"):
-        body = text[text.index("lextab[OP_COUNT] = {"):]
-        body = body[:body.index("};")]
-        names = [bytes(m, "utf-8").decode("unicode_escape") for m in re.findall(r'"((?:[^"\\]|\\.)*)"', body)]
     else:
         names = []
         for line in text.splitlines():
@@ -625,7 +621,7 @@ def write_table(out, rules, goals, table, flat, condition_names, namespace=None)
 def main(argv):
     ap = argparse.ArgumentParser(description="Makes the code rule table from the rule description.")
     ap.add_argument("--operators", required=True)
-    ap.add_argument("--arity", help="dope words source (nodes.cpp) when the operator list has none")
+    ap.add_argument("--arity", help="arity source (an operator list with dope words, or operators.def) when the --operators file has none")
     ap.add_argument("--conditions", required=True)
     ap.add_argument("--out")
     ap.add_argument("--namespace", help="put the table in this namespace (a second table, for tests)")
@@ -660,16 +656,11 @@ def read_arities(path, count):
     if path.endswith(".def"):
         kinds = re.findall(r'^OP\(\s*\w+\s*,\s*"(?:[^"\\]|\\.)*"\s*,\s*(\w+)', text, re.M)
         return [{"D_LEAF": 0, "0": 0, "D_UNARY": 1, "D_BINARY": 2, "D_RECORD": 1}.get(k, 0) for k in kinds]
-    if path.endswith(".cpp"):
-        body = text[text.index("dope[OP_COUNT] = {"):]
-        body = body[body.index("{") + 1:body.index("};")]
-        words = [int(v, 16) for v in re.findall(r"0x[0-9a-fA-F]+", body)]
-    else:
-        words = []
-        for line in text.splitlines():
-            line = line.strip()
-            if line and not line.startswith("#"):
-                words.append(int(line.split()[1], 0))
+    words = []
+    for line in text.splitlines():
+        line = line.strip()
+        if line and not line.startswith("#"):
+            words.append(int(line.split()[1], 0))
     return [{0: 0, 4: 1, 8: 2, 12: 1}[w & 0xC] for w in words]
 
 

@@ -24,8 +24,7 @@ def real_description():
 
 
 def operator_source():
-    listed = os.path.join(EMITOR, "model", "operators.def")
-    return listed if os.path.exists(listed) else os.path.join(EMITOR, "nodes.cpp")
+    return os.path.join(EMITOR, "model", "operators.def")
 
 
 CONDITIONS = os.path.join(EMITOR, "select", "condition_names.txt")
@@ -128,8 +127,7 @@ class generator(unittest.TestCase):
 
     def test_lists_follow_the_description_order_through_chains(self):
         operators, names = rulegen.read_operators(operator_source())
-        arities = rulegen.read_arities(operator_source() if operator_source().endswith(".def")
-                                       else os.path.join(EMITOR, "nodes.cpp"), len(names))
+        arities = rulegen.read_arities(operator_source(), len(names))
         with tempfile.TemporaryDirectory() as d:
             path = os.path.join(d, "order.rules")
             with open(path, "w") as f:

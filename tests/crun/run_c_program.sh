@@ -18,13 +18,9 @@
 # the target's run changes (an interrupt function's counters), checked against the values.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
-program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-tree=$(cd "$2" && pwd)
-sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
-chip=${4:-Q14A}
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/crun.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "$*"; exit 1; }
+. "$here/crun_lib.sh"
+crun_args "$@"
+crun_scratch crun
 
 dumps=$(sed -n 's@.*/\* *dump: *\(.*\)\*/.*@\1@p' "$program" | head -1)
 [ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
@@ -56,16 +52,12 @@ sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *
 ./host > host.out || fail "the host run failed"
 
 # ---- the target's values ----
-export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
-export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
-# The debug-file converter is not in the tree yet: its output is turned off.
-# The driver's -E<file> sends the messages (in the QVR_* formats) to that file.
+crun_target_env
 if [ -n "${QELC_BY_PASSES:-}" ]; then
   # The passes one by one, without the driver (tests/crun/build_by_passes.sh, Q14A only).
   bash "$here/build_by_passes.sh" "$tree" > build.log 2>&1 || { cat build.log; fail "the target build failed"; }
 else
-  qelc --chip="$chip" --output=-ncof ${qelc_extra[@]+"${qelc_extra[@]}"} -Emessages.txt prog.c > build.log 2>&1 ||
-    { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
+  crun_build ${qelc_extra[@]+"${qelc_extra[@]}"}
 fi
 # A caller that checks the image as well names where to keep it.
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
@@ -76,10 +68,7 @@ fi
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
-"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=5000000 "${sim_args[@]}" ${sim_extra[@]+"${sim_extra[@]}"} \
-  prog.hex > sim.out 2>&1
-status=$?
-[ "$status" = 0 ] || { cat build.log sim.out; fail "qelsim status $status"; }
+crun_simulate --cycles=5000000 "${sim_args[@]}" ${sim_extra[@]+"${sim_extra[@]}"}
 # The expected globals come after the compared ones in qelsim's output.
 : > expected.out
 for e in $expects; do

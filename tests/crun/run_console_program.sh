@@ -10,13 +10,9 @@
 # replaces that loop by a return; the programs pass only values that print alike at the
 # host's widths and the target's (int 2 bytes, long 4).
 set -u
-program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
-tree=$(cd "$2" && pwd)
-sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
-chip=${4:-Q14A}
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/console.XXXXXX")
-trap 'rm -rf "$scratch"' EXIT
-fail() { echo "$*"; exit 1; }
+. "$(dirname "$0")/crun_lib.sh"
+crun_args "$@"
+crun_scratch console
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
 
@@ -26,13 +22,9 @@ cc -w -std=gnu99 -O0 -o host host_prog.c 2>host.log || { cat host.log; fail "the
 ./host > host.out || fail "the host run failed"
 
 # ---- the target's text ----
-export PATH="$tree/bin:$PATH" QELC_REGISTRY=/nonexistent/registry TEMP="$scratch" TMP="$scratch" LC_ALL=C
-export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
-qelc --chip="$chip" --output=-ncof -Emessages.txt prog.c > build.log 2>&1 ||
-  { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
-"$sim" --chip="$chip" --sym=prog.sym --fill=0x5A --cycles=20000000 --console=_con prog.hex > sim.out 2>&1
-status=$?
-[ "$status" = 0 ] || { cat build.log sim.out; fail "qelsim status $status"; }
+crun_target_env
+crun_build
+crun_simulate --cycles=20000000 --console=_con
 grep -q '^stop: self-jump' sim.out || { cat sim.out; fail "the program did not reach its final loop"; }
 # The console text comes first, up to qelsim's report. The start-up code clears "con"
 # with the other globals: that NUL is no output of the program's.

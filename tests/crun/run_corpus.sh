@@ -8,11 +8,11 @@
 # differs is kept as <name>.c in the current folder (or in $QELC_KEEP_CORPUS when set).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/crun_lib.sh"
 tree=$1 sim=$2 chip=$3
 shift 3
 keep=${QELC_KEEP_CORPUS:-.}
-work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-corpus.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+crun_scratch qelc-corpus
 names=()
 all=$(python3 "$here/opcorpus.py" --list) || exit 1
 for want in "$@"; do
@@ -24,17 +24,9 @@ for want in "$@"; do
   done
 done
 [ ${#names[@]} -gt 0 ] || { echo "no corpus program matches: $*"; exit 1; }
-failed=0 passed=0
 for name in "${names[@]}"; do
-  python3 "$here/opcorpus.py" "$name" > "$work/$name.c"
-  if bash "$here/run_c_program.sh" "$work/$name.c" "$tree" "$sim" "$chip" > "$work/out" 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    cp "$work/$name.c" "$keep/"
-    echo "$name differs on $chip (kept as $keep/$name.c):"
-    head -20 "$work/out"
-  fi
+  python3 "$here/opcorpus.py" "$name" > "$scratch/$name.c"
+  crun_check_generated "$scratch/$name.c" "$keep" "$name differs on $chip"
 done
 echo "corpus programs on $chip: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -7,22 +7,14 @@
 # $QELC_KEEP_RANDOM when set) with the comparison, and the run fails.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/crun_lib.sh"
 tree=$1 sim=$2 chip=$3
 shift 3
 keep=${QELC_KEEP_RANDOM:-.}
-work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-random.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failed=0 passed=0
+crun_scratch qelc-random
 for seed in "$@"; do
-  python3 "$here/randprog.py" "$seed" > "$work/random-$seed.c"
-  if bash "$here/run_c_program.sh" "$work/random-$seed.c" "$tree" "$sim" "$chip" > "$work/out" 2>&1; then
-    passed=$((passed + 1))
-  else
-    failed=$((failed + 1))
-    cp "$work/random-$seed.c" "$keep/"
-    echo "seed $seed differs (kept as $keep/random-$seed.c):"
-    head -20 "$work/out"
-  fi
+  python3 "$here/randprog.py" "$seed" > "$scratch/random-$seed.c"
+  crun_check_generated "$scratch/random-$seed.c" "$keep" "seed $seed differs"
 done
 echo "random programs on $chip: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
