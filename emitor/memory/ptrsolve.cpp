@@ -6,6 +6,7 @@
 
 #include "alert.h"
 #include "banksel.h"
+#include "nodes.h"
 #include "pointers.h"
 #include "regions.h"
 #include "settings.h"
@@ -222,4 +223,21 @@ int32_t pointer_class(pointer_info *p) {
   // byte of 0, which reaches banks 0 and 1 (and common memory) only.
   if (n == 1) return chip_params.family == FAMILY_QEL14E && (bits & 0xFFFF) != 1 ? 2 : 1;
   return ptr_graph_complete ? 1 : 2;
+}
+
+std::vector<cg_symbol *> called_through(const cg_node *value) {
+  std::vector<cg_symbol *> out;
+  if (!value || !value->ptr) return out;
+  auto add = [&](cg_symbol *f) {
+    if (f && is_function_type(f->type) && std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+  };
+  // Level 0: the value is the address of the record's own symbol (&f); each further level
+  // is one step along the target sets.
+  if (value->level <= 0) {
+    add(value->ptr->owner);
+    return out;
+  }
+  for (pointer_info *p : reach(value->ptr, value->level - 1))
+    for (cg_symbol *t : p->target_list) add(t);
+  return out;
 }

@@ -9,6 +9,7 @@
 #include "dag.h"
 #include "nodes.h"
 #include "progmodel.h"
+#include "ptrsolve.h"
 #include "reader.h"
 #include "settings.h"
 #include "symbols.h"
@@ -465,12 +466,60 @@ void note_argument_edges(cg_symbol *callee, const cg_node *n, bool top) {
   for (const cg_node *a : n->args) note_argument_edges(callee, a, false);
 }
 
+// The functions that one pointer may call take their arguments in one block: the
+// call stores them once, wherever the pointer leads. Groups only merge (target sets only
+// grow), each function's group is found through its representative.
+std::unordered_map<const cg_symbol *, cg_symbol *> group_parent;
+
+cg_symbol *group_root(cg_symbol *f) {
+  auto it = group_parent.find(f);
+  if (it == group_parent.end() || it->second == f) return f;
+  cg_symbol *r = group_root(it->second);
+  group_parent[f] = r;
+  return r;
+}
+
+void join_group(cg_symbol *a, cg_symbol *b) {
+  cg_symbol *ra = group_root(a), *rb = group_root(b);
+  group_parent.emplace(ra, ra);
+  group_parent.emplace(rb, rb);
+  if (ra == rb) return;
+  // The earlier symbol leads, so the grouping does not hang on the order of the calls.
+  if (rb->serial < ra->serial) std::swap(ra, rb);
+  group_parent[rb] = ra;
+}
+
+// A call through a pointer: caller -> pointer -> every function the pointer may reach.
+// A pointer that is not a variable (none after lowering, which reads such a value into a
+// temporary first) gives the edges from the caller straight to the functions.
+void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
+  if (!n || n->op != OP_CALL || !n->left || n->left->op != OP_DEREF || !n->left->left) return;
+  const cg_node *value = n->left->left;
+  std::vector<cg_symbol *> targets = called_through(value);
+  if (targets.empty()) return;
+  cg_symbol *via = caller;
+  if (value->op == OP_ID && value->sym && !is_function_type(value->sym->type)) {
+    via = value->sym;
+    callgraph_node(via)->flags |= CN_PTR_CALLED;
+    dag_add_edge(callgraph_node(caller)->node, via->call->node, 1, EDGE_CALL);
+  }
+  for (cg_symbol *f : targets) {
+    if (f->level_copies) f = level_copy(f, code_level_of(caller));
+    callgraph_node(f);
+    add_call(via, f, true);
+    note_argument_edges(f, n->right, true);
+    join_group(targets.front(), f);
+  }
+}
+
 void enter_calls(cg_symbol *caller, const cg_node *n) {
   if (!n) return;
   if (cg_symbol *callee = direct_callee(n)) {
     callgraph_node(callee);
     add_call(caller, callee);
     note_argument_edges(callee, n->right, true);
+  } else {
+    enter_pointer_call(caller, n);
   }
   enter_calls(caller, n->left);
   enter_calls(caller, n->right);
@@ -487,11 +536,35 @@ void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
   std::vector<cg_symbol *> out;
   if (!function->call || !function->call->node) return out;
+  auto add = [&](cg_symbol *f) {
+    if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+  };
   vector *edges = function->call->node->edges;
   for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     call_node *c = static_cast<call_node *>(e->to->data);
-    if ((e->mask & (EDGE_CALL | EDGE_ARGUMENT)) && (c->flags & CN_FUNCTION)) out.push_back(c->sym);
+    if (!(e->mask & (EDGE_CALL | EDGE_ARGUMENT))) continue;
+    if (c->flags & CN_FUNCTION) {
+      add(c->sym);
+    } else if (c->flags & CN_POINTER) {
+      // A call through a pointer calls each function behind it.
+      vector *further = c->node->edges;
+      for (uint32_t k = 0; further && k < vector_count(further); k++) {
+        dag_edge *g = vector_at<dag_edge>(further, k);
+        call_node *t = static_cast<call_node *>(g->to->data);
+        if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) add(t->sym);
+      }
+    }
   }
+  return out;
+}
+
+std::vector<cg_symbol *> param_group_of(cg_symbol *function) {
+  std::vector<cg_symbol *> out;
+  if (!group_parent.count(function)) return out;
+  cg_symbol *root = group_root(function);
+  for (auto &entry : group_parent)
+    if (group_root(entry.second) == root) out.push_back(const_cast<cg_symbol *>(entry.first));
+  std::sort(out.begin(), out.end(), [](const cg_symbol *a, const cg_symbol *b) { return a->serial < b->serial; });
   return out;
 }
