@@ -225,11 +225,31 @@ int32_t pointer_class(pointer_info *p) {
   return ptr_graph_complete ? 1 : 2;
 }
 
-std::vector<cg_symbol *> called_through(const cg_node *value) {
+namespace {
+
+// Whether a function can be what a call of the given function type calls: the sets of
+// pointers held in structure members and arrays may name functions of other kinds too
+// (they are merged member by member), and those cannot be the callee.
+bool fits_call(const cg_symbol *f, const cg_type *called) {
+  const cg_type *ft = function_type_of(f->type);
+  const cg_type *ct = called ? function_type_of(const_cast<cg_type *>(called)) : nullptr;
+  if (!ft || !ct) return true;
+  if (type_size(ft->target) != type_size(ct->target)) return false;
+  if (ct->params.empty()) return true;
+  if (ft->params.size() != ct->params.size()) return false;
+  for (size_t i = 0; i < ft->params.size(); i++)
+    if (type_size(ft->params[i]) != type_size(ct->params[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *called) {
   std::vector<cg_symbol *> out;
   if (!value || !value->ptr) return out;
   auto add = [&](cg_symbol *f) {
-    if (f && is_function_type(f->type) && std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+    if (f && is_function_type(f->type) && fits_call(f, called) && std::find(out.begin(), out.end(), f) == out.end())
+      out.push_back(f);
   };
   // Level 0: the value is the address of the record's own symbol (&f); each further level
   // is one step along the target sets.

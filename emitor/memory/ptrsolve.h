@@ -51,6 +51,8 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size);
 int32_t pointer_class(pointer_info *p);
 
 struct cg_node;
+struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may
-// call, in the order of its target set; empty while nothing is known.
-std::vector<cg_symbol *> called_through(const cg_node *value);
+// call, in the order of its target set; empty while nothing is known. With the call's
+// function type, only the functions whose result and parameters have its sizes.
+std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *called = nullptr);

@@ -229,7 +229,7 @@ cg_node *lower_call(cg_node *n) {
     // so the arguments go where the first of them takes its parameters. A pointer that
     // is not a plain variable is read into one first, which the call then names.
     cg_node *&value = n->left->left;
-    std::vector<cg_symbol *> targets = called_through(value);
+    std::vector<cg_symbol *> targets = called_through(value, n->left->type);
     if (value->op != OP_ID && cur_function) {
       pointer_info *p = value->ptr;
       int32_t level = value->level;

@@ -317,7 +317,10 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
     func_info *fi = f->func;
     // An interrupt function is its level's root; called from elsewhere as well, it is
     // left to message 1361 rather than given a second interrupt entry.
-    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) continue;
+    // A function called through a pointer is reached through its one entry in the
+    // function table, which cannot tell the levels apart: left to message 1361 too.
+    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f) || (f->flags & SF_CALLED_BY_PTR))
+      continue;
     uint16_t others = unshared_levels(f);
     if (!others || !copyable(f)) continue;
     int32_t source_level = lowest_bit(fi->level_mask);
@@ -495,7 +498,7 @@ void join_group(cg_symbol *a, cg_symbol *b) {
 void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
   if (!n || n->op != OP_CALL || !n->left || n->left->op != OP_DEREF || !n->left->left) return;
   const cg_node *value = n->left->left;
-  std::vector<cg_symbol *> targets = called_through(value);
+  std::vector<cg_symbol *> targets = called_through(value, n->left->type);
   if (targets.empty()) return;
   cg_symbol *via = caller;
   if (value->op == OP_ID && value->sym && !is_function_type(value->sym->type)) {
@@ -504,7 +507,6 @@ void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
     dag_add_edge(callgraph_node(caller)->node, via->call->node, 1, EDGE_CALL);
   }
   for (cg_symbol *f : targets) {
-    if (f->level_copies) f = level_copy(f, code_level_of(caller));
     callgraph_node(f);
     add_call(via, f, true);
     note_argument_edges(f, n->right, true);
