@@ -211,13 +211,15 @@ namespace {
 // The function table: a function pointer holds the low address of its function's entry
 // "fp_<name>: ljmp <name>". The table's psect starts a 256-word block, so one high
 // address (that of fpbase) serves every entry. Offset 0 is no entry, so that a null
-// pointer names no function: on the 14-bit family it is fpcall, the jump through W that
-// a call through a pointer calls with PCLATH already on the table.
+// pointer names no function: off the enhanced family it is fpcall, the jump through W
+// that a call through a pointer calls with PCLATH (QEL12: the page bits) already on the
+// table. QEL12's table lies in an entry psect, in the low half of a page, where a write
+// to PCL can land.
 void emit_function_table() {
   std::vector<const cg_symbol *> targets;
   for (const cg_symbol *f : function_list)
     if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
-  bool table = !targets.empty() && (chip_params.family == FAMILY_QEL14 || chip_params.family == FAMILY_QEL14E);
+  bool table = !targets.empty();
   if (!table) {
     out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
     for (const cg_symbol *f : targets) out_printf("fp_%s equ 0\n", f->name.c_str());
@@ -225,11 +227,12 @@ void emit_function_table() {
   }
   set_output_psect(PSK_FUNCTAB);
   out_printf("\tglobal\tfpbase\nfpbase:\n");
-  if (chip_params.family == FAMILY_QEL14) out_printf("\tglobal\tfpcall\nfpcall:\n\tmovwf\tpcl\n");
+  if (chip_params.family != FAMILY_QEL14E) out_printf("\tglobal\tfpcall\nfpcall:\n\tmovwf\tpcl\n");
   else out_printf("\tretlw\t0\n");
   for (const cg_symbol *f : targets) {
-    // A function that nothing calls has no code: its address is never called.
-    if (f->flags2 & S2_NOT_EMITTED) out_printf("fp_%s equ fpbase\n", f->name.c_str());
+    // A function that nothing calls has no code, but its address is still a pointer
+    // of its own, unequal to null and to every other function's.
+    if (f->flags2 & S2_NOT_EMITTED) out_printf("fp_%s:\n\tretlw\t0\n", f->name.c_str());
     else out_printf("fp_%s:\n\tljmp\t%s\n", f->name.c_str(), f->name.c_str());
   }
 }

@@ -343,15 +343,47 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 int32_t main_max_depth = 0, interrupt_depth = 0;
 
 namespace {
-void note_main_depth(void *, cg_symbol *s, int32_t depth) {
-  if (s->func && s->func->main_depth < depth) s->func->main_depth = depth;
-  if (main_max_depth < depth) main_max_depth = depth;
+// The depths of calls along the walk from one root. A call through a pointer is one
+// call: the step from the pointer to the function behind it (a jump through the
+// function table) takes no return address, so the depth of a function is the greatest
+// number of calls, not nodes, on a path to it. The walk runs root first, so every node's
+// depth is final before it is handed on.
+struct call_depths {
+  std::unordered_map<const cg_symbol *, int32_t> depth;
+  int32_t *deepest = nullptr;
+  bool main_level = true;
+};
+
+int32_t depth_of(call_depths &d, const cg_symbol *s) {
+  auto it = d.depth.find(s);
+  int32_t n = it == d.depth.end() ? 0 : it->second;
+  // A level's copy stands where the walk met its source.
+  if (s->func && s->func->copy_of) {
+    auto source = d.depth.find(s->func->copy_of);
+    if (source != d.depth.end()) n = std::max(n, source->second);
+  }
+  return n;
 }
 
-void note_int_depth(void *context, cg_symbol *s, int32_t depth) {
-  if (s->func && s->func->int_depth < depth) s->func->int_depth = depth;
-  int32_t *deepest = static_cast<int32_t *>(context);
-  if (*deepest < depth) *deepest = depth;
+void note_depth(void *context, cg_symbol *s, int32_t) {
+  call_depths &d = *static_cast<call_depths *>(context);
+  int32_t depth = depth_of(d, s);
+  bool pointer = s->call && (s->call->flags & CN_POINTER);
+  if (s->call && s->call->node) {
+    vector *edges = s->call->node->edges;
+    for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
+      dag_edge *e = vector_at<dag_edge>(edges, i);
+      if (!(e->mask & EDGE_CALL)) continue;
+      const cg_symbol *to = static_cast<call_node *>(e->to->data)->sym;
+      int32_t next = depth + (pointer ? 0 : 1);
+      auto it = d.depth.find(to);
+      if (it == d.depth.end() || it->second < next) d.depth[to] = next;
+    }
+  }
+  if (pointer || !s->func) return;
+  int32_t &field = d.main_level ? s->func->main_depth : s->func->int_depth;
+  if (field < depth) field = depth;
+  if (*d.deepest < depth) *d.deepest = depth;
 }
 }  // namespace
 
@@ -360,11 +392,20 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions) {
     if (f->func) f->func->main_depth = f->func->int_depth = -1;
   main_max_depth = interrupt_depth = 0;
   cur_level_mask = 1;
-  walk_from_root(cg_find_key("_main"), note_main_depth, nullptr, 0, WALK_FUNCTIONS, true);
+  {
+    call_depths d;
+    d.deepest = &main_max_depth;
+    walk_from_root(cg_find_key("_main"), note_depth, &d, 0, WALK_FUNCTIONS | WALK_POINTERS, true);
+  }
   for (interrupt_level *l : interrupt_levels) {
     cur_level_mask = static_cast<uint16_t>(1u << l->number);
     int32_t deepest = 0;
-    for (cg_symbol *root : l->roots) walk_from_root(root, note_int_depth, &deepest, 0, WALK_FUNCTIONS, true);
+    for (cg_symbol *root : l->roots) {
+      call_depths d;
+      d.deepest = &deepest;
+      d.main_level = false;
+      walk_from_root(root, note_depth, &d, 0, WALK_FUNCTIONS | WALK_POINTERS, true);
+    }
     l->depth = deepest + 1;
     if (interrupt_depth < l->depth) interrupt_depth = l->depth;
   }
