@@ -206,6 +206,13 @@ void follow_call(std::string &line, const parsed_line &p, std::string &before) {
     ps.state = home ? PAGE_OWN : PAGE_LOST;
     return;
   }
+  if (target == "fpcall") {
+    // A call through a function pointer: PCLATH holds the function table's address, and
+    // the call lands on the table's page on purpose; the function leaves its own page.
+    if (chip_params.family == FAMILY_QEL14) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");
+    ps.state = PAGE_LOST;
+    return;
+  }
   int g = group_of_name(p.operand);
   if (g >= 0 && g == own_group()) {
     if (is(p.mnemonic, "fcall")) line = rewritten(line, p, "call", p.operand);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "alert.h"
 #include "asmout.h"
 #include "banksel.h"
 #include "qel12lines.h"
 #include "callgraph.h"
+#include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
 #include "settings.h"
@@ -241,6 +243,39 @@ void emit_global_decl(const cg_symbol *s) {
 
 void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
+namespace {
+
+// The function table: a function pointer holds the low address of its function's entry
+// "fp_<name>: ljmp <name>". The table's psect starts a 256-word block, so one high
+// address (that of fpbase) serves every entry. Offset 0 is no entry, so that a null
+// pointer names no function: off the enhanced family it is fpcall, the jump through W
+// that a call through a pointer calls with PCLATH (QEL12: the page bits) already on the
+// table. QEL12's table lies in an entry psect, in the low half of a page, where a write
+// to PCL can land.
+void emit_function_table() {
+  std::vector<const cg_symbol *> targets;
+  for (const cg_symbol *f : function_list)
+    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
+  bool table = !targets.empty();
+  if (!table) {
+    out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
+    for (const cg_symbol *f : targets) out_printf("fp_%s equ 0\n", f->name.c_str());
+    return;
+  }
+  set_output_psect(PSK_FUNCTAB);
+  out_printf("\tglobal\tfpbase\nfpbase:\n");
+  if (chip_params.family != FAMILY_QEL14E) out_printf("\tglobal\tfpcall\nfpcall:\n\tmovwf\tpcl\n");
+  else out_printf("\tretlw\t0\n");
+  for (const cg_symbol *f : targets) {
+    // A function that nothing calls has no code, but its address is still a pointer
+    // of its own, unequal to null and to every other function's.
+    if (f->flags2 & S2_NOT_EMITTED) out_printf("fp_%s:\n\tretlw\t0\n", f->name.c_str());
+    else out_printf("fp_%s:\n\tljmp\t%s\n", f->name.c_str(), f->name.c_str());
+  }
+}
+
+}  // namespace
+
 void emit_file_end() {
   out_flush();
   // Without a common area big enough the temporaries have no address: the code that
@@ -258,7 +293,7 @@ void emit_file_end() {
     out_printf("\tglobal\tltemp0\n\tltemp0 set btemp\n");
     if (literal_temp_reserved) out_printf("\tglobal\t%s\n\t%s set btemp-%u\n", LITERAL_TEMP, LITERAL_TEMP, TEMP_BYTES_BELOW + 1);
   }
-  out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
+  emit_function_table();
   out_printf("\tfile \"\"\n\tline\t0\n");
   out_printf("\tend\n");
   out_flush();

@@ -6,6 +6,7 @@
 
 #include "alert.h"
 #include "banksel.h"
+#include "nodes.h"
 #include "pointers.h"
 #include "regions.h"
 #include "settings.h"
@@ -222,4 +223,41 @@ int32_t pointer_class(pointer_info *p) {
   // byte of 0, which reaches banks 0 and 1 (and common memory) only.
   if (n == 1) return chip_params.family == FAMILY_QEL14E && (bits & 0xFFFF) != 1 ? 2 : 1;
   return ptr_graph_complete ? 1 : 2;
+}
+
+namespace {
+
+// Whether a function can be what a call of the given function type calls: the sets of
+// pointers held in structure members and arrays may name functions of other kinds too
+// (they are merged member by member), and those cannot be the callee.
+bool fits_call(const cg_symbol *f, const cg_type *called) {
+  const cg_type *ft = function_type_of(f->type);
+  const cg_type *ct = called ? function_type_of(const_cast<cg_type *>(called)) : nullptr;
+  if (!ft || !ct) return true;
+  if (type_size(ft->target) != type_size(ct->target)) return false;
+  if (ct->params.empty()) return true;
+  if (ft->params.size() != ct->params.size()) return false;
+  for (size_t i = 0; i < ft->params.size(); i++)
+    if (type_size(ft->params[i]) != type_size(ct->params[i])) return false;
+  return true;
+}
+
+}  // namespace
+
+std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *called) {
+  std::vector<cg_symbol *> out;
+  if (!value || !value->ptr) return out;
+  auto add = [&](cg_symbol *f) {
+    if (f && is_function_type(f->type) && fits_call(f, called) && std::find(out.begin(), out.end(), f) == out.end())
+      out.push_back(f);
+  };
+  // Level 0: the value is the address of the record's own symbol (&f); each further level
+  // is one step along the target sets.
+  if (value->level <= 0) {
+    add(value->ptr->owner);
+    return out;
+  }
+  for (pointer_info *p : reach(value->ptr, value->level - 1))
+    for (cg_symbol *t : p->target_list) add(t);
+  return out;
 }

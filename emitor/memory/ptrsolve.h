@@ -4,6 +4,7 @@
 // each pointer's class (which memories its targets lie in) and its size.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 struct cg_symbol;
 
@@ -48,3 +49,10 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size);
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
+
+struct cg_node;
+struct cg_type;
+// The functions that a function-pointer value (the operand of a call's indirection) may
+// call, in the order of its target set; empty while nothing is known. With the call's
+// function type, only the functions whose result and parameters have its sizes.
+std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *called = nullptr);

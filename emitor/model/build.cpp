@@ -245,7 +245,9 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_ASSIGN:
       if (left->ptr) set_targets(n, left->ptr, left->level);
       else if (right->ptr) set_targets(n, right->ptr, right->level);
-      if (left->ptr && right->ptr && (is_pointer_type(left->type) || is_pointer_type(right->type)))
+      // A structure copied whole carries the pointers of its members along.
+      if (left->ptr && right->ptr &&
+          (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type))))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:

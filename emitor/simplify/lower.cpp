@@ -8,6 +8,7 @@
 #include "alert.h"
 #include "bitfields.h"
 #include "pointers.h"
+#include "ptrsolve.h"
 #include "simplify.h"
 #include "tree_util.h"
 
@@ -223,6 +224,24 @@ cg_node *lower_call(cg_node *n) {
   if (is_inline_named(callee, "___va_arg")) return lower_va_arg(n);
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
+  if (!callee && n->left && n->left->op == OP_DEREF && n->left->left) {
+    // A call through a pointer: every function it may reach shares one parameter block,
+    // so the arguments go where the first of them takes its parameters. A pointer that
+    // is not a plain variable is read into one first, which the call then names.
+    cg_node *&value = n->left->left;
+    std::vector<cg_symbol *> targets = called_through(value, n->left->type);
+    if (value->op != OP_ID && cur_function) {
+      pointer_info *p = value->ptr;
+      int32_t level = value->level;
+      value = into_temporary(value, pre);
+      // The temporary is made anew by every rewrite, also once no assignment is
+      // recorded any more: it is given the targets it holds.
+      if (p) record_ptr_assign(value->ptr, 1, p, level);
+      if (value->ptr)
+        for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
+    }
+    if (!targets.empty()) callee = n->callee = targets.front();
+  }
   collect_arguments(n->right, args, pre);
   std::vector<cg_node **> values;
   for (cg_node *&a : args) values.push_back(&a);

@@ -52,6 +52,21 @@ TEST_F(callgraph_test, a_call_through_a_pointer_marks_the_callee) {
   EXPECT_FALSE(add_call(main, bodyless));  // no call_node: nothing is entered
 }
 
+// The frames of the functions behind a pointer lie below the caller's: the caller sees
+// them among its callees, as it sees those it calls by name; a pointer itself is none.
+TEST_F(callgraph_test, the_functions_behind_a_pointer_count_among_the_callers_callees) {
+  cg_symbol *main = function(), *pointer = object("*(v"), *f = function(), *g = function(), *h = function();
+  callgraph_node(pointer);
+  EXPECT_TRUE(add_call(main, pointer));
+  EXPECT_TRUE(add_call(pointer, f, true));
+  EXPECT_TRUE(add_call(pointer, g, true));
+  EXPECT_TRUE(add_call(main, h));
+  EXPECT_TRUE(add_call(main, f));  // also called by name: listed once
+  EXPECT_EQ(callees_of(main), (std::vector<cg_symbol *>{f, g, h}));
+  EXPECT_TRUE(callees_of(f).empty());
+  EXPECT_TRUE(param_group_of(h).empty());  // called through no pointer's call
+}
+
 struct walk_log {
   std::string text;
 };

@@ -10,6 +10,7 @@
 #include "dag.h"
 #include "nodes.h"
 #include "progmodel.h"
+#include "ptrsolve.h"
 #include "reader.h"
 #include "settings.h"
 #include "symbols.h"
@@ -317,7 +318,10 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
     func_info *fi = f->func;
     // An interrupt function is its level's root; called from elsewhere as well, it is
     // left to message 1361 rather than given a second interrupt entry.
-    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) continue;
+    // A function called through a pointer is reached through its one entry in the
+    // function table, which cannot tell the levels apart: left to message 1361 too.
+    if (!fi || fi->copy_of || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f) || (f->flags & SF_CALLED_BY_PTR))
+      continue;
     uint16_t others = unshared_levels(f);
     if (!others || !copyable(f)) continue;
     int32_t source_level = lowest_bit(fi->level_mask);
@@ -340,15 +344,47 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 int32_t main_max_depth = 0, interrupt_depth = 0;
 
 namespace {
-void note_main_depth(void *, cg_symbol *s, int32_t depth) {
-  if (s->func && s->func->main_depth < depth) s->func->main_depth = depth;
-  if (main_max_depth < depth) main_max_depth = depth;
+// The depths of calls along the walk from one root. A call through a pointer is one
+// call: the step from the pointer to the function behind it (a jump through the
+// function table) takes no return address, so the depth of a function is the greatest
+// number of calls, not nodes, on a path to it. The walk runs root first, so every node's
+// depth is final before it is handed on.
+struct call_depths {
+  std::unordered_map<const cg_symbol *, int32_t> depth;
+  int32_t *deepest = nullptr;
+  bool main_level = true;
+};
+
+int32_t depth_of(call_depths &d, const cg_symbol *s) {
+  auto it = d.depth.find(s);
+  int32_t n = it == d.depth.end() ? 0 : it->second;
+  // A level's copy stands where the walk met its source.
+  if (s->func && s->func->copy_of) {
+    auto source = d.depth.find(s->func->copy_of);
+    if (source != d.depth.end()) n = std::max(n, source->second);
+  }
+  return n;
 }
 
-void note_int_depth(void *context, cg_symbol *s, int32_t depth) {
-  if (s->func && s->func->int_depth < depth) s->func->int_depth = depth;
-  int32_t *deepest = static_cast<int32_t *>(context);
-  if (*deepest < depth) *deepest = depth;
+void note_depth(void *context, cg_symbol *s, int32_t) {
+  call_depths &d = *static_cast<call_depths *>(context);
+  int32_t depth = depth_of(d, s);
+  bool pointer = s->call && (s->call->flags & CN_POINTER);
+  if (s->call && s->call->node) {
+    vector *edges = s->call->node->edges;
+    for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
+      dag_edge *e = vector_at<dag_edge>(edges, i);
+      if (!(e->mask & EDGE_CALL)) continue;
+      const cg_symbol *to = static_cast<call_node *>(e->to->data)->sym;
+      int32_t next = depth + (pointer ? 0 : 1);
+      auto it = d.depth.find(to);
+      if (it == d.depth.end() || it->second < next) d.depth[to] = next;
+    }
+  }
+  if (pointer || !s->func) return;
+  int32_t &field = d.main_level ? s->func->main_depth : s->func->int_depth;
+  if (field < depth) field = depth;
+  if (*d.deepest < depth) *d.deepest = depth;
 }
 }  // namespace
 
@@ -357,11 +393,20 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions) {
     if (f->func) f->func->main_depth = f->func->int_depth = -1;
   main_max_depth = interrupt_depth = 0;
   cur_level_mask = 1;
-  walk_from_root(cg_find_key("_main"), note_main_depth, nullptr, 0, WALK_FUNCTIONS, true);
+  {
+    call_depths d;
+    d.deepest = &main_max_depth;
+    walk_from_root(cg_find_key("_main"), note_depth, &d, 0, WALK_FUNCTIONS | WALK_POINTERS, true);
+  }
   for (interrupt_level *l : interrupt_levels) {
     cur_level_mask = static_cast<uint16_t>(1u << l->number);
     int32_t deepest = 0;
-    for (cg_symbol *root : l->roots) walk_from_root(root, note_int_depth, &deepest, 0, WALK_FUNCTIONS, true);
+    for (cg_symbol *root : l->roots) {
+      call_depths d;
+      d.deepest = &deepest;
+      d.main_level = false;
+      walk_from_root(root, note_depth, &d, 0, WALK_FUNCTIONS | WALK_POINTERS, true);
+    }
     l->depth = deepest + 1;
     if (interrupt_depth < l->depth) interrupt_depth = l->depth;
   }
@@ -477,12 +522,59 @@ void note_argument_edges(cg_symbol *callee, const cg_node *n, bool top) {
   for (const cg_node *a : n->args) note_argument_edges(callee, a, false);
 }
 
+// The functions that one pointer may call take their arguments in one block: the
+// call stores them once, wherever the pointer leads. Groups only merge (target sets only
+// grow), each function's group is found through its representative.
+std::unordered_map<const cg_symbol *, cg_symbol *> group_parent;
+
+cg_symbol *group_root(cg_symbol *f) {
+  auto it = group_parent.find(f);
+  if (it == group_parent.end() || it->second == f) return f;
+  cg_symbol *r = group_root(it->second);
+  group_parent[f] = r;
+  return r;
+}
+
+void join_group(cg_symbol *a, cg_symbol *b) {
+  cg_symbol *ra = group_root(a), *rb = group_root(b);
+  group_parent.emplace(ra, ra);
+  group_parent.emplace(rb, rb);
+  if (ra == rb) return;
+  // The earlier symbol leads, so the grouping does not hang on the order of the calls.
+  if (rb->serial < ra->serial) std::swap(ra, rb);
+  group_parent[rb] = ra;
+}
+
+// A call through a pointer: caller -> pointer -> every function the pointer may reach.
+// A pointer that is not a variable (none after lowering, which reads such a value into a
+// temporary first) gives the edges from the caller straight to the functions.
+void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
+  if (!n || n->op != OP_CALL || !n->left || n->left->op != OP_DEREF || !n->left->left) return;
+  const cg_node *value = n->left->left;
+  std::vector<cg_symbol *> targets = called_through(value, n->left->type);
+  if (targets.empty()) return;
+  cg_symbol *via = caller;
+  if (value->op == OP_ID && value->sym && !is_function_type(value->sym->type)) {
+    via = value->sym;
+    callgraph_node(via)->flags |= CN_PTR_CALLED;
+    dag_add_edge(callgraph_node(caller)->node, via->call->node, 1, EDGE_CALL);
+  }
+  for (cg_symbol *f : targets) {
+    callgraph_node(f);
+    add_call(via, f, true);
+    note_argument_edges(f, n->right, true);
+    join_group(targets.front(), f);
+  }
+}
+
 void enter_calls(cg_symbol *caller, const cg_node *n) {
   if (!n) return;
   if (cg_symbol *callee = direct_callee(n)) {
     callgraph_node(callee);
     add_call(caller, callee);
     note_argument_edges(callee, n->right, true);
+  } else {
+    enter_pointer_call(caller, n);
   }
   enter_calls(caller, n->left);
   enter_calls(caller, n->right);
@@ -499,11 +591,35 @@ void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
   std::vector<cg_symbol *> out;
   if (!function->call || !function->call->node) return out;
+  auto add = [&](cg_symbol *f) {
+    if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
+  };
   vector *edges = function->call->node->edges;
   for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     call_node *c = static_cast<call_node *>(e->to->data);
-    if ((e->mask & (EDGE_CALL | EDGE_ARGUMENT)) && (c->flags & CN_FUNCTION)) out.push_back(c->sym);
+    if (!(e->mask & (EDGE_CALL | EDGE_ARGUMENT))) continue;
+    if (c->flags & CN_FUNCTION) {
+      add(c->sym);
+    } else if (c->flags & CN_POINTER) {
+      // A call through a pointer calls each function behind it.
+      vector *further = c->node->edges;
+      for (uint32_t k = 0; further && k < vector_count(further); k++) {
+        dag_edge *g = vector_at<dag_edge>(further, k);
+        call_node *t = static_cast<call_node *>(g->to->data);
+        if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) add(t->sym);
+      }
+    }
   }
+  return out;
+}
+
+std::vector<cg_symbol *> param_group_of(cg_symbol *function) {
+  std::vector<cg_symbol *> out;
+  if (!group_parent.count(function)) return out;
+  cg_symbol *root = group_root(function);
+  for (auto &entry : group_parent)
+    if (group_root(entry.second) == root) out.push_back(const_cast<cg_symbol *>(entry.first));
+  std::sort(out.begin(), out.end(), [](const cg_symbol *a, const cg_symbol *b) { return a->serial < b->serial; });
   return out;
 }

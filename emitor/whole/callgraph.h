@@ -165,5 +165,10 @@ void emit_call_graph(std::vector<cg_symbol *> &vars);
 // Enters the calls of a function's statements (a direct call of a function leaf); the
 // argument edges wait for compute_call_closure.
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements);
-// The functions that a function calls directly (call edges to function nodes).
+// The functions that a function calls directly (call edges to function nodes), and those
+// that it calls through pointers (the functions behind a pointer node it calls).
 std::vector<cg_symbol *> callees_of(const cg_symbol *function);
+// The functions that share one parameter block with this one, in serial order, itself
+// included (the functions that one pointer may call); empty when it is called through
+// no pointer.
+std::vector<cg_symbol *> param_group_of(cg_symbol *function);

@@ -18,6 +18,7 @@ struct frame {
   uint32_t start = 0;
   uint32_t size = 0;
   bool placed = false;
+  bool visiting = false;  // its callees are being placed (a cycle of calls ends there)
 };
 
 // An auto space's share of the frames' one address range: [base, base + room).
@@ -57,22 +58,61 @@ uint32_t frame_size(const cg_symbol *f) {
   return n;
 }
 
+bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT); }
+
+void place_one(void *context, cg_symbol *f, int32_t);
+
+// The functions that one pointer may call take their arguments at one address: their
+// frames all start above every callee of any of them, and where the highest of those
+// ends. The call through the pointer stores into that block, and each of them reads its
+// parameters there.
+void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
+  for (cg_symbol *m : group) st.frames[m].visiting = true;
+  uint32_t start = st.base, largest = 0;
+  for (cg_symbol *m : group) {
+    if (!lays_out(m)) continue;
+    for (cg_symbol *c : callees_of(m)) {
+      if (std::find(group.begin(), group.end(), c) != group.end()) continue;
+      place_one(&st, c, 0);
+      auto it = st.frames.find(c);
+      if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
+    }
+    largest = std::max(largest, frame_size(m));
+  }
+  start = fit_in_chunk(st, start, largest);
+  for (cg_symbol *m : group) {
+    frame &fr = st.frames[m];
+    fr.visiting = false;
+    if (!lays_out(m)) continue;
+    fr.size = frame_size(m);
+    fr.start = start;
+    fr.placed = true;
+    st.top = std::max(st.top, start + fr.size);
+  }
+}
+
 // Deepest first: a function's callees are laid out before it.
 void place_one(void *context, cg_symbol *f, int32_t) {
   layout_state &st = *static_cast<layout_state *>(context);
-  if (!f->func || (f->flags2 & S2_REENTRANT)) return;
+  if (!lays_out(f)) return;
   frame &fr = st.frames[f];
-  if (fr.placed) return;
+  if (fr.placed || fr.visiting) return;
+  std::vector<cg_symbol *> group = param_group_of(f);
+  if (group.size() > 1) {
+    place_group(st, group);
+    return;
+  }
+  frame &me = fr;
   uint32_t start = st.base;
   for (const cg_symbol *c : callees_of(f)) {
     auto it = st.frames.find(c);
     if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
   }
-  fr.size = frame_size(f);
-  fr.start = fit_in_chunk(st, start, fr.size);
-  start = fr.start;
-  fr.placed = true;
-  st.top = std::max(st.top, start + fr.size);
+  me.size = frame_size(f);
+  me.start = fit_in_chunk(st, start, me.size);
+  start = me.start;
+  me.placed = true;
+  st.top = std::max(st.top, start + me.size);
 }
 
 // The first auto space with room for every frame (the first one when none has).
