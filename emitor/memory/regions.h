@@ -28,7 +28,8 @@ enum : uint32_t {
   RF_BIT = 0x2,       // bit region
   RF_EXCLUDED = 0x4,  // special function registers: nothing is allocated there
   RF_CUT = 0x8,       // cut around an absolute object
-  RF_ANY_SIZE = 0x10  // linear memory: objects of any size
+  RF_ANY_SIZE = 0x10, // linear memory: objects of any size
+  RF_PIECE = 0x20     // a piece of a split region: its psects have a linker class of its own
 };
 
 struct cg_region {

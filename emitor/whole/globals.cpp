@@ -1,12 +1,15 @@
 #include "globals.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include "alert.h"
 #include "asmout.h"
+#include "banksel.h"
 #include "cinit.h"
+#include "cutclass.h"
 #include "expand.h"
 #include "nodes.h"
 #include "placement.h"
@@ -112,9 +115,22 @@ void label_and_space(const cg_symbol *s, uint32_t size) {
   out_printf("       ds      %u\n\n", size);
 }
 
+// The absolute objects in data memory cut the regions they sit in, once, before the
+// first placement: no other object may be placed over them.
+void cut_around_absolute_objects() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::vector<cg_symbol *> absolutes;
+  for (cg_symbol *s : declared_objects)
+    if ((s->flags & SF_ABSOLUTE) && s->cls == CL_OBJECT && !is_function_type(s->type)) absolutes.push_back(s);
+  cut_regions_around(absolutes);
+}
+
 }  // namespace
 
 bool place_globals() {
+  cut_around_absolute_objects();
   // Constant objects live in program memory: their region tells pointers so.
   for (cg_symbol *s : storage.lists[SL_CONST])
     if (!s->region && !(s->flags & SF_UNDEFINED)) s->region = region_code;
@@ -135,6 +151,22 @@ void emit_absolute_objects() {
     out_printf("%s  equ     %lu\t;%s\n", s->name.c_str(), static_cast<unsigned long>(s->address),
                symbol_c_name(s).c_str());
   }
+  // The linker learns of the bytes of an absolute object in data memory, so that no
+  // psect of any class (the start-up code's included) is placed over them.
+  done.clear();
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
+    const cg_region *r = s->region;
+    if (!r || r->space != 1 || !r->psects[PS_BSS] || !done.insert(s->name).second) continue;
+    uint32_t a = symbol_byte_address(s);
+    uint32_t n = symbol_is_bit(s) ? 1 : std::max<uint32_t>(object_size(s), 1);
+    out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(a), n, s->name.c_str());
+  }
+  // The pieces of a split region are linker classes of their own: the driver reads these
+  // lines and gives the linker their ranges.
+  for (const cg_region *r : all_regions)
+    if ((r->flags & RF_PIECE) && r->size)
+      out_printf(";%s%s=0%Xh-0%Xh\n", CUT_CLASS_MARK, r->name.c_str(), r->low, r->low + r->size - 1);
 }
 
 void emit_global_objects() {
