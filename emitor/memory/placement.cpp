@@ -135,6 +135,8 @@ uint64_t average_size(cg_type *t) {
 }
 
 void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised) {
+  // A linear object's bytes are counted in the banks it spans once they are chosen.
+  if (r->flags & RF_ANY_SIZE) return;
   if (symbol_is_bit(s)) {
     r->bit_count++;
     return;
@@ -168,8 +170,16 @@ uint64_t placement_weight(const cg_symbol *s, bool not_cleared) {
   return w * 256 / static_cast<uint64_t>(z);
 }
 
+bool goes_to_linear_memory(const cg_symbol *s, uint32_t z) {
+  return chip_params.family == FAMILY_QEL14E && !linear_regions.empty() && !symbol_is_bit(s) && !is_local(s) &&
+         z > largest_bank_region;
+}
+
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   bool bit = symbol_is_bit(s);
+  // Larger than any bank: the enhanced family's linear memory, where the object spans
+  // consecutive banks; its bytes in the banks are chosen once placement is done.
+  if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
   std::vector<cg_region *> ram = ram_regions();
   std::vector<cg_region *> candidates;
   uint32_t shared = type_qualifiers(s->type) & bank_mask_union;

@@ -60,6 +60,7 @@ extern std::vector<cg_region *> bit_regions;
 extern std::vector<cg_region *> linear_regions; // BIGRAM, by size
 extern cg_region *region_data, *region_abs, *region_stack;
 extern uint32_t bank_mask_union;                // every bank-class bit of the RAM regions
+extern uint32_t largest_bank_region;            // bytes of the largest bank region as made
 
 cg_region *region_new(const std::string &name, int32_t kind, cg_region *parent, int32_t space);
 // The fixed regions and one region per range of every class of chip_spaces, with their
