@@ -61,6 +61,9 @@ struct driver_state {
   FILE *error_stream = nullptr;
   std::string option_files[program_count];  // --getoption / --setoption
   std::vector<std::string> linker_options, linker_libraries, codegen_libraries, assembler_args;
+  // Data classes that the code generator cut out of a bank around absolute objects, as
+  // linker class ranges ("BANK0h=041h-06Fh"), read from the assembly files.
+  std::vector<std::string> cut_classes;
 
   // --checksum, as read.
   int32_t checksum_width = -2, checksum_algorithm = 2;

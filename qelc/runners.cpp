@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "chipopts.h"
+#include "cutclass.h"
 #include "driver.h"
 #include "linkopts.h"
 #include "memmap.h"
@@ -355,8 +357,31 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
   return assembly;
 }
 
+namespace {
+
+// The class ranges that an assembly file asks the linker for (see cutclass.h); a class
+// named again (the same program assembled twice) is kept once.
+void read_cut_classes(const std::string &source) {
+  FILE *f = fopen(source.c_str(), "r");
+  if (!f) return;
+  std::string mark = std::string(";") + CUT_CLASS_MARK;
+  char line[512];
+  while (fgets(line, sizeof line, f)) {
+    if (strncmp(line, mark.c_str(), mark.size()) != 0) continue;
+    std::string range = line + mark.size();
+    while (!range.empty() && isspace(static_cast<unsigned char>(range.back()))) range.pop_back();
+    if (range.empty() || range.find('=') == std::string::npos) continue;
+    if (std::find(drv.cut_classes.begin(), drv.cut_classes.end(), range) == drv.cut_classes.end())
+      drv.cut_classes.push_back(range);
+  }
+  fclose(f);
+}
+
+}  // namespace
+
 bool run_assembler(const std::string &base, const std::string &source, bool assembly_source, bool no_optimise) {
   stage_timer("Assembler");
+  read_cut_classes(source);
   arg_list *list = arglist_create(PASS_MNEMOR);
   if (assembly_source) arglist_append(list, "-v");
   if (drv.strip_locals) arglist_append(list, "-x");
@@ -420,6 +445,7 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
   mark_fixed_placements();
   add_class_range_options(memory_space("code"), list);
   add_class_range_options(memory_space("data"), list);
+  for (const std::string &c : drv.cut_classes) add_linker_option(list, "-A" + c);
   bool keep = drv.runtime & RUNTIME_KEEP;
   if (!(drv.runtime & runtime_no_startup)) {
     std::string module = base + "as";

@@ -26,6 +26,20 @@ void insert_after(std::vector<cg_region *> &list, cg_region *at, cg_region *r) {
   if (it != list.end()) list.insert(it + 1, r);
 }
 
+// A piece of a split region is a linker class of its own, named as the piece, so that
+// the linker keeps its psects inside the piece's range: the class of the whole bank
+// would let them slide over the absolute object or into the other piece.
+void name_piece_class(cg_region *r) {
+  for (int i = 0; i < PS_COUNT; i++) {
+    cg_psect *p = r->psects[i];
+    if (!p || i == PS_IDATA) continue;
+    size_t at = p->flags.find("class=");
+    if (at == std::string::npos) continue;
+    size_t end = p->flags.find(',', at);
+    p->flags.replace(at + 6, (end == std::string::npos ? p->flags.size() : end) - at - 6, r->name);
+  }
+}
+
 // R holds the object strictly inside: R keeps [low, a) as "Rl", a copy "Rh" takes [end, high].
 void split_region(cg_region *r, uint32_t a, uint32_t end) {
   cg_region *upper = new cg_region(*r);
@@ -44,8 +58,10 @@ void split_region(cg_region *r, uint32_t a, uint32_t end) {
   upper->low = end;
   upper->size = r->low + r->size - end;
   r->size = a - r->low;
-  r->flags |= RF_CUT;
-  upper->flags |= RF_CUT;
+  r->flags |= RF_CUT | RF_PIECE;
+  upper->flags |= RF_CUT | RF_PIECE;
+  name_piece_class(r);
+  name_piece_class(upper);
   insert_after(all_regions, r, upper);
   insert_after(stack_regions, r, upper);
   insert_after(bit_regions, r, upper);
@@ -119,6 +135,8 @@ uint64_t average_size(cg_type *t) {
 }
 
 void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised) {
+  // A linear object's bytes are counted in the banks it spans once they are chosen.
+  if (r->flags & RF_ANY_SIZE) return;
   if (symbol_is_bit(s)) {
     r->bit_count++;
     return;
@@ -152,8 +170,16 @@ uint64_t placement_weight(const cg_symbol *s, bool not_cleared) {
   return w * 256 / static_cast<uint64_t>(z);
 }
 
+bool goes_to_linear_memory(const cg_symbol *s, uint32_t z) {
+  return chip_params.family == FAMILY_QEL14E && !linear_regions.empty() && !symbol_is_bit(s) && !is_local(s) &&
+         z > largest_bank_region;
+}
+
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   bool bit = symbol_is_bit(s);
+  // Larger than any bank: the enhanced family's linear memory, where the object spans
+  // consecutive banks; its bytes in the banks are chosen once placement is done.
+  if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
   std::vector<cg_region *> ram = ram_regions();
   std::vector<cg_region *> candidates;
   uint32_t shared = type_qualifiers(s->type) & bank_mask_union;

@@ -36,5 +36,9 @@ enum { PLACEMENT_ROUNDS = 8 };
 int place_until_stable(const std::vector<placement_var> &vars);
 extern int placement_round_limit;
 
+// An object of z bytes that is larger than any bank: on the enhanced family it lives in
+// linear memory.
+bool goes_to_linear_memory(const cg_symbol *s, uint32_t z);
+
 // The region chosen for a variable of z bytes (null when none).
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised);

@@ -15,6 +15,7 @@ std::vector<cg_region *> bit_regions;
 std::vector<cg_region *> linear_regions;
 cg_region *region_data = nullptr, *region_abs = nullptr, *region_stack = nullptr;
 uint32_t bank_mask_union = 0;
+uint32_t largest_bank_region = 0;
 
 namespace {
 
@@ -91,6 +92,7 @@ bool class_to_region(cg_region *r) {
   }
   r->bank = bank_in_name(c);
   if (r->bank >= 0) r->preference = r->bank + 1;
+  if (r->bank >= 0) largest_bank_region = std::max(largest_bank_region, r->size);
   if (r->bank >= 0 && r->bank <= 3) r->bank_class = 512u << r->bank;
   if (r->bank == 2 && chip_params.family != FAMILY_QEL14E) r->preference = 5;
   return true;

@@ -28,7 +28,8 @@ enum : uint32_t {
   RF_BIT = 0x2,       // bit region
   RF_EXCLUDED = 0x4,  // special function registers: nothing is allocated there
   RF_CUT = 0x8,       // cut around an absolute object
-  RF_ANY_SIZE = 0x10  // linear memory: objects of any size
+  RF_ANY_SIZE = 0x10, // linear memory: objects of any size
+  RF_PIECE = 0x20     // a piece of a split region: its psects have a linker class of its own
 };
 
 struct cg_region {
@@ -59,6 +60,7 @@ extern std::vector<cg_region *> bit_regions;
 extern std::vector<cg_region *> linear_regions; // BIGRAM, by size
 extern cg_region *region_data, *region_abs, *region_stack;
 extern uint32_t bank_mask_union;                // every bank-class bit of the RAM regions
+extern uint32_t largest_bank_region;            // bytes of the largest bank region as made
 
 cg_region *region_new(const std::string &name, int32_t kind, cg_region *parent, int32_t space);
 // The fixed regions and one region per range of every class of chip_spaces, with their

@@ -316,6 +316,7 @@ bool eval(uint32_t c, node *n) {
     case 136: return (is_const(n) && n->value == 0) || (n->op == OP_FCONST && n->fvalue == 0.0);
     case 137: return is_const(n) && n->value >= -32 && n->value <= 31;
     case 138: return floating(left(n));
+    case 139: return in_linear_memory(n);
     default: return false;
   }
 }

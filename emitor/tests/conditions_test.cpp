@@ -570,7 +570,8 @@ TEST_F(conditions_test, names_stand_at_their_numbers) {
               {69, "LNOSTACK"},       {76, "SIGNBYTE_TO_LONG"}, {80, "UNSSHLONG_TO_LONG"}, {84, "SIGNBYTE_TO_SHLONG"},
               {95, "USE_SWAPF"},      {100, "OPTIM_OR_QEL12"}, {110, "SMALLNEG"},      {118, "HASWREG"},
               {123, "HASLTEMP"},      {126, "STRUCT2"},      {130, "STRUCT6"},         {131, "BYTEPTR"},
-              {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"}};
+              {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"},
+              {139, "LINEAR_ID"}};
   for (const row &r : rows) EXPECT_STREQ(condition_names[r.number - 1], r.name) << r.number;
   for (uint32_t i = 0; i < CONDITION_COUNT; i++)
     for (uint32_t j = i + 1; j < CONDITION_COUNT; j++) EXPECT_STRNE(condition_names[i], condition_names[j]);
@@ -579,7 +580,7 @@ TEST_F(conditions_test, names_stand_at_their_numbers) {
 TEST_F(conditions_test, unknown_numbers_are_false_with_689) {
   cg_node *n = id(uc);
   EXPECT_FALSE(eval_condition(0, n));
-  EXPECT_FALSE(eval_condition(139, n));
+  EXPECT_FALSE(eval_condition(CONDITION_COUNT + 1, n));
   EXPECT_EQ(taken_messages(), (std::vector<int>{689, 689}));
   cg_node *k = cst(0);
   EXPECT_TRUE(eval_condition(100, k));

@@ -41,7 +41,9 @@ class placement_test : public model_test {
     r->bank_class = b < 0 ? 8 : 512u << b;
     bank_mask_union |= r->bank_class;
     const char *prefixes[PS_COUNT] = {"cstack", "bss", "data", "idata", "nv"};
-    for (int i = 0; i < PS_COUNT; i++) r->psects[i] = new cg_psect{prefixes[i] + r->name, 13 + i, "", r};
+    for (int i = 0; i < PS_COUNT; i++)
+      r->psects[i] = new cg_psect{prefixes[i] + r->name, 13 + i,
+                                  i == PS_IDATA ? "class=CODE,space=0,delta=2" : "class=" + r->name + ",space=1", r};
     r->flags |= RF_STACK;
     stack_regions.push_back(r);
     return r;
@@ -119,6 +121,12 @@ void check_split() {
   EXPECT_EQ(upper->psects[PS_BSS]->name, "bssBANK0h");
   EXPECT_EQ(upper->psects[PS_BSS]->region, upper);
   EXPECT_TRUE((lower->flags & RF_CUT) && (upper->flags & RF_CUT));
+  // Each piece is a linker class of its own; the initial values stay in program memory.
+  EXPECT_EQ(lower->psects[PS_BSS]->flags, "class=BANK0l,space=1");
+  EXPECT_EQ(upper->psects[PS_CSTACK]->flags, "class=BANK0h,space=1");
+  EXPECT_EQ(upper->psects[PS_NV]->flags, "class=BANK0h,space=1");
+  EXPECT_EQ(upper->psects[PS_IDATA]->flags, "class=CODE,space=0,delta=2");
+  EXPECT_TRUE((lower->flags & RF_PIECE) && (upper->flags & RF_PIECE));
   EXPECT_NE(std::find(stack_regions.begin(), stack_regions.end(), upper), stack_regions.end());
 }
 

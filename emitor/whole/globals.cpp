@@ -1,12 +1,16 @@
 #include "globals.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
 
 #include "alert.h"
 #include "asmout.h"
+#include "banksel.h"
 #include "cinit.h"
+#include "cstack.h"
+#include "cutclass.h"
 #include "expand.h"
 #include "nodes.h"
 #include "placement.h"
@@ -113,9 +117,22 @@ void label_and_space(const cg_symbol *s, uint32_t size) {
   out_printf("       ds      %u\n\n", size);
 }
 
+// The absolute objects in data memory cut the regions they sit in, once, before the
+// first placement: no other object may be placed over them.
+void cut_around_absolute_objects() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  std::vector<cg_symbol *> absolutes;
+  for (cg_symbol *s : declared_objects)
+    if ((s->flags & SF_ABSOLUTE) && s->cls == CL_OBJECT && !is_function_type(s->type)) absolutes.push_back(s);
+  cut_regions_around(absolutes);
+}
+
 }  // namespace
 
 bool place_globals() {
+  cut_around_absolute_objects();
   // Constant objects live in program memory: their region tells pointers so.
   for (cg_symbol *s : storage.lists[SL_CONST])
     if (!s->region && !(s->flags & SF_UNDEFINED)) s->region = region_code;
@@ -136,21 +153,146 @@ void emit_absolute_objects() {
     out_printf("%s  equ     %lu\t;%s\n", s->name.c_str(), static_cast<unsigned long>(s->address),
                symbol_c_name(s).c_str());
   }
+  // The linker learns of the bytes of an absolute object in data memory, so that no
+  // psect of any class (the start-up code's included) is placed over them.
+  done.clear();
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
+    const cg_region *r = s->region;
+    if (!r || r->space != 1 || !r->psects[PS_BSS] || !done.insert(s->name).second) continue;
+    uint32_t a = symbol_byte_address(s);
+    uint32_t n = symbol_is_bit(s) ? 1 : std::max<uint32_t>(object_size(s), 1);
+    out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(a), n, s->name.c_str());
+  }
+  // The pieces of a split region are linker classes of their own: the driver reads these
+  // lines and gives the linker their ranges.
+  for (const cg_region *r : all_regions)
+    if ((r->flags & RF_PIECE) && r->size)
+      out_printf(";%s%s=0%Xh-0%Xh\n", CUT_CLASS_MARK, r->name.c_str(), r->low, r->low + r->size - 1);
 }
+
+namespace {
+
+// A bank as linear memory sees it: the bytes the bank's own psects need stay together,
+// between what linear objects take from its start and from its end.
+struct linear_bank {
+  cg_region *region;
+  uint32_t free;       // bytes the bank's psects leave
+  uint32_t head = 0;   // bytes taken from the bank's start
+  uint32_t tail = 0;   // bytes taken from its end
+};
+
+// Whole banks of data memory, in preference and bank order; a bank cut around an
+// absolute object takes no part.
+std::vector<linear_bank> linear_banks() {
+  std::vector<cg_region *> banks;
+  for (cg_region *r : ram_regions())
+    if (r->bank >= 0 && !(r->flags & RF_CUT)) banks.push_back(r);
+  std::stable_sort(banks.begin(), banks.end(), [](const cg_region *a, const cg_region *b) {
+    return a->preference != b->preference ? a->preference < b->preference : a->bank < b->bank;
+  });
+  std::vector<linear_bank> out;
+  for (cg_region *r : banks) {
+    uint32_t used = region_used_size(r) + compiled_stack_end(r);
+    out.push_back({r, r->size > used ? r->size - used : 0});
+  }
+  return out;
+}
+
+bool follows(const linear_bank &a, const linear_bank &b) {
+  return banked_to_linear(b.region->low) == banked_to_linear(a.region->low + a.region->size - 1) + 1;
+}
+
+struct linear_piece {
+  uint32_t address, size;  // banked address
+};
+
+// The first run of free bytes for z bytes: within one bank below what its end already
+// gave, or from the untouched end of a bank through untouched banks into the start of a
+// bank. The pieces and the bank bytes are taken; false when no run is large enough.
+bool fit_linear(std::vector<linear_bank> &banks, uint32_t z, std::vector<linear_piece> &pieces) {
+  for (size_t i = 0; i < banks.size(); i++) {
+    linear_bank &b = banks[i];
+    uint32_t end = b.region->low + b.region->size - b.tail;
+    if (z <= b.free) {
+      pieces = {{end - z, z}};
+      b.free -= z, b.tail += z;
+      return true;
+    }
+    if (b.tail || !b.free) continue;
+    std::vector<linear_piece> run{{end - b.free, b.free}};
+    uint32_t left = z - b.free;
+    size_t j = i + 1;
+    for (; j < banks.size() && left; j++) {
+      const linear_bank &n = banks[j];
+      if (!follows(banks[j - 1], n) || n.head) break;
+      if (left >= n.region->size) {
+        if (n.free != n.region->size) break;
+        run.push_back({n.region->low, n.region->size});
+        left -= n.region->size;
+      } else {
+        if (left > n.free) break;
+        run.push_back({n.region->low, left});
+        left = 0;
+      }
+    }
+    if (left) continue;
+    for (size_t k = 0; k < run.size(); k++) {
+      linear_bank &t = banks[i + k];
+      t.free -= run[k].size;
+      if (k == 0) t.tail += run[k].size;
+      else t.head += run[k].size;
+    }
+    pieces = run;
+    return true;
+  }
+  return false;
+}
+
+// The objects larger than a bank, on the enhanced family: each is given a run of bytes
+// across consecutive banks (largest first), reserved for the linker bank by bank, and
+// its linear address. Message 1250 when no run is large enough.
+void emit_linear_objects() {
+  std::vector<cg_symbol *> objects;
+  for (cg_symbol *s : storage.lists[SL_UNINITIALISED])
+    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
+  for (cg_symbol *s : storage.lists[SL_NOT_CLEARED])
+    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
+  if (objects.empty()) return;
+  std::stable_sort(objects.begin(), objects.end(),
+                   [](const cg_symbol *a, const cg_symbol *b) { return object_size(a) > object_size(b); });
+  std::vector<linear_bank> banks = linear_banks();
+  for (cg_symbol *s : objects) {
+    std::vector<linear_piece> pieces;
+    if (!fit_linear(banks, object_size(s), pieces)) {
+      set_position_of_symbol(s);
+      message(1250, object_size(s), "bytes", symbol_asm_name(s));
+      continue;
+    }
+    for (const linear_piece &p : pieces)
+      out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(p.address), p.size, s->name.c_str());
+    s->address = banked_to_linear(pieces.front().address);
+    out_printf("\tglobal\t%s\n%s\tequ\t0%lXh\n", s->name.c_str(), s->name.c_str(),
+               static_cast<unsigned long>(s->address));
+  }
+}
+
+}  // namespace
 
 void emit_global_objects() {
   cleared.clear();
   initialised.clear();
   emit_absolute_objects();
+  emit_linear_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
-    if (!placeable(s)) continue;
+    if (!placeable(s) || (s->region->flags & RF_ANY_SIZE)) continue;
     const cg_psect *p = s->region->psects[PS_BSS];
     set_output_data_psect(p);
     label_and_space(s, object_size(s));
     count(cleared, p, object_size(s), nullptr);
   }
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) {
-    if (!placeable(s)) continue;
+    if (!placeable(s) || (s->region->flags & RF_ANY_SIZE)) continue;
     set_output_data_psect(s->region->psects[PS_NV]);
     label_and_space(s, object_size(s));
   }

@@ -44,11 +44,12 @@ global __pmaintext
 __pmaintext:
 _flags  equ     32	;_flags
 _PORTA  equ     5	;_PORTA
+	DABS	1,32,1	;_flags
 	FNROOT	_main
 ;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
 ;Auto spaces:   Size  Autos    Used
 ; COMMON          11      0       0
-; BANK0           80      0       0
+; BANK0           79      0       0
 ; BANK1           80      0       0
 ; BANK3           96      0       0
 ; BANK2           96      0       0
@@ -76,7 +77,7 @@ _PORTA  equ     5	;_PORTA
 ;DATA                 0      0       0       0        0.0%
 ;ABS                  0      0       0       0        0.0%
 ;NULL                 0      0       0       0        0.0%
-;BANK0               50      0       0       1        0.0%
+;BANK0               4F      0       0       1        0.0%
 ;BANK1               50      0       0       2        0.0%
 ;BANK3               60      0       0       4        0.0%
 ;BANK2               60      0       0       5        0.0%

@@ -1,0 +1,9 @@
+// The code generator cuts a data region around an absolute object that sits inside it;
+// each piece is a psect class of its own. Only the code generator knows those pieces,
+// so it writes one comment line per piece into its assembly,
+//   ";linker class BANK0h=041h-06Fh"
+// and the driver, which builds the linker's command line, reads them back from every
+// assembly file it assembles and gives each as a class range (-ABANK0h=041h-06Fh).
+#pragma once
+
+constexpr const char CUT_CLASS_MARK[] = "linker class ";
