@@ -64,6 +64,7 @@ _PORTA  equ     5	;_PORTA
 ; Estimated maximum call depth 0
 ; Address spaces:
 ;Name               Size   Autos  Total    Cost      Usage
+;BITCOMMON            B      0       0       0        0.0%
 ;STACK                0      0       0       0        0.0%
 ;CODE              2000      0       0       0        0.0%
 ;CONST             2000      0       0       0        0.0%
@@ -76,9 +77,13 @@ _PORTA  equ     5	;_PORTA
 ;DATA                 0      0       0       0        0.0%
 ;ABS                  0      0       0       0        0.0%
 ;NULL                 0      0       0       0        0.0%
+;BITBANK0            50      0       0       1        0.0%
 ;BANK0               50      0       0       1        0.0%
+;BITBANK1            50      0       0       2        0.0%
 ;BANK1               50      0       0       2        0.0%
+;BITBANK3            60      0       0       4        0.0%
 ;BANK3               60      0       0       4        0.0%
+;BITBANK2            60      0       0       5        0.0%
 ;BANK2               60      0       0       5        0.0%
 ;EEDATA             100      0       0    1000        0.0%
 
