@@ -1,9 +1,9 @@
 /* Bit objects: set, cleared, copied, given truth values and tested in every kind of
    condition, and used as numbers in arithmetic. */
-/* dump: r1:1 r2:1 r3:1 r4:1 r5:2 r6:2 r7:1 r8:1 r9:2 r10:1 r11:1 r12:1 */
+/* dump: r1:1 r2:1 r3:1 r4:1 r5:2 r6:2 r7:1 r8:1 r9:2 r10:1 r11:1 r12:1 r13:1 r14:1 */
 bit flag, other, third, seen;
 static bit quiet;
-unsigned char x = 5, y = 2, r1, r2, r3, r4, r7, r8, r10, r11, r12;
+unsigned char x = 5, y = 2, r1, r2, r3, r4, r7, r8, r10, r11, r12, r13, r14;
 int r5, r6, r9, w = -300;
 
 unsigned char count_set(void)
@@ -14,6 +14,27 @@ unsigned char count_set(void)
   if (third) n++;
   if (quiet) n++;
   return n;
+}
+
+/* compound assignments: with constants, other bits and truth values */
+void compounds(void)
+{
+  flag = 0;
+  other = 1;
+  third = 0;
+  flag ^= 1;
+  other ^= 1;
+  third |= flag;
+  r13 = flag + other * 2 + third * 4;
+  flag &= other;
+  other |= x > 3;
+  third ^= y < x;
+  quiet = 1;
+  quiet &= x == 5;
+  seen = 0;
+  seen |= 0;
+  seen ^= quiet;
+  r14 = flag + other * 2 + third * 4 + quiet * 8 + seen * 16;
 }
 
 void main(void)
@@ -68,5 +89,6 @@ void main(void)
   r11 = (flag == third) + (flag != other) * 2 + (flag == other) * 4;
   seen = flag && !other;
   r12 = seen;
+  compounds();
   for (;;) ;
 }
