@@ -106,7 +106,10 @@ void clear_call(const cinit_psect &p) {
     else out_printf("\tmovlw\t0%Xh\n", p.size);
     out_printf("\tfcall\tclear_ram\n");
   } else if (is12()) {
-    out_printf("\tmovlw\t__p%s&07Fh\n\tmovwf\tfsr\n\tmovlw\t((__p%s%s)+0%Xh)&07Fh\n\tfcall\tclear_ram\n", n, n, s, p.size);
+    // a bit psect's first byte is its bit address over 8
+    if (*s) out_printf("\tmovlw\t(__p%s%s)&07Fh\n", n, s);
+    else out_printf("\tmovlw\t__p%s&07Fh\n", n);
+    out_printf("\tmovwf\tfsr\n\tmovlw\t((__p%s%s)+0%Xh)&07Fh\n\tfcall\tclear_ram\n", n, s, p.size);
     // FSR's bank bits are the direct bank: clear_ram leaves them at the psect's end.
     forget_fsr_bank_bits();
   } else {

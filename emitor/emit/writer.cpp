@@ -23,7 +23,7 @@ namespace {
 // The common-memory region, where the temporaries go (its top bytes).
 cg_region *common_region() {
   for (cg_region *r : all_regions)
-    if (r->bank == -1 && r->space == 1 && r->size >= TEMP_BYTES + TEMP_BYTES_BELOW) return r;
+    if (r->bank == -1 && r->space == 1 && !(r->flags & RF_BIT) && r->size >= TEMP_BYTES + TEMP_BYTES_BELOW) return r;
   return nullptr;
 }
 
@@ -159,6 +159,9 @@ void reserve_temporaries() {
   if (!common || common->size < TEMP_BYTES + bytes_below_temps()) return;
   temp_low = common->low + common->size - TEMP_BYTES;
   common->size -= TEMP_BYTES + bytes_below_temps();
+  // the bits over common memory lose the same bytes
+  for (cg_region *r : bit_regions)
+    if (r->parent == common) r->size = common->size;
 }
 
 // The hardware stack levels that the function's own calls may still take: the depth

@@ -417,6 +417,8 @@ bool parse_var_record(var_decl &d) {
     case 't': s->storage = SK_NONE, s->cls = CL_TYPENAME; break;
     default: message(267); s->storage = SK_EXTERN, depth = 0; break;
   }
+  // a parameter is passed in bytes: there is no bit to pass
+  if (s->storage == SK_PARAM && type_arith(s->type) == AC_BIT) message(698);
   s->depth = depth;
   s->param_pos = c.position;
   if (c.prototype) s->flags |= SF_PROTOTYPE;

@@ -138,7 +138,9 @@ void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised
   // A linear object's bytes are counted in the banks it spans once they are chosen.
   if (r->flags & RF_ANY_SIZE) return;
   if (symbol_is_bit(s)) {
-    r->bit_count++;
+    // every eighth bit starts a byte, which the byte regions around it lose
+    if (r->bit_count++ % 8 == 0)
+      for (cg_region *p = r; p; p = p->parent) p->placed += 1;
     return;
   }
   r->counters[initialised ? PS_DATA : PS_BSS] += z;

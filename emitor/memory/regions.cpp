@@ -98,6 +98,27 @@ bool class_to_region(cg_region *r) {
   return true;
 }
 
+// Every byte of data memory is bit-addressable (bsf, bcf, btfsc and btfss name any file
+// register): each byte region gets a bit region "BIT"R over the same bytes, whose psects
+// count bits and which the bank selection treats as its byte region.
+void make_bit_region(cg_region *r) {
+  cg_region *b = region_new("BIT" + r->name, 1, r, r->space);
+  b->cls = r->cls;
+  b->low = r->low;
+  b->size = r->size;
+  b->bank = r->bank;
+  b->preference = r->preference;
+  b->flags |= RF_BIT;
+  std::string flags = "class=" + r->cls->name + ",bit,space=" + std::to_string(r->space);
+  // the psects take the byte region's name: "bitbss" R
+  const char *prefixes[PS_COUNT] = {"bitcstack", "bitbss", "bitdata", "bitidata", "bitnv"};
+  for (int i = 0; i < PS_COUNT; i++) {
+    b->psects[i] = new_psect(r, prefixes[i], 4109 + i, i == PS_IDATA ? "class=CODE,space=0" : flags);
+    b->psects[i]->region = b;
+  }
+  bit_regions.push_back(b);
+}
+
 void regions_of_class(mem_class *c) {
   if (makes_no_region(c)) return;
   int n = 0;
@@ -112,6 +133,7 @@ void regions_of_class(mem_class *c) {
       continue;
     }
     if (r->flags & RF_STACK) stack_regions.push_back(r);
+    if (r->space == 1 && r->psects[PS_BSS]) make_bit_region(r);
     bank_mask_union |= r->space == 1 ? r->bank_class : 0;
   }
 }
@@ -157,6 +179,9 @@ void init_regions() {
 uint32_t region_used_size(const cg_region *r) {
   uint32_t sum = 0;
   for (uint32_t c : r->counters) sum += c;
+  // the bytes of its bit region lie in it as well
+  for (const cg_region *b : bit_regions)
+    if (b->parent == r) sum += (b->bit_count + 7) / 8;
   return sum + (r->bit_count + 7) / 8;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "banksel.h"
 #include "callgraph.h"
 #include "regions.h"
 #include "symbols.h"
@@ -122,6 +123,47 @@ cg_region *choose_space(uint32_t bytes) {
   return stack_regions.empty() ? nullptr : stack_regions.front();
 }
 
+// Bit autos do not share the frames' bytes: each takes a bit of its own in the
+// compiled-stack psect of a bit region with room (the frames are static all the same).
+// They get their bits once every frame has its bytes.
+std::vector<cg_symbol *> pending_bit_autos;
+std::unordered_map<const cg_region *, uint32_t> bit_autos;  // bits taken per bit region
+
+uint32_t bytes_in_use(const cg_region *r) {
+  uint32_t n = region_used_size(r) + compiled_stack_end(r);
+  for (const cg_region *b : bit_regions)
+    if (b->parent == r) n += (bit_autos[b] + 7) / 8;
+  return n;
+}
+
+cg_region *bit_auto_space() {
+  for (cg_region *r : bit_regions) {
+    // the compiled-stack bits have a psect of their own, which starts on a byte: a bit
+    // that starts a new byte needs a free byte in the region and its parents
+    if (bit_autos[r] % 8 != 0) return r;
+    bool room = r->size >= region_used_size(r) + (bit_autos[r] + 7) / 8 + 1;
+    for (const cg_region *p = r->parent; room && p; p = p->parent)
+      if (p->size && p->size < bytes_in_use(p) + 1) room = false;
+    if (room) return r;
+  }
+  return nullptr;
+}
+
+void give_bit_addresses() {
+  for (cg_symbol *a : pending_bit_autos) {
+    cg_region *r = bit_auto_space();
+    if (!r) {
+      set_position_of_symbol(a);
+      message(1250, 1u, "byte", symbol_asm_name(a));
+      continue;
+    }
+    a->region = r;
+    a->address = bit_autos[r]++;
+    a->flags2 |= S2_REFERENCED;
+  }
+  pending_bit_autos.clear();
+}
+
 void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
   cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
   pa->region = aa->region = f->region = space;
@@ -129,6 +171,10 @@ void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
   assign_param_regs(f);
   uint32_t at = fr.start + static_cast<uint32_t>(f->param_size + f->param_extra);
   for (cg_symbol *a : f->autos) {
+    if (symbol_is_bit(a)) {
+      pending_bit_autos.push_back(a);
+      continue;
+    }
     a->region = space;
     a->address = at;
     a->flags2 |= S2_REFERENCED;
@@ -178,7 +224,7 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
 
 }  // namespace
 
-void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+static void layout_frames(const std::vector<cg_symbol *> &functions) {
   layout_state st;
   lay_out(st);
   cg_region *space = choose_space(st.top);
@@ -232,6 +278,13 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
     if (!culprit) culprit = frame_that_does_not_fit(st, functions, space->size > used ? space->size - used : 0);
     report_frames_too_big(culprit, st.top);
   }
+}
+
+void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+  bit_autos.clear();
+  pending_bit_autos.clear();
+  layout_frames(functions);
+  give_bit_addresses();
 }
 
 bool report_shared_frames(const std::vector<cg_symbol *> &functions) {

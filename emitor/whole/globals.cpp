@@ -36,7 +36,9 @@ void count(std::vector<data_psect> &list, const cg_psect *p, uint32_t n, const c
   list.push_back({p, n, values});
 }
 
+// A bit object takes one unit of its bit psect.
 uint32_t object_size(const cg_symbol *s) {
+  if (symbol_is_bit(s)) return 1;
   int64_t z = type_size(s->type);
   return z > 0 ? static_cast<uint32_t>(z) : 0;
 }
@@ -408,6 +410,8 @@ std::vector<cinit_psect> cinit_list(const std::vector<data_psect> &list) {
     cinit_psect c;
     c.name = d.psect->name;
     c.size = d.size;
+    // a bit psect counts bits and starts on a byte: its whole bytes are cleared
+    if (d.psect->region && (d.psect->region->flags & RF_BIT)) c.size = (d.size + 7) / 8, c.suffix = "/8";
     c.cls = psect_class(d.psect);
     c.bank = d.psect->region ? d.psect->region->bank : 0;
     if (d.values) c.values = d.values->name;

@@ -9,6 +9,7 @@
 #include "alert.h"
 #include "asmlines.h"
 #include "asmout.h"
+#include "banksel.h"
 #include "callgraph.h"
 #include "cstack.h"
 #include "dag.h"
@@ -37,6 +38,7 @@ bool is_placed(const cg_symbol *s) {
 const cg_psect *stack_psect(const cg_symbol *s) { return s->region ? s->region->psects[PS_CSTACK] : nullptr; }
 
 uint32_t extent_of(const cg_symbol *s) {
+  if (symbol_is_bit(s)) return 1;  // one unit of a bit psect
   if (s->owner && s == s->owner->param_area)
     return static_cast<uint32_t>(s->owner->param_size + s->owner->param_extra);
   if (s->owner && s == s->owner->auto_area) return static_cast<uint32_t>(s->owner->save_size + s->owner->temp_size);

@@ -9,7 +9,10 @@ operator, casts, arrays, loops, conditions and calls. Every operation is written
 C gives the same bits at the target's widths (int 2 bytes) and at the host's: the
 operands of a binary operator are cast to one type first, unsigned short products go
 through unsigned char, divisors are never 0, shift counts stay below 8 and only
-non-negative values are shifted left. run_c_program.sh compares the globals."""
+non-negative values are shifted left. Between main's statements, bit objects take truth
+values and steer changes of the globals; their own random stream draws those statements,
+so that the rest of a seed's program stays the same. run_c_program.sh compares the
+globals and a byte made of the bits."""
 import argparse
 import random
 
@@ -21,6 +24,7 @@ SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
 class Gen:
     def __init__(self, seed):
         self.r = random.Random(seed)
+        self.rb = random.Random(seed * 7919 + 17)
         self.globals = []  # (name, type, array length or 0)
         for i in range(10):
             t = self.r.choice(TYPES)
@@ -114,15 +118,43 @@ class Gen:
             lv, t = self.lvalue(locals_)
             out.append(f"{pad}{lv} = ({t}){f[0]}({args});")
 
+    def bit_statement(self, out):
+        rb = self.rb
+        b = [f"b{i}" for i in range(4)]
+        scalars = [g for g in self.globals if g[2] == 0]
+        k, j, m = rb.choice(b), rb.choice(b), rb.choice(b)
+        x, tx, _ = rb.choice(scalars)
+        y, _, _ = rb.choice(scalars)
+        kind = rb.randrange(8)
+        if kind == 0:
+            c = rb.choice(["<", "<=", ">", ">=", "==", "!="])
+            out.append(f"    {k} = ({tx}){x} {c} ({tx}){y};")
+        elif kind == 1:
+            out.append(f"    {k} = {rb.choice(['', '!'])}{j};")
+        elif kind == 2:
+            out.append(f"    {k} = {j} {rb.choice(['&&', '||'])} {rb.choice(['', '!'])}{m};")
+        elif kind == 3:
+            out.append(f"    if ({rb.choice(['', '!'])}{k}) {x} = ({tx})({x} + 3); else {x} = ({tx})({x} ^ 5);")
+        elif kind == 4:
+            out.append(f"    {x} = ({tx})({x} + {k} * 3 - {j});")
+        elif kind == 5:
+            out.append(f"    {x} = ({tx})({k} ? {x} : {y});")
+        elif kind == 6:
+            out.append(f"    {k} = {rb.randrange(2)};")
+        else:
+            out.append(f"    {k} = ({tx}){x} != 0 && ({tx}){y} != 0;")
+
     def program(self, statements):
         self.functions = []
         out = []
-        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals)
+        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals) + " bits:1"
         out.append("/* A random program of the code generator's differential test. */")
         out.append(f"/* dump: {dumps} */")
         for n, t, a in self.globals:
             init = f" = {self.const(t)}" if self.r.random() < 0.5 and not a else ""
             out.append(f"{t} {n}{f'[{a}]' if a else ''}{init};")
+        out.append("bit b0, b1, b2, b3;")
+        out.append("unsigned char bits;")
         for k in range(3):
             rt = self.r.choice(TYPES)
             params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
@@ -141,6 +173,9 @@ class Gen:
         out.append("    unsigned char i1, i2, i3;")
         for _ in range(statements):
             self.statement(2, [], out, 1)
+            if self.rb.random() < 0.6:
+                self.bit_statement(out)
+        out.append("    bits = b0 + b1 * 2 + b2 * 4 + b3 * 8;")
         out.append("    for (;;) ;")
         out.append("}")
         return "\n".join(out) + "\n"
