@@ -71,8 +71,17 @@ const std::string *map_column_text(const std::vector<std::string> &words, size_t
   return &words[column - 1];
 }
 
+// A piece of a data class cut around an absolute object (see cutclass.h) counts in data
+// space; its bytes are already among the bank's, so it adds no range of its own.
+bool is_cut_class(const std::string &name) {
+  for (const std::string &c : drv.cut_classes)
+    if (c.size() > name.size() && c.compare(0, name.size(), name) == 0 && c[name.size()] == '=') return true;
+  return false;
+}
+
 mem_class *class_for_map(mem_space **spaces, const std::string &name) {
   if (mem_class *c = find_class_in_spaces(*spaces, name.c_str())) return c;
+  if (drv.ram_space && is_cut_class(name)) return find_class(drv.ram_space, name.c_str(), 0);
   mem_space *other = find_space(spaces, -1, "OTHER", "", 0);
   mem_class *c = find_class(other, name.c_str(), 0);
   class_add_range(c, CLASS_RANGES, 0, 0, 0);
