@@ -185,11 +185,12 @@ struct linear_bank {
 };
 
 // Whole banks of data memory, in preference and bank order; a bank cut around an
-// absolute object takes no part.
+// absolute object takes no part, nor do the bit regions over the banks' bytes (the bits
+// placed there already count among their byte region's used bytes).
 std::vector<linear_bank> linear_banks() {
   std::vector<cg_region *> banks;
   for (cg_region *r : ram_regions())
-    if (r->bank >= 0 && !(r->flags & RF_CUT)) banks.push_back(r);
+    if (r->bank >= 0 && !(r->flags & (RF_CUT | RF_BIT))) banks.push_back(r);
   std::stable_sort(banks.begin(), banks.end(), [](const cg_region *a, const cg_region *b) {
     return a->preference != b->preference ? a->preference < b->preference : a->bank < b->bank;
   });
