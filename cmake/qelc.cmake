@@ -72,3 +72,24 @@ function(qelc_fuzz_target name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   add_dependencies(${name} qelc_data)
 endfunction()
+
+# Tests run python3 hundreds of times. Where python3 on the PATH is a version manager's
+# shim (a shell script that starts further programs), each start costs more than the work
+# it does, so ctest puts the interpreter itself first on the PATH of every test.
+function(qelc_tests_use_real_python)
+  find_program(python_launcher python3)
+  if(NOT python_launcher)
+    return()
+  endif()
+  execute_process(COMMAND ${python_launcher} -c "import sys; print(sys.executable)"
+                  OUTPUT_VARIABLE interpreter OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE status)
+  if(NOT status EQUAL 0 OR NOT EXISTS "${interpreter}")
+    return()
+  endif()
+  set(bin ${CMAKE_BINARY_DIR}/tests/python-bin)
+  file(MAKE_DIRECTORY ${bin})
+  file(CREATE_LINK ${interpreter} ${bin}/python3 SYMBOLIC)
+  set(script ${CMAKE_BINARY_DIR}/tests/python_path.cmake)
+  file(WRITE ${script} "set(ENV{PATH} \"${bin}:\$ENV{PATH}\")\n")
+  set_property(DIRECTORY ${CMAKE_SOURCE_DIR} APPEND PROPERTY TEST_INCLUDE_FILES ${script})
+endfunction()

@@ -7,7 +7,8 @@
 #   fuzz/run_all.sh [seconds per target [build folder [targets...]]]
 #
 # for example "fuzz/run_all.sh 20" (the CI run) or "fuzz/run_all.sh 600 build-fuzz mnemor dump".
-# FUZZ_JOBS sets the jobs of the build (default 8).
+# FUZZ_JOBS sets the jobs of the build (default 8), FUZZ_PARALLEL the targets that run at
+# once (default: the cores).
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
@@ -106,20 +107,39 @@ dictionary() {
   esac
 }
 
-status=0
-for t in "${targets[@]}"; do
+# The targets run side by side (FUZZ_PARALLEL at once, the machine's cores by default),
+# each for its own time; their summaries print in the targets' order once all have ended.
+fuzz_one() {  # fuzz_one <target>: runs it, writes <target>.summary, exits 1 on a finding
+  local t=$1 seed_dir dict rc
   seed_dir=$(seeds "$t")
   mkdir -p "$work/corpus/$t" "$work/crashes/$t"
   dict=$(dictionary "$t")
-  echo "== $t: $seconds s"
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:abort_on_error=1 \
     "$work/${t}_fuzz" "$work/corpus/$t" "$seed_dir" ${dict:+-dict="$dict"} -max_total_time="$seconds" \
     -max_len=8192 -timeout=10 -rss_limit_mb=2048 -detect_leaks=0 -artifact_prefix="$work/crashes/$t/" \
     -print_final_stats=1 2>"$work/$t.log"
   rc=$?
-  grep -E "^stat::number_of_executed_units|^stat::peak_rss" "$work/$t.log"
-  if [ $rc != 0 ]; then
-    echo "$t: a finding, saved in $work/crashes/$t"; grep -m3 -E "ERROR|SUMMARY" "$work/$t.log"; status=1
-  fi
+  {
+    echo "== $t: $seconds s"
+    grep -E "^stat::number_of_executed_units|^stat::peak_rss" "$work/$t.log"
+    [ $rc = 0 ] || { echo "$t: a finding, saved in $work/crashes/$t"; grep -m3 -E "ERROR|SUMMARY" "$work/$t.log"; }
+  } > "$work/$t.summary"
+  [ $rc = 0 ]
+}
+
+# The seeds are made one target at a time: several targets share the made inputs.
+for t in "${targets[@]}"; do seeds "$t" >/dev/null; done
+parallel=${FUZZ_PARALLEL:-$(nproc)}
+running=0
+for t in "${targets[@]}"; do
+  if [ "$running" -ge "$parallel" ]; then wait -n; running=$((running - 1)); fi
+  fuzz_one "$t" &
+  running=$((running + 1))
+done
+wait
+status=0
+for t in "${targets[@]}"; do
+  cat "$work/$t.summary"
+  grep -q "a finding" "$work/$t.summary" && status=1
 done
 exit $status

@@ -71,8 +71,9 @@ failures=0
 fingerprint() {
   local skip=(-path ./err)
   [ -n "$new_outputs$side_outputs" ] && skip+=(-o -path ./fresh -o -path './out.*')
-  find . -mindepth 1 \( "${skip[@]}" \) -prune -o -printf '%p %m %y %s\n' \
-    -exec sh -c 'test -f "$1" && cksum < "$1"' _ {} \; | sort
+  find . -mindepth 1 \( "${skip[@]}" \) -prune -o -printf '%p %m %y %s\n' | sort
+  # One checksum run over every regular file: a run per file would cost more than the case.
+  find . -mindepth 1 \( "${skip[@]}" \) -prune -o -type f -print0 | sort -z | xargs -0 -r cksum
 }
 new_outputs=""
 side_outputs=""

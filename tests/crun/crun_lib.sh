@@ -1,5 +1,5 @@
 # The steps the runners of this folder share; sourced by them, not run on its own.
-crun_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+crun_dir=$(cd "${BASH_SOURCE[0]%/*}" && pwd)
 
 fail() { echo "$*"; exit 1; }
 
@@ -12,10 +12,19 @@ crun_scratch() {
 # crun_args <program.c> <install tree> <qelsim> [chip]: $program, $tree and $sim as
 # absolute paths (the runner works in its scratch folder), $chip (Q14A by default).
 crun_args() {
-  program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+  crun_absolute "$1"; program=$REPLY
   tree=$(cd "$2" && pwd)
-  sim=$(cd "$(dirname "$3")" && pwd)/$(basename "$3")
+  crun_absolute "$3"; sim=$REPLY
   chip=${4:-Q14A}
+}
+
+# crun_absolute <path>: $REPLY, the path from the root (in the shell: the runners start
+# enough programs as it is).
+crun_absolute() {
+  case $1 in
+    /*) REPLY=$1 ;;
+    *) REPLY=$PWD/$1 ;;
+  esac
 }
 
 # The target's build: the programs of $tree, no user registry, temporary files in the

@@ -374,12 +374,18 @@ def programs():
 
 def main():
     progs = programs()
-    if len(sys.argv) == 2 and sys.argv[1] == "--list":
+    args = sys.argv[1:]
+    if args == ["--list"]:
         print("\n".join(progs))
-    elif len(sys.argv) == 2 and sys.argv[1] in progs:
-        sys.stdout.write(progs[sys.argv[1]]())
+    elif len(args) == 1 and args[0] in progs:
+        sys.stdout.write(progs[args[0]]())
+    elif len(args) >= 2 and args[0] == "--write" and all(name in progs for name in args[2:]):
+        # Many programs in one run: each start of the interpreter costs more than a program.
+        for name in args[2:]:
+            with open(f"{args[1]}/{name}.c", "w") as f:
+                f.write(progs[name]())
     else:
-        sys.exit("usage: opcorpus.py --list | <program>")
+        sys.exit("usage: opcorpus.py --list | <program> | --write <folder> <program>...")
 
 
 if __name__ == "__main__":

@@ -183,10 +183,21 @@ class Gen:
 
 def main():
     ap = argparse.ArgumentParser()
-    ap.add_argument("seed", type=int)
+    ap.add_argument("seed", type=int, nargs="+")
     ap.add_argument("--statements", type=int, default=12)
+    # Many programs in one run (random-<seed>.c in the folder): each start of the
+    # interpreter costs more than a program.
+    ap.add_argument("--write", metavar="FOLDER")
     args = ap.parse_args()
-    print(Gen(args.seed).program(args.statements), end="")
+    if args.write is None and len(args.seed) > 1:
+        ap.error("several seeds need --write")
+    for seed in args.seed:
+        text = Gen(seed).program(args.statements)
+        if args.write is None:
+            print(text, end="")
+        else:
+            with open(f"{args.write}/random-{seed}.c", "w") as f:
+                f.write(text)
 
 
 if __name__ == "__main__":

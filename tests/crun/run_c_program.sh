@@ -17,38 +17,49 @@
 # raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
 # the target's run changes (an interrupt function's counters), checked against the values.
 set -u
-here=$(cd "$(dirname "$0")" && pwd)
+here=$(cd "${0%/*}" && pwd)
 . "$here/crun_lib.sh"
 crun_args "$@"
 crun_scratch crun
 
-dumps=$(sed -n 's@.*/\* *dump: *\(.*\)\*/.*@\1@p' "$program" | head -1)
+# The comment lines are read once, in the shell: every program that a test starts costs
+# more than the line it reads.
+mapfile -t source_lines < "$program"
+# comment_field <tag>: $REPLY, the text of the first "/* <tag>: ... */" comment of the program.
+comment_field() {
+  local line re="/\\* *$1: *(.*)\\*/"
+  REPLY=""
+  for line in "${source_lines[@]}"; do
+    [[ $line =~ $re ]] && { REPLY=${BASH_REMATCH[1]}; return; }
+  done
+}
+comment_field dump; dumps=$REPLY
 [ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
-read -r -a sim_extra <<< "$(sed -n 's@.*/\* *sim: *\(.*\)\*/.*@\1@p' "$program" | head -1)"
-read -r -a qelc_extra <<< "$(sed -n 's@.*/\* *qelc: *\(.*\)\*/.*@\1@p' "$program" | head -1)"
-expects=$(sed -n 's@.*/\* *expect: *\(.*\)\*/.*@\1@p' "$program" | head -1)
+comment_field sim; read -r -a sim_extra <<< "$REPLY"
+comment_field qelc; read -r -a qelc_extra <<< "$REPLY"
+comment_field expect; expects=$REPLY
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
 
 # ---- the host's values ----
 # An absolute address ("@ 0x0B") and an assembler line (asm("...");) are the target's:
-# the host keeps an ordinary variable and drops the line.
-sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *( *"[^"]*" *) *;//' prog.c > host_prog.c
+# the host keeps an ordinary variable and drops the line. The program and the code that
+# prints its globals are one translation unit, so that one compiler run builds the host.
 {
-  echo '#include <stdio.h>'
-  for d in $dumps; do echo "extern unsigned char ${d%%:*}[];"; done
-  echo 'void host_main(void);'
+  sed -e 's/for *( *; *; *) *;/return;/' -e 's/@ *0[xX][0-9a-fA-F]*//' -e 's/asm *( *"[^"]*" *) *;//' prog.c
+  echo '#undef main'
+  echo 'int printf(const char *, ...);'
   # qelsim prints a value of more than 8 bytes as its bytes in address order
-  echo 'static void dump(const char *name, const unsigned char *p, int n) {'
+  echo 'static void crun_host_dump(const char *name, const unsigned char *p, int n) {'
   echo '  if (n > 8) { printf("_%s =", name); for (int i = 0; i < n; i++) printf(" %02X", p[i]); printf("\n"); return; }'
   echo '  unsigned long v = 0; for (int i = n - 1; i >= 0; i--) v = v << 8 | p[i];'
   echo '  printf("_%s = 0x%0*lX\n", name, 2 * n, v); }'
   echo 'int main(void) { host_main();'
-  for d in $dumps; do echo "  dump(\"${d%%:*}\", ${d%%:*}, ${d##*:});"; done
+  for d in $dumps; do echo "  crun_host_dump(\"${d%%:*}\", (const unsigned char *)&${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
-} > host_main.c
-{ cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -c host_prog.c &&
-  cc -w -std=gnu99 -O0 -o host host_prog.o host_main.c -lm; } || fail "the host could not build the program"
+} > host.c
+cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -o host host.c -lm ||
+  fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
 # ---- the target's values ----
@@ -70,22 +81,29 @@ for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 for e in $expects; do d=${e%%=*}; sim_args+=("--dump=_${d%%:*}:${d##*:}"); done
 crun_simulate --cycles=5000000 "${sim_args[@]}" ${sim_extra[@]+"${sim_extra[@]}"}
 # The expected globals come after the compared ones in qelsim's output.
-: > expected.out
+expected=()
 for e in $expects; do
   d=${e%%=*}
-  printf '_%s = 0x%0*X\n' "${d%%:*}" $((2 * ${d##*:})) $((${e##*=})) >> expected.out
+  expected+=("$(printf '_%s = 0x%0*X' "${d%%:*}" $((2 * ${d##*:})) $((${e##*=})))")
 done
-n_expects=$(wc -l < expected.out)
-grep '^_' sim.out > all.out
-head -n $(($(wc -l < all.out) - n_expects)) all.out > target.out
-tail -n "$n_expects" all.out > target_expected.out
-if ! diff expected.out target_expected.out > diff.out; then
-  echo "---- expected (<) against target (>) ----"; cat diff.out
+mapfile -t sim_lines < sim.out
+values=()
+for line in "${sim_lines[@]}"; do [[ $line == _* ]] && values+=("$line"); done
+n_compared=$((${#values[@]} - ${#expected[@]}))
+[ "$n_compared" -ge 0 ] || n_compared=0
+printf '%s\n' "${values[@]:0:n_compared}" > target.out
+mapfile -t host_lines < host.out
+# Lists are compared joined by newlines, which no value line holds.
+IFS=$'\n'
+if [ ${#expected[@]} -gt 0 ] && [ "${expected[*]}" != "${values[*]:n_compared}" ]; then
+  printf '%s\n' "${expected[@]}" > expected.out
+  printf '%s\n' "${values[@]:n_compared}" > target_expected.out
+  echo "---- expected (<) against target (>) ----"; diff expected.out target_expected.out
   echo "---- qelsim ----"; cat sim.out
   fail "the target's values differ from the expected ones"
 fi
-if ! diff host.out target.out > diff.out; then
-  echo "---- host (<) against target (>) ----"; cat diff.out
+if [ "${host_lines[*]}" != "${values[*]:0:n_compared}" ] || [ ${#host_lines[@]} != "$n_compared" ]; then
+  echo "---- host (<) against target (>) ----"; diff host.out target.out
   echo "---- qelsim ----"; cat sim.out
   fail "the target's values differ from the host's"
 fi

@@ -24,8 +24,8 @@ for want in "$@"; do
   done
 done
 [ ${#names[@]} -gt 0 ] || { echo "no corpus program matches: $*"; exit 1; }
+python3 "$here/opcorpus.py" --write "$scratch" "${names[@]}" || exit 1
 for name in "${names[@]}"; do
-  python3 "$here/opcorpus.py" "$name" > "$scratch/$name.c"
   crun_check_generated "$scratch/$name.c" "$keep" "$name differs on $chip"
 done
 echo "corpus programs on $chip: $passed passed, $failed failed"

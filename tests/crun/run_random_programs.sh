@@ -12,8 +12,8 @@ tree=$1 sim=$2 chip=$3
 shift 3
 keep=${QELC_KEEP_RANDOM:-.}
 crun_scratch qelc-random
+python3 "$here/randprog.py" --write "$scratch" "$@" || exit 1
 for seed in "$@"; do
-  python3 "$here/randprog.py" "$seed" > "$scratch/random-$seed.c"
   crun_check_generated "$scratch/random-$seed.c" "$keep" "seed $seed differs"
 done
 echo "random programs on $chip: $passed passed, $failed failed"

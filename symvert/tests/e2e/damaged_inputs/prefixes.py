@@ -6,30 +6,30 @@ end of a line may be a valid shorter file and is only checked for crashes.
 """
 import os
 import re
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.environ['QELC_SOURCE'], 'tests'))
+from parallel_runs import run_each  # noqa: E402
 
 path = sys.argv[1]
 data = open(path, 'rb').read()
 ext = path.rsplit('.', 1)[1]
 numbered = re.compile(rb'\(\d+\)')
-crashes = silent = 0
+jobs = []
 for i in range(1, len(data)):
     prefix = data[:i]
     if ext == 'sdb':
-        os.makedirs('s', exist_ok=True)
-        open('s/x.sdb', 'wb').write(prefix)
-        open('s/module.sym', 'w').write('x.obj\n')
-        args, cwd = ['symvert', '-E1', '-iquorvane', 'module.sym', '-oquorvane', 'out.sym'], 's'
+        files = {'s/x.sdb': prefix, 's/module.sym': b'x.obj\n'}
+        jobs.append((files, ['symvert', '-E1', '-iquorvane', 'module.sym', '-oquorvane', 'out.sym'], 's'))
     else:
-        open('p.' + ext, 'wb').write(prefix)
-        args, cwd = ['symvert', '-E1', 'p.' + ext, '-oquorvane', 'out.sym'], '.'
-    r = subprocess.run(args, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    if r.returncode < 0 or r.returncode > 1:
+        jobs.append(({'p.' + ext: prefix}, ['symvert', '-E1', 'p.' + ext, '-oquorvane', 'out.sym'], ''))
+crashes = silent = 0
+for i, (status, err) in enumerate(run_each(jobs), start=1):
+    if status < 0 or status > 1:
         crashes += 1
-        print(f'{path}: prefix of {i} bytes: status {r.returncode}', file=sys.stderr)
+        print(f'{path}: prefix of {i} bytes: status {status}', file=sys.stderr)
     at_line_end = data[i - 1:i] == b'\n' or data[i:i + 1] == b'\n'
-    if ext != 'sdb' and not at_line_end and not numbered.search(r.stderr):
+    if ext != 'sdb' and not at_line_end and not numbered.search(err):
         silent += 1
         print(f'{path}: prefix of {i} bytes: no message', file=sys.stderr)
 print(f'{path}: {len(data) - 1} prefixes, {crashes} crashes, {silent} cut inside a line without a message')

@@ -5,27 +5,29 @@ files that got no numbered message.
 
     cuts.py <elf file>
 """
+import os
 import re
 import struct
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.environ['QELC_SOURCE'], 'tests'))
+from parallel_runs import run_each  # noqa: E402
 
 path = sys.argv[1]
 data = open(path, 'rb').read()
 numbered = re.compile(rb'\(\d+\)')
 
 
-def dump(blob):
-    open('cut.elf', 'wb').write(blob)
-    r = subprocess.run(['symvert', '-E1', '-ielf', '-d', 'cut.elf'], stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    return r.returncode, bool(numbered.search(r.stderr))
+def dump(blobs):
+    """(status, whether a numbered message came) per blob, in order."""
+    jobs = [({'cut.elf': b}, ['symvert', '-E1', '-ielf', '-d', 'cut.elf'], '') for b in blobs]
+    return [(status, bool(numbered.search(err))) for status, err in run_each(jobs)]
 
 
 crashes = silent = 0
 # Every prefix that cuts the header, then every 17th: the tables at the end go with any cut.
 prefixes = list(range(60)) + list(range(60, len(data), 17))
-for i in prefixes:
-    status, said = dump(data[:i])
+for i, (status, said) in zip(prefixes, dump([data[:i] for i in prefixes])):
     if status < 0 or status > 1:
         crashes += 1
         print(f'prefix of {i} bytes: status {status}', file=sys.stderr)
@@ -44,10 +46,12 @@ for i, h in enumerate(headers):
     if not name.startswith('.debug_'):
         continue
     crashes = cut_silent = 0
+    blobs = []
     for size in range(h[5]):
         blob = bytearray(data)
         struct.pack_into('<I', blob, shoff + 40 * i + 20, size)
-        status, said = dump(bytes(blob))
+        blobs.append(bytes(blob))
+    for size, (status, said) in enumerate(dump(blobs)):
         if status < 0 or status > 1:
             crashes += 1
             print(f'{name} cut to {size} bytes: status {status}', file=sys.stderr)

@@ -9,10 +9,13 @@ over); a prefix that ends between two records may be a valid shorter file and is
 checked for crashes. "whole=<n>": what is run needs only the first n bytes, so longer
 prefixes are only checked for crashes.
 """
+import os
 import random
 import re
-import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.environ['QELC_SOURCE'], 'tests'))
+from parallel_runs import run_each  # noqa: E402
 
 path, key, mode = sys.argv[1:4]
 records = len(sys.argv) > 4 and sys.argv[4] == 'record'
@@ -34,22 +37,22 @@ def boundaries():
     return ends
 
 
-def run(content):
-    """Status and standard error of each run asked for."""
-    open('p.' + ext, 'wb').write(content)
+def commands():
+    """The runs asked for, over the file p.<ext>."""
     runs = []
     if mode in ('dump', 'both'):
         runs.append(['symvert', '-E1', '-i' + key, '-d', 'p.' + ext])
     if mode in ('read', 'both'):
         runs.append(['symvert', '-E1', '-i' + key, 'p.' + ext, '-oquorvane', 'out.sym'])
-    results = []
-    for args in runs:
-        try:
-            r = subprocess.run(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=20)
-            results.append((r.returncode, r.stderr))
-        except subprocess.TimeoutExpired:
-            results.append((-999, b''))
-    return results
+    return runs
+
+
+def run(contents):
+    """Status and standard error of each run asked for, per content, in order."""
+    jobs = [({'p.' + ext: c}, args, '') for c in contents for args in commands()]
+    results = run_each(jobs, timeout=20)
+    n = len(commands())
+    return [results[i:i + n] for i in range(0, len(results), n)]
 
 
 ends = boundaries() if records else {0, len(data)}
@@ -59,8 +62,8 @@ step = max(1, len(data) // 150)
 lengths = sorted(set(range(1, min(len(data), 64))) | set(range(1, len(data), step)) |
                  set(range(max(1, len(data) - 64), len(data))))
 crashes = silent = 0
-for n in lengths:
-    for status, err in run(data[:n]):
+for n, results in zip(lengths, run([data[:n] for n in lengths])):
+    for status, err in results:
         if status < 0 or status > 1:
             crashes += 1
             print(f'{path}: prefix of {n} bytes: status {status}', file=sys.stderr)
@@ -68,11 +71,14 @@ for n in lengths:
             silent += 1
             print(f'{path}: prefix of {n} bytes: no message', file=sys.stderr)
 rng = random.Random(36)
+copies = []
 for i in range(30):
     damaged = bytearray(data)
     for _ in range(rng.randint(1, 3)):
         damaged[rng.randrange(len(damaged))] = rng.randrange(256)
-    for status, err in run(bytes(damaged)):
+    copies.append(bytes(damaged))
+for i, results in enumerate(run(copies)):
+    for status, err in results:
         if status < 0 or status > 1:
             crashes += 1
             print(f'{path}: damaged copy {i}: status {status}', file=sys.stderr)
