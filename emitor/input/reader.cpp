@@ -20,6 +20,7 @@
 #include "outfile.h"
 #include "sdbfile.h"
 #include "settings.h"
+#include "structalias.h"
 
 // ---- the byte source ----
 
@@ -474,7 +475,10 @@ void var_record() {
 void struct_record(bool is_union) {
   std::string tag_key, token;
   if (!next_token(tag_key)) return message(714), void();
-  cg_symbol *tag = cg_lookup_at_depth(tag_key, CL_STRUCT, cur_depth);
+  // A tag read again is that tag, not the earlier one it may be an alias of.
+  cg_symbol *tag = cg_find_key(tag_key);
+  if (!tag || tag->cls != CL_STRUCT || !tag->alias || tag->depth != cur_depth)
+    tag = cg_lookup_at_depth(tag_key, CL_STRUCT, cur_depth);
   tag->name = struct_tag_name(tag);
   cg_type *t = tag->type && tag->type->kind == TK_STRUCT ? tag->type : new_type(TK_STRUCT);
   t->name = tag->name;
@@ -557,7 +561,10 @@ void name_record() {
     members[i]->c_name = names[i];
     if (is_struct) members[i]->name = member_name(tag->name, names[i]);
   }
-  if (is_struct) layout_struct(tag->type);
+  if (is_struct) {
+    layout_struct(tag->type);
+    enter_struct_alias(tag);
+  }
   // The debugger's view of the type: written once its names are known.
   if (!tag->file) tag->file = cur_file, tag->line = cur_line;
   if (is_struct) write_sdb_struct(tag);

@@ -300,4 +300,28 @@ TEST(ic_stream_test, descrambles_before_dropping_carriage_returns) {
   fclose(f);
 }
 
+TEST_F(reader_test, equal_struct_tags_of_two_inputs_are_one_type) {
+  const char *common = "[s S1 `i 1 `*S1 1 ]\n[n S1 pair a next ]\n"
+                       "[s S2 `uc 1 ]\n[n S2 . c ]\n"
+                       "[s S3 :3 `uc 1 ]\n[n S3 bits f ]\n";
+  testing::internal::CaptureStderr();
+  read({std::string(common) + "[s S4 `uc 1 ]\n[n S4 named c ]\n"
+                              "[v _al_a `S1 1 e ]\n[v _al_c `S2 1 e ]\n[v _al_e `S3 1 e ]\n[v _al_g `S4 1 e ]\n",
+        // the same three tags again, a bit-field of another width, a tag of another name
+        std::string(common) + "[s S4 :4 `uc 1 ]\n[n S4 bits f ]\n[s S5 `uc 1 ]\n[n S5 other c ]\n"
+                              "[v _al_b `S1 1 e ]\n[v _al_d `S2 1 e ]\n[v _al_f `S3 1 e ]\n"
+                              "[v _al_w `S4 1 e ]\n[v _al_h `S5 1 e ]\n"
+                              // a tag's names read again once it has an alias
+                              "[n S1 pair a next ]\n"});
+  std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  auto tag_of = [](const char *name) { return strip_qualifiers(key(name)->type)->tag; };
+  EXPECT_EQ(tag_of("_al_b"), tag_of("_al_a"));  // through a member that points to its own tag
+  EXPECT_EQ(tag_of("_al_d"), tag_of("_al_c"));  // anonymous tags
+  EXPECT_EQ(tag_of("_al_f"), tag_of("_al_e"));  // equal bit-fields
+  EXPECT_NE(tag_of("_al_w"), tag_of("_al_e"));  // another width
+  EXPECT_NE(tag_of("_al_h"), tag_of("_al_g"));  // another tag name
+  EXPECT_EQ(err, "alias redefined: pair!\n");
+}
+
 }  // namespace
