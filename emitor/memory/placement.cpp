@@ -4,6 +4,8 @@
 
 #include "alert.h"
 #include "banksel.h"
+#include "lists.h"
+#include "osdep.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -67,6 +69,21 @@ void split_region(cg_region *r, uint32_t a, uint32_t end) {
   insert_after(bit_regions, r, upper);
 }
 
+bool in_ranges(const mem_class *c, uint32_t a) {
+  for (const range_node *r = c->lists[CLASS_RANGES]; r; r = r->next)
+    if (a >= r->low && a <= r->high) return true;
+  return false;
+}
+
+// An address outside every RAM region that still names memory: a special function
+// register, or linear memory (which holds no region of its own).
+bool in_known_memory(uint32_t a) {
+  for (const mem_space *sp = chip_spaces; sp; sp = sp->next)
+    for (const mem_class *c = sp->classes; c; c = c->next)
+      if (sp->number == 1 && (prefix_is(c->name.c_str(), "SFR") || c->name == "BIGRAM") && in_ranges(c, a)) return true;
+  return false;
+}
+
 void cut_around(cg_symbol *s) {
   if (type_qualifiers(s->type) & Q_CONST) {
     s->region = region_code;
@@ -75,12 +92,14 @@ void cut_around(cg_symbol *s) {
   uint32_t a = symbol_byte_address(s);
   uint32_t end = a + (symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1)));
   cg_region *home = nullptr;
+  bool inside = false;  // in a RAM region, even one the object covers whole
   std::vector<cg_region *> regions = all_regions;
   for (cg_region *r : regions) {
     if (!is_ram(r) || r->size == 0) continue;
     uint32_t low = r->low, high = r->low + r->size;  // [low, high)
     if (end <= low || a >= high) continue;
     if (!home && a >= low) home = r;
+    if (a >= low) inside = true;
     if (a <= low && end >= high) {
       drop_region(r);
       if (home == r) home = nullptr;
@@ -91,6 +110,10 @@ void cut_around(cg_symbol *s) {
     } else {
       split_region(r, a, end);
     }
+  }
+  if (!inside && !in_known_memory(a)) {
+    set_position_of_symbol(s);
+    message(1262, symbol_asm_name(s).c_str(), "data");
   }
   s->region = home ? home : region_abs;
 }
@@ -109,7 +132,9 @@ bool takes_symbol(const cg_region *r, const cg_symbol *s, uint32_t z) {
 bool region_fits(const cg_region *r, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
   if (initialised && !r->psects[PS_IDATA]) return false;
   if (bit ? !(r->flags & RF_BIT) : (r->kind < 8 || (r->flags & RF_BIT))) return false;
-  return r->size >= z + region_used_size(r) && fits_along_parents(r, z) && takes_symbol(r, s, z);
+  // what lies in the regions nested in it takes its bytes too
+  uint32_t used = std::max(region_used_size(r), r->placed);
+  return r->size >= z + used && fits_along_parents(r, z) && takes_symbol(r, s, z);
 }
 
 cg_region *first_fit(const std::vector<cg_region *> &list, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
@@ -137,14 +162,10 @@ uint64_t average_size(cg_type *t) {
 void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised) {
   // A linear object's bytes are counted in the banks it spans once they are chosen.
   if (r->flags & RF_ANY_SIZE) return;
-  if (symbol_is_bit(s)) {
-    // every eighth bit starts a byte, which the byte regions around it lose
-    if (r->bit_count++ % 8 == 0)
-      for (cg_region *p = r; p; p = p->parent) p->placed += 1;
-    return;
-  }
-  r->counters[initialised ? PS_DATA : PS_BSS] += z;
-  for (cg_region *p = r; p; p = p->parent) p->placed += z;
+  // every eighth bit starts a byte, which the byte regions around it lose
+  if (symbol_is_bit(s)) r->bit_count++;
+  else r->counters[initialised ? PS_DATA : PS_BSS] += z;
+  propagate_region_graph();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "dag.h"
 #include "lists.h"
 #include "osdep.h"
 #include "settings.h"
@@ -189,4 +190,118 @@ cg_region *find_region(const std::string &name) {
   for (cg_region *r : all_regions)
     if (r->name == name) return r;
   return nullptr;
+}
+
+namespace {
+
+dag_universe *region_graph = nullptr;
+
+bool nests(const cg_region *r) {
+  return r->space == 1 && !(r->flags & RF_EXCLUDED) && r != region_data && r != region_stack;
+}
+
+bool holds_range(const cg_region *outer, const cg_region *inner) {
+  return outer->low <= inner->low && uint64_t{outer->low} + outer->size >= uint64_t{inner->low} + inner->size;
+}
+
+// Linear memory has addresses of its own, which alias the banks: it holds no region, and
+// no region holds it.
+bool may_contain(const cg_region *outer, const cg_region *inner) {
+  return outer != inner && outer->kind >= inner->kind && !((outer->flags | inner->flags) & RF_ANY_SIZE) &&
+         holds_range(outer, inner);
+}
+
+int32_t nesting_depth(const cg_region *r) {
+  int32_t d = 0;
+  for (const cg_region *p = r->parent; p && d < 64; p = p->parent) d++;
+  return d;
+}
+
+// Children before their parents (the deeper first), then by preference, then by address
+// from the highest.
+void sort_nested(std::vector<cg_region *> &list) {
+  std::stable_sort(list.begin(), list.end(), [](const cg_region *a, const cg_region *b) {
+    int32_t da = nesting_depth(a), db = nesting_depth(b);
+    if (da != db) return da > db;
+    if (a->preference != b->preference) return a->preference < b->preference;
+    return a->low > b->low;
+  });
+}
+
+}  // namespace
+
+void nest_regions() {
+  std::vector<cg_region *> containers;
+  for (cg_region *r : all_regions)
+    if (nests(r)) containers.push_back(r);
+  std::stable_sort(containers.begin(), containers.end(), [](const cg_region *a, const cg_region *b) {
+    if (a->size != b->size) return a->size > b->size;
+    return a->low > b->low;
+  });
+  for (size_t i = 0; i < containers.size(); i++) {
+    cg_region *r = containers[i];
+    cg_region *parent = region_data;
+    for (size_t j = 0; j < containers.size(); j++) {
+      cg_region *c = containers[j];
+      // Of two regions over the same bytes and of one kind, the later one nests in the earlier.
+      bool same = c->low == r->low && c->size == r->size && c->kind == r->kind;
+      if (may_contain(c, r) && (!same || j < i)) {
+        parent = c;
+        break;
+      }
+    }
+    r->parent = parent;
+  }
+  sort_nested(all_regions);
+  int32_t number = 0;
+  for (cg_region *r : all_regions) {
+    if (r->flags & RF_EXCLUDED) r->size = 0;
+    else if (r->space == 1) r->preference = ++number;
+  }
+  sort_regions(stack_regions);
+  sort_regions(bit_regions);
+  region_data->size = 0;
+  if (region_graph) dag_free(region_graph);
+  region_graph = dag_new();
+  for (cg_region *r : all_regions) {
+    r->members.clear();
+    r->graph = dag_add_node(region_graph, r);
+  }
+  for (cg_region *r : all_regions)
+    if (r->parent && r->parent->graph) {
+      r->parent->members.push_back(r);
+      dag_add_edge(r->parent->graph, r->graph, 0, 1);
+    }
+}
+
+namespace {
+
+uint32_t own_placed(const cg_region *r) {
+  uint32_t placed = (r->bit_count + 7) / 8;
+  for (uint32_t c : r->counters) placed += c;
+  return placed;
+}
+
+}  // namespace
+
+void propagate_region_graph() {
+  if (!region_graph) {
+    // Not nested yet: the parents the regions were made with.
+    for (cg_region *r : all_regions) r->placed = 0;
+    for (cg_region *r : all_regions)
+      for (cg_region *p = r; p; p = p->parent) p->placed += own_placed(r);
+    return;
+  }
+  for (cg_region *top : all_regions) {
+    if (top->parent || top->members.empty() || !top->graph) continue;
+    vector *order = dag_reachable(top->graph, 2, 0);
+    // The deepest first: a region's members have their totals before it sums them.
+    for (uint32_t i = 0; i < vector_count(order); i++) {
+      cg_region *r = static_cast<cg_region *>(static_cast<dag_node *>(vector_get(order, i))->data);
+      uint32_t placed = own_placed(r);
+      for (const cg_region *m : r->members) placed += m->placed;
+      r->placed = placed;
+    }
+    vector_free(order);
+  }
 }

@@ -13,6 +13,7 @@
 
 struct mem_class;
 struct cg_region;
+struct dag_node;
 
 struct cg_psect {
   std::string name;
@@ -52,6 +53,7 @@ struct cg_region {
   uint32_t placed = 0;        // total size placed
   uint32_t bank_class = 0;    // bank-class bit of the pointer analysis
   std::string class_text;     // psect class text of a code region
+  dag_node *graph = nullptr;  // node of the region graph (edges lead from a region to those nested in it)
 };
 
 extern std::vector<cg_region *> all_regions;    // every usable region, sorted
@@ -68,4 +70,13 @@ cg_region *region_new(const std::string &name, int32_t kind, cg_region *parent, 
 void init_regions();
 void sort_regions(std::vector<cg_region *> &list);
 uint32_t region_used_size(const cg_region *r);
+
+// Nesting, once the regions are cut around the absolute objects: every RAM region gets
+// as parent the largest region of its space that holds its range (DATA when none does),
+// the regions are ordered children first and numbered (the number becomes their
+// preference), and each region joins the region graph below its parent.
+void nest_regions();
+// Every region's placed total from the region graph: what is placed in it and in every
+// region nested in it.
+void propagate_region_graph();
 cg_region *find_region(const std::string &name);  // null when none

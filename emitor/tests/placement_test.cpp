@@ -1,6 +1,7 @@
 // Regions cut around absolute objects, and variables placed by weight and bank qualifier.
 #include "test_support.h"
 #include "banksel.h"
+#include "lists.h"
 #include "placement.h"
 #include "regions.h"
 
@@ -201,6 +202,128 @@ TEST_F(placement_test, a_round_limit_reached_leaves_the_placement_unsettled) {
   placement_round_limit = saved_limit;
   EXPECT_EQ(taken_messages(), (std::vector<int>{1250}));
   EXPECT_NE(a->region, nullptr);
+}
+
+TEST_F(placement_test, an_absolute_object_outside_every_ram_region_is_reported) {
+  // Special function registers at 0x80-0x9F, linear memory at 0x2000-0x209F.
+  mem_space *saved = chip_spaces;
+  mem_space data;
+  data.number = 1;
+  mem_class sfr, linear;
+  sfr.name = "SFR1", linear.name = "BIGRAM";
+  sfr.next = &linear;
+  data.classes = &sfr;
+  class_add_range(&sfr, CLASS_RANGES, 0x80, 0x9F, 0);
+  class_add_range(&linear, CLASS_RANGES, 0x2000, 0x209F, 0);
+  chip_spaces = &data;
+  struct row {
+    uint32_t address;
+    const char *type;
+    std::vector<int> messages;
+  };
+  const row rows[] = {
+      {0x30, "uc", {}},          // in a bank
+      {0x85, "uc", {}},          // a special function register
+      {0x2010, "[40]uc", {}},    // linear memory
+      {0x1F0, "uc", {1262}},     // no memory the chip has
+      {0x70, "[16]uc", {1262}},  // between the banks
+      {0x20, "[80]uc", {}},      // covers its bank whole: still in RAM
+  };
+  for (const row &r : rows) {
+    all_regions.clear(), stack_regions.clear();
+    bank("BANK0", 0, 0x20, 0x50);
+    bank("BANK1", 1, 0xA0, 0x50);
+    cut_regions_around({absolute(r.type, r.address)});
+    EXPECT_EQ(taken_messages(), r.messages) << r.address;
+  }
+  chip_spaces = saved;
+  class_free_ranges(&sfr);
+  class_free_ranges(&linear);
+  data.classes = nullptr;
+}
+
+class nesting_test : public placement_test {
+ protected:
+  void SetUp() override {
+    placement_test::SetUp();
+    saved_data = region_data;
+    region_data = new cg_region;
+    region_data->name = "DATA";
+    region_data->space = 1;
+    region_data->size = 0x100;
+  }
+  void TearDown() override {
+    delete region_data;
+    region_data = saved_data;
+    placement_test::TearDown();
+  }
+  cg_region *saved_data = nullptr;
+};
+
+std::string parent_of(const cg_region *r) { return r->parent ? r->parent->name : "-"; }
+
+TEST_F(nesting_test, regions_nest_in_the_largest_region_that_holds_them) {
+  cg_region *b0 = bank("BANK0", 0, 0x20, 0x50), *b1 = bank("BANK1", 1, 0xA0, 0x50);
+  cg_region *common = bank("COMMON", -1, 0x70, 0x10);
+  cg_region *inner = bank("INNER", 0, 0x30, 0x10);
+  inner->preference = 7;
+  cg_region *bits = region_new("BITBANK0", 1, nullptr, 1);
+  bits->low = 0x20, bits->size = 0x50, bits->flags |= RF_BIT, bits->preference = 1;
+  bit_regions.push_back(bits);
+  cg_region *linear = region_new("BIGRAM", 8, nullptr, 1);
+  linear->low = 0x20, linear->size = 0x200, linear->flags |= RF_ANY_SIZE, linear->preference = 4000;
+  all_regions.push_back(region_data);
+  nest_regions();
+  EXPECT_EQ(parent_of(inner), "BANK0");
+  EXPECT_EQ(parent_of(bits), "BANK0");  // a bit region nests in a byte region
+  EXPECT_EQ(parent_of(b0), "DATA");
+  EXPECT_EQ(parent_of(b1), "DATA");
+  EXPECT_EQ(parent_of(common), "DATA");
+  EXPECT_EQ(parent_of(linear), "DATA");  // linear memory holds no bank, and no bank holds it
+  EXPECT_EQ(region_data->size, 0u);
+  // Children first, then by preference; numbered from 1 in that order.
+  std::vector<std::string> order;
+  for (const cg_region *r : all_regions) order.push_back(r->name + ":" + std::to_string(r->preference));
+  EXPECT_EQ(order, (std::vector<std::string>{"BITBANK0:1", "INNER:2", "COMMON:3", "BANK0:4", "BANK1:5",
+                                             "BIGRAM:6", "DATA:7"}));
+  EXPECT_EQ(b0->members, (std::vector<cg_region *>{bits, inner}));
+
+  // What is placed in a nested region counts in every region around it.
+  cg_symbol *a = var_array(8, "uc", 50), *b = var("b", 1);
+  addrqual_mode = 0;
+  std::vector<cg_symbol *> changed;
+  place_symbols({{a, false, false}, {b, false, false}}, changed);
+  EXPECT_EQ(a->region, inner);
+  EXPECT_EQ(b->region, bits);
+  EXPECT_EQ(inner->placed, 8u);
+  EXPECT_EQ(b0->placed, 9u);
+  EXPECT_EQ(region_data->placed, 9u);
+  all_regions.erase(std::find(all_regions.begin(), all_regions.end(), region_data));
+}
+
+TEST_F(nesting_test, a_nested_region_takes_no_more_than_the_region_around_it_holds) {
+  cg_region *b0 = bank("BANK0", 0, 0x20, 0x10), *inner = bank("INNER", 0, 0x20, 0x8);
+  inner->preference = 0;
+  cg_region *b1 = bank("BANK1", 1, 0xA0, 0x50);
+  all_regions.push_back(region_data);
+  nest_regions();
+  ASSERT_EQ(inner->parent, b0);
+  // Bank 0 is filled first (its own objects), then the inner region has room of its own
+  // but none is left around it: the next object goes to bank 1.
+  cg_symbol *fill = var_array(12, "uc", 40), *small = var_array(6, "uc", 10);
+  std::vector<cg_symbol *> changed;
+  place_symbols({{fill, false, false}, {small, false, false}}, changed);
+  EXPECT_EQ(fill->region, b0);
+  EXPECT_EQ(small->region, b1);
+  EXPECT_LE(b0->placed, b0->size);
+  // The other way round: what the inner region holds is not given again by bank 0.
+  cg_symbol *fill2 = var_array(12, "uc", 40), *small2 = var_array(6, "uc", 400);
+  changed.clear();
+  place_symbols({{fill2, false, false}, {small2, false, false}}, changed);
+  EXPECT_EQ(small2->region, inner);
+  EXPECT_EQ(fill2->region, b1);
+  EXPECT_LE(b0->placed, b0->size);
+  all_regions.erase(std::find(all_regions.begin(), all_regions.end(), region_data));
 }
 
 }  // namespace

@@ -129,6 +129,8 @@ void cut_around_absolute_objects() {
   for (cg_symbol *s : declared_objects)
     if ((s->flags & SF_ABSOLUTE) && s->cls == CL_OBJECT && !is_function_type(s->type)) absolutes.push_back(s);
   cut_regions_around(absolutes);
+  // The pieces are regions like the others: nested once they are all made.
+  nest_regions();
 }
 
 }  // namespace

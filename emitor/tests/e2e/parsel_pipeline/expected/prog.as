@@ -65,27 +65,27 @@ _PORTA  equ     5	;_PORTA
 ; Estimated maximum call depth 0
 ; Address spaces:
 ;Name               Size   Autos  Total    Cost      Usage
-;BITCOMMON            B      0       0       0        0.0%
-;STACK                0      0       0       0        0.0%
+;BITCOMMON            B      0       0       1        0.0%
+;BITBANK0            4F      0       0       2        0.0%
+;BITBANK1            50      0       0       3        0.0%
+;BITBANK3            60      0       0       4        0.0%
+;BITBANK2            60      0       0       5        0.0%
+;COMMON               B      0       0       6        0.0%
+;STACK                0      0       0       7        0.0%
+;ABS                  0      0       0       8        0.0%
+;BANK0               4F      0       0       9        0.0%
+;BANK1               50      0       0      10        0.0%
+;BANK3               60      0       0      11        0.0%
+;BANK2               60      0       0      12        0.0%
+;CONFIG               1      0       0       0        0.0%
+;IDLOC                4      0       0       0        0.0%
 ;CODE              2000      0       0       0        0.0%
 ;CONST             2000      0       0       0        0.0%
 ;ENTRY             2000      0       0       0        0.0%
 ;STRING            2000      0       0       0        0.0%
-;COMMON               B      0       0       0        0.0%
-;IDLOC                4      0       0       0        0.0%
-;CONFIG               1      0       0       0        0.0%
 ;CODE                 0      0       0       0        0.0%
-;DATA                 0      0       0       0        0.0%
-;ABS                  0      0       0       0        0.0%
+;DATA                 0      0       0      13        0.0%
 ;NULL                 0      0       0       0        0.0%
-;BITBANK0            4F      0       0       1        0.0%
-;BANK0               4F      0       0       1        0.0%
-;BITBANK1            50      0       0       2        0.0%
-;BANK1               50      0       0       2        0.0%
-;BITBANK3            60      0       0       4        0.0%
-;BANK3               60      0       0       4        0.0%
-;BITBANK2            60      0       0       5        0.0%
-;BANK2               60      0       0       5        0.0%
 ;EEDATA             100      0       0    1000        0.0%
 
 	global	_main
