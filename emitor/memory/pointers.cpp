@@ -1,5 +1,6 @@
 #include "pointers.h"
 
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -53,6 +54,41 @@ bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info 
 
 const std::vector<ptr_assign> &ptr_assignments() { return assignments; }
 
+namespace {
+
+constexpr uint32_t INTERN_BUCKETS = 1013;
+std::vector<pointer_info *> interned[INTERN_BUCKETS];
+
+// The targets of the value (p, level): the target lists of the records reached after
+// level - 1 steps (level 0: p's owner itself).
+void value_targets(pointer_info *p, int32_t level, pointer_info *into) {
+  if (level <= 0) {
+    if (p->owner) add_ptr_target(into, p->owner);
+    return;
+  }
+  std::vector<pointer_info *> at{p};
+  for (int32_t d = 1; d < level && !at.empty(); d++) {
+    std::vector<pointer_info *> next;
+    for (pointer_info *q : at)
+      for (cg_symbol *t : q->target_list)
+        if (std::find(next.begin(), next.end(), symbol_ptr_info(t)) == next.end()) next.push_back(symbol_ptr_info(t));
+    at.swap(next);
+  }
+  for (pointer_info *q : at)
+    for (cg_symbol *t : q->target_list) add_ptr_target(into, t);
+}
+
+}  // namespace
+
+pointer_info *intern_ptr_info(pointer_info *p) {
+  if (!p || p->owner) return p;
+  std::vector<pointer_info *> &bucket = interned[(bitset_hash(p->targets) ^ p->flags) % INTERN_BUCKETS];
+  for (pointer_info *q : bucket)
+    if (q == p || (q->flags == p->flags && bitset_equal(q->targets, p->targets))) return q;
+  bucket.push_back(p);
+  return p;
+}
+
 pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int32_t lb, int32_t *level) {
   if (!b || (a == b && la == lb)) {
     *level = la;
@@ -63,10 +99,22 @@ pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int
     return b;
   }
   pointer_info *joined = new_ptr_info();
-  record_ptr_assign(joined, 1, a, la);
-  record_ptr_assign(joined, 1, b, lb);
   *level = 1;
-  return joined;
+  if (!ptr_graph_complete) {
+    record_ptr_assign(joined, 1, a, la);
+    record_ptr_assign(joined, 1, b, lb);
+    return joined;
+  }
+  // No assignment is solved any more: the join holds both sets at once, and one record
+  // serves every join of the same targets.
+  value_targets(a, la, joined);
+  value_targets(b, lb, joined);
+  pointer_info *shared = intern_ptr_info(joined);
+  if (shared != joined) {
+    bitset_free(joined->targets);
+    delete joined;
+  }
+  return shared;
 }
 
 cg_symbol *memory_space_symbol(bool read_only) {

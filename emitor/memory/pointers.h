@@ -57,5 +57,10 @@ void record_struct_assign(cg_type *target, cg_type *source);
 // both are equal, else an intermediate record at level 1 that receives both.
 pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int32_t lb, int32_t *level);
 
+// The shared record of a target set: records of intermediate values with equal flags and
+// equal target sets are one record (a hash table of 1013 buckets keyed by the set's hash
+// XOR the flags), so that equal sets compare by identity. p itself when it is the first.
+pointer_info *intern_ptr_info(pointer_info *p);
+
 // The pseudo symbols "ROM" and "RAM": anywhere in the read-only or the data space.
 cg_symbol *memory_space_symbol(bool read_only);

@@ -8,6 +8,7 @@
 #include "banksel.h"
 #include "nodes.h"
 #include "pointers.h"
+#include "reg.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -105,7 +106,11 @@ void finish_records() {
       if (is_function_pointer(t) && t->ptr)
         for (cg_symbol *f : std::vector<cg_symbol *>(t->ptr->target_list)) add_target(p, f);
     int32_t size = 0;
+    if (!p->regs) p->regs = bitset_new();
+    bitset_clear(p->regs);
     for (cg_symbol *t : p->target_list) {
+      // a target held in a register is reached through that register
+      if (t->reg > 0 && (t->flags2 & S2_IN_REG)) bitset_union(p->regs, regset_of_reg(t->reg));
       t->flags2 |= S2_PTR_TARGET;
       size = std::max<int32_t>(size, static_cast<int32_t>(std::max<int64_t>(type_size(t->type), 0)));
     }
@@ -260,4 +265,31 @@ std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *cal
   for (pointer_info *p : reach(value->ptr, value->level - 1))
     for (cg_symbol *t : p->target_list) add(t);
   return out;
+}
+
+bool prune_ptr_targets() {
+  bool pruned = false;
+  for (pointer_info *p : graph_records()) {
+    std::vector<cg_symbol *> kept;
+    for (cg_symbol *t : p->target_list) {
+      if (t->flags & SF_UNADDRESSABLE) {
+        bitset_remove(p->targets, t->serial);
+        pruned = true;
+      } else {
+        kept.push_back(t);
+      }
+    }
+    p->target_list.swap(kept);
+  }
+  return pruned;
+}
+
+const bitset *ptr_target_regs(const cg_node *node) {
+  if (!ptr_graph_complete || !node || !node->ptr) return regset_of_reg(REG_ALLREG);
+  bitset *regs = bitset_new();
+  for (pointer_info *p : reach(node->ptr, std::max(node->level - 1, 0)))
+    if (p->regs) bitset_union(regs, p->regs);
+  const regset *r = regset_intern(regs);
+  bitset_free(regs);
+  return r;
 }

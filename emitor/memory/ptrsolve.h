@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-struct cg_symbol;
+#include "bitset.h"
 
+struct cg_symbol;
+struct cg_node;
 struct pointer_info;
 
 // Class bits of a pointer_info.
@@ -27,6 +29,15 @@ extern bool string_pointers_one_byte;
 // One solving pass: function-pointer parameters, then the assignments to a fixed point,
 // then the pointer sizes and target marks. True when any set changed.
 bool solve_pointer_targets();
+// Once the graph is complete: takes out of every target set the targets that cannot be
+// addressed (marked SF_UNADDRESSABLE); true when any set lost one.
+bool prune_ptr_targets();
+
+// The registers that an access through the node's pointer value may touch: the union of
+// the register sets of its targets (made by the solving pass); every register while the
+// graph is not complete, and for a node whose targets are not known.
+const bitset *ptr_target_regs(const cg_node *node);
+
 // Rounds of the last fixed point, and the bound it may not pass: every round that goes
 // on adds at least one target to one record, so the count of records times the count
 // of symbols that are targets, plus one, is never passed.
@@ -50,7 +61,6 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size);
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
 
-struct cg_node;
 struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may
 // call, in the order of its target set; empty while nothing is known. With the call's

@@ -224,6 +224,7 @@ cg_node *lower_call(cg_node *n) {
   if (is_inline_named(callee, "___va_arg")) return lower_va_arg(n);
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
+  std::vector<cg_symbol *> through;  // the functions a call through a pointer may reach
   if (!callee && n->left && n->left->op == OP_DEREF && n->left->left) {
     // A call through a pointer: every function it may reach shares one parameter block,
     // so the arguments go where the first of them takes its parameters. A pointer that
@@ -241,6 +242,7 @@ cg_node *lower_call(cg_node *n) {
         for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
     }
     if (!targets.empty()) callee = n->callee = targets.front();
+    through = targets;
   }
   collect_arguments(n->right, args, pre);
   std::vector<cg_node **> values;
@@ -251,6 +253,11 @@ cg_node *lower_call(cg_node *n) {
   block->left->type = type_void;
   block->type = type_void;
   int32_t total = 0;
+  // Through a pointer the arguments are stored for the first of its functions; every
+  // other one receives the same values in its own parameters.
+  for (size_t k = 1; k < through.size(); k++)
+    for (size_t i = 0; i < args.size() && i < through[k]->params.size(); i++)
+      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(through[k]->params[i]), 1, args[i]->ptr, args[i]->level);
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   // A call with variable arguments: the callee's area must hold the largest such call.

@@ -250,6 +250,7 @@ void whole_program() {
   }
   ptr_graph_complete = true;
   solve_pointer_targets();
+  prune_ptr_targets();
   if (printf_scan_mode) {
     live_functions(false);
     return;

@@ -1,0 +1,173 @@
+// The pointer target solver on small C programs: each goes through parsel and the
+// reader, its trees are built and lowered as the whole-program stage does (which records
+// the pointer assignments, arguments included), and the solver runs to its fixed point.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+
+#include "callgraph.h"
+#include "fold.h"
+#include "lower.h"
+#include "ptrsolve.h"
+#include "reader.h"
+#include "test_support.h"
+
+namespace {
+
+class ptrsolve_c_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    printf_scan_mode = true;
+    saved_complete = ptr_graph_complete;
+    ptr_graph_complete = false;
+  }
+  void TearDown() override {
+    printf_scan_mode = false;
+    ptr_graph_complete = saved_complete;
+    cur_function = nullptr;
+    for (const std::string &p : paths) unlink(p.c_str());
+    model_test::TearDown();
+  }
+  // Reads the program (every "@" in it becomes a prefix of its own, since all programs
+  // share one symbol table), builds and lowers every statement, and solves.
+  void program(std::string source) {
+    static int count = 0;
+    prefix = "pc" + std::to_string(++count) + "_";
+    for (size_t at; (at = source.find('@')) != std::string::npos;) source.replace(at, 1, prefix);
+    std::string base = "ptrsolve_c_test_" + std::to_string(getpid()) + "_" + std::to_string(count);
+    std::string c = base + ".c", ic = base + ".parsel";
+    std::ofstream(c) << source;
+    paths.push_back(c);
+    paths.push_back(ic);
+    std::string command = std::string(QELC_PARSEL) + " " + c + " > " + ic;
+    ASSERT_EQ(system(command.c_str()), 0) << command;
+    size_t first = function_list.size();
+    read_inputs({ic});
+    EXPECT_EQ(taken_messages(), std::vector<int>{});
+    // As the whole-program stage does: the trees are made again after each solving pass,
+    // with the calls through pointers reaching the functions found so far.
+    for (int round = 0; round < 6; round++) {
+      for (size_t i = first; i < function_list.size(); i++) {
+        cg_symbol *f = function_list[i];
+        if (!f->func) continue;
+        cur_function = f;
+        for (const std::vector<cg_node *> &seq : f->func->sequences) {
+          cg_node *tree = read_node_seq(seq);
+          if (!tree) continue;
+          statement_list list;
+          add_statement(lower_tree(fold_tree(tree)), list);
+          for (cg_node *s : list) free_tree(lower_tree(s));
+        }
+        cur_function = nullptr;
+      }
+      if (!solve_pointer_targets()) break;
+    }
+    taken_messages();
+  }
+  // The symbol of a C name of the program (a global, or a function's parameter).
+  cg_symbol *sym(const std::string &name) {
+    cg_symbol *s = cg_find_key("_" + prefix + name);
+    if (!s) ADD_FAILURE() << "no symbol " << name;
+    return s;
+  }
+  cg_symbol *param(const std::string &function, size_t i) {
+    cg_symbol *f = sym(function);
+    if (!f || i >= f->params.size()) {
+      ADD_FAILURE() << "no parameter " << i << " of " << function;
+      return nullptr;
+    }
+    return f->params[i];
+  }
+  // The C names of the targets of a symbol's record, sorted.
+  std::vector<std::string> targets(cg_symbol *s) {
+    std::vector<std::string> out;
+    if (!s || !s->ptr) return out;
+    for (cg_symbol *t : s->ptr->target_list) {
+      std::string n = t->name;
+      std::string p = "_" + prefix;
+      if (n.compare(0, p.size(), p) == 0) n.erase(0, p.size());
+      out.push_back(n);
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  using names = std::vector<std::string>;
+  std::string prefix;
+  std::vector<std::string> paths;
+  bool saved_complete = false;
+};
+
+TEST_F(ptrsolve_c_test, a_copied_address_reaches_the_copy) {
+  program("int @x; int *@p, *@q;\n"
+          "void @main(void) { @p = &@x; @q = @p; }\n");
+  EXPECT_EQ(targets(sym("p")), names{"x"});
+  EXPECT_EQ(targets(sym("q")), names{"x"});
+}
+
+TEST_F(ptrsolve_c_test, through_pointers_to_pointers) {
+  program("int @x, @y; int *@p, **@pp, *@r;\n"
+          "void @main(void) { @pp = &@p; *@pp = &@y; @p = &@x; @r = *@pp; }\n");
+  EXPECT_EQ(targets(sym("pp")), names{"p"});
+  EXPECT_EQ(targets(sym("p")), (names{"x", "y"}));
+  EXPECT_EQ(targets(sym("r")), (names{"x", "y"}));
+}
+
+TEST_F(ptrsolve_c_test, arrays_of_pointers_and_pointers_into_arrays) {
+  program("int @x, @y; int *@arr[2]; int *@q; char @buf[4]; char *@c; unsigned char @i;\n"
+          "void @main(void) { @arr[0] = &@x; @arr[1] = &@y; @q = @arr[@i]; @c = @buf + 1; }\n");
+  EXPECT_EQ(targets(sym("arr")), (names{"x", "y"}));
+  EXPECT_EQ(targets(sym("q")), (names{"x", "y"}));
+  EXPECT_EQ(targets(sym("c")), names{"buf"});
+}
+
+TEST_F(ptrsolve_c_test, pointers_passed_as_arguments_and_returned) {
+  program("int @x, @y; int *@r, *@s;\n"
+          "int *@pass(int *a) { return a; }\n"
+          "int *@other(void) { return &@y; }\n"
+          "void @main(void) { @r = @pass(&@x); @s = @other(); }\n");
+  EXPECT_EQ(targets(param("pass", 0)), names{"x"});
+  EXPECT_EQ(targets(sym("r")), names{"x"});
+  EXPECT_EQ(targets(sym("s")), names{"y"});
+}
+
+TEST_F(ptrsolve_c_test, function_pointers_their_calls_and_arguments) {
+  program("int @x;\n"
+          "int @f(int *a) { return *a; }\n"
+          "int @g(int *b) { return b[0]; }\n"
+          "int (*@fp)(int *); int (*@fq)(int *); int (**@fpp)(int *); int @v;\n"
+          "void @main(void) { @fp = @f; @fp = @g; @fq = @fp; @fpp = &@fp; @v = (*@fpp)(&@x); }\n");
+  EXPECT_EQ(targets(sym("fp")), (names{"f", "g"}));
+  EXPECT_EQ(targets(sym("fq")), (names{"f", "g"}));
+  EXPECT_EQ(targets(sym("fpp")), (names{"f", "fp", "g"}));  // sees the functions of fp
+  EXPECT_EQ(targets(param("f", 0)), names{"x"});
+  EXPECT_EQ(targets(param("g", 0)), names{"x"});
+}
+
+TEST_F(ptrsolve_c_test, a_function_pointer_returning_a_pointer) {
+  program("int @x, @y; int *@r;\n"
+          "int *@h1(void) { return &@x; }\n"
+          "int *@h2(void) { return &@y; }\n"
+          "int *(*@hp)(void);\n"
+          "void @main(void) { @hp = @h1; @hp = @h2; @r = @hp(); }\n");
+  EXPECT_EQ(targets(sym("hp")), (names{"h1", "h2"}));
+  EXPECT_EQ(targets(sym("r")), (names{"x", "y"}));
+}
+
+TEST_F(ptrsolve_c_test, pointers_in_structs_follow_struct_copies) {
+  program("struct @S { int *m; char n; };\n"
+          "int @x, @y; struct @S @s, @t, @t2, @u, *@ps; int *@r, *@k, *@w;\n"
+          "int *@member(struct @S v) { return v.m; }\n"
+          "void @main(void) {\n"
+          "  @s.m = &@x; @t = @s; @r = @t.m;\n"        // a struct copied whole
+          "  @ps = &@u; @ps->m = &@y; @t2 = *@ps; @k = @t2.m;\n"  // stored and read through a pointer
+          "  @w = @member(@s);\n"                      // passed by value
+          "}\n");
+  EXPECT_EQ(targets(sym("r")), (names{"x"}));
+  EXPECT_EQ(targets(sym("k")), (names{"y"}));
+  EXPECT_EQ(targets(sym("w")), (names{"x"}));
+}
+
+}  // namespace
