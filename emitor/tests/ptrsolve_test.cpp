@@ -1,6 +1,7 @@
 // The pointer target solver on small programs, and pointer classes and sizes per family.
 #include "test_support.h"
 #include "ptrsolve.h"
+#include "reg.h"
 #include "regions.h"
 
 namespace {
@@ -191,6 +192,50 @@ TEST_F(ptrsolve_test, pointer_classes_and_sizes) {
   EXPECT_EQ(symbol_ptr_info(any)->flags & 0xFFFF, 0xFFFFu);
   for (cg_region *r : {common, code, ram[0], ram[1], ram[2], ram[3]})
     all_regions.erase(std::remove(all_regions.begin(), all_regions.end(), r), all_regions.end());
+}
+
+TEST_F(ptrsolve_test, joins_made_once_the_graph_is_complete_hold_both_sets_and_are_shared) {
+  cg_symbol *a = named("_pj_a", "c"), *b = named("_pj_b", "c"), *p = named("_pj_p", "*c");
+  add_ptr_target(symbol_ptr_info(p), a);
+  ptr_graph_complete = true;
+  int32_t level = 0, level2 = 0;
+  // c ? &b : p -- the address of b (level 0) and what p holds (level 1)
+  pointer_info *j = join_ptr_targets(symbol_ptr_info(b), 0, symbol_ptr_info(p), 1, &level);
+  pointer_info *k = join_ptr_targets(symbol_ptr_info(p), 1, symbol_ptr_info(b), 0, &level2);
+  EXPECT_EQ(level, 1);
+  std::vector<cg_symbol *> got = j->target_list;
+  std::sort(got.begin(), got.end());
+  std::vector<cg_symbol *> expected{a, b};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(got, expected);
+  EXPECT_EQ(k, j);  // equal sets: one record
+  EXPECT_EQ(intern_ptr_info(j), j);
+}
+
+TEST_F(ptrsolve_test, unaddressable_targets_are_pruned_and_registers_follow_the_targets) {
+  cg_symbol *p = named("_pp_p", "*c"), *x = named("_pp_x", "c"), *gone = named("_pp_gone", "c");
+  cg_symbol *held = named("_pp_held", "c");
+  assign(p, 1, x, 0);
+  assign(p, 1, gone, 0);
+  assign(p, 1, held, 0);
+  gone->flags |= SF_UNADDRESSABLE;
+  held->reg = REG_BTEMP1;
+  held->flags2 |= S2_IN_REG;
+  solve_pointer_targets();
+  EXPECT_TRUE(targets(p, {x, gone, held}));
+  EXPECT_TRUE(prune_ptr_targets());
+  EXPECT_TRUE(targets(p, {x, held}));
+  EXPECT_FALSE(bitset_has(symbol_ptr_info(p)->targets, gone->serial));
+  EXPECT_FALSE(prune_ptr_targets());
+  // While the graph may grow every register may be touched; then only the targets' own.
+  cg_node *value = make_ident(p);
+  EXPECT_TRUE(bitset_equal(ptr_target_regs(value), regset_of_reg(REG_ALLREG)));
+  ptr_graph_complete = true;
+  EXPECT_TRUE(bitset_equal(ptr_target_regs(value), regset_of_reg(REG_BTEMP1)));
+  held->reg = 0;
+  solve_pointer_targets();
+  EXPECT_TRUE(bitset_is_empty(ptr_target_regs(value)));
+  free_tree(value);
 }
 
 }  // namespace
