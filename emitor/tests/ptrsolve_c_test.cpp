@@ -9,10 +9,12 @@
 
 #include "callgraph.h"
 #include "fold.h"
+#include "hash.h"
 #include "lower.h"
 #include "ptrsolve.h"
 #include "reader.h"
 #include "test_support.h"
+#include "wholeprog.h"
 
 namespace {
 
@@ -168,6 +170,23 @@ TEST_F(ptrsolve_c_test, pointers_in_structs_follow_struct_copies) {
   EXPECT_EQ(targets(sym("r")), (names{"x"}));
   EXPECT_EQ(targets(sym("k")), (names{"y"}));
   EXPECT_EQ(targets(sym("w")), (names{"x"}));
+}
+
+TEST_F(ptrsolve_c_test, parameters_of_functions_called_from_another_module_reach_their_space) {
+  program("char @c; char *@p;\n"
+          "void @api(char *d, const char *s, char n) { *d = *s + n; }\n"
+          "void @main(void) { @p = &@c; @api(@p, \"x\", 1); }\n");
+  extern_name_row row{"_" + prefix + "api", 1};
+  hash_insert(extern_name_list, row.name.c_str(), &row);
+  give_outside_pointer_parameters_space();
+  give_outside_pointer_parameters_space();  // once per parameter
+  solve_pointer_targets();
+  hash_remove(extern_name_list, row.name.c_str());
+  EXPECT_EQ(targets(param("api", 0)), (names{"RAM", "c"}));
+  EXPECT_EQ(targets(param("api", 1)), (names{"ROM", "STR_1"}));
+  EXPECT_EQ(targets(param("api", 2)), names{});
+  EXPECT_TRUE(param("api", 0)->flags & SF_SPACE_TARGET);
+  EXPECT_FALSE(param("api", 2)->flags & SF_SPACE_TARGET);
 }
 
 }  // namespace

@@ -94,24 +94,6 @@ void raise_declared_call_sizes() {
   });
 }
 
-// A function named by -B is called from another module: its pointer parameters may
-// receive any address of the memory space their targets lie in, which no tree of this
-// program shows. They take that space's symbol as a target, once.
-void give_outside_pointer_parameters_space() {
-  each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
-    cg_symbol *f = cg_find_key(r.name);
-    if (!f || !f->func) return;
-    for (cg_symbol *p : f->params) {
-      cg_type *t = strip_qualifiers(p->type);
-      while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
-      if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
-      bool read_only = type_qualifiers(t->target) & Q_CONST;
-      record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
-      p->flags |= SF_SPACE_TARGET;
-    }
-  });
-}
-
 // The call graph entered anew from the statements and the declared calls.
 void enter_calls() {
   dag_clear_edges(callgraph_universe());
@@ -179,6 +161,24 @@ void rewrite_all_functions() {
 }
 
 }  // namespace
+
+// A function named by -B is called from another module: its pointer parameters may
+// receive any address of the memory space their targets lie in, which no tree of this
+// program shows. They take that space's symbol as a target, once.
+void give_outside_pointer_parameters_space() {
+  each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
+    cg_symbol *f = cg_find_key(r.name);
+    if (!f || !f->func) return;
+    for (cg_symbol *p : f->params) {
+      cg_type *t = strip_qualifiers(p->type);
+      while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+      if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
+      bool read_only = type_qualifiers(t->target) & Q_CONST;
+      record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
+      p->flags |= SF_SPACE_TARGET;
+    }
+  });
+}
 
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
   for (cg_symbol *s : objects) {

@@ -15,6 +15,9 @@ struct cg_symbol;
 // the memory space of its target type (program memory for a pointer to const, else RAM):
 // its result records that space as a target.
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects);
+// The pointer parameters of the functions that -B names (called from another module)
+// take the memory-space symbol of their target type as a target, once each.
+void give_outside_pointer_parameters_space();
 
 // The allocation loop: the iteration (given its number, from 1) runs while it reports a
 // change in some placement that the code depends on. A program whose placements keep
