@@ -75,12 +75,26 @@ bool in_ranges(const mem_class *c, uint32_t a) {
   return false;
 }
 
+// Common memory is seen at the same offset in every bank.
+bool in_common_mirror(const mem_class *c, uint32_t a) {
+  uint32_t bank = chip_params.family == FAMILY_QEL12 ? 0x20 : 0x80;
+  for (const range_node *r = c->lists[CLASS_RANGES]; r; r = r->next)
+    if (r->high - r->low < bank && a % bank >= r->low % bank && a % bank <= r->high % bank &&
+        a < bank * static_cast<uint32_t>(std::max<int32_t>(chip_params.banks, 1)))
+      return true;
+  return false;
+}
+
 // An address outside every RAM region that still names memory: a special function
-// register, or linear memory (which holds no region of its own).
+// register, linear memory (which holds no region of its own), or common memory seen
+// from another bank.
 bool in_known_memory(uint32_t a) {
   for (const mem_space *sp = chip_spaces; sp; sp = sp->next)
-    for (const mem_class *c = sp->classes; c; c = c->next)
-      if (sp->number == 1 && (prefix_is(c->name.c_str(), "SFR") || c->name == "BIGRAM") && in_ranges(c, a)) return true;
+    for (const mem_class *c = sp->classes; c; c = c->next) {
+      if (sp->number != 1) continue;
+      if ((prefix_is(c->name.c_str(), "SFR") || c->name == "BIGRAM") && in_ranges(c, a)) return true;
+      if (c->name == "COMMON" && in_common_mirror(c, a)) return true;
+    }
   return false;
 }
 

@@ -209,9 +209,11 @@ TEST_F(placement_test, an_absolute_object_outside_every_ram_region_is_reported) 
   mem_space *saved = chip_spaces;
   mem_space data;
   data.number = 1;
-  mem_class sfr, linear;
-  sfr.name = "SFR1", linear.name = "BIGRAM";
+  mem_class sfr, linear, common;
+  sfr.name = "SFR1", linear.name = "BIGRAM", common.name = "COMMON";
   sfr.next = &linear;
+  linear.next = &common;
+  class_add_range(&common, CLASS_RANGES, 0x70, 0x7F, 0);
   data.classes = &sfr;
   class_add_range(&sfr, CLASS_RANGES, 0x80, 0x9F, 0);
   class_add_range(&linear, CLASS_RANGES, 0x2000, 0x209F, 0);
@@ -225,9 +227,11 @@ TEST_F(placement_test, an_absolute_object_outside_every_ram_region_is_reported) 
       {0x30, "uc", {}},          // in a bank
       {0x85, "uc", {}},          // a special function register
       {0x2010, "[40]uc", {}},    // linear memory
-      {0x1F0, "uc", {1262}},     // no memory the chip has
-      {0x70, "[16]uc", {1262}},  // between the banks
+      {0x1E0, "uc", {1262}},     // no memory the chip has
+      {0x100, "[16]uc", {1262}}, // between the banks
       {0x20, "[80]uc", {}},      // covers its bank whole: still in RAM
+      {0x1F2, "uc", {}},         // common memory seen from bank 3
+      {0x272, "uc", {1262}},     // past the last bank
   };
   for (const row &r : rows) {
     all_regions.clear(), stack_regions.clear();
@@ -239,6 +243,7 @@ TEST_F(placement_test, an_absolute_object_outside_every_ram_region_is_reported) 
   chip_spaces = saved;
   class_free_ranges(&sfr);
   class_free_ranges(&linear);
+  class_free_ranges(&common);
   data.classes = nullptr;
 }
 
