@@ -125,5 +125,8 @@ cg_symbol *enter_declaration(const var_decl &d, const function_context &context)
     if (s->storage == SK_AUTO && cur_function) cur_function->autos.push_back(s);
   }
   if (d.function) declare_function(s, d.defining, context);
+  // A function pointer gets parameter proxies: a call through it stores its arguments
+  // there, and the solver hands them on to every function the pointer reaches.
+  else if (s->cls == CL_OBJECT && is_pointer_type(s->type) && function_type_of(s->type)) function_pointer_params(s);
   return s;
 }

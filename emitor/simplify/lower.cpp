@@ -225,12 +225,14 @@ cg_node *lower_call(cg_node *n) {
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   std::vector<cg_symbol *> through;  // the functions a call through a pointer may reach
+  cg_symbol *proxies = nullptr;       // the pointer whose parameter proxies take the arguments
   if (!callee && n->left && n->left->op == OP_DEREF && n->left->left) {
     // A call through a pointer: every function it may reach shares one parameter block,
     // so the arguments go where the first of them takes its parameters. A pointer that
     // is not a plain variable is read into one first, which the call then names.
     cg_node *&value = n->left->left;
     std::vector<cg_symbol *> targets = called_through(value, n->left->type);
+    if (value->op == OP_ID) proxies = value->sym;
     if (value->op != OP_ID && cur_function) {
       pointer_info *p = value->ptr;
       int32_t level = value->level;
@@ -255,6 +257,9 @@ cg_node *lower_call(cg_node *n) {
   int32_t total = 0;
   // Through a pointer the arguments are stored for the first of its functions; every
   // other one receives the same values in its own parameters.
+  if (proxies)
+    for (size_t i = 0; i < args.size() && i < proxies->params.size(); i++)
+      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(proxies->params[i]), 1, args[i]->ptr, args[i]->level);
   for (size_t k = 1; k < through.size(); k++)
     for (size_t i = 0; i < args.size() && i < through[k]->params.size(); i++)
       if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(through[k]->params[i]), 1, args[i]->ptr, args[i]->level);

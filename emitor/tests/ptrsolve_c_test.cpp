@@ -136,16 +136,19 @@ TEST_F(ptrsolve_c_test, pointers_passed_as_arguments_and_returned) {
 }
 
 TEST_F(ptrsolve_c_test, function_pointers_their_calls_and_arguments) {
-  program("int @x;\n"
+  program("int @x, @y;\n"
           "int @f(int *a) { return *a; }\n"
           "int @g(int *b) { return b[0]; }\n"
           "int (*@fp)(int *); int (*@fq)(int *); int (**@fpp)(int *); int @v;\n"
-          "void @main(void) { @fp = @f; @fp = @g; @fq = @fp; @fpp = &@fp; @v = (*@fpp)(&@x); }\n");
+          "void @main(void) { @fp = @f; @fp = @g; @fq = @fp; @fpp = &@fp; @v = (*@fpp)(&@x); @v += @fq(&@y); }\n");
   EXPECT_EQ(targets(sym("fp")), (names{"f", "g"}));
   EXPECT_EQ(targets(sym("fq")), (names{"f", "g"}));
   EXPECT_EQ(targets(sym("fpp")), (names{"f", "fp", "g"}));  // sees the functions of fp
-  EXPECT_EQ(targets(param("f", 0)), names{"x"});
-  EXPECT_EQ(targets(param("g", 0)), names{"x"});
+  EXPECT_EQ(targets(param("f", 0)), (names{"x", "y"}));
+  EXPECT_EQ(targets(param("g", 0)), (names{"x", "y"}));
+  // the call through fq stores its argument in fq's parameter proxy
+  ASSERT_EQ(sym("fq")->params.size(), 1u);
+  EXPECT_EQ(targets(sym("fq")->params[0]), names{"y"});
 }
 
 TEST_F(ptrsolve_c_test, a_function_pointer_returning_a_pointer) {
