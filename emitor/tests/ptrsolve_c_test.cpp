@@ -192,4 +192,18 @@ TEST_F(ptrsolve_c_test, parameters_of_functions_called_from_another_module_reach
   EXPECT_FALSE(param("api", 2)->flags & SF_SPACE_TARGET);
 }
 
+TEST_F(ptrsolve_c_test, pointer_members_of_structs_of_other_types_over_the_same_bytes) {
+  // The record of a struct object holds the targets of all its pointer members: a
+  // union of two struct types, and a struct stored through a cast, carry them across.
+  program("struct @A { char k; int *p; }; struct @B { char j; int *q; };\n"
+          "union @U { struct @A a; struct @B b; } @u;\n"
+          "int @x, @y; struct @A @a; struct @B @b; int *@r, *@s;\n"
+          "void @main(void) {\n"
+          "  @u.b.q = &@x; @r = @u.a.p;\n"
+          "  @b.q = &@y; *(struct @B *)&@a = @b; @s = @a.p;\n"
+          "}\n");
+  EXPECT_EQ(targets(sym("r")), names{"x"});
+  EXPECT_EQ(targets(sym("s")), names{"y"});
+}
+
 }  // namespace
