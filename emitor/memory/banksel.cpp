@@ -1,5 +1,6 @@
 #include "banksel.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 
@@ -115,6 +116,17 @@ bool direct_sfr_addr(const cg_node *n) {
 uint32_t banked_to_linear(uint32_t a) { return (a / 128) * 80 + (a & 0x7F) + 8160; }
 
 uint32_t linear_to_banked(uint32_t l) { return ((l - 8192) % 80) + ((l - 8192) / 80) * 128 + 32; }
+
+std::vector<std::pair<uint32_t, uint32_t>> linear_runs(uint32_t linear, uint32_t size) {
+  std::vector<std::pair<uint32_t, uint32_t>> runs;
+  if (linear < LINEAR_BASE) return runs;
+  for (uint32_t n = 0; n < size;) {
+    uint32_t run = std::min(size - n, LINEAR_BANK_BYTES - (linear + n - LINEAR_BASE) % LINEAR_BANK_BYTES);
+    runs.push_back({linear_to_banked(linear + n), run});
+    n += run;
+  }
+  return runs;
+}
 
 void select_bank(const cg_symbol *object, int32_t bank) {
   if (bank == BANK_UNKNOWN) {

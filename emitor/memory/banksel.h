@@ -8,6 +8,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct cg_symbol;
 struct cg_node;
@@ -41,8 +43,12 @@ int32_t bank_of_operand(const cg_node *n);
 bool direct_sfr_addr(const cg_node *n);
 
 // ---- linear memory of the enhanced family ----
+// Linear memory starts at 2000h and holds each bank's 80 general-purpose bytes in turn.
+constexpr uint32_t LINEAR_BASE = 0x2000, LINEAR_BANK_BYTES = 80;
 uint32_t banked_to_linear(uint32_t address);
 uint32_t linear_to_banked(uint32_t linear);
+// The bytes [linear, linear + size) as runs of banked addresses, one per bank: {address, size}.
+std::vector<std::pair<uint32_t, uint32_t>> linear_runs(uint32_t linear, uint32_t size);
 
 // ---- selection ----
 // Every line goes through this writer (the assembly text by default).

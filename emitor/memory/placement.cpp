@@ -98,15 +98,9 @@ bool in_known_memory(uint32_t a) {
   return false;
 }
 
-void cut_around(cg_symbol *s) {
-  if (type_qualifiers(s->type) & Q_CONST) {
-    s->region = region_code;
-    return;
-  }
-  uint32_t a = symbol_byte_address(s);
-  uint32_t end = a + (symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1)));
-  cg_region *home = nullptr;
-  bool inside = false;  // in a RAM region, even one the object covers whole
+// The RAM regions are cut around the bytes [a, end): shortened, split or dropped. The
+// region that holds a becomes home; inside tells whether a lies in RAM at all.
+void cut_range(uint32_t a, uint32_t end, cg_region *&home, bool &inside) {
   std::vector<cg_region *> regions = all_regions;
   for (cg_region *r : regions) {
     if (!is_ram(r) || r->size == 0) continue;
@@ -125,6 +119,37 @@ void cut_around(cg_symbol *s) {
       split_region(r, a, end);
     }
   }
+}
+
+// An absolute object larger than any bank on the enhanced family lies in linear memory:
+// its address becomes the linear one, and the banks lose the bytes it covers, run by run.
+bool cut_around_linear(cg_symbol *s, uint32_t z) {
+  if (s->address < LINEAR_BASE) s->address = banked_to_linear(s->address);
+  cg_region *linear = nullptr;
+  for (cg_region *r : linear_regions)
+    if (s->address >= r->low && s->address + z <= r->low + r->size) linear = r;
+  if (!linear) return false;
+  for (const auto &[banked, run] : linear_runs(s->address, z)) {
+    cg_region *home = nullptr;
+    bool inside = false;
+    cut_range(banked, banked + run, home, inside);
+  }
+  s->region = linear;
+  return true;
+}
+
+void cut_around(cg_symbol *s) {
+  if (type_qualifiers(s->type) & Q_CONST) {
+    s->region = region_code;
+    return;
+  }
+  uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
+  if (goes_to_linear_memory(s, z) && cut_around_linear(s, z)) return;
+  uint32_t a = symbol_byte_address(s);
+  uint32_t end = a + (symbol_is_bit(s) ? 1 : z);
+  cg_region *home = nullptr;
+  bool inside = false;  // in a RAM region, even one the object covers whole
+  cut_range(a, end, home, inside);
   if (!inside && !in_known_memory(a)) {
     set_position_of_symbol(s);
     message(1262, symbol_asm_name(s).c_str(), "data");

@@ -163,6 +163,12 @@ void emit_absolute_objects() {
   for (const cg_symbol *s : declared_objects) {
     if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
     const cg_region *r = s->region;
+    if (r && (r->flags & RF_ANY_SIZE) && done.insert(s->name).second) {
+      // in linear memory: the bytes it takes in each bank
+      for (const auto &[banked, run] : linear_runs(s->address, object_size(s)))
+        out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(banked), run, s->name.c_str());
+      continue;
+    }
     if (!r || r->space != 1 || !r->psects[PS_BSS] || !done.insert(s->name).second) continue;
     uint32_t a = symbol_byte_address(s);
     uint32_t n = symbol_is_bit(s) ? 1 : std::max<uint32_t>(object_size(s), 1);
