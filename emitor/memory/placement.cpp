@@ -144,7 +144,14 @@ void cut_around(cg_symbol *s) {
     return;
   }
   uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
-  if (goes_to_linear_memory(s, z) && cut_around_linear(s, z)) return;
+  if (goes_to_linear_memory(s, z)) {
+    if (cut_around_linear(s, z)) return;
+    // past the end of linear memory
+    set_position_of_symbol(s);
+    message(1262, symbol_asm_name(s).c_str(), "data");
+    s->region = region_abs;
+    return;
+  }
   uint32_t a = symbol_byte_address(s);
   uint32_t end = a + (symbol_is_bit(s) ? 1 : z);
   cg_region *home = nullptr;

@@ -247,6 +247,45 @@ TEST_F(placement_test, an_absolute_object_outside_every_ram_region_is_reported) 
   data.classes = nullptr;
 }
 
+TEST_F(placement_test, an_absolute_object_larger_than_a_bank_lies_in_linear_memory) {
+  std::vector<cg_region *> saved_linear = linear_regions;
+  uint32_t saved_largest = largest_bank_region;
+  chip_params.family = FAMILY_QEL14E;
+  largest_bank_region = 0x50;
+  cg_region linear;
+  linear.name = "BIGRAM", linear.space = 1, linear.low = 0x2000, linear.size = 0x3F0, linear.flags = RF_ANY_SIZE;
+  linear_regions = {&linear};
+  struct row {
+    uint32_t address;
+    const char *type;
+    uint32_t linear;  // its address afterwards
+    std::vector<std::string> regions;
+    std::vector<int> messages;
+  };
+  const row rows[] = {
+      // by its banked address: bank 0 whole and the start of bank 1
+      {0x20, "[120]uc", 0x2000, {"BANK1:200+40", "BANK2:288+80"}, {}},
+      // by its linear address, from the middle of bank 1 into bank 2
+      {0x2070, "[60]ui", 0x2070, {"BANK0:32+80", "BANK1:160+32", "BANK2:360+8"}, {}},
+      // past the end of linear memory
+      {0x2300, "[300]uc", 0x2300, {"BANK0:32+80", "BANK1:160+80", "BANK2:288+80"}, {1262}},
+  };
+  for (const row &r : rows) {
+    all_regions.clear(), stack_regions.clear();
+    bank("BANK0", 0, 0x20, 0x50);
+    bank("BANK1", 1, 0xA0, 0x50);
+    bank("BANK2", 2, 0x120, 0x50);
+    cg_symbol *s = absolute(r.type, r.address);
+    cut_regions_around({s});
+    EXPECT_EQ(s->address, r.linear) << r.address;
+    EXPECT_EQ(names(all_regions), r.regions) << r.address;
+    EXPECT_EQ(s->region, r.messages.empty() ? &linear : region_abs) << r.address;
+    EXPECT_EQ(taken_messages(), r.messages) << r.address;
+  }
+  linear_regions = saved_linear;
+  largest_bank_region = saved_largest;
+}
+
 class nesting_test : public placement_test {
  protected:
   void SetUp() override {
