@@ -28,6 +28,10 @@ static cg_node *first_argument(cg_node *list) {
   return list;
 }
 
+// A value whose pointer targets travel with it: a pointer, or a structure whose members
+// may hold pointers (its record holds their targets).
+static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
+
 static void build_call(cg_node *n) {
   cg_node *f = n->left;
   const cg_node *address = f->op == OP_DEREF ? f->left : nullptr;
@@ -53,7 +57,7 @@ static void build_call(cg_node *n) {
     if (cg_node *first = first_argument(n->right)) set_targets(n, first->ptr, first->level);
     return;
   }
-  if (callee && is_pointer_type(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
+  if (callee && carries_targets(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
 }
 
 static void build_return(cg_node *n) {
@@ -61,7 +65,7 @@ static void build_return(cg_node *n) {
   if (value->op == OP_ID) value->sym->flags |= SF_RETURNED;
   cg_type *f = cur_function ? function_type_of(cur_function->type) : nullptr;
   n->type = f && f->target ? f->target : value->type;
-  if (cur_function && is_pointer_type(n->type) && value->ptr)
+  if (cur_function && carries_targets(n->type) && value->ptr)
     record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
 }
 

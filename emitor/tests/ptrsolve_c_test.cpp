@@ -206,4 +206,14 @@ TEST_F(ptrsolve_c_test, pointer_members_of_structs_of_other_types_over_the_same_
   EXPECT_EQ(targets(sym("s")), names{"y"});
 }
 
+TEST_F(ptrsolve_c_test, pointer_members_of_returned_structs) {
+  program("struct @S { int *m; char n; };\n"
+          "int @x, @y; struct @S @t, @g; int *@r, *@q;\n"
+          "struct @S @make(void) { struct @S v; v.m = &@x; v.n = 1; return v; }\n"
+          "struct @S @pass(struct @S w) { return w; }\n"
+          "void @main(void) { @t = @make(); @r = @t.m; @g.m = &@y; @t = @pass(@g); @q = @pass(@g).m; }\n");
+  EXPECT_EQ(targets(sym("r")), (names{"x", "y"}));
+  EXPECT_EQ(targets(sym("q")), names{"y"});
+}
+
 }  // namespace
