@@ -500,7 +500,10 @@ static unsigned char _pf_zeros, _pf_point, _pf_expo;
 static void
 _pf_print_digits(unsigned char skip)
 {
-	int k, x;
+	int k;
+#if defined(EFMT) || defined(GFMT)
+	int x;
+#endif
 
 	_pf_start(skip);
 	if (_pf_ilen == 0)
@@ -513,6 +516,7 @@ _pf_print_digits(unsigned char skip)
 		_pf_out('0');
 	for (k = 0; k != _pf_frac; k++)
 		_pf_out(_pf_take());
+#if defined(EFMT) || defined(GFMT)
 	if (!_pf_expo)
 		return;
 	_pf_out((_pf_flags & _PF_UPPER) ? 'E' : 'e');
@@ -528,6 +532,7 @@ _pf_print_digits(unsigned char skip)
 	}
 	_pf_out((char)('0' + x / 10));
 	_pf_out((char)('0' + x % 10));
+#endif
 }
 
 /* Rounds the value for conversion c at precision prec and lays out its digits; returns
@@ -572,14 +577,21 @@ _pf_layout(char c, unsigned char prec)
 	_pf_x += _pf_carry;
 	_pf_zeros = 0;
 	_pf_expo = 0;
+#ifdef FFMT
 	if (c == 'f') {
 		_pf_ilen = _pf_nint + _pf_carry;
 		_pf_frac = prec;
-	} else if (c == 'e') {
+	} else
+#endif
+#ifdef EFMT
+	if (c == 'e') {
 		_pf_ilen = 1;
 		_pf_frac = prec;
 		_pf_expo = 1;
-	} else {
+	} else
+#endif
+	{
+#ifdef GFMT
 		/* %g: as %e when the exponent is below -4 or not below prec, else as %f;
 		 * without "#" no zeros end the fraction */
 		sig = _pf_up ? _pf_last9 : _pf_lastnz;
@@ -611,6 +623,7 @@ _pf_layout(char c, unsigned char prec)
 			}
 			_pf_frac = dec - _pf_zeros;
 		}
+#endif
 	}
 	_pf_point = _pf_frac + _pf_zeros != 0;
 #ifdef ALTERN
@@ -932,16 +945,26 @@ _pf_format(va_list ap)
 			break;
 #endif
 #ifdef _PF_FLOAT
-#ifdef UPCASE
+#if defined(UPCASE) && defined(EFMT)
 		case 'E':
+#endif
+#if defined(UPCASE) && defined(GFMT)
 		case 'G':
+#endif
+#if defined(UPCASE) && (defined(EFMT) || defined(GFMT))
 			_pf_flags |= _PF_UPPER;
 			c |= 0x20;
 			/* fall through */
 #endif
+#ifdef EFMT
 		case 'e':
+#endif
+#ifdef FFMT
 		case 'f':
+#endif
+#ifdef GFMT
 		case 'g':
+#endif
 			_pf_fv.b[3] = 0;
 			_pf_fv.d = va_arg(ap, double);
 			_pf_float(c);
