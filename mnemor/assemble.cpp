@@ -12,6 +12,7 @@
 #include <unordered_set>
 
 #include "asm.h"
+#include "floatpat.h"
 #include "outfile.h"
 #include "registry.h"
 
@@ -433,20 +434,17 @@ static void directive_dw(const std::vector<std::string> &ops) {
 }
 
 // A floating constant in the compiler's 24-bit form: the upper three bytes of the IEEE
-// single, rounded, low byte first.
+// single, rounded to nearest (ties to even) from the value as written, low byte first.
 static void directive_fcf(const std::vector<std::string> &ops) {
   std::vector<insn_word> bytes;
   for (const std::string &o : ops) {
     char *end;
-    float f = strtof(o.c_str(), &end);
+    double f = strtod(o.c_str(), &end);
     if (end == o.c_str() || *end) {
       ASM_MESSAGE(1504, o, "bad floating constant");
       continue;
     }
-    uint32_t b;
-    memcpy(&b, &f, 4);
-    uint32_t r = (b + 0x80) >> 8;
-    if (std::isnan(f)) r = b >> 8;
+    uint32_t r = float_const_pattern(f, 3);
     for (int i = 0; i < 3; i++) bytes.push_back({static_cast<uint16_t>((r >> (8 * i)) & 0xFF), {}});
   }
   emit_units(bytes, true);

@@ -54,7 +54,8 @@ bool check_format_argument(int wanted, const expr_node *arg) {
       message(324);
       return false;
     case TY_DOUBLE:
-      if (!is_basic(t, TY_DOUBLE)) message(329);
+      // a float is passed as the double that the default promotion makes of it
+      if (!is_basic(t, TY_DOUBLE) && !is_basic(t, TY_FLOAT)) message(329);
       return true;
     case TY_INT:
       if (r->ptr_levels || r->kind || (r->code > TY_UINT && r->code != TY_INDEX && r->code != TY_UINDEX &&

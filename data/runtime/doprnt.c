@@ -6,8 +6,11 @@
  * carries no string, octal or padding code. Built by hand without CUSTOM_PRINTF, every
  * feature is in.
  *
- * Not handled: the floating conversions (e, E, f, g, G) print nothing and take no
- * argument; "ll" is read as "l" (long is the widest integer).
+ * The floating conversions (e, E, f, g, G) read a double, which is the 24-bit format
+ * (the upper three bytes of an IEEE single) or the 32-bit one (IEEE single) as the
+ * program's double is 3 or 4 bytes, and print its exact decimal value rounded to
+ * nearest, ties to even, as C's printf does. "ll" is read as "l" (long is the widest
+ * integer).
  */
 #include <stdio.h>
 #include <stdarg.h>
@@ -34,6 +37,14 @@
 #define PERCPERC
 #define HEXUPCASE
 #define HEXLOWCASE
+#define EFMT
+#define FFMT
+#define GFMT
+#define UPCASE
+#endif
+
+#if defined(EFMT) || defined(FFMT) || defined(GFMT)
+#define _PF_FLOAT
 #endif
 
 #if defined(TEN) || defined(EIGHT) || defined(UNSIGN) || defined(HEXUPCASE) || defined(HEXLOWCASE) || defined(POINTER)
@@ -89,7 +100,7 @@ _pf_out(char c)
 	_pf_count++;
 }
 
-#if defined(WIDTH) || defined(PRECISION) || defined(_PF_NUMBERS)
+#if defined(WIDTH) || defined(PRECISION) || defined(_PF_NUMBERS) || defined(_PF_FLOAT)
 static void
 _pf_repeat(char c, unsigned char n)
 {
@@ -98,7 +109,7 @@ _pf_repeat(char c, unsigned char n)
 }
 #endif
 
-#ifdef WIDTH
+#if defined(WIDTH) && (defined(STRING) || defined(CHAR) || defined(_PF_NUMBERS))
 /* The padding that brings a field of len characters to the width. */
 static unsigned char
 _pf_pad(unsigned char len)
@@ -228,6 +239,466 @@ _pf_number(_pf_uint v, unsigned char base, char sign)
 #if defined(WIDTH) && defined(LEFT)
 	if (_pf_flags & _PF_LEFT)
 		_pf_repeat(' ', _pf_pad(len));
+#endif
+}
+#endif
+
+#ifdef _PF_FLOAT
+/* Floating conversions. The value m * 2^E (m the 24-bit significand) is held exactly in
+ * _pf_big, little-endian, with the binary point between bytes _pf_fbytes - 1 and
+ * _pf_fbytes: the integer part above it, the fraction below. The integer part's decimal
+ * digits are worked out first by dividing it by ten, lowest digit first, and kept two
+ * to a byte; the fraction gives one digit each time it is multiplied by ten. Every digit
+ * is exact, so the rounding sees the true rest of the value. A conversion runs the
+ * fraction's digits twice: once to find where the rounding carries to, once to print. */
+static union {
+	double d;
+	unsigned char b[4];
+} _pf_fv;
+static unsigned char _pf_big[20];
+static unsigned char _pf_idig[20];	/* the integer part's digits, lowest first */
+static unsigned char _pf_fbytes;	/* bytes of fraction at the bottom of _pf_big */
+static unsigned char _pf_top;	/* the highest byte of _pf_big that the value reaches */
+static unsigned char _pf_nint;	/* the integer part's digit count */
+static unsigned char _pf_read;	/* of those, how many have been read */
+static unsigned char _pf_back;	/* a digit read ahead, or 10 for none */
+static unsigned char _pf_m[3];	/* the significand, lowest byte first */
+static unsigned char _pf_exp;	/* the biased exponent as the pattern has it */
+static unsigned char _pf_neg;
+static int _pf_x;		/* the decimal exponent of the first digit */
+static int _pf_xp;		/* the exponent printed: _pf_x after the rounding */
+static int _pf_i;		/* digits handed out while printing */
+static int _pf_last9;	/* the last digit before the rounding that is not 9, or -1 */
+static int _pf_lastnz;	/* the last digit before the rounding that is not 0, or -1 */
+static unsigned char _pf_up;	/* the rounding adds one to the last digit */
+static unsigned char _pf_carry;	/* ...and carries past the first: the digits are 1000... */
+
+/* The pattern's fields; the 24-bit pattern is the upper three bytes of the 32-bit one.
+ * The byte above a 3-byte double is 0 (_pf_float clears it) and stands for the missing
+ * lowest byte. The indexes come from the size at run time: a test of the size would be
+ * a constant condition in every program. */
+static void
+_pf_fields(void)
+{
+	unsigned char top, next, n;
+
+	n = sizeof(double);
+	top = _pf_fv.b[n - 1];
+	next = _pf_fv.b[n - 2];
+	_pf_m[1] = _pf_fv.b[n - 3];
+	n -= 4;
+	_pf_m[0] = _pf_fv.b[n & 3];	/* byte 0 of 4, byte 3 (the 0) above 3 */
+	_pf_neg = top & 0x80;
+	_pf_exp = (unsigned char)(top << 1);
+	if (next & 0x80)
+		_pf_exp |= 1;
+	_pf_m[2] = next & 0x7F;
+	if (_pf_exp != 0)
+		_pf_m[2] |= 0x80;
+}
+
+/* Places the value m * 2^e into _pf_big; a subnormal has the exponent of the smallest
+ * normal value. */
+static void
+_pf_place(void)
+{
+	unsigned char k, at, shift, carry;
+	unsigned int r;
+	int e;
+
+	for (k = 0; k != sizeof _pf_big; k++)
+		_pf_big[k] = 0;
+	e = (int)_pf_exp - 150;
+	if (_pf_exp == 0)
+		e = -149;
+	if (e >= 0) {
+		_pf_fbytes = 0;
+		at = (unsigned char)(e >> 3);
+		shift = (unsigned char)(e & 7);
+	} else {
+		/* whole bytes of fraction, the significand moved up to fill the last one */
+		_pf_fbytes = (unsigned char)((7 - e) >> 3);
+		at = 0;
+		shift = (unsigned char)((_pf_fbytes << 3) + e);
+	}
+	_pf_big[at] = _pf_m[0];
+	_pf_big[at + 1] = _pf_m[1];
+	_pf_big[at + 2] = _pf_m[2];
+	_pf_top = at + 3;
+	for (; shift != 0; shift--) {
+		carry = 0;
+		for (k = at; k != at + 4; k++) {
+			r = _pf_big[k];
+			r = (r << 1) | carry;
+			_pf_big[k] = (unsigned char)r;
+			carry = (unsigned char)(r >> 8);
+		}
+	}
+	_pf_read = 0;
+	_pf_back = 10;
+}
+
+/* The integer part's digits, from dividing it by ten until it is 0. */
+static void
+_pf_load(void)
+{
+	unsigned char k, hi, q, bit;
+	unsigned int r, d;
+
+	_pf_place();
+	_pf_nint = 0;
+	hi = _pf_top;	/* the highest byte that may not be 0 */
+	for (;;) {
+		while (hi > _pf_fbytes && _pf_big[hi] == 0)
+			hi--;
+		if (hi < _pf_fbytes || _pf_big[hi] == 0)
+			break;
+		r = 0;
+		k = hi + 1;
+		while (k != _pf_fbytes) {
+			k--;
+			/* r * 256 + byte, below 2560, divided by ten bit by bit */
+			r = (r << 8) | _pf_big[k];
+			q = 0;
+			d = 1280;
+			for (bit = 0x80; bit != 0; bit >>= 1) {
+				if (r >= d) {
+					r -= d;
+					q |= bit;
+				}
+				d >>= 1;
+			}
+			_pf_big[k] = q;
+		}
+		if (_pf_nint & 1)
+			_pf_idig[_pf_nint >> 1] |= (unsigned char)(r << 4);
+		else
+			_pf_idig[_pf_nint >> 1] = (unsigned char)r;
+		_pf_nint++;
+	}
+}
+
+/* The next digit of the value: the integer part's from the highest, then the
+ * fraction's, then zeros. */
+static unsigned char
+_pf_next(void)
+{
+	unsigned char k, d;
+	unsigned int t;
+
+	if (_pf_back != 10) {
+		d = _pf_back;
+		_pf_back = 10;
+		return d;
+	}
+	if (_pf_read != _pf_nint) {
+		_pf_read++;
+		k = _pf_nint - _pf_read;
+		d = _pf_idig[k >> 1];
+		if (k & 1)
+			d >>= 4;
+		return d & 15;
+	}
+	d = 0;
+	for (k = 0; k != _pf_fbytes; k++) {
+		t = _pf_big[k];
+		t = (t << 3) + (t << 1) + d;
+		_pf_big[k] = (unsigned char)t;
+		d = (unsigned char)(t >> 8);
+	}
+	return d;
+}
+
+/* True when every digit still to come is 0. */
+static unsigned char
+_pf_rest_zero(void)
+{
+	unsigned char k;
+
+	while (_pf_read != _pf_nint)
+		if (_pf_next() != 0)
+			return 0;
+	for (k = 0; k != _pf_fbytes; k++)
+		if (_pf_big[k] != 0)
+			return 0;
+	return 1;
+}
+
+/* Starts the digits; with skip, at the first one that is not 0, _pf_x then being its
+ * decimal exponent. */
+static void
+_pf_start(unsigned char skip)
+{
+	unsigned char d;
+
+	_pf_place();
+	_pf_x = 0;
+	_pf_i = 0;
+	if (!skip || (_pf_m[0] | _pf_m[1] | _pf_m[2]) == 0)
+		return;
+	if (_pf_nint != 0) {
+		_pf_x = _pf_nint - 1;
+		return;
+	}
+	for (;;) {
+		_pf_x--;
+		d = _pf_next();
+		if (d != 0)
+			break;
+	}
+	_pf_back = d;
+}
+
+/* The next digit as rounded, once _pf_start has begun the digits again. */
+static char
+_pf_take(void)
+{
+	unsigned char d;
+
+	if (_pf_carry)
+		d = _pf_i == 0;
+	else {
+		d = _pf_next();
+		if (_pf_up) {
+			if (_pf_i == _pf_last9)
+				d++;
+			else if (_pf_i > _pf_last9)
+				d = 0;
+		}
+	}
+	_pf_i++;
+	return (char)('0' + d);
+}
+
+/* "inf" or "nan", in capitals for %E and %G. */
+static void
+_pf_word(void)
+{
+	const char *w;
+	char c;
+
+	w = "inf";
+	if (_pf_m[0] | _pf_m[1] | (_pf_m[2] & 0x7F))
+		w = "nan";
+	for (;;) {
+		c = *w;
+		if (c == 0)
+			break;
+		if (_pf_flags & _PF_UPPER)
+			c -= 'a' - 'A';
+		_pf_out(c);
+		w++;
+	}
+}
+
+/* What a floating conversion prints: ilen digits before the point (a 0 when there are
+ * none), the point, zeros, frac digits, and the exponent when expo is set. */
+static int _pf_ilen, _pf_frac;
+static unsigned char _pf_zeros, _pf_point, _pf_expo;
+
+/* The digits as _pf_ilen and the others lay them out, and the exponent. */
+static void
+_pf_print_digits(unsigned char skip)
+{
+	int k;
+#if defined(EFMT) || defined(GFMT)
+	int x;
+#endif
+
+	_pf_start(skip);
+	if (_pf_ilen == 0)
+		_pf_out('0');
+	for (k = 0; k != _pf_ilen; k++)
+		_pf_out(_pf_take());
+	if (_pf_point)
+		_pf_out('.');
+	for (k = 0; k != _pf_zeros; k++)
+		_pf_out('0');
+	for (k = 0; k != _pf_frac; k++)
+		_pf_out(_pf_take());
+#if defined(EFMT) || defined(GFMT)
+	if (!_pf_expo)
+		return;
+	_pf_out((_pf_flags & _PF_UPPER) ? 'E' : 'e');
+	x = _pf_xp;
+	if (x < 0) {
+		_pf_out('-');
+		x = -x;
+	} else
+		_pf_out('+');
+	if (x >= 100) {
+		_pf_out('1');	/* no exponent reaches 200 */
+		x -= 100;
+	}
+	_pf_out((char)('0' + x / 10));
+	_pf_out((char)('0' + x % 10));
+#endif
+}
+
+/* Rounds the value for conversion c at precision prec and lays out its digits; returns
+ * their length. The rounding reads the digits it keeps and the rest after them: how
+ * rounding to nearest, ties to even, changes them. */
+static int
+_pf_layout(char c, unsigned char prec)
+{
+	int len, sig, dec, count, i;
+	unsigned char d, n;
+
+	_pf_load();
+	/* %e keeps prec + 1 significant digits, %g prec, %f all of the integer part's and
+	 * prec more */
+	if (c == 'f')
+		count = _pf_nint + prec;
+	else {
+		if (c == 'g' && prec == 0)
+			prec = 1;
+		count = prec;
+		if (c == 'e')
+			count++;
+	}
+	_pf_start(c != 'f');
+	_pf_last9 = -1;
+	_pf_lastnz = -1;
+	d = 0;
+	for (i = 0; i != count; i++) {
+		d = _pf_next();
+		if (d != 9)
+			_pf_last9 = i;
+		if (d != 0)
+			_pf_lastnz = i;
+	}
+	n = _pf_next();
+	_pf_up = 0;
+	if (n > 5 || (n == 5 && ((d & 1) || !_pf_rest_zero())))
+		_pf_up = 1;
+	_pf_carry = 0;
+	if (_pf_up && _pf_last9 < 0)
+		_pf_carry = 1;
+	_pf_x += _pf_carry;
+	_pf_zeros = 0;
+	_pf_expo = 0;
+#ifdef FFMT
+	if (c == 'f') {
+		_pf_ilen = _pf_nint + _pf_carry;
+		_pf_frac = prec;
+	} else
+#endif
+#ifdef EFMT
+	if (c == 'e') {
+		_pf_ilen = 1;
+		_pf_frac = prec;
+		_pf_expo = 1;
+	} else
+#endif
+	{
+#ifdef GFMT
+		/* %g: as %e when the exponent is below -4 or not below prec, else as %f;
+		 * without "#" no zeros end the fraction */
+		sig = _pf_up ? _pf_last9 : _pf_lastnz;
+		if (_pf_carry)
+			sig = 0;
+		if (_pf_x < -4 || _pf_x >= prec) {
+			_pf_ilen = 1;
+			_pf_frac = prec - 1;
+			_pf_expo = 1;
+#ifdef ALTERN
+			if (!(_pf_flags & _PF_ALT))
+#endif
+			if (_pf_frac > sig)
+				_pf_frac = sig < 0 ? 0 : sig;
+		} else {
+			dec = prec - 1 - _pf_x;
+#ifdef ALTERN
+			if (!(_pf_flags & _PF_ALT))
+#endif
+			if (dec > sig - _pf_x)
+				dec = sig - _pf_x < 0 ? 0 : sig - _pf_x;
+			_pf_ilen = 0;
+			if (_pf_x >= 0)
+				_pf_ilen = _pf_x + 1;
+			else {
+				_pf_zeros = (unsigned char)(-1 - _pf_x);
+				if (_pf_zeros > dec)
+					_pf_zeros = (unsigned char)dec;
+			}
+			_pf_frac = dec - _pf_zeros;
+		}
+#endif
+	}
+	_pf_point = _pf_frac + _pf_zeros != 0;
+#ifdef ALTERN
+	if (_pf_flags & _PF_ALT)
+		_pf_point = 1;
+#endif
+	_pf_xp = _pf_x;
+	len = (_pf_ilen == 0 ? 1 : _pf_ilen) + _pf_point + _pf_zeros + _pf_frac;
+	if (_pf_expo)
+		len += (_pf_x >= 100 || _pf_x <= -100) ? 5 : 4;
+	return len;
+}
+
+/* %e, %f, %g (and %E, %G) of the value in _pf_fv, in its field: the sign, and the
+ * padding by the width with blanks or, for a number, zeros after the sign. The calls
+ * go no deeper than the integer conversions' do: printf may be called from deep down. */
+static void
+_pf_float(char c)
+{
+	char sign;
+	unsigned char prec, skip, number, fill;
+	int len, pad;
+
+	prec = 6;
+#ifdef PRECISION
+	if (_pf_flags & _PF_PREC)
+		prec = _pf_prec;
+#endif
+	_pf_fields();
+	sign = 0;
+	if (_pf_neg)
+		sign = '-';
+#ifdef MANSIGN
+	else if (_pf_flags & _PF_PLUS)
+		sign = '+';
+#endif
+#ifdef SPCSIGN
+	else if (_pf_flags & _PF_SPACE)
+		sign = ' ';
+#endif
+	number = _pf_exp != 0xFF;
+	len = 3;	/* "inf" or "nan" */
+	skip = 1;
+	if (number)
+		len = _pf_layout(c, prec);
+	if (c == 'f')
+		skip = 0;
+	if (sign)
+		len++;
+	pad = 0;
+#ifdef WIDTH
+	if (_pf_width > len)
+		pad = _pf_width - len;
+#endif
+	fill = 0;
+#ifdef FILL
+	if (number && (_pf_flags & (_PF_ZERO | _PF_LEFT)) == _PF_ZERO)
+		fill = 1;
+#endif
+#ifdef LEFT
+	if (!(_pf_flags & _PF_LEFT))
+#endif
+	if (!fill)
+		_pf_repeat(' ', (unsigned char)pad);
+	if (sign)
+		_pf_out(sign);
+	if (fill)
+		_pf_repeat('0', (unsigned char)pad);
+	if (number)
+		_pf_print_digits(skip);
+	else
+		_pf_word();
+#ifdef LEFT
+	if (_pf_flags & _PF_LEFT)
+		_pf_repeat(' ', (unsigned char)pad);
 #endif
 }
 #endif
@@ -471,6 +942,32 @@ _pf_format(va_list ap)
 				ip = va_arg(ap, int *);
 				*ip = _pf_count;
 			}
+			break;
+#endif
+#ifdef _PF_FLOAT
+#if defined(UPCASE) && defined(EFMT)
+		case 'E':
+#endif
+#if defined(UPCASE) && defined(GFMT)
+		case 'G':
+#endif
+#if defined(UPCASE) && (defined(EFMT) || defined(GFMT))
+			_pf_flags |= _PF_UPPER;
+			c |= 0x20;
+			/* fall through */
+#endif
+#ifdef EFMT
+		case 'e':
+#endif
+#ifdef FFMT
+		case 'f':
+#endif
+#ifdef GFMT
+		case 'g':
+#endif
+			_pf_fv.b[3] = 0;
+			_pf_fv.d = va_arg(ap, double);
+			_pf_float(c);
 			break;
 #endif
 #ifdef PERCPERC

@@ -47,6 +47,10 @@ const char *const runtime_helper_names[] = {
     "___lbtoft", "___abtoft", "___awtoft", "___lwtoft", "___altoft", "___lltoft", "___lttoft", "___attoft",
     "___aldiv", "___almod",  "___llmod",  "___lldiv",  "___ltdiv",  "___atdiv",  "___atmod",  "___ltmod",
     "___ltdiv", "___ltdiv",  "___ftge",   "___flge",   "_eecpymem", "_memcpyee",
+    // the conversions between the two floating formats, which the code rules call as
+    // well: without them a 24-bit float passed or assigned to a 32-bit double found no
+    // helper to link
+    "___fttofl", "___fltoft",
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "expand.h"
+#include "floatpat.h"
 
 #include <cctype>
 #include <cstdarg>
@@ -376,34 +377,6 @@ void write_value(const cg_node *n, const modifiers &m) {
   }
   write_offset_suffix(n, m.n);
 }
-
-uint32_t single_pattern(float f) {
-  uint32_t bits;
-  memcpy(&bits, &f, sizeof bits);
-  return bits;
-}
-
-}  // namespace
-
-uint32_t float_const_pattern(double value, int64_t size) {
-  if (size != 3) return single_pattern(static_cast<float>(value));
-  if (std::isnan(value)) return 0x7FC000;
-  uint32_t sign = std::signbit(value) ? 0x800000 : 0;
-  double a = std::fabs(value), r;
-  if (std::isinf(a)) return sign | 0x7F8000;
-  // 16 significant bits; below the normal range the quantum of the subnormals, 2^-141
-  if (a < std::ldexp(1.0, -126)) {
-    r = std::ldexp(std::nearbyint(std::ldexp(a, 141)), -141);
-  } else {
-    int e;
-    double f = std::frexp(a, &e);
-    r = std::ldexp(std::nearbyint(std::ldexp(f, 16)), e - 16);
-  }
-  if (r >= std::ldexp(1.0, 128)) return sign | 0x7F8000;
-  return sign | single_pattern(static_cast<float>(r)) >> 8;
-}
-
-namespace {
 
 void write_masked_value(const cg_node *n, const modifiers &m) {
   const cg_node *c = below_conversions(n);

@@ -51,10 +51,6 @@ enum : int32_t { DELAY_MAX_CYCLES = 197120 };
 // comment, push depth, the labels given to nodes (not their counter).
 void reset_expander();
 
-// The target's bit pattern of a floating constant of 3 or 4 bytes: an IEEE single, or for
-// 3 bytes its upper three bytes with the value rounded to nearest (ties to even) straight
-// from the double, so that it is not rounded twice.
-uint32_t float_const_pattern(double value, int64_t size);
 // Numbers the "u" labels from 1 again (once per output file: they must differ between
 // functions).
 void reset_node_label_counter();

@@ -248,21 +248,29 @@ std::vector<switch_case> by_bits(const std::vector<switch_case> &cases, int64_t 
   return out;
 }
 
-void long_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t default_label, bool table) {
-  std::vector<switch_case> groups;  // upper 16 bits -> group label (negative)
+// A 3- or 4-byte value: the cases grouped by the bits above the low word, each group a
+// word switch over the low words, entered by a switch over the upper parts (a byte
+// switch for 3 bytes, a word switch for 4).
+void long_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t default_label, int size, bool table) {
+  std::vector<switch_case> groups;  // upper bits -> group label (negative)
   std::vector<std::vector<switch_case>> members;
   for (const switch_case &c : cases) {
-    int64_t upper = (c.value >> 16) & 0xFFFF;
+    int64_t upper = (c.value >> 16) & (size == 3 ? 0xFF : 0xFFFF);
     if (groups.empty() || groups.back().value != upper) {
       groups.push_back({upper, -static_cast<int32_t>(++switch_label_counter)});
       members.emplace_back();
     }
     members.back().push_back({c.value & 0xFFFF, c.label});
   }
-  word_switch(node, groups, default_label, 2, 4, table);
+  if (size == 3) {
+    load_byte(node, 2, 3);
+    byte_switch(groups, default_label, table);
+  } else {
+    word_switch(node, groups, default_label, 2, 4, table);
+  }
   for (size_t g = 0; g < groups.size(); g++) {
     out_printf("swgroup%ld:\n", static_cast<long>(-groups[g].label));
-    word_switch(node, members[g], default_label, 0, 4, table);
+    word_switch(node, members[g], default_label, 0, size, table);
   }
 }
 
@@ -297,7 +305,8 @@ void emit_switch(cg_node *node) {
   switch (size) {
     case 1: byte_switch(s.cases, s.default_label, table); break;
     case 2: word_switch(node, by_bits(s.cases, 2), s.default_label, 0, 2, table); break;
-    case 4: long_switch(node, by_bits(s.cases, 4), s.default_label, table); break;
+    case 3: long_switch(node, by_bits(s.cases, 3), s.default_label, 3, table); break;
+    case 4: long_switch(node, by_bits(s.cases, 4), s.default_label, 4, table); break;
     default: message(686, static_cast<long>(size)); break;
   }
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "expand.h"
+#include "floatpat.h"
 
 namespace {
 

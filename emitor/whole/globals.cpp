@@ -12,6 +12,7 @@
 #include "cstack.h"
 #include "cutclass.h"
 #include "expand.h"
+#include "floatpat.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the operator x type corpus: small C programs that apply every operator, every
-compound assignment and every conversion to operands of char, int and long of both signs.
+compound assignment and every conversion to operands of char, int, short long (the 3-byte
+integer) and long of both signs.
 
     opcorpus.py --list           the names of the programs, one a line
     opcorpus.py <name>           writes that program on standard output
@@ -13,13 +14,21 @@ arithmetic conversions pick a type of the same signedness on both (the target's 
 unsigned int against a narrower signed operand would be signed int on the host); the
 others give the same low bits whatever the widths. Divisors are never 0, the most
 negative value is never divided by -1, and shift counts stay below the promoted width.
-run_c_program.sh compares the result arrays."""
+run_c_program.sh compares the result arrays.
+
+The host has no 3-byte integer: i24/u24 are long long there, and their arrays (inputs
+and results) are arrays of a packed structure holding a 24-bit bit-field, which stores a
+value cut to its low 24 bits and is 3 bytes long as the target's elements. The programs
+reach such an element through V(), the element itself on the target and its bit-field
+on the host; every 3-byte result is stored through it, so that the host's wider
+intermediate values end up cut as the target's are."""
 import random
 import sys
 
 TYPES = ["i8", "u8", "i16", "u16", "i32", "u32"]
-SIZE = {"i8": 1, "u8": 1, "i16": 2, "u16": 2, "i32": 4, "u32": 4}
-SIGNED = {t: t[0] == "i" for t in TYPES}
+TYPES24 = ["i24", "u24"]
+SIZE = {"i8": 1, "u8": 1, "i16": 2, "u16": 2, "i24": 3, "u24": 3, "i32": 4, "u32": 4}
+SIGNED = {t: t[0] == "i" for t in TYPES + TYPES24 + ["i64"]}
 
 PRELUDE = """#ifdef __QELC__
 typedef signed char i8; typedef unsigned char u8;
@@ -31,6 +40,33 @@ typedef short i16; typedef unsigned short u16;
 typedef int i32; typedef unsigned int u32;
 #endif
 """
+
+PRELUDE24 = """#ifdef __QELC__
+typedef short long i24; typedef unsigned short long u24;
+typedef i24 a_i24; typedef u24 a_u24;
+#define V(x) (x)
+#else
+typedef long long i24; typedef long long u24;
+typedef struct __attribute__((packed)) { int v : 24; } a_i24;
+typedef struct __attribute__((packed)) { unsigned v : 24; } a_u24;
+#define V(x) ((x).v)
+#endif
+u24 a3, b3;
+"""
+
+
+def is24(t):
+    return t in TYPES24
+
+
+def arr(t):
+    """The element type of an array of t."""
+    return f"a_{t}" if is24(t) else t
+
+
+def acc(t, x):
+    """An element of an array of t, as a value or a place."""
+    return f"V({x})" if is24(t) else x
 
 BINARY = ["+", "-", "*", "/", "%", "&", "|", "^", "<<", ">>",
           "==", "!=", "<", "<=", ">", ">=", "&&", "||"]
@@ -73,13 +109,16 @@ def promoted_target(t):
     return {"i8": "i16", "u8": "i16"}.get(t, t)
 
 
+RANK = {"i16": 1, "u16": 1, "i24": 2, "u24": 2, "i32": 3, "u32": 3}
+
+
 def common_target(a, b):
     a, b = promoted_target(a), promoted_target(b)
     if a == b:
         return a
-    rank = {"i16": 1, "u16": 1, "i32": 2, "u32": 2}
+    rank = RANK
     if rank[a] == rank[b]:
-        return "u16" if rank[a] == 1 else "u32"
+        return {1: "u16", 2: "u24", 3: "u32"}[rank[a]]
     hi, low = (a, b) if rank[a] > rank[b] else (b, a)
     if SIGNED[hi]:
         return hi  # long holds every unsigned int
@@ -87,8 +126,11 @@ def common_target(a, b):
 
 
 def common_host(a, b):
-    conv = {"i8": "i32", "u8": "i32", "i16": "i32", "u16": "i32", "i32": "i32", "u32": "u32"}
+    conv = {"i8": "i32", "u8": "i32", "i16": "i32", "u16": "i32", "i32": "i32", "u32": "u32",
+            "i24": "i64", "u24": "i64"}
     a, b = conv[a], conv[b]
+    if "i64" in (a, b):
+        return "i64"
     return "u32" if "u32" in (a, b) else "i32"
 
 
@@ -150,8 +192,8 @@ def operand_pairs(ops, ta, tb, r):
 
 
 def inputs(ta, tb, pairs, decls):
-    decls.append(f"{ta} xa[{len(pairs)}] = {{{', '.join(lit(ta, a) for a, _ in pairs)}}};")
-    decls.append(f"{tb} xb[{len(pairs)}] = {{{', '.join(lit(tb, b) for _, b in pairs)}}};")
+    decls.append(f"{arr(ta)} xa[{len(pairs)}] = {{{', '.join(lit(ta, a) for a, _ in pairs)}}};")
+    decls.append(f"{arr(tb)} xb[{len(pairs)}] = {{{', '.join(lit(tb, b) for _, b in pairs)}}};")
 
 
 def binary_program(ta, tb, ops, name):
@@ -163,12 +205,12 @@ def binary_program(ta, tb, ops, name):
     n = len(pairs)
     inputs(ta, tb, pairs, decls)
     body.append(f"  for (i = 0; i < {n}; i++) {{")
-    body.append(f"    a{SIZE[ta]} = xa[i]; b{SIZE[tb]} = xb[i];")
+    body.append(f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')}; b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
         res = ct_result(op, ta, tb)
-        decls.append(f"{res} r{k}[{n}];")
+        decls.append(f"{arr(res)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[res]}")
-        body.append(f"    r{k}[i] = ({res})(({ta})a{SIZE[ta]} {op} ({tb})b{SIZE[tb]});  /* {op} */")
+        body.append(f"    {acc(res, f'r{k}[i]')} = ({res})(({ta})a{SIZE[ta]} {op} ({tb})b{SIZE[tb]});  /* {op} */")
     body.append("  }")
     return emit(out, decls, dumps, body, ta, tb)
 
@@ -191,11 +233,12 @@ def compound_program(ta, tb, ops, name):
     n = len(pairs)
     inputs(ta, tb, pairs, decls)
     body.append(f"  for (i = 0; i < {n}; i++) {{")
-    body.append(f"    b{SIZE[tb]} = xb[i];")
+    body.append(f"    b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
-        decls.append(f"{ta} r{k}[{n}];")
+        decls.append(f"{arr(ta)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[ta]}")
-        body.append(f"    r{k}[i] = xa[i]; r{k}[i] {op} ({tb})b{SIZE[tb]};")
+        r = acc(ta, f"r{k}[i]")
+        body.append(f"    {r} = {acc(ta, 'xa[i]')}; {r} {op} ({tb})b{SIZE[tb]};")
     body.append("  }")
     return emit(out, decls, dumps, body, ta, tb)
 
@@ -216,14 +259,15 @@ def unary_program(t, name):
     vals = some_values(t, r, 8)
     n = len(vals)
     out = [f"/* {name}: unary operators over {t}. */"]
-    decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
-             f"{t} neg[{n}], cpl[{n}], pos[{n}], cond[{n}];", f"u8 lnot[{n}], truth[{n}];"]
+    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
+             f"{arr(t)} neg[{n}], cpl[{n}], pos[{n}], cond[{n}];", f"u8 lnot[{n}], truth[{n}];"]
     dumps = [f"{d}:{n * SIZE[t]}" for d in ("neg", "cpl", "pos", "cond")] + [f"lnot:{n}", f"truth:{n}"]
+    a = f"a{SIZE[t]}"
     body = [f"  for (i = 0; i < {n}; i++) {{",
-            f"    a{SIZE[t]} = xa[i];",
-            f"    neg[i] = ({t})-({t})a{SIZE[t]}; cpl[i] = ({t})~({t})a{SIZE[t]}; pos[i] = +({t})a{SIZE[t]};",
-            f"    lnot[i] = !({t})a{SIZE[t]}; truth[i] = ({t})a{SIZE[t]} ? 1 : 0;",
-            f"    cond[i] = ({t})a{SIZE[t]} > 0 ? ({t})a{SIZE[t]} : ({t})(a{SIZE[t]} + 1);",
+            f"    {a} = {acc(t, 'xa[i]')};",
+            f"    {acc(t, 'neg[i]')} = ({t})-({t}){a}; {acc(t, 'cpl[i]')} = ({t})~({t}){a}; {acc(t, 'pos[i]')} = +({t}){a};",
+            f"    lnot[i] = !({t}){a}; truth[i] = ({t}){a} ? 1 : 0;",
+            f"    {acc(t, 'cond[i]')} = ({t}){a} > 0 ? ({t}){a} : ({t})({a} + 1);",
             "  }"]
     return emit(out, decls, dumps, body, t, t)
 
@@ -235,13 +279,14 @@ def incdec_program(t, name):
     n = len(vals)
     out = [f"/* {name}: increments and decrements of {t}. */"]
     names = ("pre_inc", "post_inc", "pre_dec", "post_dec", "after")
-    decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};", f"{t} v;",
-             f"{t} {', '.join(f'{d}[{n}]' for d in names)};"]
+    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};", f"{t} v;",
+             f"{arr(t)} {', '.join(f'{d}[{n}]' for d in names)};"]
     dumps = [f"{d}:{n * SIZE[t]}" for d in names] + [f"xa:{n * SIZE[t]}"]
+    e = lambda x: acc(t, x)
     body = [f"  for (i = 0; i < {n}; i++) {{",
-            "    v = xa[i]; pre_inc[i] = ++v; post_inc[i] = v++;",
-            "    pre_dec[i] = --v; post_dec[i] = v--; after[i] = v;",
-            "    xa[i]++; ++xa[i]; xa[i]--; xa[i]++;",
+            f"    v = {e('xa[i]')}; {e('pre_inc[i]')} = ++v; {e('post_inc[i]')} = v++;",
+            f"    {e('pre_dec[i]')} = --v; {e('post_dec[i]')} = v--; {e('after[i]')} = v;",
+            f"    {e('xa[i]')}++; ++{e('xa[i]')}; {e('xa[i]')}--; {e('xa[i]')}++;",
             "  }"]
     return emit(out, decls, dumps, body, t, t)
 
@@ -252,12 +297,12 @@ def convert_program(ta, targets, name):
     vals = some_values(ta, r, 10)
     n = len(vals)
     out = [f"/* {name}: conversions from {ta}. */"]
-    decls = [f"{ta} xa[{n}] = {{{', '.join(lit(ta, v) for v in vals)}}};"]
-    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    a{SIZE[ta]} = xa[i];"]
+    decls = [f"{arr(ta)} xa[{n}] = {{{', '.join(lit(ta, v) for v in vals)}}};"]
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')};"]
     for tb in targets:
-        decls.append(f"{tb} to_{tb}[{n}];")
+        decls.append(f"{arr(tb)} to_{tb}[{n}];")
         dumps.append(f"to_{tb}:{n * SIZE[tb]}")
-        body.append(f"    to_{tb}[i] = ({ta})a{SIZE[ta]};")
+        body.append(f"    {acc(tb, f'to_{tb}[i]')} = ({ta})a{SIZE[ta]};")
     if "i32" in targets:
         # a conversion inside an expression: widened, then combined
         decls.append(f"i32 mixed[{n}];")
@@ -322,6 +367,8 @@ def pointer_program(t, name):
 def emit(out, decls, dumps, body, ta, tb):
     out.append(f"/* dump: {' '.join(dumps)} */")
     out.append(PRELUDE)
+    if is24(ta) or is24(tb) or any("a_i24" in d or "a_u24" in d for d in decls):
+        out.append(PRELUDE24)
     out.append("u8 a1, b1; u16 a2, b2; u32 a4, b4;")
     out.append("u8 i;")
     out.extend(decls)
@@ -365,6 +412,28 @@ def programs():
             if same_meaning(ta, tb):
                 add_binary(progs, "divcmp", ta, tb, sensitive, binary_program)
             # a shift's meaning depends on its promoted left operand only
+            cops = [op for op in COMPOUND
+                    if op in ("<<=", ">>=") or op[:-1] not in VALUE_SENSITIVE or same_meaning(ta, tb)]
+            cops = [op for op in cops if op not in ("<<=", ">>=") or tb == "u8"]
+            add_binary(progs, "compound", ta, tb, cops, compound_program)
+    # The 3-byte integers: against themselves and every other type, on either side; the
+    # conversions to them from every type and from them to every type.
+    for ta in TYPES + TYPES24:
+        if is24(ta):
+            progs[f"unary_{ta}"] = lambda ta=ta, n=f"unary_{ta}": unary_program(ta, n)
+            progs[f"incdec_{ta}"] = lambda ta=ta, n=f"incdec_{ta}": incdec_program(ta, n)
+            progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
+            for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
+                name = f"convert_{ta}_{part}"
+                progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+        name = f"convert_{ta}_mid"
+        progs[name] = lambda ta=ta, n=name: convert_program(ta, TYPES24, n)
+        for tb in TYPES + TYPES24:
+            if not (is24(ta) or is24(tb)):
+                continue
+            add_binary(progs, "arith", ta, tb, arith + ["&&", "||"], binary_program)
+            if same_meaning(ta, tb):
+                add_binary(progs, "divcmp", ta, tb, sensitive, binary_program)
             cops = [op for op in COMPOUND
                     if op in ("<<=", ">>=") or op[:-1] not in VALUE_SENSITIVE or same_meaning(ta, tb)]
             cops = [op for op in cops if op not in ("<<=", ">>=") or tb == "u8"]

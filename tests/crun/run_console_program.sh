@@ -8,11 +8,22 @@
 # The program's putch writes each character to the global "con", qelsim's console
 # place; main ends with "for (;;) ;" and its output with a newline. The host build
 # replaces that loop by a return; the programs pass only values that print alike at the
-# host's widths and the target's (int 2 bytes, long 4).
+# host's widths and the target's (int 2 bytes, long 4). A line "/* qelc: <driver options> */"
+# adds options to the target's build (--float=32), a line "/* sim: <qelsim options> */"
+# to its run (--cycles=<n> for more than 20 million).
 set -u
 . "$(dirname "$0")/crun_lib.sh"
 crun_args "$@"
 crun_scratch console
+qelc_extra=() sim_extra=()
+qelc_re='/\* *qelc: *(.*)\*/' sim_re='/\* *sim: *(.*)\*/'
+while IFS= read -r line; do
+  if [[ $line =~ $qelc_re ]]; then
+    [ ${#qelc_extra[@]} = 0 ] && read -r -a qelc_extra <<< "${BASH_REMATCH[1]}"
+  elif [[ $line =~ $sim_re ]]; then
+    [ ${#sim_extra[@]} = 0 ] && read -r -a sim_extra <<< "${BASH_REMATCH[1]}"
+  fi
+done < "$program"
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
 
@@ -23,8 +34,8 @@ cc -w -std=gnu99 -O0 -o host host_prog.c 2>host.log || { cat host.log; fail "the
 
 # ---- the target's text ----
 crun_target_env
-crun_build
-crun_simulate --cycles=20000000 --console=_con
+crun_build ${qelc_extra[@]+"${qelc_extra[@]}"}
+crun_simulate --cycles=20000000 ${sim_extra[@]+"${sim_extra[@]}"} --console=_con
 grep -q '^stop: self-jump' sim.out || { cat sim.out; fail "the program did not reach its final loop"; }
 # The console text comes first, up to qelsim's report. The start-up code clears "con"
 # with the other globals: that NUL is no output of the program's.

@@ -1,5 +1,5 @@
 /* printf with pointers into RAM: strings in arrays, the count of %n, sprintf into a
-   buffer and the values that printf and sprintf return. The library's string functions
+   buffer (floating conversions too) and the values that printf and sprintf return. The library's string functions
    that return a count are used on the way. Not on Q14A yet: a pointer there that
    reaches both RAM and program memory cannot be read through. */
 /* chips: Q14EA */
@@ -29,5 +29,8 @@ void main(void)
     r = sprintf(buf, "%s", "");
     printf("[%s] %d %u\n", buf, r, strlen(buf));
     printf("%d %d %d\n", strcmp(ram, "abcdef") == 0, strcmp(ram, "abd") < 0, strncmp(ram, "abcx", 3) == 0);
+    /* floating conversions into the buffer (values the 24-bit format holds exactly) */
+    r = sprintf(buf, "%.3e|%g|%8.2f", 1234.5f, 0.0009765625f, -2.75f);
+    printf("%s %d\n", buf, r);
     for (;;) ;
 }

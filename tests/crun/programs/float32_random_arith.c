@@ -4,7 +4,7 @@
 /* qelc: --float=32 --double=32 */
 /* sim: --cycles=900000000 */
 /* dump: chk_add:4 chk_sub:4 chk_mul:4 chk_div:4 chk_cmp:4 chk_neg:4 count:2 */
-#define ROUNDS 400
+#define ROUNDS 2000
 unsigned long seed = 2463534242UL;
 unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg;
 unsigned int count;

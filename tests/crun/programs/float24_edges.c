@@ -1,0 +1,93 @@
+/* The 24-bit floating-point helpers over every pair of a table of edge values: the
+   zeros of both signs, the smallest and largest subnormals, the smallest normal value,
+   values around 1 one unit apart and half a unit (whose sums and products round to
+   nearest, ties to even), the largest finite value, the infinities and a NaN; each
+   result against a host model of the format (the host computes in double and rounds
+   once to 16 significant bits), folded into a checksum per operation (a NaN counts as
+   one pattern), and the comparisons as bits. The values are IEEE single patterns whose
+   low byte is 0: the format's upper three bytes. */
+/* sim: --cycles=200000000 */
+/* dump: chk_add:4 chk_sub:4 chk_mul:4 chk_div:4 chk_cmp:4 chk_neg:4 chk_long:4 count:2 */
+#define N 24
+const unsigned long edges[N] = {
+    0x00000000UL, 0x80000000UL,             /* +0, -0 */
+    0x00000100UL, 0x00000300UL, 0x807FFF00UL, /* subnormals: the smallest, three of it, the largest (negative) */
+    0x00800000UL, 0x80800000UL,             /* the smallest normal values */
+    0x3F800000UL, 0xBF800000UL,             /* 1, -1 */
+    0x3F800100UL, 0x3F800300UL, 0x3F7FFF00UL, /* 1 + 1 and 3 units, 1 - half a unit */
+    0x37800000UL, 0x38000000UL,             /* half a unit of 1 (2^-16), a unit (2^-15) */
+    0x3F000000UL, 0x40400000UL, 0xC0200000UL, /* 0.5, 3, -2.5 */
+    0x3DCCCD00UL,                           /* 0.1 */
+    0x7F7FFF00UL, 0xFF7FFF00UL,             /* the largest finite values */
+    0x7F000000UL,                           /* 2^127 */
+    0x7F800000UL, 0xFF800000UL,             /* the infinities */
+    0x7FC00000UL,                           /* a NaN */
+};
+unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg, chk_long;
+unsigned int count;
+float x, y;
+
+/* a value's bits as the upper three bytes of an IEEE single pattern */
+#ifdef _NQC_
+#define BYTE(f, i) (((unsigned char *)&(f))[i])
+#define BITS(f) (((unsigned long)BYTE(f, 2) << 24) | ((unsigned long)BYTE(f, 1) << 16) | ((unsigned long)BYTE(f, 0) << 8))
+#define SETF(f, u) (BYTE(f, 0) = (unsigned char)((u) >> 8), BYTE(f, 1) = (unsigned char)((u) >> 16), BYTE(f, 2) = (unsigned char)((u) >> 24))
+#define M(v) (v)
+#else
+#include <math.h>
+#include <string.h>
+static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u & 0xFFFFFF00u; }
+#define BITS(f) BITS_of(f)
+#define SETF(f, u) do { unsigned int v_ = (unsigned int)(u) & 0xFFFFFF00u; memcpy(&(f), &v_, 4); } while (0)
+/* the 24-bit format's rounding of an exact (or double-rounded-safe) value */
+static float m24(double x)
+{
+    double a = fabs(x), r;
+    if (isnan(x) || isinf(x)) return (float)x;
+    if (a < ldexp(1, -126)) r = ldexp(nearbyint(ldexp(a, 141)), -141);
+    else { int e; double m = frexp(a, &e); r = ldexp(nearbyint(ldexp(m, 16)), e - 16); }
+    if (r >= ldexp(1, 128)) r = INFINITY;
+    return (float)(signbit(x) ? -r : r);
+}
+#define M(v) m24((double)(v))
+#endif
+
+unsigned long fold(unsigned long chk, float r)
+{
+    unsigned long u = BITS(r);
+    if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
+        u = 0x7FC00000UL;
+    chk ^= u;
+    return ((chk << 3) | (chk >> 29)) & 0xFFFFFFFFUL;
+}
+
+void main(void)
+{
+    unsigned char i, j, c;
+    float r;
+    for (i = 0; i < N; i++) {
+        SETF(x, edges[i]);
+        r = -x;
+        chk_neg = fold(chk_neg, r);
+        /* to a long where the value fits (truncated toward zero) */
+        if ((edges[i] & 0x7FFFFFFFUL) < 0x4F000000UL)
+            chk_long = (((chk_long << 7) | (chk_long >> 25)) ^ (unsigned long)(long)x) & 0xFFFFFFFFUL;
+        for (j = 0; j < N; j++) {
+            SETF(y, edges[j]);
+            chk_add = fold(chk_add, M((double)x + y));
+            chk_sub = fold(chk_sub, M((double)x - y));
+            chk_mul = fold(chk_mul, M((double)x * y));
+            chk_div = fold(chk_div, M((double)x / y));
+            c = 0;
+            if (x < y) c |= 1;
+            if (x <= y) c |= 2;
+            if (x > y) c |= 4;
+            if (x >= y) c |= 8;
+            if (x == y) c |= 16;
+            if (x != y) c |= 32;
+            chk_cmp = ((chk_cmp << 5) ^ (chk_cmp >> 27) ^ c) & 0xFFFFFFFFUL;
+            count++;
+        }
+    }
+    for (;;) ;
+}

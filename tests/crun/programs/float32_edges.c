@@ -1,0 +1,77 @@
+/* The 32-bit floating-point helpers over every pair of a table of edge values: the
+   zeros of both signs, the smallest and largest subnormals, the smallest normal value,
+   values around 1 one unit apart and half a unit (whose sums and products round to
+   nearest, ties to even), the largest finite value, the infinities and a NaN; each
+   result against the host's IEEE single arithmetic, folded into a checksum per operation
+   (a NaN counts as one pattern), and the comparisons as bits. */
+/* qelc: --float=32 --double=32 */
+/* sim: --cycles=200000000 */
+/* dump: chk_add:4 chk_sub:4 chk_mul:4 chk_div:4 chk_cmp:4 chk_neg:4 chk_long:4 count:2 */
+#define N 24
+const unsigned long edges[N] = {
+    0x00000000UL, 0x80000000UL,             /* +0, -0 */
+    0x00000001UL, 0x00000003UL, 0x807FFFFFUL, /* subnormals: the smallest, three of it, the largest (negative) */
+    0x00800000UL, 0x80800000UL,             /* the smallest normal values */
+    0x3F800000UL, 0xBF800000UL,             /* 1, -1 */
+    0x3F800001UL, 0x3F800003UL, 0x3F7FFFFFUL, /* 1 + 1 and 3 units, 1 - half a unit */
+    0x33800000UL, 0x34000000UL,             /* half a unit of 1 (2^-24), a unit (2^-23) */
+    0x3F000000UL, 0x40400000UL, 0xC0200000UL, /* 0.5, 3, -2.5 */
+    0x3DCCCCCDUL,                           /* 0.1 */
+    0x7F7FFFFFUL, 0xFF7FFFFFUL,             /* the largest finite values */
+    0x7F000000UL,                           /* 2^127 */
+    0x7F800000UL, 0xFF800000UL,             /* the infinities */
+    0x7FC00000UL,                           /* a NaN */
+};
+unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg, chk_long;
+unsigned int count;
+float x, y;
+
+#ifdef _NQC_
+#define BITS(f) (*(unsigned long *)&(f))
+#define SETF(f, u) (*(unsigned long *)&(f) = (u))
+#else
+#include <string.h>
+static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u; }
+#define BITS(f) BITS_of(f)
+#define SETF(f, u) do { unsigned int v_ = (unsigned int)(u); memcpy(&(f), &v_, 4); } while (0)
+#endif
+
+unsigned long fold(unsigned long chk, float r)
+{
+    unsigned long u = BITS(r);
+    if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
+        u = 0x7FC00000UL;
+    chk ^= u;
+    return ((chk << 3) | (chk >> 29)) & 0xFFFFFFFFUL;
+}
+
+void main(void)
+{
+    unsigned char i, j, c;
+    float r;
+    for (i = 0; i < N; i++) {
+        SETF(x, edges[i]);
+        r = -x;
+        chk_neg = fold(chk_neg, r);
+        /* to a long where the value fits (truncated toward zero) */
+        if ((edges[i] & 0x7FFFFFFFUL) < 0x4F000000UL)
+            chk_long = (((chk_long << 7) | (chk_long >> 25)) ^ (unsigned long)(long)x) & 0xFFFFFFFFUL;
+        for (j = 0; j < N; j++) {
+            SETF(y, edges[j]);
+            chk_add = fold(chk_add, x + y);
+            chk_sub = fold(chk_sub, x - y);
+            chk_mul = fold(chk_mul, x * y);
+            chk_div = fold(chk_div, x / y);
+            c = 0;
+            if (x < y) c |= 1;
+            if (x <= y) c |= 2;
+            if (x > y) c |= 4;
+            if (x >= y) c |= 8;
+            if (x == y) c |= 16;
+            if (x != y) c |= 32;
+            chk_cmp = ((chk_cmp << 5) ^ (chk_cmp >> 27) ^ c) & 0xFFFFFFFFUL;
+            count++;
+        }
+    }
+    for (;;) ;
+}
