@@ -225,6 +225,16 @@ int32_t pointer_class(pointer_info *p) {
   return ptr_graph_complete ? 1 : 2;
 }
 
+bool pointers_reach_both_memories() {
+  for (pointer_info *p : graph_records()) {
+    if (!p->owner || is_function_pointer(p->owner)) continue;
+    uint32_t bits = 0;
+    for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
+    if ((bits & PC_ROM) && (bits & 0x3FFFF & ~PC_ROM)) return true;
+  }
+  return false;
+}
+
 namespace {
 
 // Whether a function can be what a call of the given function type calls: the sets of

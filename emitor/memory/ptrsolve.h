@@ -49,6 +49,9 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size);
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
+// Whether some data pointer may hold a program-memory address and a data address alike
+// (the 14-bit family then reads through the string table's access routine).
+bool pointers_reach_both_memories();
 
 struct cg_node;
 struct cg_type;

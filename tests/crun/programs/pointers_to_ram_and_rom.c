@@ -1,0 +1,55 @@
+/* Pointers that reach data memory and program memory alike (QEL14: bit 7 of the high
+   byte marks program memory): a const char * parameter given RAM arrays and string
+   literals, walked with p++ and indexed; a global pointer set to either in turn. */
+/* dump: a:1 b:1 c:1 d:1 e:1 f:2 g:1 h:1 */
+char ram_word[6] = "bank";
+char other[3] = {7, 9, 0};
+unsigned char a, b, c, d, e, k = 2;
+unsigned short f;
+unsigned char g, h;
+bank3 char far_text[5];
+const char *rom_only;
+const char *either;
+
+unsigned char length(const char *s)
+{
+    unsigned char n = 0;
+    while (*s++)
+        n++;
+    return n;
+}
+
+unsigned char sum(const char *s)
+{
+    unsigned char t = 0;
+    while (*s) {
+        t += (unsigned char)*s;
+        s++;
+    }
+    return t;
+}
+
+unsigned char at(const char *s, unsigned char i) { return (unsigned char)s[i]; }
+
+void main(void)
+{
+    a = length(ram_word) + 16 * length("program");
+    b = sum("xyz") ^ sum(ram_word) ^ sum(other);
+    c = at("index", 3) + at(ram_word, k) + at(other, 1);
+    either = ram_word;
+    d = *either;
+    either = "rom";
+    d += either[1];
+    e = either[k];
+    either = other;
+    e += *either;
+    far_text[0] = 'q';
+    far_text[1] = 'r';
+    far_text[2] = 0;
+    g = length(far_text) + at(far_text, 1);
+    rom_only = "table";
+    h = length(rom_only);
+    h ^= sum(rom_only);
+    f = (unsigned short)sum("a longer string in program memory") << 3;
+    for (;;) ;
+}
