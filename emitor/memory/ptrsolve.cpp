@@ -227,7 +227,12 @@ int32_t pointer_class(pointer_info *p) {
 
 bool pointers_reach_both_memories() {
   for (pointer_info *p : graph_records()) {
+    // a pointer variable (or an array of them); a parameter area's record gathers the
+    // targets of all its parameters
     if (!p->owner || is_function_pointer(p->owner)) continue;
+    cg_type *t = strip_qualifiers(p->owner->type);
+    while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+    if (!t || t->kind != TK_POINTER) continue;
     uint32_t bits = 0;
     for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
     if ((bits & PC_ROM) && (bits & 0x3FFFF & ~PC_ROM)) return true;
