@@ -12,6 +12,7 @@
 #include "cstack.h"
 #include "cutclass.h"
 #include "expand.h"
+#include "mainscan.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
@@ -133,7 +134,7 @@ void cut_around_absolute_objects() {
 
 }  // namespace
 
-bool place_globals(bool *moved) {
+bool place_globals() {
   cut_around_absolute_objects();
   // Constant objects live in program memory: their region tells pointers so.
   for (cg_symbol *s : storage.lists[SL_CONST])
@@ -141,11 +142,8 @@ bool place_globals(bool *moved) {
   std::vector<placement_var> vars;
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) vars.push_back({s, true, false});
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) vars.push_back({s, false, true});
-  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false});
-  int rounds = place_until_stable(vars);
-  // a first round that moved nothing is the only round
-  if (moved) *moved = rounds != 1;
-  return rounds != 0;
+  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false, assigned_at_main_start(s)});
+  return place_until_stable(vars) != 0;
 }
 
 // Objects at an address of their own (the special function registers of the chip

@@ -9,9 +9,8 @@
 
 struct cg_psect;
 
-// False when the placement did not settle within its rounds; `moved` (when given) tells
-// whether any object changed region.
-bool place_globals(bool *moved = nullptr);
+// False when the placement did not settle within its rounds.
+bool place_globals();
 // Labels and space of every object, its initial values as retlw tables.
 void emit_global_objects();
 
