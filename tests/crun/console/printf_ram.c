@@ -1,7 +1,7 @@
 /* printf with pointers into RAM: strings in arrays, the count of %n, sprintf into a
    buffer and the values that printf and sprintf return. The library's string functions
-   that return a count are used on the way. Not on Q14A yet: a pointer there that
-   reaches both RAM and program memory cannot be read through. */
+   that return a count are used on the way. Not on Q14A yet: the word that %n stores
+   through a two-byte pointer there has no code rule. */
 /* chips: Q14EA */
 #include <stdio.h>
 #include <string.h>
