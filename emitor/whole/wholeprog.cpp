@@ -260,6 +260,7 @@ void whole_program() {
   // The call graph, recursion (1089) and the functions that no root reaches (520), from
   // the trees as the pointer analysis left them.
   std::vector<cg_symbol *> live = live_functions(true);
+  report_calls_within_param_groups(live);
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
   // check in their chip record. The depths are known before any code is chosen: QEL12's
@@ -299,6 +300,7 @@ void whole_program() {
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
+  check_function_table();
   if (have_errors()) return;
   emit_global_objects();
   emit_rom_constants();
