@@ -189,7 +189,7 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size) {
   s->type = copy;
 }
 
-bool size_pointer_objects() {
+bool size_pointer_objects(bool *any) {
   bool changed = false;
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
@@ -199,6 +199,7 @@ bool size_pointer_objects() {
     int32_t size = pointer_class(p);
     if (t->size == size) continue;
     resize_pointer_symbol(s, size);
+    if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects
     if (s->storage == SK_EXTERN || s->storage == SK_STATIC) changed = true;
   }

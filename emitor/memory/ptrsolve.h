@@ -41,8 +41,9 @@ extern uint32_t ptr_solve_bound_cap;
 uint64_t owned_target_total();
 
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
-// than its type's gets a type of that size; true when a global or static one did.
-bool size_pointer_objects();
+// than its type's gets a type of that size; true when a global or static one did, and
+// `any` (when given) set when any pointer object did.
+bool size_pointer_objects(bool *any = nullptr);
 // Gives a pointer object (or temporary) a pointer of size bytes, on a copy of its type.
 void resize_pointer_symbol(cg_symbol *s, int32_t size);
 

@@ -286,7 +286,11 @@ void whole_program() {
     output_suppressed = false;
     compute_level_masks();
     layout_compiled_stack(live);
-    if (settled && !resized) return false;
+    // The frames' objects have their banks now: a pointer to them may be sized anew (a
+    // pointer parameter or auto too, whose trees are then made again).
+    bool local_resized = false;
+    resized = size_pointer_objects(&local_resized) || resized;
+    if (settled && !resized) return local_resized;
     settled = place_globals();
     resized = size_pointer_objects();
     return true;
