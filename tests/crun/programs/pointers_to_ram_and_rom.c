@@ -1,7 +1,8 @@
 /* Pointers that reach data memory and program memory alike (QEL14: bit 7 of the high
    byte marks program memory): a const char * parameter given RAM arrays and string
-   literals, walked with p++ and indexed; a global pointer set to either in turn. */
-/* dump: a:1 b:1 c:1 d:1 e:1 f:2 g:1 h:1 */
+   literals, walked with p++ and indexed; a global pointer set to either in turn; a store
+   through such a pointer (cast to a pointer to char) when it holds a RAM address. */
+/* dump: a:1 b:1 c:1 d:1 e:1 f:2 g:1 h:1 other:3 */
 char ram_word[6] = "bank";
 char other[3] = {7, 9, 0};
 unsigned char a, b, c, d, e, k = 2;
@@ -31,6 +32,13 @@ unsigned char sum(const char *s)
 
 unsigned char at(const char *s, unsigned char i) { return (unsigned char)s[i]; }
 
+unsigned char put(const char *s, char v, unsigned char writable)
+{
+    if (writable)
+        *(char *)s = v;
+    return (unsigned char)*s;
+}
+
 void main(void)
 {
     a = length(ram_word) + 16 * length("program");
@@ -50,6 +58,7 @@ void main(void)
     rom_only = "table";
     h = length(rom_only);
     h ^= sum(rom_only);
+    h += put("rom", 'x', 0) + put(other + 2, 0x21, 1);
     f = (unsigned short)sum("a longer string in program memory") << 3;
     for (;;) ;
 }
