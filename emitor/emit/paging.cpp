@@ -153,13 +153,17 @@ bool writes_pc(const parsed_line &p) {
   return is(p.mnemonic, "movwf") || (is(p.mnemonic, "addwf") && p.operand.find(",w") == std::string::npos);
 }
 
+// The entries of the string table's access routine: stringdir jumps onto a table's
+// retlw, stringtab reads through a pointer that may also hold a data address.
+bool is_table_read(const std::string &target) { return target == "stringtab" || target == "stringdir"; }
+
 void count_line(const parsed_line &p) {
   if (!ps.function || p.mnemonic.empty()) return;
   measure &m = ps.measured[ps.function];
   m.words += line_words(p.mnemonic);
   if (!is_call_mnemonic(p.mnemonic)) return;
   std::string target = first_operand(p.operand);
-  if (target == "stringtab") {
+  if (is_table_read(target)) {
     m.table_reads++;
     return;
   }
@@ -195,11 +199,11 @@ void need_own_page(std::string &before) {
 // leaves PCLATH there; a table read leaves it on the table's page.
 void follow_call(std::string &line, const parsed_line &p, std::string &before) {
   std::string target = first_operand(p.operand);
-  if (target == "stringtab" && chip_params.family == FAMILY_QEL12) {
+  if (is_table_read(target) && chip_params.family == FAMILY_QEL12) {
     ps.state = PAGE_LOST;
     return;
   }
-  if (target == "stringtab") {
+  if (is_table_read(target)) {
     bool home = ps.strings_group >= 0 && ps.strings_group == own_group();
     // PCLATH holds the table's address: the call lands on the table's page on purpose.
     if (!home) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");

@@ -248,6 +248,25 @@ void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
 namespace {
 
+// The functions that have an entry in the function table, in the table's order.
+std::vector<const cg_symbol *> function_table_targets() {
+  std::vector<const cg_symbol *> targets;
+  for (const cg_symbol *f : function_list)
+    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
+  return targets;
+}
+
+// Words of one "ljmp" as the assembler writes it: the page selection (movlp on the
+// enhanced family; on the others one bit instruction per page bit that the program
+// memory needs, PCLATH bits 3 and 4 on QEL14, STATUS bits 5 to 7 on QEL12), then goto.
+uint32_t long_jump_words() {
+  if (chip_params.family == FAMILY_QEL14E) return 2;
+  uint32_t page = chip_params.family == FAMILY_QEL12 ? 512 : 2048;
+  uint32_t most = chip_params.family == FAMILY_QEL12 ? 3 : 2, bits = 0;
+  while (bits < most && chip_params.rom_size > (page << bits)) bits++;
+  return bits + 1;
+}
+
 // The function table: a function pointer holds the low address of its function's entry
 // "fp_<name>: ljmp <name>". The table's psect starts a 256-word block, so one high
 // address (that of fpbase) serves every entry. Offset 0 is no entry, so that a null
@@ -256,9 +275,7 @@ namespace {
 // table. QEL12's table lies in an entry psect, in the low half of a page, where a write
 // to PCL can land.
 void emit_function_table() {
-  std::vector<const cg_symbol *> targets;
-  for (const cg_symbol *f : function_list)
-    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
+  std::vector<const cg_symbol *> targets = function_table_targets();
   bool table = !targets.empty();
   if (!table) {
     out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
@@ -278,6 +295,20 @@ void emit_function_table() {
 }
 
 }  // namespace
+
+bool check_function_table() {
+  // offset 0 is fpcall (retlw 0 on the enhanced family)
+  uint32_t at = 1;
+  for (const cg_symbol *f : function_table_targets()) {
+    if (at > 255) {
+      set_position_of_symbol(f);
+      message(1663, symbol_c_name(f).c_str(), at);
+      return false;
+    }
+    at += (f->flags2 & S2_NOT_EMITTED) ? 1 : long_jump_words();
+  }
+  return true;
+}
 
 void emit_file_end() {
   out_flush();

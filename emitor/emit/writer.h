@@ -23,6 +23,10 @@ void emit_context_restore(uint32_t slot, cg_symbol *function);
 void emit_global_decl(const cg_symbol *s);
 void emit_space(uint32_t n);
 void emit_file_end();
+// A function pointer holds the low byte of its function's entry in the function table,
+// which starts a 256-word block: message 1663 for the first function whose entry would
+// start past it. False when one was met.
+bool check_function_table();
 
 // The temporaries btemp.. in common memory: the byte below btemp belongs to them too
 // (the start-up copy routine keeps its end address there).

@@ -228,14 +228,14 @@ std::vector<cg_region *> ram_regions() {
   return list;
 }
 
-uint64_t placement_weight(const cg_symbol *s, bool not_cleared) {
+uint64_t placement_weight(const cg_symbol *s, bool not_cleared, bool main_start) {
   int64_t z = symbol_is_bit(s) ? 1 : type_size(s->type);
   if ((s->flags & SF_ABSOLUTE) || z <= 0) return 0;
   uint32_t q = type_qualifiers(s->type);
   uint64_t w = average_size(s->type) * s->ref_count;
   if (q & Q_NEAR) w *= 20;
   if (q & Q_VOLATILE) w *= 2;
-  if (!not_cleared) w += 5;
+  if (!not_cleared && !main_start) w += 5;
   return w * 256 / static_cast<uint64_t>(z);
 }
 
@@ -270,7 +270,7 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
   std::stable_sort(vars.begin(), vars.end(), [](const placement_var &a, const placement_var &b) {
     bool abit = symbol_is_bit(a.symbol), bbit = symbol_is_bit(b.symbol);
     if (abit != bbit) return abit;
-    return placement_weight(a.symbol, a.not_cleared) > placement_weight(b.symbol, b.not_cleared);
+    return placement_weight(a.symbol, a.not_cleared, a.main_start) > placement_weight(b.symbol, b.not_cleared, b.main_start);
   });
   bool any = false;
   for (const placement_var &v : vars) {

@@ -18,12 +18,15 @@ void cut_regions_around(const std::vector<cg_symbol *> &absolutes);
 std::vector<cg_region *> ram_regions();
 
 // Placement weight: per byte, how much a variable gains from an early (cheap) region.
-uint64_t placement_weight(const cg_symbol *s, bool not_cleared);
+// Making it ready before main counts too, unless it is not cleared or main gives it its
+// first value (main_start).
+uint64_t placement_weight(const cg_symbol *s, bool not_cleared, bool main_start = false);
 
 struct placement_var {
   cg_symbol *symbol;
   bool initialised;
   bool not_cleared;
+  bool main_start = false;
 };
 // One placement round over the variables; the variables that changed region are added
 // to `changed`. True when any changed. Message 1250 for a variable that fits nowhere.

@@ -194,7 +194,7 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size) {
   s->type = copy;
 }
 
-bool size_pointer_objects() {
+bool size_pointer_objects(bool *any) {
   bool changed = false;
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
@@ -204,6 +204,7 @@ bool size_pointer_objects() {
     int32_t size = pointer_class(p);
     if (t->size == size) continue;
     resize_pointer_symbol(s, size);
+    if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects
     if (s->storage == SK_EXTERN || s->storage == SK_STATIC) changed = true;
   }
@@ -228,6 +229,21 @@ int32_t pointer_class(pointer_info *p) {
   // byte of 0, which reaches banks 0 and 1 (and common memory) only.
   if (n == 1) return chip_params.family == FAMILY_QEL14E && (bits & 0xFFFF) != 1 ? 2 : 1;
   return ptr_graph_complete ? 1 : 2;
+}
+
+bool pointers_reach_both_memories() {
+  for (pointer_info *p : graph_records()) {
+    // a pointer variable (or an array of them); a parameter area's record gathers the
+    // targets of all its parameters
+    if (!p->owner || is_function_pointer(p->owner)) continue;
+    cg_type *t = strip_qualifiers(p->owner->type);
+    while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+    if (!t || t->kind != TK_POINTER) continue;
+    uint32_t bits = 0;
+    for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
+    if ((bits & PC_ROM) && (bits & 0x3FFFF & ~PC_ROM)) return true;
+  }
+  return false;
 }
 
 namespace {

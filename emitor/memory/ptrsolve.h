@@ -52,14 +52,18 @@ extern uint32_t ptr_solve_bound_cap;
 uint64_t owned_target_total();
 
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
-// than its type's gets a type of that size; true when a global or static one did.
-bool size_pointer_objects();
+// than its type's gets a type of that size; true when a global or static one did, and
+// `any` (when given) set when any pointer object did.
+bool size_pointer_objects(bool *any = nullptr);
 // Gives a pointer object (or temporary) a pointer of size bytes, on a copy of its type.
 void resize_pointer_symbol(cg_symbol *s, int32_t size);
 
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
+// Whether some data pointer may hold a program-memory address and a data address alike
+// (the 14-bit family then reads through the string table's access routine).
+bool pointers_reach_both_memories();
 
 struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may

@@ -699,7 +699,8 @@ bool gen_statement(cg_node *node, int32_t line) {
     set_current_line(node);
     // A developer's aid while rules are written: the tree as the rules would spell it.
     if (getenv("QELC_TRACE_NO_RULE")) fprintf(stderr, "no rule: %s\n", tree_text(node).c_str());
-    message(712, static_cast<int>(line));
+    // once per line: the allocation loop may measure a function more than once
+    message_once(712, static_cast<int>(line));
     return false;
   }
   if (write_statement_hook) write_statement_hook(node, line);

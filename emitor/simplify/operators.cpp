@@ -168,20 +168,29 @@ cg_node *equality_rules(cg_node *n) {
 
 // "&", and the zero and mask cases of the operators that share them.
 // "(T)a op (T)b" over two widened bits becomes "(T)(a logical b)": the bit operation
-// on the bits themselves, widened once.
+// on the bits themselves, widened once. The program wrote a bitwise operator: a constant
+// operand of the logical one it becomes is no reason for message 750 (b = k >> 1 & 1
+// with a bit b narrows "& 1" to a bit "&& 1").
 static cg_node *logical_of_bits(cg_node *n, int32_t logical) {
   cg_type *t = n->type;
   cg_node *a = take_left(n->left), *b = take_left(n->right);
   n->left = n->right = nullptr;
   move_comment(a, n);
   free_node(n);
-  return build(OP_CONV, build(logical, a, b), make_type_leaf(t));
+  cg_node *x = build(logical, a, b);
+  if (x->op == logical) x->flags |= NF_QUIET;
+  return build(OP_CONV, x, make_type_leaf(t));
+}
+
+static cg_node *logical_of_bitwise(cg_node *n, int32_t logical) {
+  n->flags |= NF_QUIET;
+  return become(n, logical);
 }
 
 cg_node *and_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (has_side_effects(r)) return n;
-  if (n->op == OP_AND && is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_LAND);
+  if (n->op == OP_AND && is_bit(n) && is_bit(l) && is_bit(r)) return logical_of_bitwise(n, OP_LAND);
   if (n->op == OP_AND && widened_bit(l) && widened_bit(r)) return logical_of_bits(n, OP_LAND);
   if (!is_int_const(r) || !is_integer_node(l)) return n;
   if (r->value == 0) {
@@ -382,7 +391,7 @@ cg_node *xor_rules(cg_node *n) {
 cg_node *or_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (n->op == OP_OR && !has_side_effects(r)) {
-    if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_LOR);
+    if (is_bit(n) && is_bit(l) && is_bit(r)) return logical_of_bitwise(n, OP_LOR);
     if (widened_bit(l) && widened_bit(r)) return logical_of_bits(n, OP_LOR);
   }
   if (!is_integer_node(l) || !is_int_const(r)) return n;

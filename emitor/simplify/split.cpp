@@ -57,25 +57,28 @@ bool constant_assignment_test(cg_node *n, statement_list &list, bool *dropped) {
 }
 
 // A condition that changes its variable ("while (n--)", "while (--w)" on a word or a
-// long): the change is made as a statement in front of the test, which then reads the
-// variable (or, for a post-increment, its old value kept in a temporary).
+// long, "while (*p++)"): the change is made as a statement in front of the test, which
+// then reads the variable (or, for a post-increment, its old value kept in a temporary,
+// through which "*p++" then reads).
 bool update_before_test(cg_node *n, statement_list &list, bool *dropped) {
   cg_node *c = n->left;
   if (!cur_function || !c || !is_relational(c->op) || !c->left || !c->right || has_side_effects(c->right)) return false;
-  cg_node *u = c->left;
+  cg_node **slot = &c->left;
+  while (((*slot)->op == OP_DEREF || (*slot)->op == OP_CONV) && (*slot)->left) slot = &(*slot)->left;
+  cg_node *u = *slot;
   if (arity(u->op) != D_BINARY || !u->left || u->left->op != OP_ID || has_side_effects(u->left) ||
       !u->right || has_side_effects(u->right))
     return false;
   bool post = u->op == OP_POSTINC || u->op == OP_POSTDEC;
   bool compound = u->op == OP_ASG_ADD || u->op == OP_ASG_SUB;
-  if (!post && !(compound && node_size(u->left) > 1)) return false;
+  if (!post && !(compound && node_size(u->left) > 1 && slot == &c->left)) return false;
   if (post) {
     cg_symbol *t = new_temp_symbol(cur_function, u->left, false);
     cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), copy_tree(u->left));
     keep->type = t->type;
     *dropped |= split_statement(keep, list);
     u->op = u->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
-    c->left = make_ident(t);
+    *slot = make_ident(t);
   } else {
     c->left = copy_tree(u->left);
   }

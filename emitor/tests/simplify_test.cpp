@@ -2,6 +2,8 @@
 // normal forms of comparisons with their range ends, masks and shifts for powers of two,
 // the high-byte comparison, rotations, shift counts out of range and the round limit.
 #include "simplify.h"
+
+#include <algorithm>
 #include "test_support.h"
 #include "tree_text.h"
 
@@ -174,6 +176,26 @@ TEST_F(simplify_test, sums_gather_their_terms) {
       {"+ + _u2 -> 1 `ui -> 65535 `ui", "_u2"},
   };
   for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
+}
+
+// A bitwise operator over bits becomes the logical one; its constant operand is the
+// program's mask, not a constant logical operand: no message 750.
+TEST_F(simplify_test, bitwise_operators_of_bits_give_no_constant_operand_report) {
+  const char *cases[] = {
+      "-> & >> -> _u1 `i -> 1 `i -> 1 `i `b",  // b = k >> 1 & 1
+      "-> | >> -> _u1 `i -> 2 `i -> 0 `i `b",  // b = k >> 2 | 0
+      "& _b -> 1 `b",
+      "| _b -> 0 `b",
+  };
+  for (const char *c : cases) {
+    simplified(c);
+    // (the narrowing to a bit is message 752's business)
+    std::vector<int> taken = taken_messages();
+    EXPECT_EQ(std::count(taken.begin(), taken.end(), 750), 0) << c;
+  }
+  // the program's own logical operator with a constant operand still reports
+  simplified("&& _b -> 1 `b");
+  EXPECT_EQ(taken_messages(), std::vector<int>{750});
 }
 
 TEST_F(simplify_test, constant_logical_operands_and_conditions) {

@@ -2,6 +2,7 @@
 #include "callgraph.h"
 
 #include <algorithm>
+#include <set>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -622,4 +623,29 @@ std::vector<cg_symbol *> param_group_of(cg_symbol *function) {
     if (group_root(entry.second) == root) out.push_back(const_cast<cg_symbol *>(entry.first));
   std::sort(out.begin(), out.end(), [](const cg_symbol *a, const cg_symbol *b) { return a->serial < b->serial; });
   return out;
+}
+
+bool report_calls_within_param_groups(const std::vector<cg_symbol *> &functions) {
+  bool found = false;
+  for (cg_symbol *f : functions) {
+    if (f->flags2 & S2_REENTRANT) continue;
+    std::vector<cg_symbol *> group = param_group_of(f);
+    if (group.size() < 2) continue;
+    // every function that f reaches by calls, directly or through pointers
+    std::set<cg_symbol *> reached;
+    std::vector<cg_symbol *> todo = callees_of(f);
+    while (!todo.empty()) {
+      cg_symbol *g = todo.back();
+      todo.pop_back();
+      if (!reached.insert(g).second) continue;
+      for (cg_symbol *c : callees_of(g)) todo.push_back(c);
+    }
+    for (cg_symbol *m : group) {
+      if (m == f || (m->flags2 & S2_REENTRANT) || !reached.count(m)) continue;
+      set_position_of_symbol(f);
+      message(1664, symbol_c_name(f).c_str(), symbol_c_name(m).c_str());
+      found = true;
+    }
+  }
+  return found;
 }

@@ -172,3 +172,8 @@ std::vector<cg_symbol *> callees_of(const cg_symbol *function);
 // included (the functions that one pointer may call); empty when it is called through
 // no pointer.
 std::vector<cg_symbol *> param_group_of(cg_symbol *function);
+// Message 1664 for every function of the list that reaches by calls another function of
+// its parameter block's group: that call's arguments would overwrite the caller's
+// parameters. Functions of the reentrant model keep their parameters apart. True when
+// one was met.
+bool report_calls_within_param_groups(const std::vector<cg_symbol *> &functions);

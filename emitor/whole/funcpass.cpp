@@ -88,6 +88,14 @@ void rewrite_function(cg_symbol *f) {
   int64_t result_size = type_size(result_type(f));
   statement_list &out = statements_of[f];
   release(out);
+  // The temporaries of the trees made before go with them: the new trees make their own,
+  // and old ones left among the autos would take bytes of the frame.
+  f->autos.erase(std::remove_if(f->autos.begin(), f->autos.end(),
+                                [f](const cg_symbol *a) {
+                                  return (a->flags2 & S2_REWRITE_TEMP) &&
+                                         std::find(f->kept_temps.begin(), f->kept_temps.end(), a) == f->kept_temps.end();
+                                }),
+                 f->autos.end());
   statement_list lowered;
   if (f->func)
     for (const std::vector<cg_node *> &seq : f->func->sequences)

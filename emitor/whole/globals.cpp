@@ -13,6 +13,7 @@
 #include "cutclass.h"
 #include "expand.h"
 #include "floatpat.h"
+#include "mainscan.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
@@ -144,7 +145,7 @@ bool place_globals() {
   std::vector<placement_var> vars;
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) vars.push_back({s, true, false});
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) vars.push_back({s, false, true});
-  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false});
+  for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) vars.push_back({s, false, false, assigned_at_main_start(s)});
   return place_until_stable(vars) != 0;
 }
 
@@ -341,6 +342,20 @@ void emit_rom_table_head() {
   bool one_byte = string_pointers_one_byte;
   out_printf("\tglobal\tstringdir,stringtab,__stringbase%s\n", one_byte ? ",stringjmp" : "");
   out_printf(";\tString table - string pointers are %s\n", one_byte ? "1 byte each" : "2 bytes each");
+  if (chip_params.family == FAMILY_QEL14 && pointers_reach_both_memories()) {
+    // A pointer that may hold a data address or a program-memory one comes with its
+    // low byte in W and its high byte in FSR (PCLATH on stringtab's page): bit 7 set
+    // is program memory, whose high byte goes to PCLATH (W and FSR swapped by xor, as
+    // nothing else is free) before the jump through stringdir; else bit 0 is IRP and
+    // FSR the low byte. Thirteen words, within the room that one-byte string pointers
+    // leave the routine in the table's 256 words.
+    out_printf("stringtab:\n\tbtfss\tfsr,7\n\tgoto\tstringram\n");
+    out_printf("\txorwf\tfsr,f\n\txorwf\tfsr,w\n\tmovwf\tpclath\n\txorwf\tfsr,w\n");
+    out_printf("stringdir:\n%s\tmovwf\tpc\n", one_byte ? "stringjmp:\n" : "");
+    out_printf("stringram:\n\tbcf\tstatus,7\n\tbtfsc\tfsr,0\n\tbsf\tstatus,7\n\tmovwf\tfsr\n\tmovf\tindf,w\n\treturn\n");
+    out_printf("__stringbase:\n");
+    return;
+  }
   out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
 }
 

@@ -16,6 +16,7 @@
 #include "expand.h"
 #include "funcpass.h"
 #include "lower.h"
+#include "mainscan.h"
 #include "paging.h"
 #include "pointers.h"
 #include "ptrsolve.h"
@@ -104,9 +105,9 @@ void enter_calls() {
 
 // The call graph from the statements; the functions that a root reaches, with message
 // 520 for the others (which get no code) and 1089 for recursion.
-std::vector<cg_symbol *> live_functions(bool report_uncalled) {
+std::vector<cg_symbol *> live_functions(bool report_uncalled, bool report_cycles = true) {
   enter_calls();
-  report_recursion();
+  if (report_cycles) report_recursion();
   count_references(function_list);
   std::vector<cg_symbol *> live;
   for (cg_symbol *f : function_list) {
@@ -230,11 +231,13 @@ void whole_program() {
   //   means a one-byte pointer that holds 0 (start-up clears it), and reading through it
   //   is message 1230. The null constant would add nothing but a record to every such
   //   pointer;
-  // - the objects that main assigns at its start are not set apart from the other
-  //   globals: they are cleared or initialised by the start-up code like every other.
+  // - the objects that main assigns at its start (found once the trees are made) stay in
+  //   their storage lists: the start-up code clears them like every other; only their
+  //   placement weight leaves out that cost.
   assume_bodiless_pointer_results(declared_objects);
   give_outside_pointer_parameters_space();
   rewrite_all_functions();
+  main_start_objects = scan_main_start(cg_find_key("_main"), storage.lists[SL_UNINITIALISED], function_statements);
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
   for (uint32_t round = 0;; round++) {
@@ -255,35 +258,54 @@ void whole_program() {
     live_functions(false);
     return;
   }
-  // A pointer's size follows from the banks of its targets, known once they are placed;
-  // the objects are placed again with the pointers' sizes, and the trees made again.
-  alloc_globals([](uint32_t iteration) {
-    if (!place_globals()) return true;
-    bool resized = size_pointer_objects();
-    if (iteration == 1 || resized) rewrite_all_functions();
-    return resized;
-  });
+  // The call graph, recursion (1089) and the functions that no root reaches (520), from
+  // the trees as the pointer analysis left them.
   std::vector<cg_symbol *> live = live_functions(true);
+  report_calls_within_param_groups(live);
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
-  // check in their chip record.
+  // check in their chip record. The depths are known before any code is chosen: QEL12's
+  // rules call a function too deep for the stack through the jump table.
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) {
     compute_call_depths(live);
     check_stack_depth(live);
   }
-  output_suppressed = true;
-  for (cg_symbol *f : live) pass_function(f);
-  output_suppressed = false;
+  // Every global has its region on entry to the allocation loop, as declaring it would
+  // give it; a pointer's size follows from the banks of its targets.
+  bool settled = place_globals();
+  bool resized = size_pointer_objects();
+  // Allocation loop: the trees made again with the pointers' sizes, each live function
+  // measured, the compiled stack laid out over the frames that measuring gave and the
+  // space that the globals take, then the globals placed again when the sizes changed
+  // (or the last placement did not settle). A new placement always goes round once more,
+  // so that the last layout has seen the final placement and no frame overlaps a global.
+  alloc_globals([&](uint32_t) {
+    rewrite_all_functions();
+    live = live_functions(false, false);
+    output_suppressed = true;
+    for (cg_symbol *f : live) pass_function(f);
+    output_suppressed = false;
+    compute_level_masks();
+    layout_compiled_stack(live);
+    // The frames' objects have their banks now: a pointer to them may be sized anew (a
+    // pointer parameter or auto too, whose trees are then made again).
+    bool local_resized = false;
+    resized = size_pointer_objects(&local_resized) || resized;
+    if (settled && !resized) return local_resized;
+    settled = place_globals();
+    resized = size_pointer_objects();
+    return true;
+  });
   // A table read is a call as well: on QEL12 it takes one more level of the return stack
   // in the function that reads.
   if (chip_params.family == FAMILY_QEL12)
     check_stack_depth(live, [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; });
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
-  layout_compiled_stack(live);
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
+  check_function_table();
   if (have_errors()) return;
   emit_global_objects();
   emit_rom_constants();

@@ -1,8 +1,8 @@
 /* printf with pointers into RAM: strings in arrays, the count of %n, sprintf into a
-   buffer (floating conversions too) and the values that printf and sprintf return. The library's string functions
-   that return a count are used on the way. Not on Q14A yet: a pointer there that
-   reaches both RAM and program memory cannot be read through. */
-/* chips: Q14EA */
+   buffer (floating conversions too) and the values that printf and sprintf return. The
+   library's string functions that return a count are used on the way. On Q14A the pointers
+   that printf takes from its arguments reach RAM and program memory alike. */
+/* chips: Q14A Q14EA */
 #include <stdio.h>
 #include <string.h>
 

@@ -1,0 +1,106 @@
+#include "mainscan.h"
+
+#include <algorithm>
+#include <set>
+
+#include "flags.h"
+#include "nodes.h"
+#include "operators.h"
+#include "symbols.h"
+#include "types.h"
+
+std::vector<cg_symbol *> main_start_objects;
+
+bool assigned_at_main_start(const cg_symbol *s) {
+  return std::find(main_start_objects.begin(), main_start_objects.end(), s) != main_start_objects.end();
+}
+
+namespace {
+
+struct scan_state {
+  const std::set<const cg_symbol *> &globals;
+  const statements_of &statements;
+  std::set<const cg_symbol *> open;  // functions whose statements are being scanned
+};
+
+bool scan_statements(scan_state &st, const cg_symbol *function, std::vector<cg_symbol *> *assigned);
+
+bool is_zero(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && n->op == OP_CONST && n->value == 0 && n->value_high == 0;
+}
+
+// Whether a called function lets the scan go on past its call: a plain function (called
+// by name) not marked as ending the scan, whose own statements pass the scan (a function
+// without a body has none to fail).
+bool plain_call(scan_state &st, const cg_node *call) {
+  const cg_node *f = call->left;
+  if (!f || f->op != OP_ID || !f->sym || !is_function_type(f->sym->type)) return false;
+  const cg_symbol *callee = f->sym;
+  if (callee->flags2 & S2_NOT_PLAIN_CALL) return false;
+  if (!callee->func) return true;
+  if (st.open.count(callee)) return false;  // a call back into a function being read
+  return scan_statements(st, callee, nullptr);
+}
+
+bool calls_pass(scan_state &st, const cg_node *n) {
+  if (!n) return true;
+  if (n->op == OP_CALL && !plain_call(st, n)) return false;
+  for (const cg_node *a : n->args)
+    if (!calls_pass(st, a)) return false;
+  if (!arity(n->op)) return true;
+  return calls_pass(st, n->left) && (arity(n->op) != D_BINARY || calls_pass(st, n->right));
+}
+
+// Objects of the global list used as the left operand of a binary operator other than
+// "=" are marked.
+void mark_other_uses(scan_state &st, cg_node *n) {
+  if (!n) return;
+  if (arity(n->op) == D_BINARY && n->op != OP_ASSIGN && n->left && n->left->op == OP_ID &&
+      st.globals.count(n->left->sym))
+    n->left->sym->flags2 |= S2_NOT_START_VALUE;
+  for (cg_node *a : n->args) mark_other_uses(st, a);
+  if (!arity(n->op)) return;
+  mark_other_uses(st, n->left);
+  if (arity(n->op) == D_BINARY) mark_other_uses(st, n->right);
+}
+
+bool takes_start_value(const cg_symbol *s) {
+  cg_type *t = strip_qualifiers(s->type);
+  return t && t->kind != TK_ARRAY && !(s->flags2 & S2_NOT_START_VALUE);
+}
+
+// True when every statement passes (the scan did not stop inside the function).
+bool scan_statements(scan_state &st, const cg_symbol *function, std::vector<cg_symbol *> *assigned) {
+  st.open.insert(function);
+  bool labelled = false, passed = true;
+  for (cg_node *n : st.statements(function)) {
+    if (!n) continue;
+    if (n->op == OP_JUMP_IF || !calls_pass(st, n)) {
+      passed = false;
+      break;
+    }
+    if (n->op == OP_LABEL || n->op == OP_LABEL_E) labelled = true;
+    mark_other_uses(st, n);
+    if (!assigned || n->op != OP_ASSIGN || !n->left || n->left->op != OP_ID) continue;
+    cg_symbol *s = n->left->sym;
+    if (!st.globals.count(s) || !takes_start_value(s)) continue;
+    // clearing at start-up gave it that value already
+    if (!labelled && is_zero(n->right)) continue;
+    if (std::find(assigned->begin(), assigned->end(), s) == assigned->end()) assigned->push_back(s);
+  }
+  st.open.erase(function);
+  return passed;
+}
+
+}  // namespace
+
+std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const std::vector<cg_symbol *> &globals,
+                                         const statements_of &statements) {
+  std::vector<cg_symbol *> assigned;
+  if (!main_function || !main_function->func) return assigned;
+  std::set<const cg_symbol *> global_set(globals.begin(), globals.end());
+  scan_state st{global_set, statements, {}};
+  scan_statements(st, main_function, &assigned);
+  return assigned;
+}
