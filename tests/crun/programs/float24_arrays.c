@@ -3,15 +3,7 @@
 /* sim: --cycles=20000000 */
 /* dump: o_s:4 o_t0:4 o_t1:4 o_t2:4 o_t3:4 o_m:4 o_w:4 */
 unsigned long o_s, o_t0, o_t1, o_t2, o_t3, o_m, o_w;
-/* the value's three bytes, the sign and exponent byte highest */
-#ifdef _NQC_
-#define BYTE(f, k) (((unsigned char *)&(f))[k])
-#define BITS(f) (((unsigned long)BYTE(f, 2) << 16) | ((unsigned long)BYTE(f, 1) << 8) | BYTE(f, 0))
-#else
-#include <string.h>
-static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u >> 8; }
-#define BITS(f) BITS_of(f)
-#endif
+#include "float24_bits.h"
 float t[4] = {1.5f, 2.0f, -3.0f, 0.25f};
 float s, m, w, v;
 float *p;

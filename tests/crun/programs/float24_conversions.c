@@ -19,15 +19,7 @@ unsigned int ui = 60000;
 long l = -1999962112L;
 unsigned long ul = 4000055296UL;
 
-/* the value's three bytes, the sign and exponent byte highest */
-#ifdef _NQC_
-#define BYTE(f, k) (((unsigned char *)&(f))[k])
-#define BITS(f) (((unsigned long)BYTE(f, 2) << 16) | ((unsigned long)BYTE(f, 1) << 8) | BYTE(f, 0))
-#else
-#include <string.h>
-static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u >> 8; }
-#define BITS(f) BITS_of(f)
-#endif
+#include "float24_bits.h"
 
 void conversions(void)
 {

@@ -5,15 +5,7 @@
 /* sim: --cycles=20000000 */
 /* dump: o_first:4 o_third:4 o_sum:4 o_last:4 o_pair:4 o_ram:4 o_mix:4 */
 unsigned long o_first, o_third, o_sum, o_last, o_pair, o_ram, o_mix;
-/* the value's three bytes, the sign and exponent byte highest */
-#ifdef _NQC_
-#define BYTE(f, k) (((unsigned char *)&(f))[k])
-#define BITS(f) (((unsigned long)BYTE(f, 2) << 16) | ((unsigned long)BYTE(f, 1) << 8) | BYTE(f, 0))
-#else
-#include <string.h>
-static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u >> 8; }
-#define BITS(f) BITS_of(f)
-#endif
+#include "float24_bits.h"
 const float table[6] = {1.5f, -2.25f, 0.375f, 1024.0f, -0.0f, 3.4027717e38f};
 const float weights[] = {0.5f, 0.25f, 0.125f};
 float ram[2] = {-6.5f, 0.0078125f};
