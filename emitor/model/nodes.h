@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitset.h"
@@ -50,6 +51,67 @@ struct node_regs {
   static const bitset *empty_set();
 };
 
+// A node's text (an assembler line, pending comment lines): most nodes have none, so the
+// string is made on the first non-empty assignment and a node keeps one pointer.
+class node_text {
+ public:
+  node_text() = default;
+  node_text(const node_text &o) { assign(o.str()); }
+  node_text(node_text &&o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+  ~node_text() { delete s_; }
+  node_text &operator=(const node_text &o) {
+    if (this != &o) assign(o.str());
+    return *this;
+  }
+  node_text &operator=(node_text &&o) noexcept {
+    std::swap(s_, o.s_);
+    return *this;
+  }
+  node_text &operator=(const std::string &t) {
+    assign(t);
+    return *this;
+  }
+  node_text &operator=(const char *t) {
+    assign(t);
+    return *this;
+  }
+  node_text &operator+=(const std::string &t) {
+    if (!t.empty()) own() += t;
+    return *this;
+  }
+  operator const std::string &() const { return str(); }
+  const std::string &str() const { return s_ ? *s_ : empty_text(); }
+  bool empty() const { return !s_ || s_->empty(); }
+  void clear() {
+    if (s_) s_->clear();
+  }
+  char operator[](size_t i) const { return str()[i]; }
+  size_t find_first_of(const char *chars) const { return str().find_first_of(chars); }
+  size_t find(const char *t) const { return str().find(t); }
+  const char *c_str() const { return str().c_str(); }
+  size_t size() const { return str().size(); }
+
+ private:
+  std::string *s_ = nullptr;
+  void assign(const std::string &t) {
+    if (t.empty()) clear();
+    else own() = t;
+  }
+  std::string &own() {
+    if (!s_) s_ = new std::string;
+    return *s_;
+  }
+  static const std::string &empty_text();
+};
+inline std::string operator+(const std::string &a, const node_text &b) { return a + b.str(); }
+inline std::string operator+(const node_text &a, const std::string &b) { return a.str() + b; }
+inline std::string operator+(const node_text &a, const node_text &b) { return a.str() + b.str(); }
+inline std::string operator+(const node_text &a, const char *b) { return a.str() + b; }
+inline bool operator==(const node_text &a, const std::string &b) { return a.str() == b; }
+inline bool operator==(const node_text &a, const char *b) { return a.str() == b; }
+
+// The fields are ordered so that no padding falls between them: a program's trees are
+// most of the code generator's memory.
 struct cg_node {
   int32_t op = OP_NONE;
   int32_t link = 0;
@@ -63,20 +125,20 @@ struct cg_node {
   int32_t height = 1;
   int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
   int32_t value_high = 0;
-  const char *file = nullptr;    // position when taken (interned, not owned)
   int32_t line = 0;
-  std::string comment;           // pending comment lines
+  const char *file = nullptr;    // position when taken (interned, not owned)
+  node_text comment;             // pending comment lines
   std::vector<cg_node *> args;   // owned
   cg_symbol *callee = nullptr;
   pointer_info *ptr = nullptr;   // pointer targets
   int32_t level = 0;             // dereferences between the node and ptr
+  uint32_t word = 0;
   cg_node *left = nullptr;
   cg_node *right = nullptr;
   cg_symbol *sym = nullptr;      // ID: the object; ".": the member
   double fvalue = 0;             // FCONST
-  std::string text;              // "[;" line
+  node_text text;                // "[;" line
   cg_symbol *member = nullptr;   // BITFIELD: the bit-field member
-  uint32_t word = 0;
   cg_node *partner = nullptr;    // the other arm of ":"
   cg_node *next_free = nullptr;  // free-list link
   lazy_choice choice;            // owned by the code selector; kept across reuse
