@@ -2,6 +2,7 @@
 // operators.h), the node pool with its free list, leaf constructors, copying, equality,
 // small predicates and the generic tree walkers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -110,6 +111,64 @@ inline std::string operator+(const node_text &a, const char *b) { return a.str()
 inline bool operator==(const node_text &a, const std::string &b) { return a.str() == b; }
 inline bool operator==(const node_text &a, const char *b) { return a.str() == b; }
 
+// A node's arguments (a call's, a sequence's statements): most nodes have none, so the
+// list is made on the first insertion and a node keeps one pointer. Its iterators are
+// plain pointers, so that walking the arguments of a node without any makes no list.
+class node_args {
+ public:
+  using list = std::vector<cg_node *>;
+  node_args() = default;
+  node_args(const node_args &o) : v_(o.empty() ? nullptr : new list(*o.v_)) {}
+  node_args(node_args &&o) noexcept : v_(o.v_) { o.v_ = nullptr; }
+  ~node_args() { delete v_; }
+  node_args &operator=(const node_args &o) {
+    if (this != &o) *this = o.vec();
+    return *this;
+  }
+  node_args &operator=(node_args &&o) noexcept {
+    std::swap(v_, o.v_);
+    return *this;
+  }
+  node_args &operator=(const list &l) {
+    if (l.empty()) clear();
+    else vec() = l;
+    return *this;
+  }
+  list &vec() {
+    if (!v_) v_ = new list;
+    return *v_;
+  }
+  const list &vec() const { return v_ ? *v_ : none(); }
+  list take() {
+    list out;
+    if (v_) out.swap(*v_);
+    return out;
+  }
+  cg_node **begin() { return v_ ? v_->data() : nullptr; }
+  cg_node **end() { return v_ ? v_->data() + v_->size() : nullptr; }
+  cg_node *const *begin() const { return v_ ? v_->data() : nullptr; }
+  cg_node *const *end() const { return v_ ? v_->data() + v_->size() : nullptr; }
+  size_t size() const { return v_ ? v_->size() : 0; }
+  bool empty() const { return !v_ || v_->empty(); }
+  void clear() {
+    if (v_) v_->clear();
+  }
+  void push_back(cg_node *n) { vec().push_back(n); }
+  cg_node *&operator[](size_t i) { return (*v_)[i]; }
+  cg_node *operator[](size_t i) const { return (*v_)[i]; }
+  cg_node *&back() { return v_->back(); }
+  void insert(cg_node **at, cg_node *n) { vec().insert(vec().begin() + (at - begin()), n); }
+  template <class It> void insert(cg_node **at, It first, It last) {
+    std::ptrdiff_t k = at - begin();
+    vec().insert(vec().begin() + k, first, last);
+  }
+  void erase(cg_node **at) { v_->erase(v_->begin() + (at - begin())); }
+
+ private:
+  list *v_ = nullptr;
+  static const list &none();
+};
+
 // The fields are ordered so that no padding falls between them: a program's trees are
 // most of the code generator's memory.
 struct cg_node {
@@ -128,7 +187,7 @@ struct cg_node {
   int32_t line = 0;
   const char *file = nullptr;    // position when taken (interned, not owned)
   node_text comment;             // pending comment lines
-  std::vector<cg_node *> args;   // owned
+  node_args args;                // owned
   cg_symbol *callee = nullptr;
   pointer_info *ptr = nullptr;   // pointer targets
   int32_t level = 0;             // dereferences between the node and ptr
