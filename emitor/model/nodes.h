@@ -173,25 +173,23 @@ class node_args {
 // most of the code generator's memory.
 struct cg_node {
   int32_t op = OP_NONE;
-  int32_t link = 0;
-  uint32_t sel[2] = {0, 0};      // code selector words
   uint32_t flags = 0;            // NF_* (flags.h)
+  uint32_t sel[2] = {0, 0};      // code selector words
   uint16_t sel_state[2] = {0, 0};
+  int32_t label = 0;             // label number of "[\" nodes
   node_regs regs;                // register model
   cg_type *type = nullptr;
-  int32_t label = 0;             // label number of "[\" nodes
   uint32_t serial = 0;
   int32_t height = 1;
   int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
   int32_t value_high = 0;
   int32_t line = 0;
+  int32_t level = 0;             // dereferences between the node and ptr
   const char *file = nullptr;    // position when taken (interned, not owned)
   node_text comment;             // pending comment lines
   node_args args;                // owned
   cg_symbol *callee = nullptr;
   pointer_info *ptr = nullptr;   // pointer targets
-  int32_t level = 0;             // dereferences between the node and ptr
-  uint32_t word = 0;
   cg_node *left = nullptr;
   cg_node *right = nullptr;
   cg_symbol *sym = nullptr;      // ID: the object; ".": the member
@@ -202,6 +200,7 @@ struct cg_node {
   cg_node *next_free = nullptr;  // free-list link
   lazy_choice choice;            // owned by the code selector; kept across reuse
 };
+static_assert(sizeof(cg_node) <= 200, "a node's fields are laid out without padding");
 
 // Node pool
 cg_node *new_node(int32_t op = OP_NONE);
