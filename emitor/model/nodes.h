@@ -1,6 +1,7 @@
 // Expression tree nodes of the code generator: the cg_node record (its operators are in
-// operators.h), the node pool with its free list, leaf constructors, copying, equality,
-// small predicates and the generic tree walkers.
+// operators.h) with the holders of its texts and arguments, the node pool with its free
+// list, leaf constructors, copying, equality, small predicates and the generic tree
+// walkers.
 #pragma once
 #include <cstddef>
 #include <cstdint>
