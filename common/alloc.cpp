@@ -1,10 +1,5 @@
 #include "alloc.h"
 
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,28 +12,6 @@ void *zalloc(size_t size) {
     exit(1);
   }
   return p;
-}
-
-void prefer_large_heap_pages() {
-#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
-  // One large extension of the heap, advised as a whole; a program that outgrows it gets
-  // ordinary pages for the rest.
-  constexpr size_t HEAP_STEP = size_t{64} << 20, DEFAULT_MMAP_THRESHOLD = size_t{128} << 10;
-  mallopt(M_TOP_PAD, HEAP_STEP);
-  mallopt(M_TRIM_THRESHOLD, 2 * HEAP_STEP);
-  constexpr size_t FIRST_BLOCK = size_t{1} << 20;
-  mallopt(M_MMAP_THRESHOLD, 2 * FIRST_BLOCK);  // so that the block below comes from the heap
-  void *volatile first = malloc(FIRST_BLOCK);  // volatile: the pair must not be optimised away
-  free(first);
-  mallopt(M_MMAP_THRESHOLD, DEFAULT_MMAP_THRESHOLD);
-  void *end = sbrk(0);
-  size_t extent = mallinfo2().arena;
-  if (end == reinterpret_cast<void *>(-1) || extent == 0) return;
-  uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  uintptr_t top = reinterpret_cast<uintptr_t>(end) & ~(page - 1);
-  uintptr_t bottom = (reinterpret_cast<uintptr_t>(end) - extent + page - 1) & ~(page - 1);
-  if (bottom < top) madvise(reinterpret_cast<void *>(bottom), top - bottom, MADV_HUGEPAGE);
-#endif
 }
 
 std::string str_vformat(const char *format, va_list args) {

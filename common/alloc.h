@@ -13,12 +13,6 @@ void *zalloc(size_t size);
 // A new zero-filled object array for plain records: zalloc with the right size.
 template <class T> T *zalloc_of(size_t count = 1) { return static_cast<T *>(zalloc(sizeof(T) * count)); }
 
-// For the passes that build large tables in memory (the code generator, the assembler):
-// the heap grows in large steps backed by huge pages where the system allows it. First
-// touches of fresh pages were most of their run time on virtual machines. Call it first
-// thing in main; it changes nothing else.
-void prefer_large_heap_pages();
-
 // printf into a new string. Results longer than 4095 characters are cut to 4095 and
 // "buffer overflow in vsnprintf" is written on standard error.
 std::string str_format(const char *format, ...) __attribute__((format(printf, 1, 2)));

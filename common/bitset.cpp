@@ -2,12 +2,35 @@
 
 #include <bit>
 #include <cstdlib>
+#include <vector>
 
 #include "alloc.h"
 
 namespace {
 bitset *pool;
 uint32_t pool_count, in_use, max_in_use;
+
+// Sets are cut from blocks: the code generator's register model holds hundreds of
+// thousands of them, and a heap allocation each would add half a set again in the
+// heap's own bookkeeping. A set freed beyond the pool's limit waits on the reserve, as
+// its block cannot go back to the heap; the reserve is used before a new block is cut.
+constexpr size_t SETS_PER_BLOCK = 2048;
+std::vector<bitset *> blocks;  // kept so that the blocks stay reachable
+size_t block_used = SETS_PER_BLOCK;
+bitset *reserve;
+
+bitset *cut_set() {
+  if (bitset *s = reserve) {
+    reserve = s->next_free;
+    *s = bitset{};
+    return s;
+  }
+  if (block_used == SETS_PER_BLOCK) {
+    blocks.push_back(zalloc_of<bitset>(SETS_PER_BLOCK));
+    block_used = 0;
+  }
+  return &blocks.back()[block_used++];
+}
 
 void *as_key(uint32_t v) { return reinterpret_cast<void *>(static_cast<uintptr_t>(v)); }
 uint32_t as_value(const void *p) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(p)); }
@@ -83,7 +106,7 @@ bitset *bitset_new() {
     s->word = 0;
     s->cursor = 0;
   } else {
-    s = zalloc_of<bitset>();
+    s = cut_set();
   }
   if (++in_use > max_in_use) max_in_use = in_use;
   return s;
@@ -95,7 +118,9 @@ void bitset_free(bitset *s) {
   in_use--;
   if (pool_count >= BITSET_POOL_LIMIT) {
     skiplist_free(s->large);
-    free(s);
+    s->large = nullptr;
+    s->next_free = reserve;
+    reserve = s;
     return;
   }
   if (s->large) skiplist_clear(s->large);

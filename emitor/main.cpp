@@ -74,7 +74,6 @@ bool open_files(int argc, char **argv, int first) {
 }  // namespace
 
 int main(int argc, char **argv) {
-  prefer_large_heap_pages();
   set_error_limit(10);
   set_warnings_fail(false);
   addrqual_mode = 2;

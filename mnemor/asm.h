@@ -161,7 +161,7 @@ struct asm_state {
   int64_t romsize = 0, banks = 1;
   bool chip_tried = false, chip_reported = false;
 
-  std::map<std::string, symbol> symbols;
+  std::unordered_map<std::string, symbol> symbols;  // by name; symbol_order keeps the order
   std::vector<std::string> symbol_order;  // first appearance
   std::vector<psect_info> psects;         // [0] is the absolute psect ""
   std::unordered_map<std::string, size_t> psect_index;  // psects by name (find_psect keeps it)

@@ -772,7 +772,9 @@ static void run_pass(int pass, const std::vector<std::string> &lines) {
   }
   for (size_t n = 0; n < lines.size() && !st.ended; n++) {
     st.line = static_cast<int>(n) + 1;
-    if (pass == 2) st.listing.push_back({st.line, true, current_psect().loc / current_psect().delta, "", lines[n]});
+    // The listing's lines are kept only when a listing is written.
+    if (pass == 2 && !st.opt.listing.empty())
+      st.listing.push_back({st.line, true, current_psect().loc / current_psect().delta, "", lines[n]});
     process_line(lines[n]);
   }
   if (src.recording) ASM_MESSAGE(1513, src.recording_name);

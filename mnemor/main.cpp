@@ -91,7 +91,6 @@ static bool write_html_page(int argc, char **argv) {
 }
 
 int main(int argc, char **argv) {
-  prefer_large_heap_pages();
   arg_vector storage;
   program_args(argc, argv, "mnemor", storage);
   asm_state &st = state();

@@ -8,11 +8,16 @@
 #
 # The chip is Q14EA with program memory extended to 32K words (--rom=default,2000-7FFF),
 # the most that its 15-bit program counter reaches; a program of every size is built in
-# two forms:
+# three forms:
 #   all    every function called, so every function is compiled to code; past what the
 #          memory holds the link reports the overflow (the time is still of every pass)
+#   lean   every function compiled, each a documented routine of a few instructions
+#          (gen_c_program.py --lean): half a word of program memory a line, so that
+#          50,000 lines still fit and link
 #   fits   main calls only as many functions as the smallest program has, the others are
 #          read and checked but get no code: the same code from ever more source
+# Each build runs RUNS times (default 3) and the median time is printed, as the machine's
+# other work changes single runs by a tenth of a second.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 tree=$(cd "${1:-$root/build}" && pwd)
@@ -22,15 +27,20 @@ sizes=("$@")
 work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-speed.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export QELC_REGISTRY=/nonexistent/registry TEMP="$work" TMP="$work" LC_ALL=C
+runs=${RUNS:-3}
 
 # Builds one program; prints "<user+sys seconds> <words or link failure>".
 build() {
-  local src=$1 dir
+  local src=$1 dir run status times=()
   dir=$(dirname "$src")
-  (cd "$dir" && /usr/bin/time -f "%U %S" -o time.txt "$tree/bin/qelc" --chip=Q14EA --rom=default,2000-7FFF \
-     --output=-ncof "$(basename "$src")" > build.log 2>&1)
-  local status=$? seconds words
-  seconds=$(tail -1 "$dir/time.txt" | awk '{printf "%.2f", $1 + $2}')
+  for ((run = 0; run < runs; run++)); do
+    (cd "$dir" && /usr/bin/time -f "%U %S" -o time.txt "$tree/bin/qelc" --chip=Q14EA --rom=default,2000-7FFF \
+       --output=-ncof "$(basename "$src")" > build.log 2>&1)
+    status=$?
+    times+=("$(tail -1 "$dir/time.txt" | awk '{printf "%.2f", $1 + $2}')")
+  done
+  local seconds words
+  seconds=$(printf '%s\n' "${times[@]}" | sort -n | awk '{t[NR] = $1} END {print t[int((NR + 1) / 2)]}')
   words=$(sed -n 's/^ *Program space *used *[0-9A-Fa-f]*h *( *\([0-9]*\)).*/\1/p' "$dir/build.log" | head -1)
   [ "$status" = 0 ] || words="link-fails"
   echo "$seconds ${words:--}"
@@ -39,11 +49,13 @@ build() {
 printf '%-7s %-5s %9s %10s %9s\n' lines form functions words seconds
 live=0
 for lines in "${sizes[@]}"; do
-  for form in all fits; do
+  for form in all lean fits; do
     mkdir -p "$work/$lines-$form"
     src=$work/$lines-$form/prog.c
     if [ "$form" = all ]; then
       python3 "$root/tools/gen_c_program.py" "$lines" > "$src"
+    elif [ "$form" = lean ]; then
+      python3 "$root/tools/gen_c_program.py" "$lines" --lean > "$src"
     else
       python3 "$root/tools/gen_c_program.py" "$lines" --live "$live" > "$src"
     fi

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 
@@ -189,4 +190,21 @@ TEST(Bitset, FreedSetsAreReusedFromAPoolOfAtMost8192) {
   // The 8193rd set freed is released, not pooled.
   EXPECT_EQ(bitset_pool_count(), static_cast<uint32_t>(BITSET_POOL_LIMIT));
   EXPECT_EQ(bitset_in_use(), used);
+}
+
+// A set released past the pool's limit is handed out again, emptied, once the pool is
+// used up: its memory belongs to a block of sets.
+TEST(Bitset, SetsReleasedPastThePoolComeBackEmptied) {
+  std::vector<bitset *> many;
+  for (uint32_t i = 0; i < BITSET_POOL_LIMIT + 1; i++) many.push_back(make({i % 32, 40 + i}));
+  for (bitset *b : many) bitset_free(b);
+  std::vector<bitset *> again;
+  for (uint32_t i = 0; i < BITSET_POOL_LIMIT + 1; i++) {
+    again.push_back(bitset_new());
+    EXPECT_TRUE(bitset_is_empty(again.back()));
+    EXPECT_EQ(bitset_size(again.back()), 0u);
+  }
+  EXPECT_EQ(bitset_pool_count(), 0u);
+  EXPECT_NE(std::find(many.begin(), many.end(), again.back()), many.end());
+  for (bitset *b : again) bitset_free(b);
 }

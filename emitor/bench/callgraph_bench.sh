@@ -1,4 +1,4 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # The whole-program stage on generated programs: each has several hundred functions, each
 # calling functions of the layer below it (a wide call graph, six layers deep), about twelve
 # lines per function. Every program is compiled with parsel, then emitor's time and peak

@@ -82,6 +82,16 @@ cg_node *new_node(int32_t op) {
 
 const node_choice lazy_choice::none{};
 
+const node_args::list &node_args::none() {
+  static const list empty;
+  return empty;
+}
+
+const std::string &node_text::empty_text() {
+  static const std::string empty;
+  return empty;
+}
+
 const bitset *node_regs::empty_set() {
   static bitset *empty = bitset_new();
   return empty;

@@ -1,9 +1,12 @@
 // Expression tree nodes of the code generator: the cg_node record (its operators are in
-// operators.h), the node pool with its free list, leaf constructors, copying, equality,
-// small predicates and the generic tree walkers.
+// operators.h) with the holders of its texts and arguments, the node pool with its free
+// list, leaf constructors, copying, equality, small predicates and the generic tree
+// walkers.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitset.h"
@@ -50,37 +53,155 @@ struct node_regs {
   static const bitset *empty_set();
 };
 
+// A node's text (an assembler line, pending comment lines): most nodes have none, so the
+// string is made on the first non-empty assignment and a node keeps one pointer.
+class node_text {
+ public:
+  node_text() = default;
+  node_text(const node_text &o) { assign(o.str()); }
+  node_text(node_text &&o) noexcept : s_(o.s_) { o.s_ = nullptr; }
+  ~node_text() { delete s_; }
+  node_text &operator=(const node_text &o) {
+    if (this != &o) assign(o.str());
+    return *this;
+  }
+  node_text &operator=(node_text &&o) noexcept {
+    std::swap(s_, o.s_);
+    return *this;
+  }
+  node_text &operator=(const std::string &t) {
+    assign(t);
+    return *this;
+  }
+  node_text &operator=(const char *t) {
+    assign(t);
+    return *this;
+  }
+  node_text &operator+=(const std::string &t) {
+    if (!t.empty()) own() += t;
+    return *this;
+  }
+  operator const std::string &() const { return str(); }
+  const std::string &str() const { return s_ ? *s_ : empty_text(); }
+  bool empty() const { return !s_ || s_->empty(); }
+  void clear() {
+    if (s_) s_->clear();
+  }
+  char operator[](size_t i) const { return str()[i]; }
+  size_t find_first_of(const char *chars) const { return str().find_first_of(chars); }
+  size_t find(const char *t) const { return str().find(t); }
+  const char *c_str() const { return str().c_str(); }
+  size_t size() const { return str().size(); }
+
+ private:
+  std::string *s_ = nullptr;
+  void assign(const std::string &t) {
+    if (t.empty()) clear();
+    else own() = t;
+  }
+  std::string &own() {
+    if (!s_) s_ = new std::string;
+    return *s_;
+  }
+  static const std::string &empty_text();
+};
+inline std::string operator+(const std::string &a, const node_text &b) { return a + b.str(); }
+inline std::string operator+(const node_text &a, const std::string &b) { return a.str() + b; }
+inline std::string operator+(const node_text &a, const node_text &b) { return a.str() + b.str(); }
+inline std::string operator+(const node_text &a, const char *b) { return a.str() + b; }
+inline bool operator==(const node_text &a, const std::string &b) { return a.str() == b; }
+inline bool operator==(const node_text &a, const char *b) { return a.str() == b; }
+
+// A node's arguments (a call's, a sequence's statements): most nodes have none, so the
+// list is made on the first insertion and a node keeps one pointer. Its iterators are
+// plain pointers, so that walking the arguments of a node without any makes no list.
+class node_args {
+ public:
+  using list = std::vector<cg_node *>;
+  node_args() = default;
+  node_args(const node_args &o) : v_(o.empty() ? nullptr : new list(*o.v_)) {}
+  node_args(node_args &&o) noexcept : v_(o.v_) { o.v_ = nullptr; }
+  ~node_args() { delete v_; }
+  node_args &operator=(const node_args &o) {
+    if (this != &o) *this = o.vec();
+    return *this;
+  }
+  node_args &operator=(node_args &&o) noexcept {
+    std::swap(v_, o.v_);
+    return *this;
+  }
+  node_args &operator=(const list &l) {
+    if (l.empty()) clear();
+    else vec() = l;
+    return *this;
+  }
+  list &vec() {
+    if (!v_) v_ = new list;
+    return *v_;
+  }
+  const list &vec() const { return v_ ? *v_ : none(); }
+  list take() {
+    list out;
+    if (v_) out.swap(*v_);
+    return out;
+  }
+  cg_node **begin() { return v_ ? v_->data() : nullptr; }
+  cg_node **end() { return v_ ? v_->data() + v_->size() : nullptr; }
+  cg_node *const *begin() const { return v_ ? v_->data() : nullptr; }
+  cg_node *const *end() const { return v_ ? v_->data() + v_->size() : nullptr; }
+  size_t size() const { return v_ ? v_->size() : 0; }
+  bool empty() const { return !v_ || v_->empty(); }
+  void clear() {
+    if (v_) v_->clear();
+  }
+  void push_back(cg_node *n) { vec().push_back(n); }
+  cg_node *&operator[](size_t i) { return (*v_)[i]; }
+  cg_node *operator[](size_t i) const { return (*v_)[i]; }
+  cg_node *&back() { return v_->back(); }
+  void insert(cg_node **at, cg_node *n) { vec().insert(vec().begin() + (at - begin()), n); }
+  template <class It> void insert(cg_node **at, It first, It last) {
+    std::ptrdiff_t k = at - begin();
+    vec().insert(vec().begin() + k, first, last);
+  }
+  void erase(cg_node **at) { v_->erase(v_->begin() + (at - begin())); }
+
+ private:
+  list *v_ = nullptr;
+  static const list &none();
+};
+
+// The fields are ordered so that no padding falls between them: a program's trees are
+// most of the code generator's memory.
 struct cg_node {
   int32_t op = OP_NONE;
-  int32_t link = 0;
-  uint32_t sel[2] = {0, 0};      // code selector words
   uint32_t flags = 0;            // NF_* (flags.h)
+  uint32_t sel[2] = {0, 0};      // code selector words
   uint16_t sel_state[2] = {0, 0};
+  int32_t label = 0;             // label number of "[\" nodes
   node_regs regs;                // register model
   cg_type *type = nullptr;
-  int32_t label = 0;             // label number of "[\" nodes
   uint32_t serial = 0;
   int32_t height = 1;
   int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
   int32_t value_high = 0;
-  const char *file = nullptr;    // position when taken (interned, not owned)
   int32_t line = 0;
-  std::string comment;           // pending comment lines
-  std::vector<cg_node *> args;   // owned
+  int32_t level = 0;             // dereferences between the node and ptr
+  const char *file = nullptr;    // position when taken (interned, not owned)
+  node_text comment;             // pending comment lines
+  node_args args;                // owned
   cg_symbol *callee = nullptr;
   pointer_info *ptr = nullptr;   // pointer targets
-  int32_t level = 0;             // dereferences between the node and ptr
   cg_node *left = nullptr;
   cg_node *right = nullptr;
   cg_symbol *sym = nullptr;      // ID: the object; ".": the member
   double fvalue = 0;             // FCONST
-  std::string text;              // "[;" line
+  node_text text;                // "[;" line
   cg_symbol *member = nullptr;   // BITFIELD: the bit-field member
-  uint32_t word = 0;
   cg_node *partner = nullptr;    // the other arm of ":"
   cg_node *next_free = nullptr;  // free-list link
   lazy_choice choice;            // owned by the code selector; kept across reuse
 };
+static_assert(sizeof(cg_node) <= 200, "a node's fields are laid out without padding");
 
 // Node pool
 cg_node *new_node(int32_t op = OP_NONE);

@@ -204,7 +204,7 @@ cg_node *after_statements(cg_node *call, const std::vector<cg_node *> &pre) {
 // argument): the same rule over the stores' values, for calls of the same helper.
 cg_node *order_nested_self_calls(cg_node *n) {
   if (!n->callee) return n;
-  std::vector<cg_node *> &stores = n->right->args;
+  std::vector<cg_node *> &stores = n->right->args.vec();
   std::vector<cg_node **> values;
   std::vector<size_t> at;
   for (size_t i = 0; i < stores.size(); i++)
@@ -273,7 +273,7 @@ cg_node *lower_call(cg_node *n) {
     block->args.erase(block->args.begin() + last_calling);
     block->args.insert(block->args.begin(), store);
   }
-  expand_aggregate_stores(block->args, pre);
+  expand_aggregate_stores(block->args.vec(), pre);
   n->right = block;
   cg_node *r = n;
   // The statements of the list go in front of the call, each later one outside.

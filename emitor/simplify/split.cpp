@@ -454,7 +454,7 @@ bool split_statement(cg_node *tree, statement_list &list) {
     if (arity(tree->op)) {
       cg_node *l = tree->left, *r = arity(tree->op) == D_BINARY ? tree->right : nullptr;
       tree->left = tree->right = nullptr;
-      std::vector<cg_node *> args = std::move(tree->args);
+      std::vector<cg_node *> args = tree->args.take();
       tree->args.clear();
       free_node(tree);
       for (cg_node *a : args) split_statement(a, list);

@@ -1,5 +1,5 @@
-// Expression tree nodes: the operator table, the node pool, copies, equality, the
-// small predicates and the walkers.
+// Expression tree nodes: the operator table, the node pool, arguments and texts, copies,
+// equality, the small predicates and the walkers.
 #include <algorithm>
 #include <cstring>
 
@@ -94,6 +94,44 @@ TEST_F(nodes, PoolReusesNodesClean) {
   EXPECT_FALSE(tree_changed);
   free_node(t);
   free_node(a);
+}
+
+// A node's arguments and texts are made on first use; a node without them walks and
+// copies as one with empty ones did.
+TEST_F(nodes, ArgumentsAndTextsMadeOnFirstUse) {
+  cg_node *call = new_node(OP_CONST);
+  EXPECT_TRUE(call->args.empty());
+  EXPECT_EQ(call->args.begin(), call->args.end());
+  for (cg_node *a : call->args) ADD_FAILURE() << a;
+  cg_node *one = make_const(1), *two = make_const(2), *three = make_const(3);
+  call->args.insert(call->args.begin(), two);  // into a list not yet made
+  call->args.insert(call->args.begin(), one);
+  call->args.push_back(three);
+  ASSERT_EQ(call->args.size(), 3u);
+  EXPECT_EQ(call->args[0], one);
+  EXPECT_EQ(call->args[2], three);
+  call->args.erase(call->args.begin() + 1);
+  EXPECT_EQ(call->args.vec(), (std::vector<cg_node *>{one, three}));
+  call->comment = "; a";
+  call->comment += "; b";
+  EXPECT_EQ(call->comment, "; a; b");
+  EXPECT_EQ(std::string("x") + call->comment, "x; a; b");
+
+  cg_node *copy = copy_node(call);  // copies the comment, not the arguments
+  EXPECT_TRUE(copy->args.empty());
+  EXPECT_EQ(copy->comment, "; a; b");
+  copy->comment.clear();
+  EXPECT_EQ(call->comment, "; a; b");
+  std::vector<cg_node *> taken = call->args.take();
+  EXPECT_EQ(taken, (std::vector<cg_node *>{one, three}));
+  EXPECT_TRUE(call->args.empty());
+  call->args = taken;
+  EXPECT_EQ(call->args.size(), 2u);
+  free_node(copy);
+  free_tree(two);
+  free_node(call);  // releases the arguments with the node
+  EXPECT_FALSE(one->flags & NF_LIVE);
+  EXPECT_FALSE(three->flags & NF_LIVE);
 }
 
 TEST_F(nodes, CopiesAreIndependent) {

@@ -130,6 +130,29 @@ std::vector<cg_symbol *> called_functions(const cg_symbol *f) {
   return out;
 }
 
+// The callers of every function, as places in function_list in its order, each place
+// once: the headers ask for each function's callers, and scanning every function's calls
+// for each would take time growing with the square of the program. Made for the headers,
+// once the call graph no longer changes; made again when the function list differs from
+// the one it was made from.
+std::unordered_map<const cg_symbol *, std::vector<size_t>> callers_index;
+std::vector<cg_symbol *> callers_indexed;
+
+const std::vector<size_t> &callers_of(const cg_symbol *f) {
+  if (callers_indexed != function_list) {
+    callers_index.clear();
+    for (size_t i = 0; i < function_list.size(); i++)
+      for (const cg_symbol *c : called_functions(function_list[i])) {
+        std::vector<size_t> &places = callers_index[c];
+        if (places.empty() || places.back() != i) places.push_back(i);
+      }
+    callers_indexed = function_list;
+  }
+  static const std::vector<size_t> none;
+  auto found = callers_index.find(f);
+  return found == callers_index.end() ? none : found->second;
+}
+
 void call_lines(const cg_symbol *f) {
   out_printf("; This function calls:\n");
   std::vector<cg_symbol *> callees = called_functions(f);
@@ -137,10 +160,9 @@ void call_lines(const cg_symbol *f) {
   if (callees.empty()) out_printf(";\t\tNothing\n");
   out_printf("; This function is called by:\n");
   bool any = false;
-  for (const cg_symbol *caller : function_list) {
+  for (size_t place : callers_of(f)) {
+    const cg_symbol *caller = function_list[place];
     if (caller == f || !caller->func || (caller->flags2 & S2_NOT_EMITTED)) continue;
-    std::vector<cg_symbol *> cs = called_functions(caller);
-    if (std::find(cs.begin(), cs.end(), f) == cs.end()) continue;
     out_printf(";\t\t%s\n", caller->name.c_str());
     any = true;
   }
