@@ -728,7 +728,7 @@ void note_named(const statement_list &statements, const function_blocks &fb, std
 bool optimised_away(const cg_symbol *s) { return emptied.count(s) != 0; }
 
 void optimise_function_statements(cg_symbol *f, statement_list &statements, bool rewritten) {
-  if (!f->func || (f->flags2 & S2_REENTRANT) || printf_scan_mode) return;
+  if ((f->flags2 & S2_REENTRANT) || printf_scan_mode) return;
   cg_symbol *saved_function = cur_function;
   int32_t saved_level = cur_code_level;
   cur_function = f;
