@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "alert.h"
+#include "asmlines.h"
 #include "banksel.h"
 #include "callgraph.h"
 #include "dag.h"
@@ -188,7 +189,8 @@ std::vector<cg_symbol *> values_read(const statement_uses &u) {
 bool takes_part(const cg_symbol *s) {
   if (s->cls != CL_OBJECT || (s->storage != SK_AUTO && s->storage != SK_REGISTER)) return false;
   if (s->flags & (SF_ABSOLUTE | SF_MEMBER_COPY | SF_FRAME_AREA | SF_UNDEFINED)) return false;
-  if (s->flags2 & S2_PTR_TARGET) return false;
+  // inline assembly elsewhere may name it
+  if ((s->flags2 & S2_PTR_TARGET) || referenced_from_asm(s->name)) return false;
   if (!s->member_copies.empty() || !s->type || (type_qualifiers(s->type) & Q_VOLATILE)) return false;
   if (is_pointer_type(s->type) || symbol_is_bit(s)) return false;
   arith_class a = type_arith(s->type);
@@ -262,8 +264,10 @@ bool make_blocks(const statement_list &statements, function_blocks &fb) {
     }
     if (!open) {
       open = new cg_block;
+      open->number = fb.blocks.size();
       open->begin = i;
       open->label = label >= 0 ? static_cast<int32_t>(label) : 0;
+      if (label >= 0) fb.by_label[open->label] = open;
       fb.blocks.push_back(open);
     }
     open->end = i + 1;
@@ -282,9 +286,8 @@ bool make_blocks(const statement_list &statements, function_blocks &fb) {
 namespace {
 
 cg_block *block_of_label(const function_blocks &fb, int32_t label) {
-  for (cg_block *b : fb.blocks)
-    if (b->label == label) return b;
-  return nullptr;
+  auto it = fb.by_label.find(label);
+  return it == fb.by_label.end() ? nullptr : it->second;
 }
 
 }  // namespace
@@ -341,12 +344,6 @@ void choose_variables(const cg_symbol *function, const statement_list &statement
 
 namespace {
 
-struct liveness {
-  std::vector<var_set> in, out;
-};
-
-std::unordered_map<const function_blocks *, liveness> live_of;
-
 void note_use(cg_block *b, cg_symbol *v, int32_t at, uint32_t flag) {
   block_var &r = b->vars[v];
   r.var = v;
@@ -388,40 +385,30 @@ void compute_block_uses(const statement_list &statements, function_blocks &fb) {
       }
     }
   }
-  liveness &l = live_of[&fb];
-  l.in.assign(nb, var_set(nv, 0));
-  l.out.assign(nb, var_set(nv, 0));
+  std::vector<var_set> &live_in = fb.live_in, &live_out = fb.live_out;
+  live_in.assign(nb, var_set(nv, 0));
+  live_out.assign(nb, var_set(nv, 0));
   for (bool again = true; again;) {
     again = false;
     for (size_t k = nb; k-- > 0;) {
       cg_block *b = fb.blocks[k];
       var_set out(nv, 0);
-      for (const cg_block *s : b->succs) {
-        size_t sk = static_cast<size_t>(std::find(fb.blocks.begin(), fb.blocks.end(), s) - fb.blocks.begin());
-        for (size_t j = 0; j < nv; j++) out[j] |= l.in[sk][j];
-      }
+      for (const cg_block *s : b->succs)
+        for (size_t j = 0; j < nv; j++) out[j] |= live_in[s->number][j];
       var_set in(nv, 0);
       for (size_t j = 0; j < nv; j++) in[j] = use[k][j] | (out[j] & !def[k][j]);
-      if (in != l.in[k] || out != l.out[k]) again = true;
-      l.in[k] = in;
-      l.out[k] = out;
+      if (in != live_in[k] || out != live_out[k]) again = true;
+      live_in[k] = in;
+      live_out[k] = out;
     }
   }
   for (size_t k = 0; k < nb; k++)
     for (size_t j = 0; j < nv; j++) {
       block_var &r = fb.blocks[k]->vars[fb.candidates[j]];
-      if (l.in[k][j]) r.flags2 |= BV2_LIVE_IN;
-      if (l.out[k][j]) r.flags2 |= BV2_LIVE_OUT;
+      if (live_in[k][j]) r.flags2 |= BV2_LIVE_IN;
+      if (live_out[k][j]) r.flags2 |= BV2_LIVE_OUT;
     }
 }
-
-namespace {
-
-size_t block_number(const function_blocks &fb, const cg_block *b) {
-  return static_cast<size_t>(std::find(fb.blocks.begin(), fb.blocks.end(), b) - fb.blocks.begin());
-}
-
-}  // namespace
 
 void report_reads_before_stores(const statement_list &statements, function_blocks &fb) {
   var_index index(fb.candidates);
@@ -440,7 +427,7 @@ void report_reads_before_stores(const statement_list &statements, function_block
       var_set now(nv, k == 0 ? 1 : 0);
       for (const cg_block *p : b->preds)
         if (p->reached)
-          for (size_t j = 0; j < nv; j++) now[j] |= out[block_number(fb, p)][j];
+          for (size_t j = 0; j < nv; j++) now[j] |= out[p->number][j];
       var_set after(nv, 0);
       for (size_t j = 0; j < nv; j++) after[j] = now[j] & !kills[k][j];
       if (now != in[k] || after != out[k]) again = true;
@@ -598,7 +585,7 @@ bool propagate_constants(statement_list &statements, function_blocks &fb, std::v
       known_state now = k == 0 ? entry : known_state(nv);
       for (const cg_block *p : b->preds)
         if (p->reached) {
-          const known_state &o = out[block_number(fb, p)];
+          const known_state &o = out[p->number];
           for (size_t j = 0; j < nv; j++) now[j] = meet(now[j], o[j]);
         }
       known_state state = now;
@@ -648,12 +635,11 @@ bool pure_value(const cg_node *n) {
 
 bool remove_dead_stores(statement_list &statements, function_blocks &fb, std::vector<bool> &dropped) {
   var_index index(fb.candidates);
-  const liveness &l = live_of[&fb];
   bool any = false;
   for (size_t k = 0; k < fb.blocks.size(); k++) {
     const cg_block *b = fb.blocks[k];
     if (!b->reached) continue;
-    var_set live = l.out[k];
+    var_set live = fb.live_out[k];
     for (size_t i = b->end; i-- > b->begin;) {
       if (!statements[i] || dropped[i]) continue;
       statement_uses u = scan_statement(statements[i]);
@@ -711,8 +697,8 @@ statement_list relower(statement_list &statements, const std::vector<bool> &chan
   return out;
 }
 
-// Every auto that takes part and is named by some statement.
-void note_named(const statement_list &statements, const function_blocks &fb, std::unordered_set<const cg_symbol *> &named) {
+// Every object that some statement names.
+void note_named(const statement_list &statements, std::unordered_set<const cg_symbol *> &named) {
   for (cg_node *t : statements) {
     if (!t) continue;
     cg_node *copy = t;
@@ -720,7 +706,6 @@ void note_named(const statement_list &statements, const function_blocks &fb, std
     for (const occurrence &o : u.reads) named.insert(o.var);
     for (cg_symbol *v : u.written) named.insert(v);
   }
-  (void)fb;
 }
 
 }  // namespace
@@ -745,23 +730,18 @@ void optimise_function_statements(cg_symbol *f, statement_list &statements, bool
     compute_block_uses(statements, fb);
     if (round == 0) {
       if (!(f->flags & SF_LIBRARY)) report_reads_before_stores(statements, fb);
-      note_named(statements, fb, named_before);
+      note_named(statements, named_before);
     }
-    if (opt_word & OPTW_PLAIN) {
-      live_of.erase(&fb);
-      break;
-    }
+    if (opt_word & OPTW_PLAIN) break;
     std::vector<bool> changed(statements.size(), false), dropped(statements.size(), false);
     bool any = propagate_constants(statements, fb, changed);
     any |= remove_dead_stores(statements, fb, dropped);
-    live_of.erase(&fb);
     if (!any) break;
     statements = relower(statements, changed, dropped, rewritten);
   }
   // An auto that the rewrites left unnamed was used all the same.
   std::unordered_set<const cg_symbol *> named_after;
-  function_blocks none;
-  note_named(statements, none, named_after);
+  note_named(statements, named_after);
   for (const cg_symbol *s : named_before)
     if (!named_after.count(s)) emptied.insert(s);
   cur_function = saved_function;

@@ -42,6 +42,7 @@ struct block_var {
 };
 
 struct cg_block {
+  size_t number = 0;              // its place in the function's block list
   size_t begin = 0, end = 0;      // its statements: [begin, end) of the function's list
   int32_t label = 0;              // the label that starts it; 0 when none
   cg_block *successor = nullptr;  // where control goes after its last statement, when not by a jump
@@ -53,8 +54,12 @@ struct cg_block {
 
 struct function_blocks {
   std::vector<cg_block *> blocks;
+  std::unordered_map<int32_t, cg_block *> by_label;
   dag_universe *graph = nullptr;
   std::vector<cg_symbol *> candidates;  // the variables that take part
+  // Per block, per candidate (by index): whether its value may be read later, at the
+  // block's entry and at its exit (compute_block_uses).
+  std::vector<std::vector<uint8_t>> live_in, live_out;
   ~function_blocks();
 };
 
