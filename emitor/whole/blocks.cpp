@@ -508,6 +508,9 @@ bool rewrite_compound(cg_node *t, int64_t c) {
   if (shift ? (a != AC_SIGNED && a != AC_UNSIGNED) : !same_integer_type(v->type, e->type)) return false;
   // a constant divisor of 0 or -1 is the source's own: its message stays with it
   if ((op == OP_DIV || op == OP_MOD) && integer_const(e) && (e->value == 0 || e->value == -1)) return false;
+  // a step of one is done in place by one instruction, cheaper than storing the sum while
+  // the store before it stays for the other paths
+  if ((op == OP_ADD || op == OP_SUB) && integer_const(e) && e->value == 1) return false;
   cg_node *combined = new_node(op);
   combined->left = make_const_of_type(static_cast<int32_t>(c), v->type);
   combined->right = e;
