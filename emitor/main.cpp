@@ -83,7 +83,11 @@ int main(int argc, char **argv) {
   if (const char *info = getenv("CHIPINFO")) chip_info_path = info;
   int first = take_options(argc, argv);
   if (printf_scan_mode) annotate_asm = false;
-  if (opt_level == 0) opt_level = 1;
+  // No optimisation level asked for: the code is made as the statements stand.
+  if (opt_level == 0) {
+    opt_word |= OPTW_PLAIN;
+    opt_level = 1;
+  }
   register_reader_position();
   bool input_ok = open_files(argc, argv, first);
   if (html_page) {

@@ -20,6 +20,7 @@ bool checking_autos = false;
 chip_params_t chip_params;
 mem_space *chip_spaces = nullptr;
 int32_t opt_level = 0;
+uint32_t opt_word = 0;
 std::string chip_info_path;
 std::string asm_output_name;
 bool asm_output_mode = false;

@@ -50,6 +50,11 @@ enum : int32_t { FAMILY_QEL12 = 1, FAMILY_QEL14 = 2, FAMILY_QEL14E = 3 };
 extern chip_params_t chip_params;
 extern mem_space *chip_spaces;        // the -PMS records
 extern int32_t opt_level;             // -O/-Z letters G and U
+// The optimisation word of the code generator. Bit 2: the per-function pass keeps the
+// statements as they are (no constant propagation, no removal of dead stores); set when
+// the command line names no optimisation level (no -O letter G or U).
+enum : uint32_t { OPTW_PLAIN = 1u << 2 };
+extern uint32_t opt_word;
 extern std::string chip_info_path;    // CHIPINFO, then -C
 extern std::string asm_output_name;   // -A<file>
 extern bool asm_output_mode;          // -A was given: every positional argument is an input

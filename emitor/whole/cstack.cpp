@@ -222,6 +222,36 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
   message(1358, symbol_asm_name(f).c_str(), bytes);
 }
 
+// A frame that starts inside its space and runs past its end: the part that crosses the
+// end is named. The parameter block comes first (1359 with the function), then the autos
+// in their order (1360 with the first that does not fit); a frame whose parameters and
+// autos fit overflows with its temporaries (1358, as when the frames below it fill the
+// space).
+void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, uint32_t bytes) {
+  auto it = f ? st.frames.find(f) : st.frames.end();
+  if (it == st.frames.end()) return report_frames_too_big(f, bytes);
+  const chunk *c = chunk_of(st, it->second.start);
+  uint32_t end = c ? c->base + c->room : room;
+  uint32_t at = it->second.start;
+  if (at >= end) return report_frames_too_big(f, bytes);
+  at += static_cast<uint32_t>(f->param_size + f->param_extra);
+  if (at > end) {
+    set_position_of_symbol(f);
+    message(1359, symbol_asm_name(f).c_str());
+    return;
+  }
+  for (cg_symbol *a : f->autos) {
+    if (symbol_is_bit(a)) continue;
+    at += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+    if (at > end) {
+      set_position_of_symbol(a);
+      message(1360, symbol_c_name(a).c_str());
+      return;
+    }
+  }
+  report_frames_too_big(f, bytes);
+}
+
 }  // namespace
 
 static void layout_frames(const std::vector<cg_symbol *> &functions) {
@@ -242,10 +272,10 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   }
   frames_end.clear();
   cg_symbol *culprit = nullptr;  // set when the frames do not fit even spread over the spaces
+  layout_state spread;
   if (st.top + region_used_size(space) > space->size && stack_regions.size() > 1) {
     // No one space holds them all: the frames are spread over the auto spaces in turn,
     // each frame within one space.
-    layout_state spread;
     uint32_t base = 0;
     for (cg_region *r : stack_regions) {
       uint32_t used = region_used_size(r);
@@ -275,8 +305,9 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   }
   uint32_t used = region_used_size(space);
   if (st.top + used > space->size) {
-    if (!culprit) culprit = frame_that_does_not_fit(st, functions, space->size > used ? space->size - used : 0);
-    report_frames_too_big(culprit, st.top);
+    uint32_t room = space->size > used ? space->size - used : 0;
+    if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
+    else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);
   }
 }
 

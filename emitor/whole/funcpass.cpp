@@ -9,6 +9,7 @@
 
 #include "asmout.h"
 #include "banksel.h"
+#include "blocks.h"
 #include "callgraph.h"
 #include "expand.h"
 #include "exprtext.h"
@@ -100,6 +101,7 @@ void rewrite_function(cg_symbol *f) {
   if (f->func)
     for (const std::vector<cg_node *> &seq : f->func->sequences)
       if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
+  optimise_function_statements(f, lowered, false);
   for (cg_node *s : lowered) {
     // A value wider than a byte is returned in the parameter area. The value of every
     // return is kept: the caller may read it even when this pass cannot tell.
@@ -220,6 +222,8 @@ void summarise_calls(const std::vector<cg_symbol *> &functions) {
 
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
+  auto it = statements_of.find(f);
+  if (it != statements_of.end()) optimise_function_statements(f, it->second, true);
   f->temp_size = 0;
   if (f->reg_use) bitset_clear(f->reg_use);
   code_pass(f, CODE_MEASURE);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "alert.h"
+#include "blocks.h"
 #include "asmlines.h"
 #include "asmout.h"
 #include "banksel.h"
@@ -584,7 +585,7 @@ bool reportable(const cg_symbol *s) {
 }
 
 void report_unused(cg_symbol *s) {
-  if (!reportable(s) || s->ref_count != 0) return;
+  if (!reportable(s) || s->ref_count != 0 || optimised_away(s)) return;
   set_position_of_symbol(s);
   message(1090, symbol_c_name(s).c_str());
 }

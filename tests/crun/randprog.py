@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a random C program for the code generator's differential test.
 
-    randprog.py <seed> [--statements N]
+    randprog.py <seed> [--statements N] [--autos]
 
 The program works on globals of the four types whose widths are the same on the target
 and on the host (signed and unsigned char and short), with expressions of every integer
@@ -22,7 +22,8 @@ SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
 
 
 class Gen:
-    def __init__(self, seed):
+    def __init__(self, seed, with_autos=False):
+        self.with_autos = with_autos
         self.r = random.Random(seed)
         self.rb = random.Random(seed * 7919 + 17)
         self.globals = []  # (name, type, array length or 0)
@@ -144,6 +145,18 @@ class Gen:
         else:
             out.append(f"    {k} = ({tx}){x} != 0 && ({tx}){y} != 0;")
 
+    def autos(self, body):
+        """With --autos: four autos of random types, each set to a constant first (so that
+        none is read unset), then read and written like the globals."""
+        if not self.with_autos:
+            return []
+        autos = [(f"l{k}", self.r.choice(TYPES), 0) for k in range(4)]
+        for n, t, _ in autos:
+            body.append(f"    {t} {n};")
+        for n, t, _ in autos:
+            body.append(f"    {n} = ({t}){self.const(t)};")
+        return autos
+
     def program(self, statements):
         self.functions = []
         out = []
@@ -162,6 +175,7 @@ class Gen:
             locals_ = [(f"p{j}", pt, 0) for j, pt in enumerate(params)]
             body = []
             body.append("    unsigned char i1, i2, i3;")
+            locals_ += self.autos(body)
             for _ in range(self.r.randrange(1, 4)):
                 self.statement(1, locals_, body, 1)
             body.append(f"    return ({rt}){self.expr(rt, 3, locals_)};")
@@ -171,8 +185,9 @@ class Gen:
             self.functions.append((f"f{k}", rt, params))
         out.append("void main(void)\n{")
         out.append("    unsigned char i1, i2, i3;")
+        main_locals = self.autos(out)
         for _ in range(statements):
-            self.statement(2, [], out, 1)
+            self.statement(2, main_locals, out, 1)
             if self.rb.random() < 0.6:
                 self.bit_statement(out)
         out.append("    bits = b0 + b1 * 2 + b2 * 4 + b3 * 8;")
@@ -188,11 +203,14 @@ def main():
     # Many programs in one run (random-<seed>.c in the folder): each start of the
     # interpreter costs more than a program.
     ap.add_argument("--write", metavar="FOLDER")
+    # Autos beside the globals: stores of constants and reads across branches, loops and
+    # calls, for the code generator's per-function pass.
+    ap.add_argument("--autos", action="store_true")
     args = ap.parse_args()
     if args.write is None and len(args.seed) > 1:
         ap.error("several seeds need --write")
     for seed in args.seed:
-        text = Gen(seed).program(args.statements)
+        text = Gen(seed, args.autos).program(args.statements)
         if args.write is None:
             print(text, end="")
         else:

@@ -3,8 +3,9 @@
 #
 #   run_random_programs.sh <install tree> <qelsim> <chip> <seed>...
 #
-# A program that differs is kept as random-<seed>.c in the current folder (or in
-# $QELC_KEEP_RANDOM when set) with the comparison, and the run fails.
+# QELC_RANDPROG_OPTIONS adds options to randprog.py (--autos). A program that differs
+# is kept as random-<seed>.c in the current folder (or in $QELC_KEEP_RANDOM when set)
+# with the comparison, and the run fails.
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/crun_lib.sh"
@@ -12,7 +13,7 @@ tree=$1 sim=$2 chip=$3
 shift 3
 keep=${QELC_KEEP_RANDOM:-.}
 crun_scratch qelc-random
-python3 "$here/randprog.py" --write "$scratch" "$@" || exit 1
+python3 "$here/randprog.py" --write "$scratch" ${QELC_RANDPROG_OPTIONS:-} "$@" || exit 1
 for seed in "$@"; do
   crun_check_generated "$scratch/random-$seed.c" "$keep" "seed $seed differs"
 done

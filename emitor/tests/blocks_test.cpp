@@ -1,0 +1,149 @@
+// The per-function pass over statements given as prefix text: blocks and their flow
+// graph, constants carried to later reads, dead stores dropped, message 748; and what the
+// pass leaves alone (globals, volatile and address-taken autos, inline assembly).
+#include "blocks.h"
+#include "fold.h"
+#include "lower.h"
+#include "simplify.h"
+#include "test_support.h"
+#include "tree_text.h"
+
+namespace {
+
+class blocks_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    declare_objects({{"_bg", "i"}});
+    function = cg_lookup_symbol("_bfunction");
+    function->type = parse_type_string("(v");
+    function->storage = SK_EXTERN;
+    function->cls = CL_OBJECT;
+    for (const char *name : {"_bx", "_by", "_bz"}) auto_of(name, "i");
+    auto_of("_bv", "Vi");
+    auto_of("_bp", "*i", SK_AUTO);
+    cur_function = function;
+  }
+  void TearDown() override {
+    cur_function = nullptr;
+    opt_word = 0;
+  }
+  void auto_of(const char *name, const char *type, storage_kind storage = SK_AUTO) {
+    cg_symbol *s = cg_lookup_symbol(name);
+    s->type = parse_type_string(type);
+    s->storage = storage;
+    s->cls = CL_OBJECT;
+    s->owner = function;
+    function->autos.push_back(s);
+  }
+  std::vector<std::string> optimise(const std::vector<const char *> &texts) {
+    statement_list list;
+    for (const char *t : texts) {
+      cur_line++;
+      add_statement(lower_tree(fold_tree(expr(t))), list);
+    }
+    optimise_function_statements(function, list, false);
+    std::vector<std::string> out;
+    for (cg_node *n : list) {
+      out.push_back(tree_text(n));
+      free_tree(n);
+    }
+    return out;
+  }
+  cg_symbol *function = nullptr;
+};
+
+struct pass_case {
+  const char *what;
+  std::vector<const char *> in;
+  std::vector<std::string> out;
+  std::vector<int> messages;
+};
+
+TEST_F(blocks_test, constants_and_dead_stores) {
+  const pass_case cases[] = {
+      {"a store read later becomes a constant; the dead store goes",
+       {"= _bx -> 5 `i", "= _bg + _bx -> 1 `i"},
+       {"= _bg 6"},
+       {}},
+      {"a compound assignment of a known value becomes a plain one",
+       {"= _bx -> 5 `i", "=+ _bx _bg", "= _bg _bx"},
+       {"= _bx + _bg 5", "= _bg _bx"},
+       {}},
+      {"a value that differs on two paths stays a read",
+       {"= _bx -> 1 `i", "$ _bg 7", "= _bx -> 2 `i", ":U 7", "= _bg _bx"},
+       {"= _bx 1", "$ _bg 7", "= _bx 2", ":U 7", "= _bg _bx"},
+       {}},
+      {"the same value on both paths is known at the join",
+       {"= _bx -> 3 `i", "$ _bg 7", "= _bx -> 3 `i", ":U 7", "= _bg _bx"},
+       {"$ _bg 7", ":U 7", "= _bg 3"},
+       {}},
+      {"a loop that changes the variable keeps it in memory",
+       {"= _bx -> 0 `i", ":U 8", "=+ _bx -> 1 `i", "$ < _bx -> 9 `i 8", "= _bg _bx"},
+       {"= _bx 0", ":U 8", "=+ _bx 1", "$ < _bx 9 8", "= _bg _bx"},
+       {}},
+      {"globals are never taken for constants",
+       {"= _bg -> 4 `i", "= _bx _bg", "= _bg + _bx _bx"},
+       {"= _bg 4", "= _bx _bg", "= _bg << _bx 1"},
+       {}},
+      {"volatile autos and autos whose address is taken stay reads and stores",
+       {"= _bv -> 4 `i", "= _by -> 2 `i", "= _bp &U _by", "= *U _bp -> 7 `i", "= _bg + _bv _by"},
+       {"= _bv 4", "= _by 2", "= _bp &U _by", "= *U _bp 7", "= _bg + _bv _by"},
+       {}},
+      {"a function with inline assembly is left as it is",
+       {"= _bx -> 5 `i", "[; nop", "= _bg _bx"},
+       {"= _bx 5", "[;", "= _bg _bx"},
+       {}},
+      {"a read before any store is reported",
+       {"= _bg _by", "= _by -> 1 `i"},
+       {"= _bg _by"},
+       {748}},
+  };
+  for (const pass_case &c : cases) {
+    EXPECT_EQ(optimise(c.in), c.out) << c.what;
+    EXPECT_EQ(taken_messages(), c.messages) << c.what;
+  }
+}
+
+TEST_F(blocks_test, off_without_an_optimisation_level) {
+  opt_word |= OPTW_PLAIN;
+  std::vector<std::string> same = {"= _bx 5", "= _bg + _bx 1"};
+  EXPECT_EQ(optimise({"= _bx -> 5 `i", "= _bg + _bx -> 1 `i"}), same);
+  EXPECT_EQ(optimise({"= _bg _bz"}), std::vector<std::string>{"= _bg _bz"});
+  EXPECT_EQ(taken_messages(), std::vector<int>{748});
+}
+
+TEST_F(blocks_test, blocks_and_flow_graph) {
+  statement_list list;
+  for (const char *t : {"= _bx -> 1 `i", "$ _bg 7", "= _by -> 2 `i", "$U 8", ":U 7", "= _bz -> 3 `i", ":U 8",
+                        "= _bg _bx", "$U 8", ":U 9", "= _bg -> 0 `i"})
+    list.push_back(expr(t));
+  function_blocks fb;
+  ASSERT_TRUE(make_blocks(list, fb));
+  link_blocks(list, fb);
+  build_flow_graph(list, fb);
+  ASSERT_EQ(fb.blocks.size(), 5u);
+  // [x=1; if g goto 7] [y=2; goto 8] [7: z=3] [8: g=x; goto 8] [9: g=0]
+  EXPECT_EQ(fb.blocks[0]->succs, (std::vector<cg_block *>{fb.blocks[1], fb.blocks[2]}));
+  EXPECT_EQ(fb.blocks[1]->successor, fb.blocks[3]);
+  EXPECT_EQ(fb.blocks[2]->successor, fb.blocks[3]);
+  EXPECT_EQ(fb.blocks[3]->successor, fb.blocks[3]);
+  EXPECT_EQ(fb.blocks[3]->preds.size(), 3u);
+  EXPECT_TRUE(fb.blocks[3]->reached);
+  EXPECT_FALSE(fb.blocks[4]->reached);
+  choose_variables(function, list, fb);
+  compute_block_uses(list, fb);
+  cg_symbol *x = cg_lookup_symbol("_bx");
+  EXPECT_EQ(fb.blocks[0]->vars[x].flags & (BV_WRITTEN | BV_READ), uint32_t{BV_WRITTEN});
+  EXPECT_TRUE(fb.blocks[0]->vars[x].flags2 & BV2_LIVE_OUT);
+  EXPECT_TRUE(fb.blocks[3]->vars[x].flags2 & BV2_LIVE_IN);
+  EXPECT_EQ(fb.blocks[3]->vars[x].flags & (BV_READ | BV_READ_FIRST), uint32_t{BV_READ | BV_READ_FIRST});
+  for (cg_node *n : list) free_tree(n);
+  // A jump to a label the function does not define: no blocks.
+  statement_list stray = {expr("$U 12")};
+  function_blocks none;
+  EXPECT_FALSE(make_blocks(stray, none));
+  free_tree(stray[0]);
+}
+
+}  // namespace

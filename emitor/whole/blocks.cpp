@@ -1,0 +1,752 @@
+#include "blocks.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+#include "alert.h"
+#include "asmlines.h"
+#include "banksel.h"
+#include "callgraph.h"
+#include "dag.h"
+#include "matcher.h"
+#include "nodes.h"
+#include "settings.h"
+#include "symbols.h"
+#include "types.h"
+
+namespace {
+
+std::unordered_set<const cg_symbol *> emptied;  // autos whose every use the rewrites took away
+
+bool is_label(const cg_node *t) { return t->op == OP_LABEL || t->op == OP_LABEL_E; }
+bool names_function(const cg_node *n) { return n && n->op == OP_ID && n->sym && is_function_type(n->sym->type); }
+bool is_plain_jump(const cg_node *t) { return t->op == OP_JUMP || t->op == OP_JUMP_E; }
+bool ends_block(const cg_node *t) {
+  return is_plain_jump(t) || t->op == OP_JUMP_IF || t->op == OP_SWITCH || t->op == OP_RETURN;
+}
+
+// The label number a statement defines: -1 none (or a function's own label), -2 one the
+// flow graph cannot name.
+int64_t defined_label(const cg_node *t) {
+  if (!is_label(t)) return -1;
+  if (names_function(t->left)) return -1;
+  if (!t->left) return -1;
+  return t->left->op == OP_CONST ? t->left->value : -2;
+}
+
+// The labels a statement may jump to; false when one is not a plain number.
+bool case_targets(const cg_node *n, std::vector<int32_t> &out) {
+  if (!n) return true;
+  if (n->op == OP_COMMA) return case_targets(n->left, out) && case_targets(n->right, out);
+  if (n->op == OP_JUMP_IF) {
+    if (!n->right || n->right->op != OP_CONST) return false;
+    out.push_back(n->right->value);
+    return true;
+  }
+  if (n->op == OP_CONST) {
+    out.push_back(n->value);
+    return true;
+  }
+  return false;
+}
+
+bool jump_targets(const cg_node *t, std::vector<int32_t> &out) {
+  const cg_node *label = nullptr;
+  if (is_plain_jump(t)) label = t->left;
+  else if (t->op == OP_JUMP_IF) label = t->right;
+  else if (t->op == OP_SWITCH) return case_targets(t->right, out);
+  else return true;
+  if (!label || label->op != OP_CONST) return false;
+  out.push_back(label->value);
+  return true;
+}
+
+// Control that the blocks cannot see: inline assembly anywhere, labels, jumps and
+// switches below the top of a statement.
+bool hidden_control(const cg_node *n, bool top) {
+  if (!n) return false;
+  if (n->op == OP_ASM) return true;
+  if (!top && (is_label(n) || is_plain_jump(n) || n->op == OP_SWITCH)) return true;
+  if (n->op == OP_SWITCH) return hidden_control(n->left, false);  // its case list is read by case_targets
+  if (!top && n->op == OP_JUMP_IF) return true;
+  for (const cg_node *a : n->args)
+    if (hidden_control(a, false)) return true;
+  return hidden_control(n->left, false) || hidden_control(n->right, false);
+}
+
+// ---- the uses of variables in one statement ----
+
+struct occurrence {
+  cg_node **slot;
+  cg_symbol *var;
+  bool divisor;  // inside the right operand of a division or remainder
+};
+
+struct statement_uses {
+  std::vector<occurrence> reads;
+  std::vector<cg_symbol *> written;  // every change, the statement's own store included
+  cg_symbol *stored = nullptr;       // "v = e" at the top: v, stored after e is evaluated
+  cg_symbol *updated = nullptr;      // "v op= e" at the top
+  std::unordered_set<const cg_symbol *> unsafe;  // used in a way the rewrites do not follow
+};
+
+bool is_assigning(int32_t op) {
+  switch (op) {
+    case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
+    case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
+    case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An ID leaf that stands for its whole object.
+bool whole_object(const cg_node *n) {
+  return n->sym && n->type && node_size(n) == type_size(n->sym->type) && !(type_qualifiers(n->type) & Q_VOLATILE);
+}
+
+void scan_place(cg_node *n, statement_uses &u, bool divisor);
+
+void scan_value(cg_node **slot, statement_uses &u, bool divisor) {
+  cg_node *n = *slot;
+  if (!n) return;
+  switch (n->op) {
+    case OP_ID:
+      if (!n->sym) return;
+      if (!whole_object(n)) u.unsafe.insert(n->sym);
+      u.reads.push_back({slot, n->sym, divisor});
+      return;
+    case OP_REG:
+      if (n->sym) u.unsafe.insert(n->sym);
+      return;
+    case OP_ADDR:
+      scan_place(n->left, u, divisor);
+      return;
+    default:
+      break;
+  }
+  if (is_assigning(n->op)) {
+    if (n->left && n->left->op == OP_ID && n->left->sym) {
+      if (!whole_object(n->left)) u.unsafe.insert(n->left->sym);
+      u.written.push_back(n->left->sym);
+    } else {
+      scan_place(n->left, u, divisor);
+    }
+    scan_value(&n->right, u, divisor);
+    return;
+  }
+  for (cg_node *&a : n->args) scan_value(&a, u, divisor);
+  scan_value(&n->left, u, divisor);
+  bool div = n->op == OP_DIV || n->op == OP_MOD;
+  scan_value(&n->right, u, divisor || div);
+}
+
+// The operand of "&" or the destination of a store that is not a plain object: the
+// objects on its path are used in place; what is read to find the place is a value.
+void scan_place(cg_node *n, statement_uses &u, bool divisor) {
+  if (!n) return;
+  if (n->op == OP_ID || n->op == OP_REG) {
+    if (n->sym) u.unsafe.insert(n->sym);
+    return;
+  }
+  if (n->op == OP_DEREF) {
+    scan_value(&n->left, u, divisor);
+    return;
+  }
+  for (cg_node *&a : n->args) scan_value(&a, u, divisor);
+  scan_place(n->left, u, divisor);
+  scan_value(&n->right, u, divisor);
+}
+
+statement_uses scan_statement(cg_node *&t) {
+  statement_uses u;
+  scan_value(&t, u, false);
+  if (t && t->left && t->left->op == OP_ID && t->left->sym) {
+    if (t->op == OP_ASSIGN) u.stored = t->left->sym;
+    else if (is_assigning(t->op) && t->op != OP_POSTINC && t->op != OP_POSTDEC) u.updated = t->left->sym;
+  }
+  return u;
+}
+
+// Whether a statement changes v other than by its own top store.
+bool changed_inside(const statement_uses &u, const cg_symbol *v) {
+  size_t n = static_cast<size_t>(std::count(u.written.begin(), u.written.end(), v));
+  return n > ((u.stored == v || u.updated == v) ? 1u : 0u);
+}
+
+// The variables whose value the statement reads: the plain reads, and every change other
+// than a whole store (a compound assignment or an increment reads what it changes).
+std::vector<cg_symbol *> values_read(const statement_uses &u) {
+  std::vector<cg_symbol *> out;
+  for (const occurrence &o : u.reads) out.push_back(o.var);
+  for (cg_symbol *v : u.written)
+    if (v != u.stored || changed_inside(u, v)) out.push_back(v);
+  return out;
+}
+
+bool takes_part(const cg_symbol *s) {
+  if (s->cls != CL_OBJECT || (s->storage != SK_AUTO && s->storage != SK_REGISTER)) return false;
+  if (s->flags & (SF_ABSOLUTE | SF_MEMBER_COPY | SF_FRAME_AREA | SF_UNDEFINED)) return false;
+  // inline assembly elsewhere may name it
+  if ((s->flags2 & S2_PTR_TARGET) || referenced_from_asm(s->name)) return false;
+  if (!s->member_copies.empty() || !s->type || (type_qualifiers(s->type) & Q_VOLATILE)) return false;
+  if (is_pointer_type(s->type) || symbol_is_bit(s)) return false;
+  arith_class a = type_arith(s->type);
+  int64_t size = type_size(s->type);
+  return (a == AC_SIGNED || a == AC_UNSIGNED) && (size == 1 || size == 2 || size == 4);
+}
+
+// ---- sets of variables, by their index among the candidates ----
+
+typedef std::vector<uint8_t> var_set;
+
+struct var_index {
+  std::unordered_map<const cg_symbol *, size_t> at;
+  explicit var_index(const std::vector<cg_symbol *> &list) {
+    for (size_t i = 0; i < list.size(); i++) at[list[i]] = i;
+  }
+  long find(const cg_symbol *s) const {
+    auto it = at.find(s);
+    return it == at.end() ? -1 : static_cast<long>(it->second);
+  }
+};
+
+// A value held in a variable of the given type: truncated to its size and sign-extended
+// when the type is signed.
+int64_t in_type(int64_t v, const cg_type *t) {
+  int64_t size = type_size(t);
+  if (size >= 8) return v;
+  int bits = static_cast<int>(8 * size);
+  uint64_t mask = (uint64_t{1} << bits) - 1;
+  uint64_t u = static_cast<uint64_t>(v) & mask;
+  if (type_arith(t) == AC_SIGNED && (u >> (bits - 1)) & 1) return static_cast<int64_t>(u | ~mask);
+  return static_cast<int64_t>(u);
+}
+
+bool integer_const(const cg_node *n) {
+  if (!n || n->op != OP_CONST || !n->type) return false;
+  arith_class a = type_arith(n->type);
+  int64_t size = type_size(n->type);
+  return (a == AC_SIGNED || a == AC_UNSIGNED) && !is_pointer_type(n->type) && size >= 1 && size <= 4;
+}
+
+}  // namespace
+
+function_blocks::~function_blocks() {
+  for (cg_block *b : blocks) delete b;
+  if (!graph) return;
+  dag_clear_edges(graph);
+  for (uint32_t i = 0; i < vector_count(graph->nodes); i++) {
+    dag_node *n = static_cast<dag_node *>(vector_get(graph->nodes, i));
+    vector_free(n->edges);
+    vector_free(n->reachable);
+    free(n);
+  }
+  vector_clear(graph->nodes);
+  dag_free(graph);
+}
+
+bool make_blocks(const statement_list &statements, function_blocks &fb) {
+  cg_block *open = nullptr;
+  std::unordered_set<int64_t> labels;
+  for (size_t i = 0; i < statements.size(); i++) {
+    const cg_node *t = statements[i];
+    if (!t) continue;
+    std::vector<int32_t> targets;
+    int64_t label = defined_label(t);
+    if (label == -2 || hidden_control(t, true) || !jump_targets(t, targets)) return false;
+    if (label >= 0 && !labels.insert(label).second) return false;
+    if (label >= 0 || (is_label(t) && !names_function(t->left))) {
+      if (open) open->end = i;
+      open = nullptr;
+    }
+    if (!open) {
+      open = new cg_block;
+      open->number = fb.blocks.size();
+      open->begin = i;
+      open->label = label >= 0 ? static_cast<int32_t>(label) : 0;
+      if (label >= 0) fb.by_label[open->label] = open;
+      fb.blocks.push_back(open);
+    }
+    open->end = i + 1;
+    if (ends_block(t)) open = nullptr;
+  }
+  // Every jump goes to a label of the function.
+  for (const cg_node *t : statements) {
+    std::vector<int32_t> targets;
+    if (t) jump_targets(t, targets);
+    for (int32_t l : targets)
+      if (!labels.count(l)) return false;
+  }
+  return true;
+}
+
+namespace {
+
+cg_block *block_of_label(const function_blocks &fb, int32_t label) {
+  auto it = fb.by_label.find(label);
+  return it == fb.by_label.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+void link_blocks(const statement_list &statements, function_blocks &fb) {
+  for (size_t k = 0; k < fb.blocks.size(); k++) {
+    cg_block *b = fb.blocks[k];
+    const cg_node *last = b->end > b->begin ? statements[b->end - 1] : nullptr;
+    if (last && is_plain_jump(last)) b->successor = block_of_label(fb, last->left->value);
+    else b->successor = k + 1 < fb.blocks.size() ? fb.blocks[k + 1] : nullptr;
+  }
+}
+
+void build_flow_graph(const statement_list &statements, function_blocks &fb) {
+  fb.graph = dag_new();
+  for (cg_block *b : fb.blocks) b->node = dag_add_node(fb.graph, b);
+  for (size_t k = 0; k < fb.blocks.size(); k++) {
+    cg_block *b = fb.blocks[k];
+    std::vector<cg_block *> to;
+    if (b->successor) to.push_back(b->successor);
+    const cg_node *last = b->end > b->begin ? statements[b->end - 1] : nullptr;
+    if (last && !is_plain_jump(last)) {
+      std::vector<int32_t> targets;
+      jump_targets(last, targets);
+      for (int32_t l : targets) to.push_back(block_of_label(fb, l));
+      // whatever a switch does after its cases, it may also go on to the next block
+      if (k + 1 < fb.blocks.size()) to.push_back(fb.blocks[k + 1]);
+    }
+    for (cg_block *s : to)
+      if (s && std::find(b->succs.begin(), b->succs.end(), s) == b->succs.end()) {
+        b->succs.push_back(s);
+        s->preds.push_back(b);
+        dag_add_edge(b->node, s->node, 1, 1);
+      }
+  }
+  if (fb.blocks.empty()) return;
+  vector *reached = dag_reachable(fb.blocks.front()->node, 1, 0);
+  for (uint32_t i = 0; i < vector_count(reached); i++)
+    static_cast<cg_block *>(static_cast<dag_node *>(vector_get(reached, i))->data)->reached = true;
+  vector_free(reached);
+}
+
+void choose_variables(const cg_symbol *function, const statement_list &statements, function_blocks &fb) {
+  std::unordered_set<const cg_symbol *> unsafe;
+  for (cg_node *t : statements) {
+    if (!t) continue;
+    cg_node *copy = t;
+    statement_uses u = scan_statement(copy);
+    unsafe.insert(u.unsafe.begin(), u.unsafe.end());
+  }
+  for (cg_symbol *s : function->autos)
+    if (takes_part(s) && !unsafe.count(s)) fb.candidates.push_back(s);
+}
+
+namespace {
+
+void note_use(cg_block *b, cg_symbol *v, int32_t at, uint32_t flag) {
+  block_var &r = b->vars[v];
+  r.var = v;
+  if (r.first < 0) r.first = at;
+  r.last = at;
+  r.uses++;
+  if ((flag & BV_READ) && !(r.flags & (BV_WRITTEN | BV_UPDATED))) r.flags |= BV_READ_FIRST;
+  r.flags |= flag;
+}
+
+}  // namespace
+
+void compute_block_uses(const statement_list &statements, function_blocks &fb) {
+  var_index index(fb.candidates);
+  size_t nv = fb.candidates.size(), nb = fb.blocks.size();
+  std::vector<var_set> use(nb, var_set(nv, 0)), def(nb, var_set(nv, 0));
+  for (size_t k = 0; k < nb; k++) {
+    cg_block *b = fb.blocks[k];
+    b->vars.clear();
+    for (cg_symbol *v : fb.candidates) b->vars[v].var = v;
+    for (size_t i = b->begin; i < b->end; i++) {
+      cg_node *t = statements[i];
+      if (!t) continue;
+      statement_uses u = scan_statement(t);
+      int32_t at = static_cast<int32_t>(i - b->begin);
+      auto read = [&](cg_symbol *v) {
+        long j = index.find(v);
+        if (j < 0) return;
+        note_use(b, v, at, BV_READ);
+        if (!def[k][j]) use[k][j] = 1;
+      };
+      for (cg_symbol *v : values_read(u)) read(v);
+      for (cg_symbol *v : u.written) {
+        long j = index.find(v);
+        if (j < 0) continue;
+        bool whole = v == u.stored && !changed_inside(u, v);
+        note_use(b, v, at, whole ? BV_WRITTEN : BV_UPDATED);
+        if (whole) def[k][j] = 1;
+      }
+    }
+  }
+  std::vector<var_set> &live_in = fb.live_in, &live_out = fb.live_out;
+  live_in.assign(nb, var_set(nv, 0));
+  live_out.assign(nb, var_set(nv, 0));
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t k = nb; k-- > 0;) {
+      cg_block *b = fb.blocks[k];
+      var_set out(nv, 0);
+      for (const cg_block *s : b->succs)
+        for (size_t j = 0; j < nv; j++) out[j] |= live_in[s->number][j];
+      var_set in(nv, 0);
+      for (size_t j = 0; j < nv; j++) in[j] = use[k][j] | (out[j] & !def[k][j]);
+      if (in != live_in[k] || out != live_out[k]) again = true;
+      live_in[k] = in;
+      live_out[k] = out;
+    }
+  }
+  for (size_t k = 0; k < nb; k++)
+    for (size_t j = 0; j < nv; j++) {
+      block_var &r = fb.blocks[k]->vars[fb.candidates[j]];
+      if (live_in[k][j]) r.flags2 |= BV2_LIVE_IN;
+      if (live_out[k][j]) r.flags2 |= BV2_LIVE_OUT;
+    }
+}
+
+void report_reads_before_stores(const statement_list &statements, function_blocks &fb) {
+  var_index index(fb.candidates);
+  size_t nv = fb.candidates.size(), nb = fb.blocks.size();
+  // Per block: the variables that some path from the entry reaches unstored.
+  std::vector<var_set> in(nb, var_set(nv, 0)), out(nb, var_set(nv, 0));
+  std::vector<var_set> kills(nb, var_set(nv, 0));
+  for (size_t k = 0; k < nb; k++)
+    for (const auto &[v, r] : fb.blocks[k]->vars)
+      if (r.flags & (BV_WRITTEN | BV_UPDATED)) kills[k][static_cast<size_t>(index.find(v))] = 1;
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t k = 0; k < nb; k++) {
+      const cg_block *b = fb.blocks[k];
+      if (!b->reached) continue;
+      var_set now(nv, k == 0 ? 1 : 0);
+      for (const cg_block *p : b->preds)
+        if (p->reached)
+          for (size_t j = 0; j < nv; j++) now[j] |= out[p->number][j];
+      var_set after(nv, 0);
+      for (size_t j = 0; j < nv; j++) after[j] = now[j] & !kills[k][j];
+      if (now != in[k] || after != out[k]) again = true;
+      in[k] = now;
+      out[k] = after;
+    }
+  }
+  std::unordered_set<const cg_symbol *> reported;
+  for (size_t k = 0; k < nb; k++) {
+    const cg_block *b = fb.blocks[k];
+    if (!b->reached) continue;
+    var_set unset = in[k];
+    for (size_t i = b->begin; i < b->end; i++) {
+      cg_node *t = statements[i];
+      if (!t) continue;
+      statement_uses u = scan_statement(t);
+      for (cg_symbol *v : values_read(u)) {
+        long j = index.find(v);
+        if (j < 0 || !unset[static_cast<size_t>(j)] || (v->flags & SF_MADE_UP) || (v->flags2 & S2_REWRITE_TEMP)) continue;
+        if (!reported.insert(v).second) continue;
+        set_current_line(t);
+        message_once(748, symbol_c_name(v).c_str());
+      }
+      for (cg_symbol *v : u.written) {
+        long j = index.find(v);
+        if (j >= 0) unset[static_cast<size_t>(j)] = 0;
+      }
+    }
+  }
+}
+
+namespace {
+
+// What is known of a variable's value: nothing yet (no path has arrived), one constant,
+// or several values.
+enum known_kind : uint8_t { KNOWN_NONE = 0, KNOWN_CONST = 1, KNOWN_VARIES = 2 };
+struct known {
+  known_kind kind = KNOWN_NONE;
+  int64_t value = 0;
+  bool operator==(const known &o) const { return kind == o.kind && (kind != KNOWN_CONST || value == o.value); }
+};
+typedef std::vector<known> known_state;
+
+known meet(const known &a, const known &b) {
+  if (a.kind == KNOWN_NONE) return b;
+  if (b.kind == KNOWN_NONE) return a;
+  if (a.kind == KNOWN_CONST && b.kind == KNOWN_CONST && a.value == b.value) return a;
+  return {KNOWN_VARIES, 0};
+}
+
+int32_t compound_operator(int32_t op) {
+  switch (op) {
+    case OP_ASG_MOD: return OP_MOD;
+    case OP_ASG_AND: return OP_AND;
+    case OP_ASG_MUL: return OP_MUL;
+    case OP_ASG_ADD: return OP_ADD;
+    case OP_ASG_SUB: return OP_SUB;
+    case OP_ASG_DIV: return OP_DIV;
+    case OP_ASG_SHL: return OP_SHL;
+    case OP_ASG_SHR: return OP_SHR;
+    case OP_ASG_XOR: return OP_XOR;
+    case OP_ASG_OR: return OP_OR;
+    default: return OP_NONE;
+  }
+}
+
+bool same_integer_type(const cg_type *a, const cg_type *b) {
+  return a && b && type_size(a) == type_size(b) && type_arith(a) == type_arith(b) && !is_pointer_type(b);
+}
+
+// "v op= e" with v holding c becomes "v = c op e".
+bool rewrite_compound(cg_node *t, int64_t c) {
+  int32_t op = compound_operator(t->op);
+  cg_node *v = t->left, *e = t->right;
+  if (op == OP_NONE || !e || !e->type) return false;
+  bool shift = op == OP_SHL || op == OP_SHR;
+  arith_class a = type_arith(e->type);
+  if (shift ? (a != AC_SIGNED && a != AC_UNSIGNED) : !same_integer_type(v->type, e->type)) return false;
+  // a constant divisor of 0 or -1 is the source's own: its message stays with it
+  if ((op == OP_DIV || op == OP_MOD) && integer_const(e) && (e->value == 0 || e->value == -1)) return false;
+  // a step of one is done in place by one instruction, cheaper than storing the sum while
+  // the store before it stays for the other paths
+  if ((op == OP_ADD || op == OP_SUB) && integer_const(e) && e->value == 1) return false;
+  cg_node *combined = new_node(op);
+  combined->left = make_const_of_type(static_cast<int32_t>(c), v->type);
+  combined->right = e;
+  combined->type = v->type;
+  combined->line = t->line;
+  combined->file = t->file;
+  t->op = OP_ASSIGN;
+  t->right = combined;
+  return true;
+}
+
+// One statement: with `apply`, known reads become constants and a compound assignment of
+// a known variable a plain one; the state becomes the state after the statement.
+bool pass_statement(cg_node *&t, known_state &state, const var_index &index, bool apply) {
+  statement_uses u = scan_statement(t);
+  bool changed = false;
+  if (apply) {
+    for (const occurrence &o : u.reads) {
+      long j = index.find(o.var);
+      if (j < 0 || state[static_cast<size_t>(j)].kind != KNOWN_CONST || changed_inside(u, o.var) ||
+          o.var == u.updated)
+        continue;
+      cg_node *leaf = *o.slot;
+      int64_t value = in_type(state[static_cast<size_t>(j)].value, leaf->type);
+      // a divisor that folding would refuse stays a read: the division happens at run time
+      if (o.divisor && (value == 0 || value == -1)) continue;
+      cg_node *c = make_const_of_type(static_cast<int32_t>(value), leaf->type);
+      c->line = leaf->line;
+      c->file = leaf->file;
+      free_tree(leaf);
+      *o.slot = c;
+      changed = true;
+    }
+    if (u.updated) {
+      long j = index.find(u.updated);
+      if (j >= 0 && state[static_cast<size_t>(j)].kind == KNOWN_CONST && !changed_inside(u, u.updated) &&
+          rewrite_compound(t, state[static_cast<size_t>(j)].value))
+        changed = true;
+    }
+  }
+  for (cg_symbol *v : u.written) {
+    long j = index.find(v);
+    if (j < 0) continue;
+    known after{KNOWN_VARIES, 0};
+    if (v == u.stored && !changed_inside(u, v)) {
+      const cg_node *e = t->right;
+      if (integer_const(e)) {
+        after = {KNOWN_CONST, in_type(in_type(e->value, e->type), v->type)};
+      } else if (e && e->op == OP_ID && whole_object(e) && e->type && same_integer_type(e->type, v->type)) {
+        long from = index.find(e->sym);
+        if (from >= 0 && state[static_cast<size_t>(from)].kind == KNOWN_CONST && !changed_inside(u, e->sym))
+          after = {KNOWN_CONST, in_type(state[static_cast<size_t>(from)].value, v->type)};
+      }
+    }
+    state[static_cast<size_t>(j)] = after;
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool propagate_constants(statement_list &statements, function_blocks &fb, std::vector<bool> &changed) {
+  var_index index(fb.candidates);
+  size_t nv = fb.candidates.size(), nb = fb.blocks.size();
+  std::vector<known_state> in(nb, known_state(nv)), out(nb, known_state(nv));
+  // At the entry nothing is known of the autos.
+  known_state entry(nv, known{KNOWN_VARIES, 0});
+  // Each variable changes between three states only: the passes end.
+  size_t limit = 3 * (nv + 1) * (nb + 1) + 8;
+  for (bool again = true; again && limit-- > 0;) {
+    again = false;
+    for (size_t k = 0; k < nb; k++) {
+      const cg_block *b = fb.blocks[k];
+      if (!b->reached) continue;
+      known_state now = k == 0 ? entry : known_state(nv);
+      for (const cg_block *p : b->preds)
+        if (p->reached) {
+          const known_state &o = out[p->number];
+          for (size_t j = 0; j < nv; j++) now[j] = meet(now[j], o[j]);
+        }
+      known_state state = now;
+      for (size_t i = b->begin; i < b->end; i++)
+        if (statements[i]) pass_statement(statements[i], state, index, false);
+      if (!(now == in[k]) || !(state == out[k])) again = true;
+      in[k] = now;
+      out[k] = state;
+    }
+  }
+  if (limit == static_cast<size_t>(-1)) return false;  // not settled: nothing is rewritten
+  bool any = false;
+  for (size_t k = 0; k < nb; k++) {
+    const cg_block *b = fb.blocks[k];
+    if (!b->reached) continue;
+    known_state state = in[k];
+    for (size_t i = b->begin; i < b->end; i++)
+      if (statements[i] && pass_statement(statements[i], state, index, true)) {
+        changed[i] = true;
+        any = true;
+      }
+  }
+  return any;
+}
+
+namespace {
+
+// An expression whose evaluation does nothing but compute its value.
+bool pure_value(const cg_node *n) {
+  if (!n) return true;
+  switch (n->op) {
+    case OP_CONST: case OP_FCONST: case OP_TYPE:
+      return true;
+    case OP_ID:
+      return n->sym && !(n->sym->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && whole_object(n) &&
+             !(type_qualifiers(n->sym->type) & Q_VOLATILE) && !is_function_type(n->sym->type);
+    case OP_ADD: case OP_SUB: case OP_MUL: case OP_DIV: case OP_MOD: case OP_AND: case OP_OR: case OP_XOR:
+    case OP_SHL: case OP_SHR: case OP_NEG: case OP_COMPL: case OP_NOT: case OP_EQ: case OP_NE: case OP_LT:
+    case OP_LE: case OP_GT: case OP_GE: case OP_CONV: case OP_UPLUS:
+      return n->args.empty() && pure_value(n->left) && pure_value(n->right);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool remove_dead_stores(statement_list &statements, function_blocks &fb, std::vector<bool> &dropped) {
+  var_index index(fb.candidates);
+  bool any = false;
+  for (size_t k = 0; k < fb.blocks.size(); k++) {
+    const cg_block *b = fb.blocks[k];
+    if (!b->reached) continue;
+    var_set live = fb.live_out[k];
+    for (size_t i = b->end; i-- > b->begin;) {
+      if (!statements[i] || dropped[i]) continue;
+      statement_uses u = scan_statement(statements[i]);
+      long stored = u.stored && !changed_inside(u, u.stored) ? index.find(u.stored) : -1;
+      if (stored >= 0) {
+        if (!live[static_cast<size_t>(stored)] && pure_value(statements[i]->right)) {
+          dropped[i] = true;
+          any = true;
+          continue;
+        }
+        live[static_cast<size_t>(stored)] = 0;
+      }
+      for (const occurrence &o : u.reads) {
+        long j = index.find(o.var);
+        if (j >= 0) live[static_cast<size_t>(j)] = 1;
+      }
+      for (cg_symbol *v : u.written) {
+        long j = index.find(v);
+        if (j >= 0 && static_cast<long>(j) != stored) live[static_cast<size_t>(j)] = 1;  // updated: read as well
+      }
+    }
+  }
+  return any;
+}
+
+namespace {
+
+// The statements again, the dropped ones left out (their comments go to the statement
+// that follows) and the changed ones lowered and split again.
+statement_list relower(statement_list &statements, const std::vector<bool> &changed, const std::vector<bool> &dropped,
+                       bool rewritten) {
+  statement_list out;
+  std::string comment;
+  // What lowering says of the constants the rewrites made is not the source's business.
+  warning_control(0, WC_PUSH);
+  warning_control(0, WC_HIDE_WARNINGS);
+  for (size_t i = 0; i < statements.size(); i++) {
+    cg_node *t = statements[i];
+    if (!t) continue;
+    if (dropped[i]) {
+      comment += t->comment;
+      free_tree(t);
+      continue;
+    }
+    if (!comment.empty()) {
+      t->comment = comment + t->comment;
+      comment.clear();
+    }
+    if (changed[i]) add_statement(rewritten ? rewrite_to_fixpoint(lower_tree(t)) : lower_tree(t), out);
+    else out.push_back(t);
+  }
+  warning_control(0, WC_POP);
+  if (!comment.empty() && !out.empty()) out.back()->comment += comment;
+  statements.clear();
+  return out;
+}
+
+// Every object that some statement names.
+void note_named(const statement_list &statements, std::unordered_set<const cg_symbol *> &named) {
+  for (cg_node *t : statements) {
+    if (!t) continue;
+    cg_node *copy = t;
+    statement_uses u = scan_statement(copy);
+    for (const occurrence &o : u.reads) named.insert(o.var);
+    for (cg_symbol *v : u.written) named.insert(v);
+  }
+}
+
+}  // namespace
+
+bool optimised_away(const cg_symbol *s) { return emptied.count(s) != 0; }
+
+void optimise_function_statements(cg_symbol *f, statement_list &statements, bool rewritten) {
+  if ((f->flags2 & S2_REENTRANT) || printf_scan_mode) return;
+  cg_symbol *saved_function = cur_function;
+  int32_t saved_level = cur_code_level;
+  cur_function = f;
+  cur_code_level = code_level_of(f);
+  std::unordered_set<const cg_symbol *> named_before;
+  // Each round can only turn reads into constants and drop stores; a few settle it.
+  for (int round = 0; round < 8; round++) {
+    function_blocks fb;
+    if (!make_blocks(statements, fb)) break;
+    link_blocks(statements, fb);
+    build_flow_graph(statements, fb);
+    choose_variables(f, statements, fb);
+    if (fb.candidates.empty()) break;
+    compute_block_uses(statements, fb);
+    if (round == 0) {
+      if (!(f->flags & SF_LIBRARY)) report_reads_before_stores(statements, fb);
+      note_named(statements, named_before);
+    }
+    if (opt_word & OPTW_PLAIN) break;
+    std::vector<bool> changed(statements.size(), false), dropped(statements.size(), false);
+    bool any = propagate_constants(statements, fb, changed);
+    any |= remove_dead_stores(statements, fb, dropped);
+    if (!any) break;
+    statements = relower(statements, changed, dropped, rewritten);
+  }
+  // An auto that the rewrites left unnamed was used all the same.
+  std::unordered_set<const cg_symbol *> named_after;
+  note_named(statements, named_after);
+  for (const cg_symbol *s : named_before)
+    if (!named_after.count(s)) emptied.insert(s);
+  cur_function = saved_function;
+  cur_code_level = saved_level;
+}
