@@ -13,6 +13,7 @@
 #include "expand.h"
 #include "exprtext.h"
 #include "fold.h"
+#include "heldcalls.h"
 #include "lower.h"
 #include "matcher.h"
 #include "nodes.h"
@@ -88,6 +89,14 @@ void rewrite_function(cg_symbol *f) {
   int64_t result_size = type_size(result_type(f));
   statement_list &out = statements_of[f];
   release(out);
+  // The temporaries of the last rewrite belong to the statements just released: the
+  // rewrite makes its own, and the frame holds only those.
+  f->autos.erase(std::remove_if(f->autos.begin(), f->autos.end(),
+                                [f](const cg_symbol *a) {
+                                  return (a->flags2 & S2_REWRITE_TEMP) &&
+                                         std::find(f->kept_temps.begin(), f->kept_temps.end(), a) == f->kept_temps.end();
+                                }),
+                 f->autos.end());
   statement_list lowered;
   if (f->func)
     for (const std::vector<cg_node *> &seq : f->func->sequences)
@@ -96,7 +105,9 @@ void rewrite_function(cg_symbol *f) {
     // A value wider than a byte is returned in the parameter area. The value of every
     // return is kept: the caller may read it even when this pass cannot tell.
     if (s->op == OP_RETURN && s->left && result_size > result_bytes_in_w()) s = return_into_param_area(f, s);
+    size_t from = out.size();
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
+    hold_calls_that_fit_no_rule(out, from);
   }
   cur_function = nullptr;
   cur_code_level = 0;
