@@ -1,9 +1,14 @@
 #include "heldcalls.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "build.h"
 #include "matcher.h"
 #include "nodes.h"
+#include "operators.h"
 #include "reg.h"
+#include "simplify.h"
 #include "symbols.h"
 #include "tree_util.h"
 #include "types.h"
@@ -52,6 +57,59 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
   return held;
 }
 
+int32_t height_of(const cg_node *n) {
+  if (!n) return 0;
+  uint32_t k = arity(n->op);
+  int32_t h = 0;
+  if (k && n->left) h = height_of(n->left);
+  if (k == D_BINARY && n->right) h = std::max(h, height_of(n->right));
+  return h + 1;
+}
+
+// An arithmetic value worth a temporary of its own: more than a leaf, and nothing in it
+// that must stay where it is (effects, calls, control, a pointer or a bit-field whose
+// shape the rules read).
+bool holdable(const cg_node *n) {
+  if (!n || is_leaf_value(n) || has_side_effects(n) || !n->type || is_pointer_type(n->type)) return false;
+  if (n->op == OP_CALL || n->op == OP_BITFIELD || n->op == OP_CALLARGS || (dope[n->op] & D_CONTROL)) return false;
+  int64_t z = type_size(n->type);
+  if (z < 1 || z > 4 || is_floating(n->type) || type_arith(n->type) == AC_BIT) return false;
+  uint32_t k = arity(n->op);
+  if (k && n->left && !(holdable(n->left) || is_leaf_value(n->left) || n->left->op == OP_ADDR ||
+                        n->left->op == OP_DEREF || n->left->op == OP_TYPE))
+    return false;
+  return !(k == D_BINARY && n->right && n->right->op == OP_CALL);
+}
+
+// The tallest operand below the value (not the value itself) that can be held.
+cg_node **tallest_operand(cg_node *value) {
+  cg_node **best = nullptr;
+  int32_t best_height = 1;
+  std::vector<cg_node **> todo;
+  uint32_t k = arity(value->op);
+  if (k && value->left) todo.push_back(&value->left);
+  if (k == D_BINARY && value->right) todo.push_back(&value->right);
+  while (!todo.empty()) {
+    cg_node **at = todo.back();
+    todo.pop_back();
+    cg_node *n = *at;
+    int32_t h = height_of(n);
+    if (h > best_height && holdable(n)) best = at, best_height = h;
+    uint32_t a = arity(n->op);
+    if (n->op == OP_CALLARGS) continue;
+    if (a && n->left) todo.push_back(&n->left);
+    if (a == D_BINARY && n->right) todo.push_back(&n->right);
+  }
+  return best;
+}
+
+// The value that a statement computes: an assignment's right side.
+cg_node *statement_value(cg_node *statement) {
+  bool store = arity(statement->op) == D_BINARY && (dope[statement->op] & D_SIDE_EFFECT) &&
+               !(dope[statement->op] & D_CONTROL);
+  return store && statement->right ? statement->right : nullptr;
+}
+
 }  // namespace
 
 void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
@@ -68,10 +126,22 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     statement_list pre;
     if (cg_node **slot = deep_call(list[i], list[i])) {
       *slot = into_temporary(*slot, pre);
-    } else if (!(list[i]->op == OP_ASSIGN && is_helper_call(list[i]->right) && hold_arguments(list[i]->right, pre))) {
+    } else if (list[i]->op == OP_ASSIGN && is_helper_call(list[i]->right) && hold_arguments(list[i]->right, pre)) {
+      // the arguments are in front
+    } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
+      // An expression too deep for the rules: its tallest part is computed first.
+      cg_node **part = tallest_operand(value);
+      if (!part) {
+        i++;
+        continue;
+      }
+      *part = into_temporary(*part, pre);
+    } else {
       i++;
       continue;
     }
+    // A conversion of what is now a temporary of the converted type goes.
+    list[i] = simplify_tree(list[i]);
     // The statements put in front are looked at next (a held call, its arguments), then
     // the statement again.
     list.insert(list.begin() + static_cast<long>(i), pre.begin(), pre.end());

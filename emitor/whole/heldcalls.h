@@ -2,7 +2,9 @@
 // run-time helpers that the rewrites put into an expression ("a % b & c % d" becomes two
 // calls under an "&"), with arguments that are expressions of their own. Each such call is
 // made in front of the statement into a temporary; a call that still fits no rule on its
-// own gets its argument values computed in front of it into temporaries as well.
+// own gets its argument values computed in front of it into temporaries as well, and a
+// value that is too deep for the rules without any call gets its tallest arithmetic part
+// computed first.
 #pragma once
 #include <cstddef>
 
