@@ -81,26 +81,45 @@ bool holdable(const cg_node *n) {
   return !(k == D_BINARY && n->right && n->right->op == OP_CALL);
 }
 
+// An operand in its place: the node that holds it.
+struct operand_place {
+  cg_node **at = nullptr;
+  cg_node *parent = nullptr;
+};
+
 // The tallest operand below the value (not the value itself) that can be held.
-cg_node **tallest_operand(cg_node *value) {
-  cg_node **best = nullptr;
+operand_place tallest_operand(cg_node *value) {
+  operand_place best;
   int32_t best_height = 1;
-  std::vector<cg_node **> todo;
+  std::vector<operand_place> todo;
   uint32_t k = arity(value->op);
-  if (k && value->left) todo.push_back(&value->left);
-  if (k == D_BINARY && value->right) todo.push_back(&value->right);
+  if (k && value->left) todo.push_back({&value->left, value});
+  if (k == D_BINARY && value->right) todo.push_back({&value->right, value});
   while (!todo.empty()) {
-    cg_node **at = todo.back();
+    operand_place o = todo.back();
     todo.pop_back();
-    cg_node *n = *at;
+    cg_node *n = *o.at;
     int32_t h = height_of(n);
-    if (h > best_height && holdable(n)) best = at, best_height = h;
+    if (h > best_height && holdable(n)) best = o, best_height = h;
     uint32_t a = arity(n->op);
     if (n->op == OP_CALLARGS) continue;
-    if (a && n->left) todo.push_back(&n->left);
-    if (a == D_BINARY && n->right) todo.push_back(&n->right);
+    if (a && n->left) todo.push_back({&n->left, n});
+    if (a == D_BINARY && n->right) todo.push_back({&n->right, n});
   }
   return best;
+}
+
+// An operand wider than the arithmetic that uses it, where that arithmetic's result
+// takes only the low bits of its operands (not a shift's count), gives it its low bytes
+// alone: the temporary holds just those.
+cg_node *narrowed_for(cg_node *n, const cg_node *parent) {
+  arith_class c = type_arith(parent->type);
+  bool integer = c == AC_SIGNED || c == AC_UNSIGNED;
+  bool low_bits = (dope[parent->op] & D_LOW_BITS) && !((dope[parent->op] & D_SHIFT) && parent->right == n);
+  if (integer && low_bits && !is_pointer_type(parent->type) && type_size(parent->type) >= 1 &&
+      type_size(n->type) > type_size(parent->type))
+    return convert_to_type(n, parent->type);
+  return n;
 }
 
 // The value that a statement computes: an assignment's right side.
@@ -108,6 +127,14 @@ cg_node *statement_value(cg_node *statement) {
   bool store = arity(statement->op) == D_BINARY && (dope[statement->op] & D_SIDE_EFFECT) &&
                !(dope[statement->op] & D_CONTROL);
   return store && statement->right ? statement->right : nullptr;
+}
+
+// The value of a return or of an assignment when it is a sequence "a ; b" (a nested
+// call's value kept in a temporary on the way): its place in the statement.
+cg_node **sequence_value(cg_node *statement) {
+  cg_node **v = statement->op == OP_RETURN ? &statement->left : statement_value(statement) ? &statement->right : nullptr;
+  if (!v || !*v || ((*v)->op != OP_SEQ && (*v)->op != OP_COMMA) || !(*v)->left || !(*v)->right) return nullptr;
+  return v;
 }
 
 }  // namespace
@@ -124,18 +151,25 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     }
     steps--;
     statement_list pre;
-    if (cg_node **slot = deep_call(list[i], list[i])) {
+    if (cg_node **seq = sequence_value(list[i])) {
+      // "return a ; b": a goes in front as a statement of its own.
+      cg_node *s = *seq;
+      pre.push_back(s->left);
+      *seq = s->right;
+      s->left = s->right = nullptr;
+      free_node(s);
+    } else if (cg_node **slot = deep_call(list[i], list[i])) {
       *slot = into_temporary(*slot, pre);
     } else if (list[i]->op == OP_ASSIGN && is_helper_call(list[i]->right) && hold_arguments(list[i]->right, pre)) {
       // the arguments are in front
     } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
       // An expression too deep for the rules: its tallest part is computed first.
-      cg_node **part = tallest_operand(value);
-      if (!part) {
+      operand_place part = tallest_operand(value);
+      if (!part.at) {
         i++;
         continue;
       }
-      *part = into_temporary(*part, pre);
+      *part.at = into_temporary(narrowed_for(*part.at, part.parent), pre);
     } else {
       i++;
       continue;
