@@ -211,10 +211,40 @@ const cg_symbol *object_of(const cg_node *n) {
   return n && n->op == OP_ID ? n->sym : nullptr;
 }
 
+// The chain entry of the operand that the escape being written names (-1: none known).
+int escape_entry = -1;
+
+// Whether the rule chosen for the operand computed its value into storage (a register or
+// a temporary): its reference then names that storage, whatever the node's shape. A rule
+// that passes an operand on leaves the question to that operand.
+bool computed_into_storage(cg_node *node, int entry) {
+  operand o{node, entry};
+  for (int guard = 0; guard < CHOICE_CHAIN_LIMIT + 64; guard++) {
+    const cg_rule *rule = rule_of(o);
+    if (!rule) return false;
+    switch (rule->rule_flags & RK_MASK) {
+      case RK_CHOSEN: case RK_OWN: return true;
+      case RK_LEFT: o = previous_of(o.node, o.entry); break;
+      case RK_RIGHT: o = binary_node(o.node) ? last_entry(o.node->right) : operand{}; break;
+      default: return false;
+    }
+  }
+  return false;
+}
+
+bool literal_shape(const cg_node *n);
+
+// A value the instruction names as a literal: a constant, or an address the linker fixes,
+// unless the rule chosen for it put it somewhere first.
 bool is_literal(const cg_node *n) {
+  if (!literal_shape(n)) return false;
+  return escape_entry < 0 || !computed_into_storage(const_cast<cg_node *>(n), escape_entry);
+}
+
+bool literal_shape(const cg_node *n) {
   while (n && n->op == OP_CONV) n = n->left;
   // an address the linker fixes, with or without a constant offset
-  if (n && n->op == OP_ADD && n->right && n->right->op == OP_CONST) return n->left && n->left->op == OP_ADDR && is_literal(n->left);
+  if (n && n->op == OP_ADD && n->right && n->right->op == OP_CONST) return n->left && n->left->op == OP_ADDR && literal_shape(n->left);
   if (n && n->op == OP_ADDR && n->left && n->left->op == OP_ID) return true;
   return n && (n->op == OP_CONST || n->op == OP_FCONST);
 }
@@ -457,7 +487,10 @@ line_rest write_property(char letter, const modifiers &m, const operand &o, char
       }
       break;
     case 'E': {
+      int outer_entry = escape_entry;
+      escape_entry = o.entry;
       uint32_t r = expand_escape(n, m.n, bs.offset, bs.divisor);
+      escape_entry = outer_entry;
       bs.offset = static_cast<int16_t>(r & 0xFFFF);
       if (bs.offset == 0) bs.divisor = 0;
       break;

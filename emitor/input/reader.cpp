@@ -18,6 +18,7 @@
 #include "library.h"
 #include "lppcode.h"
 #include "outfile.h"
+#include "pointers.h"
 #include "sdbfile.h"
 #include "settings.h"
 #include "structalias.h"
@@ -820,6 +821,22 @@ std::vector<cg_node *> read_init_values() {
   return values;
 }
 
+// An address among the initial values (of an object, a string, a function) makes the
+// object point there: the pointer solver then knows the targets of the pointers held in
+// it, wherever they stand (a structure's members and an array's elements share the
+// object's record, as the reads through them do).
+void record_initial_addresses(cg_symbol *s, const std::vector<cg_node *> &values) {
+  for (const cg_node *v : values) {
+    if (v->op == OP_LABEL || v->op == OP_EMPTY) continue;
+    const cg_node *c = v;
+    while (c->op == OP_CONV && c->left && !c->ptr) c = c->left;
+    if (c->op == OP_ID && c->sym && is_function_type(c->sym->type))
+      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(c->sym), 0);
+    else if (c->ptr && c->level == 0)
+      record_ptr_assign(symbol_ptr_info(s), 1, c->ptr, 0);
+  }
+}
+
 // The initialiser of s: its size checked against the type (completing an array of unknown
 // size), then kept unless every value is zero and s may be cleared instead.
 void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
@@ -842,6 +859,7 @@ void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
     for (cg_node *v : values) free_tree(v);
     return;
   }
+  record_initial_addresses(s, values);
   set_initializer(s, values);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "ptrsolve.h"
 #include "symbols.h"
 
 bool ptr_analysis_on = false;
@@ -42,8 +43,39 @@ bool ptr_targets_disjoint(const pointer_info *a, const pointer_info *b) {
   return !a || !b || !bitset_intersects(a->targets, b->targets);
 }
 
+namespace {
+
+// What (p, depth) names: p's owner at depth 0, its targets at 1, theirs at 2, ...
+void add_reached(pointer_info *into, pointer_info *p, int32_t depth, int guard) {
+  if (!p || guard > 16) return;
+  if (depth <= 0) {
+    if (p->owner) add_ptr_target(into, p->owner);
+    return;
+  }
+  if (depth == 1) {
+    for (cg_symbol *t : std::vector<cg_symbol *>(p->target_list)) add_ptr_target(into, t);
+    return;
+  }
+  for (cg_symbol *t : std::vector<cg_symbol *>(p->target_list)) add_reached(into, t->ptr, depth - 1, guard + 1);
+}
+
+// A record made once the graph is complete: an intermediate value's, or a temporary's of
+// a later rewrite. No solving pass reads it any more.
+bool made_after_solving(const pointer_info *p) { return !p->owner || (p->owner->flags2 & S2_REWRITE_TEMP); }
+
+}  // namespace
+
 bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info *source, int32_t source_depth) {
-  if (ptr_graph_complete || !target || !source) return false;
+  if (!target || !source) return false;
+  if (ptr_graph_complete) {
+    // Such a record takes its targets from the finished sets at once, and its class
+    // with them, so that reads through it find the memories they reach.
+    if (target_depth == 1 && made_after_solving(target)) {
+      add_reached(target, source, source_depth, 0);
+      pointer_class(target);
+    }
+    return false;
+  }
   auto key = std::make_tuple(target, target_depth, source, source_depth);
   if (assignment_index.count(key)) return false;
   uint32_t number = static_cast<uint32_t>(assignments.size()) + 1;

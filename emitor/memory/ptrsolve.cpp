@@ -199,9 +199,12 @@ bool size_pointer_objects(bool *any) {
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
     if (!s || s->cls != CL_OBJECT || is_function_pointer(s)) continue;
+    // The class bits tell the rules which memories a pointer read out of the object
+    // reaches: an array's elements and a structure's members need them as a pointer
+    // object does, though they keep the size of their type.
+    int32_t size = pointer_class(p);
     cg_type *t = strip_qualifiers(s->type);
     if (!t || t->kind != TK_POINTER) continue;
-    int32_t size = pointer_class(p);
     if (t->size == size) continue;
     resize_pointer_symbol(s, size);
     if (any) *any = true;

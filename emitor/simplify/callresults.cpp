@@ -3,6 +3,7 @@
 
 #include "build.h"
 #include "pointers.h"
+#include "regions.h"
 #include "ptrsolve.h"
 #include "symbols.h"
 #include "tree_util.h"
@@ -19,11 +20,31 @@ bool conditional_evaluation(const cg_node *n) {
   return (k && conditional_evaluation(n->left)) || (k == D_BINARY && conditional_evaluation(n->right));
 }
 
-// The pointer expression of a dereference: the call itself, or the call plus a constant.
+// A pointer that the code reads out of memory before it reads through it: one held in
+// a structure member or an array element reached through another pointer ("s->next->val",
+// "**pp"), or held in a constant table. A pointer at a fixed address in data memory (a
+// member or element of a named object) is read where it lies, as a pointer variable is.
+bool in_data_memory(const cg_symbol *s) {
+  if (s->region) return s->region->space == 1;
+  return !(type_qualifiers(s->type) & Q_CONST) || s->reg;
+}
+
+bool loaded_pointer(const cg_node *a) {
+  if (!a || a->op != OP_DEREF || !is_pointer_type(a->type)) return false;
+  const cg_node *at = a->left;
+  if (at && at->op == OP_ADD && at->right && at->right->op == OP_CONST) at = at->left;
+  return !(at && at->op == OP_ADDR && at->left && at->left->op == OP_ID && at->left->sym &&
+           in_data_memory(at->left->sym));
+}
+
+bool held_value(const cg_node *a) { return (is_call_node(a) || loaded_pointer(a)) && is_pointer_type(a->type); }
+
+// The pointer expression of a dereference: the call (or loaded pointer) itself, or it plus
+// an offset.
 cg_node **call_slot(cg_node *deref) {
   cg_node *&a = deref->left;
-  if (is_call_node(a) && is_pointer_type(a->type)) return &a;
-  if (a && a->op == OP_ADD && is_call_node(a->left) && is_pointer_type(a->left->type)) return &a->left;
+  if (held_value(a)) return &a;
+  if (a && a->op == OP_ADD && held_value(a->left)) return &a->left;
   return nullptr;
 }
 
@@ -38,8 +59,12 @@ void hold(cg_node *n, statement_list &list) {
   if (!slot) return;
   cg_node *call = *slot;
   cg_symbol *t = new_temp_symbol(cur_function, call, false);
+  // A member read through a pointer to a constant structure is itself constant; its
+  // copy is an ordinary object in data memory.
+  t->type = strip_qualifiers(t->type);
   // The temporary is sized by the targets, as pointer variables are; the call's value
-  // keeps the width of the function's type.
+  // keeps the width of the function's type, a pointer read out of memory the width of
+  // its type (the bytes above a narrower pointer's are not its value).
   cg_type *base = strip_qualifiers(t->type);
   if (ptr_graph_complete && t->ptr && base && base->kind == TK_POINTER) {
     int32_t size = pointer_class(t->ptr);

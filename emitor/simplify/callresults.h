@@ -1,6 +1,8 @@
-// A pointer that a call returns, dereferenced in the same expression ("*f()", "f()->m"):
-// the call is made in front of the statement into a temporary pointer, through which
-// the statement then reads or writes, as it would through any pointer variable.
+// A pointer that a call returns, dereferenced in the same expression ("*f()", "f()->m"),
+// or one read through another pointer and dereferenced in turn ("**pp", "s->next->val"):
+// the call (or the read) is made in front of the statement into a temporary pointer,
+// through which the statement then reads or writes, as it would through any pointer
+// variable.
 #pragma once
 #include "lower.h"
 

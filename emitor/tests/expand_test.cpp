@@ -1,5 +1,5 @@
 // The template expander's texts: byte selection among several results, the byte test
-// Z=n, label lines written without their tab.
+// Z=n, label lines written without their tab, literal operands told by their rules.
 #include "asmout.h"
 #include "expand.h"
 #include "rules.h"
@@ -92,6 +92,67 @@ TEST_F(expand_test, an_unknown_escape_is_679) {
   EXPECT_EQ(expand("E2N"), "");
   EXPECT_EQ(taken_messages(), std::vector<int>{679});
   EXPECT_EQ(expand("E33N"), "f");
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+}
+
+}  // namespace
+
+namespace {
+
+// An address with a constant offset, as one rule names it (a literal) and as another
+// computes it into a temporary first.
+const cg_rule literal_rules[] = {
+    {},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_CONV, 0, 0, nullptr, nullptr, 1, {.one = "low(_la+2)"}, RK_NONE},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_CONV, 0, 0, "movlw low(_la+2)\nmovwf btemp", nullptr, 1,
+     {.one = "btemp"}, RK_CHOSEN},
+    // a chain rule that passes the temporary on
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_CONV, 0, 0, nullptr, nullptr, 1, {.one = "L"}, RK_LEFT},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_NEG, 0, 0, "movE33L LE34L", nullptr, 0, {}, RK_NONE},
+};
+
+class literal_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    saved = active_rules;
+    active_rules = rule_table{literal_rules, 5, state_hash, rule_lists};
+    reset_expander();
+    declare_objects({{"_la", "uc"}});
+    cg_node *address = new_node(OP_ADD);
+    address->left = new_node(OP_ADDR);
+    address->left->left = make_ident(cg_find_key("_la"));
+    address->right = make_const(2);
+    value = new_node(OP_CONV);
+    value->left = address;
+    value->type = address->left->left->type;
+    parent = new_node(OP_NEG);
+    parent->left = value;
+    parent->type = value->type;
+    parent->choice->length = 1;
+    parent->choice->rules[0] = 4;
+  }
+  void TearDown() override {
+    active_rules = saved;
+    free_tree(parent);
+  }
+  std::string load(std::initializer_list<uint16_t> chain) {
+    value->choice->length = 0;
+    for (uint16_t r : chain) value->choice->rules[value->choice->length++] = r;
+    reset_expander();
+    expand_template(parent, literal_rules[4].insn_template, 0);
+    return out_take_partial();
+  }
+  rule_table saved;
+  cg_node *value = nullptr, *parent = nullptr;
+};
+
+// An address plus a constant is a literal only where its rule names it: computed into a
+// temporary, the instruction reads the temporary.
+TEST_F(literal_test, an_address_with_an_offset_is_a_literal_only_as_its_rule_names_it) {
+  EXPECT_EQ(load({1}), "movlw\tlow(_la+2)");
+  EXPECT_EQ(load({2}), "movf\tbtemp,w");
+  EXPECT_EQ(load({2, 3}), "movf\tbtemp,w");
   EXPECT_EQ(taken_messages(), std::vector<int>{});
 }
 

@@ -14,6 +14,7 @@
 #include "expand.h"
 #include "exprtext.h"
 #include "fold.h"
+#include "heldcalls.h"
 #include "lower.h"
 #include "matcher.h"
 #include "nodes.h"
@@ -106,7 +107,9 @@ void rewrite_function(cg_symbol *f) {
     // A value wider than a byte is returned in the parameter area. The value of every
     // return is kept: the caller may read it even when this pass cannot tell.
     if (s->op == OP_RETURN && s->left && result_size > result_bytes_in_w()) s = return_into_param_area(f, s);
+    size_t from = out.size();
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
+    hold_calls_that_fit_no_rule(out, from);
   }
   cur_function = nullptr;
   cur_code_level = 0;

@@ -14,6 +14,7 @@
 #include "expand.h"
 #include "floatpat.h"
 #include "mainscan.h"
+#include "initaddr.h"
 #include "nodes.h"
 #include "placement.h"
 #include "progmodel.h"
@@ -49,12 +50,34 @@ bool placeable(const cg_symbol *s) {
   return !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && !is_function_type(s->type) && s->region;
 }
 
-// The bytes of one constant value at its type's width, little-endian.
-bool value_bytes(const cg_node *v, std::vector<uint8_t> &bytes) {
+// An object's initial value: its bytes, and the addresses among them that the linker
+// fixes (their bytes stand as zeros in the bytes).
+struct address_value {
+  size_t at;          // first byte
+  cg_node *selected;  // the address, labelled by the code rules
+  int64_t width;
+};
+struct initial_value {
+  std::vector<uint8_t> bytes;
+  std::vector<address_value> addresses;
+};
+
+// The bytes of one value, little-endian: a constant at its type's width, an address at
+// the width of the pointer it initialises (the slot's type, else the value's own).
+bool value_bytes(const cg_node *v, cg_type *slot, initial_value &out) {
+  std::vector<uint8_t> &bytes = out.bytes;
   // A constant converted to the element's type: the element's width, the constant's value.
   const cg_node *c = v;
   while (c->op == OP_CONV && c->left) c = c->left;
-  if (c->op != OP_CONST && c->op != OP_FCONST) return false;
+  if (c->op != OP_CONST && c->op != OP_FCONST) {
+    cg_type *t = slot && (is_pointer_type(slot) || is_function_type(slot)) ? slot : v->type;
+    int64_t width = is_function_type(t) ? 1 : type_size(t);
+    cg_node *selected = select_initial_address(v, width);
+    if (!selected) return false;
+    out.addresses.push_back({bytes.size(), selected, width});
+    bytes.resize(bytes.size() + static_cast<size_t>(width), 0);
+    return true;
+  }
   int64_t z = type_size(v->type);
   // a floating constant: its pattern in the element's format
   uint32_t value = c->op == OP_FCONST ? float_const_pattern(c->fvalue, z) : static_cast<uint32_t>(c->value);
@@ -62,25 +85,32 @@ bool value_bytes(const cg_node *v, std::vector<uint8_t> &bytes) {
   return true;
 }
 
+// The type of a structure's member k as the walk below meets it; none for a bit-field,
+// whose value fills only the bits it names.
+cg_type *member_slot(cg_type *s, uint32_t k) {
+  if (!s || s->kind != TK_STRUCT || k >= s->members.size() || s->members[k]->bitfield) return nullptr;
+  return s->members[k]->type;
+}
+
 // The values from values[pos] on over type t. A braced array fills each element to its
 // size: the rows of a table of strings are as long as the row type, not as the string.
-bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, std::vector<uint8_t> &bytes,
-                        int depth) {
+bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, initial_value &out, int depth) {
   if (pos >= values.size() || depth > 64) return true;
+  std::vector<uint8_t> &bytes = out.bytes;
   cg_type *s = strip_qualifiers(t);
   const cg_node *v = values[pos];
   if (v->op == OP_EMPTY) return true;
   if (v->op != OP_LABEL) {
     pos++;
-    return value_bytes(v, bytes);
+    return value_bytes(v, t, out);
   }
   pos++;  // the opening bracket
   size_t start = bytes.size();
   bool array = s && s->kind == TK_ARRAY;
   int64_t element = array ? type_size(s->target) : 0;
   for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
-    cg_type *inner = array ? s->target : nullptr;
-    if (!walk_initial_bytes(inner, values, pos, bytes, depth + 1)) return false;
+    cg_type *inner = array ? s->target : member_slot(s, k);
+    if (!walk_initial_bytes(inner, values, pos, out, depth + 1)) return false;
     if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
       bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
   }
@@ -91,13 +121,13 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
 }
 
 // The initial value bytes of an object, little-endian per scalar.
-bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
+bool initial_bytes(const cg_symbol *s, initial_value &out) {
   const std::vector<cg_node *> *values = initializer_of(s);
   if (!values) return false;
   size_t pos = 0;
   while (pos < values->size()) {
     size_t before = pos;
-    if (!walk_initial_bytes(s->type, *values, pos, bytes, 0)) return false;
+    if (!walk_initial_bytes(s->type, *values, pos, out, 0)) return false;
     if (pos == before) pos++;  // a stray closing bracket holds no value
   }
   return true;
@@ -105,14 +135,31 @@ bool initial_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
 
 // The object's whole initial value, zeros after the initialiser's end; message 712 when
 // the initialiser holds what cannot be written as bytes.
-bool object_bytes(const cg_symbol *s, std::vector<uint8_t> &bytes) {
-  if (!initial_bytes(s, bytes)) {
+bool object_bytes(const cg_symbol *s, initial_value &out) {
+  if (!initial_bytes(s, out)) {
     set_position_of_symbol(s);
     message(712, s->line);
     return false;
   }
-  bytes.resize(object_size(s), 0);
+  out.bytes.resize(object_size(s), 0);
+  while (!out.addresses.empty() && out.addresses.back().at + out.addresses.back().width > out.bytes.size())
+    out.addresses.pop_back();
   return true;
+}
+
+// The retlw lines of an initial value: a byte as it stands, an address's bytes as the
+// rules name them.
+void write_value_table(const initial_value &v) {
+  size_t next = 0;
+  for (size_t i = 0; i < v.bytes.size();) {
+    if (next < v.addresses.size() && v.addresses[next].at == i) {
+      const address_value &a = v.addresses[next++];
+      write_initial_address(a.selected, a.width);
+      i += static_cast<size_t>(a.width);
+      continue;
+    }
+    out_printf("\tretlw\t%d\n", v.bytes[i++]);
+  }
 }
 
 void label_and_space(const cg_symbol *s, uint32_t size) {
@@ -312,11 +359,11 @@ void emit_global_objects() {
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) {
     if (!placeable(s)) continue;
     const cg_psect *p = s->region->psects[PS_DATA], *values = s->region->psects[PS_IDATA];
-    std::vector<uint8_t> bytes;
-    if (!object_bytes(s, bytes)) continue;
+    initial_value value;
+    if (!object_bytes(s, value)) continue;
     set_output_data_psect(values);
     out_printf("\n;initializer for %s\n", symbol_c_name(s).c_str());
-    for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
+    write_value_table(value);
     set_output_data_psect(p);
     label_and_space(s, object_size(s));
     count(initialised, p, object_size(s), values);
@@ -393,8 +440,8 @@ void emit_rom_constants() {
   bool head = false;
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) continue;
-    std::vector<uint8_t> bytes;
-    if (!object_bytes(s, bytes)) continue;
+    initial_value value;
+    if (!object_bytes(s, value)) continue;
     set_output_psect(PSK_STRINGS);
     if (!head) {
       emit_rom_table_head();
@@ -402,7 +449,7 @@ void emit_rom_constants() {
     }
     emit_global_decl(s);
     out_printf("%s:\n", s->name.c_str());
-    for (uint8_t b : bytes) out_printf("\tretlw\t%d\n", b);
+    write_value_table(value);
   }
   emit_string_literals(head);
 }

@@ -21,6 +21,10 @@ SHORT = {"unsigned char": "uc", "signed char": "sc", "unsigned short": "us", "sh
 SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
 
 
+# The counters that for statements add to the locals (i<indent>).
+LOOP_COUNTERS = {f"i{n}" for n in range(1, 10)}
+
+
 class Gen:
     def __init__(self, seed, with_autos=False):
         self.with_autos = with_autos
@@ -89,6 +93,11 @@ class Gen:
             name, t, _ = self.r.choice([g for g in self.globals if g[2]])
             return f"{name}[{self.r.randrange(8)}]", t
         name, t, _ = self.r.choice([g for g in self.globals if g[2] == 0] + locals_)
+        if name in LOOP_COUNTERS:
+            # A loop's counter is read in its body, never written: a write could keep the
+            # loop from ending. The first scalar global takes the value instead, with no
+            # further draw, so that programs without such a write stay as they were.
+            name, t, _ = next(g for g in self.globals if g[2] == 0)
         return name, t
 
     def statement(self, depth, locals_, out, indent):

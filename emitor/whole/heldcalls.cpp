@@ -1,0 +1,183 @@
+#include "heldcalls.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "build.h"
+#include "matcher.h"
+#include "nodes.h"
+#include "operators.h"
+#include "reg.h"
+#include "simplify.h"
+#include "symbols.h"
+#include "tree_util.h"
+#include "types.h"
+
+namespace {
+
+bool fits(cg_node *statement) { return match_tree(statement, GOAL_STATEMENT, available_registers()) == MATCH_OK; }
+
+bool is_helper_call(const cg_node *n) {
+  return n && n->op == OP_CALL && n->left && n->left->op == OP_ID && n->left->sym &&
+         n->left->sym->name.compare(0, 3, "___") == 0 && n->type && type_size(n->type) > 0;
+}
+
+bool is_leaf_value(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && (n->op == OP_ID || n->op == OP_CONST || n->op == OP_FCONST);
+}
+
+// The first helper call below the statement (its operands first), but not the value of
+// an assignment that the statement is: that call stands where it can stand.
+cg_node **deep_call(cg_node *&n, const cg_node *statement) {
+  if (!n) return nullptr;
+  uint32_t k = arity(n->op);
+  if (n->op != OP_CALLARGS) {
+    if (k && n->left)
+      if (cg_node **c = deep_call(n->left, statement)) return c;
+    if (k == D_BINARY && n->right)
+      if (cg_node **c = deep_call(n->right, statement)) return c;
+  }
+  bool value_of_statement = n == statement || (statement->op == OP_ASSIGN && statement->right == n);
+  return is_helper_call(n) && !value_of_statement ? &n : nullptr;
+}
+
+// The argument stores of a call ("= <parameter> <value>"): their values that are more than
+// a leaf go into temporaries, in front, in order.
+bool hold_arguments(cg_node *call, statement_list &pre) {
+  cg_node *block = call->right;
+  if (!block || block->op != OP_CALLARGS) return false;
+  bool held = false;
+  for (cg_node *store : block->args) {
+    if (!store || store->op != OP_ASSIGN || !store->right || is_leaf_value(store->right) || has_side_effects(store->right))
+      continue;
+    store->right = into_temporary(store->right, pre);
+    held = true;
+  }
+  return held;
+}
+
+int32_t height_of(const cg_node *n) {
+  if (!n) return 0;
+  uint32_t k = arity(n->op);
+  int32_t h = 0;
+  if (k && n->left) h = height_of(n->left);
+  if (k == D_BINARY && n->right) h = std::max(h, height_of(n->right));
+  return h + 1;
+}
+
+// An arithmetic value worth a temporary of its own: more than a leaf, and nothing in it
+// that must stay where it is (effects, calls, control, a pointer or a bit-field whose
+// shape the rules read).
+bool holdable(const cg_node *n) {
+  if (!n || is_leaf_value(n) || has_side_effects(n) || !n->type || is_pointer_type(n->type)) return false;
+  if (n->op == OP_CALL || n->op == OP_BITFIELD || n->op == OP_CALLARGS || (dope[n->op] & D_CONTROL)) return false;
+  int64_t z = type_size(n->type);
+  if (z < 1 || z > 4 || is_floating(n->type) || type_arith(n->type) == AC_BIT) return false;
+  uint32_t k = arity(n->op);
+  if (k && n->left && !(holdable(n->left) || is_leaf_value(n->left) || n->left->op == OP_ADDR ||
+                        n->left->op == OP_DEREF || n->left->op == OP_TYPE))
+    return false;
+  return !(k == D_BINARY && n->right && n->right->op == OP_CALL);
+}
+
+// An operand in its place: the node that holds it.
+struct operand_place {
+  cg_node **at = nullptr;
+  cg_node *parent = nullptr;
+};
+
+// The tallest operand below the value (not the value itself) that can be held.
+operand_place tallest_operand(cg_node *value) {
+  operand_place best;
+  int32_t best_height = 1;
+  std::vector<operand_place> todo;
+  uint32_t k = arity(value->op);
+  if (k && value->left) todo.push_back({&value->left, value});
+  if (k == D_BINARY && value->right) todo.push_back({&value->right, value});
+  while (!todo.empty()) {
+    operand_place o = todo.back();
+    todo.pop_back();
+    cg_node *n = *o.at;
+    int32_t h = height_of(n);
+    if (h > best_height && holdable(n)) best = o, best_height = h;
+    uint32_t a = arity(n->op);
+    if (n->op == OP_CALLARGS) continue;
+    if (a && n->left) todo.push_back({&n->left, n});
+    if (a == D_BINARY && n->right) todo.push_back({&n->right, n});
+  }
+  return best;
+}
+
+// An operand wider than the arithmetic that uses it, where that arithmetic's result
+// takes only the low bits of its operands (not a shift's count), gives it its low bytes
+// alone: the temporary holds just those.
+cg_node *narrowed_for(cg_node *n, const cg_node *parent) {
+  arith_class c = type_arith(parent->type);
+  bool integer = c == AC_SIGNED || c == AC_UNSIGNED;
+  bool low_bits = (dope[parent->op] & D_LOW_BITS) && !((dope[parent->op] & D_SHIFT) && parent->right == n);
+  if (integer && low_bits && !is_pointer_type(parent->type) && type_size(parent->type) >= 1 &&
+      type_size(n->type) > type_size(parent->type))
+    return convert_to_type(n, parent->type);
+  return n;
+}
+
+// The value that a statement computes: an assignment's right side.
+cg_node *statement_value(cg_node *statement) {
+  bool store = arity(statement->op) == D_BINARY && (dope[statement->op] & D_SIDE_EFFECT) &&
+               !(dope[statement->op] & D_CONTROL);
+  return store && statement->right ? statement->right : nullptr;
+}
+
+// The value of a return or of an assignment when it is a sequence "a ; b" (a nested
+// call's value kept in a temporary on the way): its place in the statement.
+cg_node **sequence_value(cg_node *statement) {
+  cg_node **v = statement->op == OP_RETURN ? &statement->left : statement_value(statement) ? &statement->right : nullptr;
+  if (!v || !*v || ((*v)->op != OP_SEQ && (*v)->op != OP_COMMA) || !(*v)->left || !(*v)->right) return nullptr;
+  return v;
+}
+
+}  // namespace
+
+void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
+  if (!cur_function) return;
+  // Every step takes a call or an argument out of a statement; the bound only guards
+  // against a shape that would give the same statement back.
+  int steps = 64;
+  for (size_t i = from; i < list.size();) {
+    if (steps <= 0 || fits(list[i])) {
+      i++;
+      continue;
+    }
+    steps--;
+    statement_list pre;
+    if (cg_node **seq = sequence_value(list[i])) {
+      // "return a ; b": a goes in front as a statement of its own.
+      cg_node *s = *seq;
+      pre.push_back(s->left);
+      *seq = s->right;
+      s->left = s->right = nullptr;
+      free_node(s);
+    } else if (cg_node **slot = deep_call(list[i], list[i])) {
+      *slot = into_temporary(*slot, pre);
+    } else if (list[i]->op == OP_ASSIGN && is_helper_call(list[i]->right) && hold_arguments(list[i]->right, pre)) {
+      // the arguments are in front
+    } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
+      // An expression too deep for the rules: its tallest part is computed first.
+      operand_place part = tallest_operand(value);
+      if (!part.at) {
+        i++;
+        continue;
+      }
+      *part.at = into_temporary(narrowed_for(*part.at, part.parent), pre);
+    } else {
+      i++;
+      continue;
+    }
+    // A conversion of what is now a temporary of the converted type goes.
+    list[i] = simplify_tree(list[i]);
+    // The statements put in front are looked at next (a held call, its arguments), then
+    // the statement again.
+    list.insert(list.begin() + static_cast<long>(i), pre.begin(), pre.end());
+  }
+}
