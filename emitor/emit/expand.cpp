@@ -23,6 +23,7 @@
 #include "symbols.h"
 #include "tracked.h"
 #include "types.h"
+#include "writer.h"
 
 void (*emit_switch_hook)(cg_node *node) = nullptr;
 void (*line_directive_hook)(int32_t line, const char *file) = nullptr;
@@ -1138,6 +1139,9 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 82:
       set_output_psect(PSK_JMPTAB);
       flush_psect(false);
+      break;
+    case 88:
+      if (node && node->left && node->left->op == OP_ID && node->left->sym) emit_stackless_call(node->left->sym);
       break;
     case 86:
       if (cur_function) write_before_line("\tFNCALL " + symbol_asm_name(cur_function) + ",stringtab\n");

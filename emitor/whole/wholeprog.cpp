@@ -265,18 +265,22 @@ void whole_program() {
   std::vector<cg_symbol *> live = live_functions(true);
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
-  // check in their chip record.
-  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) {
-    compute_call_depths(live);
-    check_stack_depth(live);
-  }
+  // check in their chip record. QEL12 with the no-stack option calls the functions
+  // below the stack's reach without it instead.
+  const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
+  if (stackless) choose_stackless_calls(live);
+  else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
+  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
-  output_suppressed = false;
   // A table read is a call as well: on QEL12 it takes one more level of the return stack
-  // in the function that reads.
-  if (chip_params.family == FAMILY_QEL12)
-    check_stack_depth(live, [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; });
+  // in the function that reads. A function that reads one may have to leave the stack
+  // too, and the code of its callers is measured again.
+  auto table_levels = [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; };
+  if (stackless && choose_stackless_calls(live, table_levels))
+    for (cg_symbol *f : live) pass_function(f);
+  output_suppressed = false;
+  if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   layout_compiled_stack(live);
