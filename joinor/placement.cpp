@@ -4,6 +4,9 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <unordered_map>
+#include <utility>
 
 #include "alert.h"
 #include "options.h"
@@ -379,6 +382,21 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
     if (used_up && p->size) break;
     if (try_ranges(p, cls, list, low, high, force_top, depth, largest, used_up)) return true;
   }
+  // Nor does its boundary matter: with no start on it left in the class (a table psect
+  // of 256-word boundary in a full class), it stands at the start of the class's first
+  // range.
+  if (!p->size)
+    for (const class_range &r : list) {
+      if (r.cls != cls || r.load < low || (high >= 0 && int64_t{r.load} > high)) continue;
+      uint32_t d = range_delta(r, p);
+      p->state = PLACE_CHAIN;
+      p->load = d * r.load, p->link = d * r.link * p->scale;
+      if (place_chain(p, list, force_top, depth, false)) {
+        if (depth == 0) mark_placed(p);
+        return true;
+      }
+      unroll(p);
+    }
   return false;
 }
 
@@ -702,15 +720,35 @@ void define_bound_symbol(const std::string &name, link_symbol *psect, uint32_t v
 
 // __L<psect> and __H<psect> bound each global psect's link addresses, __B<psect> gives its
 // load address when that differs; __S<space> is the end of what was placed in a space.
+// A psect met as several entries (the parts its modules placed, and an entry without
+// length that went wherever there was room) is bounded by the entries that hold
+// addresses, so that __L and __H name where its contents lie.
 void define_bound_symbols() {
-  if (!opt.symbols_only)
-    for (link_psect *p : all_psects()) {
+  if (!opt.symbols_only) {
+    std::vector<link_psect *> order;
+    std::unordered_map<std::string, std::pair<uint32_t, uint32_t>> span;  // by name: link low, high
+    const std::vector<link_psect *> all = all_psects();
+    for (link_psect *p : all) {
       link_symbol *s = p->sym;
       if (s->space() != NS_PSECT || s == symtab.abs_psect) continue;
-      define_bound_symbol("__L" + s->name, s, p->link);
-      define_bound_symbol("__H" + s->name, s, p->link + p->size);
+      order.push_back(p);
+      span[s->name] = {p->link, p->link + p->size};
+    }
+    for (link_psect *p : all) {
+      auto it = span.find(p->sym->name);
+      if (!p->size || it == span.end() || p->sym == symtab.abs_psect) continue;
+      auto &range = it->second;
+      if (range.first == range.second) range = {p->link, p->link + p->size};
+      range = {std::min(range.first, p->link), std::max(range.second, p->link + p->size)};
+    }
+    for (link_psect *p : order) {
+      link_symbol *s = p->sym;
+      const auto &range = span[s->name];
+      define_bound_symbol("__L" + s->name, s, range.first);
+      define_bound_symbol("__H" + s->name, s, range.second);
       if (p->load * p->scale != p->link || p->load_placed) define_bound_symbol("__B" + s->name, s, p->load);
     }
+  }
   for (const auto &h : placement.high_water)
     define_bound_symbol("__S" + std::to_string(h.space), nullptr, h.end);
 }

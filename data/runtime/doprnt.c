@@ -54,10 +54,13 @@
 #define _PF_HEX
 #endif
 
+/* The most digits a value has: octal, three bits a digit. */
 #ifdef LONG
 typedef unsigned long _pf_uint;
+#define _PF_DIGITS 11
 #else
 typedef unsigned int _pf_uint;
+#define _PF_DIGITS 6
 #endif
 
 /* The flags of the conversion being read. */
@@ -173,7 +176,7 @@ _pf_length(const char *s)
 static void
 _pf_number(_pf_uint v, unsigned char base, char sign)
 {
-	char buf[12];
+	char buf[_PF_DIGITS];
 	unsigned char n, zeros, len, d;
 	unsigned char plen;
 

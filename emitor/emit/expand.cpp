@@ -24,6 +24,7 @@
 #include "symbols.h"
 #include "tracked.h"
 #include "types.h"
+#include "writer.h"
 
 void (*emit_switch_hook)(cg_node *node) = nullptr;
 void (*line_directive_hook)(int32_t line, const char *file) = nullptr;
@@ -744,6 +745,19 @@ class template_jumps {
   std::map<std::string, track_pair> states_;
 };
 
+namespace {
+// The call of a direct callee whose bank state after the call is already known: a rule
+// that reads the result after its call line takes the callee's summary from that line on
+// (the callee may leave another bank selected than the one the result lies in).
+const cg_node *call_state_applied = nullptr;
+const cg_symbol *direct_callee(const cg_node *call);
+
+bool is_call_line(const char *begin, const char *end) {
+  std::string line(begin, end);
+  return line == "fcall L" || line == "E88N";
+}
+}  // namespace
+
 void expand_template(cg_node *node, const char *text, int entry) {
   if (!text) return;
   template_jumps jumps;
@@ -754,6 +768,10 @@ void expand_template(cg_node *node, const char *text, int entry) {
     if (c == '\n' || c == '\r') {
       jumps.line_ends(line_begin, p);
       end_line();
+      if (node && node->op == OP_CALL && p[1] && is_call_line(line_begin, p) && direct_callee(node)) {
+        bank_state_after_call(cur_function, direct_callee(node));
+        call_state_applied = node;
+      }
       p++;
       line_begin = p;
       if (*p == '\b') jumps.label_line(++p);
@@ -1145,6 +1163,9 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       set_output_psect(PSK_JMPTAB);
       flush_psect(false);
       break;
+    case 88:
+      if (node && node->left && node->left->op == OP_ID && node->left->sym) emit_stackless_call(node->left->sym);
+      break;
     case 86:
       if (cur_function) write_before_line("\tFNCALL " + symbol_asm_name(cur_function) + ",stringtab\n");
       break;
@@ -1310,7 +1331,8 @@ void gen_tree_code(cg_node *n) {
     write_entry(n, i);
     // The callee may leave another bank selected: what is known after it comes from its
     // summary, or nothing is (the rules that copy the result select the bank afresh).
-    if (i == 0 && n->op == OP_CALL) bank_state_after_call(cur_function, direct_callee(n));
+    if (i == 0 && n->op == OP_CALL && call_state_applied != n) bank_state_after_call(cur_function, direct_callee(n));
+    if (i == 0) call_state_applied = nullptr;
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);

@@ -10,6 +10,7 @@
 #include "banksel.h"
 #include "qel12lines.h"
 #include "callgraph.h"
+#include "conditions.h"
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
@@ -225,12 +226,66 @@ std::string code_start_label(const cg_symbol *f) {
   return has_entry_trampoline(f) ? "entry_" + f->name : f->name;
 }
 
+namespace {
+// A function called without the stack keeps in its return slot, the byte after its
+// temporaries in its frame (its one save slot), the low address of the jump-table entry
+// that leads back to its caller.
+struct return_slot {
+  cg_symbol *area;
+  int32_t bank;
+  std::string ref;
+};
+
+return_slot return_slot_of(const cg_symbol *f) {
+  return_slot r{func_auto_symbol(const_cast<cg_symbol *>(f)), BANK_NONE, ""};
+  r.bank = bank_of_object(r.area);
+  char text[160];
+  const std::string name = symbol_asm_name(r.area);
+  if (r.bank >= 0)
+    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->temp_size, static_cast<unsigned>(r.bank) * 32u);
+  else
+    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->temp_size);
+  r.ref = text;
+  return r;
+}
+
+void select_slot_bank(const return_slot &r) {
+  if (r.bank >= 0) select_bank(r.area, r.bank);
+}
+}  // namespace
+
+bool called_without_stack(const cg_symbol *f) {
+  return chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2) && nostack_functions.count(f);
+}
+
+// The caller stores the entry's low address in the callee's slot and jumps to it; the
+// entry, in the jump table, jumps back to the caller's next line. The callee returns with
+// the page bits on the table and a write of the slot to PCL, which lands in the low half
+// of that page, where the table lies.
+void emit_stackless_call(const cg_symbol *callee) {
+  uint32_t entry = new_label_number(), back = new_label_number();
+  return_slot r = return_slot_of(callee);
+  out_printf("\tmovlw\tlow(l%u)\n", entry);
+  select_slot_bank(r);
+  out_printf("\tmovwf\t%s\n", r.ref.c_str());
+  out_printf("\tljmp\t%s\n", code_start_label(callee).c_str());
+  set_output_psect(PSK_JMPTAB);
+  out_printf("l%u:\n\tljmp\tl%u\n", entry, back);
+  set_output_psect(PSK_TEXT);
+  out_printf("l%u:\n", back);
+}
+
 void emit_function_exit(cg_symbol *f) {
   set_output_psect(PSK_TEXT);
   if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E) emit_enhanced_interrupt_exit(f);
   else if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14) emit_interrupt_exit(f);
   else if (f->name == "_main") out_printf("\tglobal\tstart\n\tljmp\tstart\n");
-  else if (chip_params.family == 1) out_printf("\tretlw 0\n");
+  else if (called_without_stack(f)) {
+    return_slot r = return_slot_of(f);
+    out_printf("\tglobal __Ljmp_tab\n\tpagesel __Ljmp_tab\n");
+    select_slot_bank(r);
+    out_printf("\tmovf\t%s,w\n\tmovwf\tpcl\n", r.ref.c_str());
+  } else if (chip_params.family == 1) out_printf("\tretlw 0\n");
   else out_printf("\treturn\n");
   out_printf("\topt stack 0\n");
   next_text_psect();

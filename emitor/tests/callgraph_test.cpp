@@ -1,7 +1,11 @@
 // The call graph: call edges between functions and the call closure of each function.
 #include "callgraph.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "asmout.h"
+#include "conditions.h"
 #include "dag.h"
 #include "funcpass.h"
 #include "test_support.h"
@@ -163,6 +167,57 @@ TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
   }
   chip_params.stack_depth = saved;
   interrupt_levels.clear();
+}
+
+TEST_F(callgraph_test, calls_below_the_stacks_reach_go_without_it) {
+  // _main -> a -> b -> c -> d, b -> v, and b calls q through a pointer; a return stack of
+  // two levels. The call through the pointer keeps the stack, so b leaves it (q then runs
+  // at the second level), c takes the second level, and d leaves it. When v reads a table
+  // (a level of its own) it leaves the stack too. When q reads one as well, a and b leave
+  // it, so that q runs at the first level and its read takes the second.
+  cg_symbol *main = named_function("_main"), *a = named_function("_cgs_a"), *b = named_function("_cgs_b");
+  cg_symbol *c = named_function("_cgs_c"), *d = named_function("_cgs_d"), *v = named_function("_cgs_v");
+  cg_symbol *pointer = object("*(v"), *q = named_function("_cgs_q");
+  callgraph_node(pointer);
+  add_call(main, a);
+  add_call(a, b);
+  add_call(b, c);
+  add_call(c, d);
+  add_call(b, v);
+  add_call(b, pointer);
+  add_call(pointer, q, true);
+  a->line = 1, b->line = 2, c->line = 3, d->line = 4, v->line = 5, q->line = 6;
+  std::vector<cg_symbol *> all{main, a, b, c, d, v, q};
+  int32_t saved = chip_params.stack_depth;
+  chip_params.stack_depth = 2;
+  struct {
+    std::vector<const cg_symbol *> readers;  // of tables
+    std::vector<const cg_symbol *> without_stack;
+    std::vector<int32_t> levels;  // in use while a, b, c, d, v, q run
+    std::vector<int> messages;
+  } cases[] = {{{}, {b, d}, {1, 1, 2, 2, 2, 2}, {}},
+               {{v}, {b, d, v}, {1, 1, 2, 2, 1, 2}, {}},
+               {{v, q}, {a, b}, {0, 0, 1, 2, 1, 1}, {}}};
+  for (const auto &k : cases) {
+    std::function<int32_t(const cg_symbol *)> reads = [&k](const cg_symbol *f) {
+      return std::count(k.readers.begin(), k.readers.end(), f) ? 1 : 0;
+    };
+    choose_stackless_calls(all, reads);
+    std::vector<const cg_symbol *> chosen;
+    std::vector<int32_t> levels;
+    for (cg_symbol *f : {a, b, c, d, v, q}) {
+      if (nostack_functions.count(f)) chosen.push_back(f);
+      levels.push_back(f->func->main_depth);
+      EXPECT_EQ(f->save_size, nostack_functions.count(f) ? 1 : 0) << f->name;  // the return slot
+    }
+    EXPECT_EQ(chosen, k.without_stack) << k.readers.size();
+    EXPECT_EQ(levels, k.levels) << k.readers.size();
+    check_stack_depth(all);
+    check_stack_depth(all, reads);
+    EXPECT_EQ(taken_messages(), k.messages) << k.readers.size();
+  }
+  nostack_functions.clear();
+  chip_params.stack_depth = saved;
 }
 
 TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_across_levels) {

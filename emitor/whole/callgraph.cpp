@@ -8,6 +8,7 @@
 
 #include "alert.h"
 #include "asmout.h"
+#include "conditions.h"
 #include "dag.h"
 #include "nodes.h"
 #include "progmodel.h"
@@ -440,6 +441,93 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
     over = true;
   }
   return over;
+}
+
+namespace {
+// The levels that the stack calls on the way from main to a function take while it runs,
+// raised along the call edges in order of depth (callers before callees).
+struct stack_levels {
+  std::unordered_map<const cg_symbol *, int32_t> base;  // the most levels its callers use
+  std::unordered_set<const cg_symbol *> through_pointer;
+
+  void raise(const cg_symbol *f, int32_t level) {
+    auto it = base.find(f);
+    if (it == base.end() || it->second < level) base[f] = level;
+  }
+
+  void pass_down(const cg_symbol *f, int32_t level) {
+    for_each_callee(f, [&](const cg_symbol *c, bool pointer) {
+      raise(c, level);
+      if (pointer) through_pointer.insert(c);
+    });
+  }
+
+  // Calls fn(callee, through a pointer) for every function that f calls.
+  template <typename Fn>
+  static void for_each_callee(const cg_symbol *f, Fn fn) {
+    vector *edges = f->call && f->call->node ? f->call->node->edges : nullptr;
+    for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
+      dag_edge *e = vector_at<dag_edge>(edges, i);
+      if (!(e->mask & EDGE_CALL)) continue;
+      const call_node *c = static_cast<call_node *>(e->to->data);
+      if (c->flags & CN_FUNCTION) fn(c->sym, false);
+      if (!(c->flags & CN_POINTER) || !c->node) continue;
+      vector *targets = c->node->edges;
+      for (uint32_t k = 0; targets && k < vector_count(targets); k++) {
+        dag_edge *g = vector_at<dag_edge>(targets, k);
+        const call_node *t = static_cast<call_node *>(g->to->data);
+        if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) fn(t->sym, true);
+      }
+    }
+  }
+};
+
+// The levels that a function and what it calls need above the level it runs at, when
+// every call below it that may leave the stack does: its own (table reads), and one more
+// for each call through a pointer, which keeps the stack.
+struct levels_below {
+  const std::function<int32_t(const cg_symbol *)> &own;
+  std::unordered_map<const cg_symbol *, int32_t> known;
+
+  int32_t of(const cg_symbol *f) {
+    auto it = known.find(f);
+    if (it != known.end()) return it->second;
+    known[f] = 0;  // a recursive call ends here
+    int32_t need = own && f->func ? own(f) : 0;
+    stack_levels::for_each_callee(f, [&](const cg_symbol *c, bool pointer) {
+      need = std::max(need, of(c) + (pointer ? 1 : 0));
+    });
+    return known[f] = need;
+  }
+};
+}  // namespace
+
+bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
+                            const std::function<int32_t(const cg_symbol *)> &own_levels) {
+  compute_call_depths(functions);
+  std::vector<cg_symbol *> order;
+  for (cg_symbol *f : functions)
+    if (f->func && f->func->main_depth >= 0) order.push_back(f);
+  std::stable_sort(order.begin(), order.end(),
+                   [](const cg_symbol *a, const cg_symbol *b) { return a->func->main_depth < b->func->main_depth; });
+  std::unordered_set<const cg_symbol *> chosen;
+  stack_levels levels;
+  levels_below below{own_levels, {}};
+  const int32_t limit = chip_params.stack_depth;
+  for (cg_symbol *f : order) {
+    auto it = levels.base.find(f);
+    int32_t base = it == levels.base.end() ? 0 : it->second;
+    int32_t level = base + 1;
+    if (f->func->main_depth == 0) level = 0;  // main is jumped to
+    else if (base + 1 + below.of(f) > limit && !levels.through_pointer.count(f)) level = base, chosen.insert(f);
+    f->func->main_depth = level;
+    f->save_size = chosen.count(f) ? 1 : 0;
+    levels.pass_down(f, level);
+  }
+  bool changed = chosen.size() != nostack_functions.size();
+  for (const cg_symbol *f : chosen) changed |= !nostack_functions.count(f);
+  nostack_functions = chosen;
+  return changed;
 }
 
 namespace {

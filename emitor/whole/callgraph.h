@@ -153,6 +153,16 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions);
 bool check_stack_depth(const std::vector<cg_symbol *> &functions,
                        const std::function<int32_t(const cg_symbol *)> &own_levels = nullptr);
 
+// QEL12 with the no-stack option: the functions that a call with the stack would take
+// past the hardware stack are called without it (the callee returns through the jump
+// table), chosen from main down so that the functions above keep the stack. Each gets
+// the return slot of its frame (save_size 1) and its main_depth becomes the stack levels
+// in use while it runs, which check_stack_depth then checks (functions called through a
+// pointer keep the stack: their callers call through the function table). own_levels as
+// for check_stack_depth. True when the set differs from the one chosen before.
+bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
+                            const std::function<int32_t(const cg_symbol *)> &own_levels = nullptr);
+
 // The FNCALL lines of everything reachable from root along call edges (callees that are
 // functions, not made up, called and not inline); the autos, parameters and frame
 // symbols of every function without the reentrant model join vars once. True when at

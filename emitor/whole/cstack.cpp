@@ -8,6 +8,7 @@
 #include "banksel.h"
 #include "callgraph.h"
 #include "regions.h"
+#include "settings.h"
 #include "symbols.h"
 #include "types.h"
 
@@ -15,9 +16,18 @@ namespace {
 
 std::unordered_map<const cg_region *, uint32_t> frames_end;  // per auto space
 
+// A frame's parts in order: its parameter block (at start), each auto that takes bytes,
+// and the block of its temporaries and save slots. They follow each other unless the
+// frames are spread over QEL12's small banks: there each part lies within one bank, so
+// that a frame larger than a bank still has a place. end is past the last part.
+struct frame_part {
+  uint32_t at, size;
+};
 struct frame {
   uint32_t start = 0;
   uint32_t size = 0;
+  std::vector<frame_part> parts;
+  uint32_t end = 0;
   bool placed = false;
   bool visiting = false;  // its callees are being placed (a cycle of calls ends there)
 };
@@ -61,6 +71,43 @@ uint32_t frame_size(const cg_symbol *f) {
 
 bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT); }
 
+uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->param_size + f->param_extra); }
+
+bool takes_bytes(const cg_symbol *a) { return !symbol_is_bit(a); }
+
+uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
+
+// The sizes of the frame's parts, in order.
+std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
+  std::vector<uint32_t> sizes{std::min(param_bytes(f), size)};
+  uint32_t rest = size - sizes[0];
+  for (const cg_symbol *a : f->autos) {
+    if (!takes_bytes(a)) continue;
+    uint32_t n = std::min(auto_bytes(a), rest);
+    sizes.push_back(n);
+    rest -= n;
+  }
+  sizes.push_back(rest);
+  return sizes;
+}
+
+// Every part from the lowest address the frame may take: one run, or on QEL12 over
+// several auto spaces each part within one space.
+void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t start) {
+  fr.size = frame_size(f);
+  const bool split = !st.chunks.empty() && chip_params.family == FAMILY_QEL12;
+  uint32_t at = split ? start : fit_in_chunk(st, start, fr.size);
+  fr.parts.clear();
+  for (uint32_t n : part_sizes(f, fr.size)) {
+    if (split && n) at = fit_in_chunk(st, at, n);
+    fr.parts.push_back({at, n});
+    at += n;
+  }
+  fr.start = fr.parts.front().at;
+  fr.end = at;
+  fr.placed = true;
+}
+
 void place_one(void *context, cg_symbol *f, int32_t);
 
 // The functions that one pointer may call take their arguments at one address: their
@@ -76,7 +123,7 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
       if (std::find(group.begin(), group.end(), c) != group.end()) continue;
       place_one(&st, c, 0);
       auto it = st.frames.find(c);
-      if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
+      if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
     }
     largest = std::max(largest, frame_size(m));
   }
@@ -87,8 +134,15 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     if (!lays_out(m)) continue;
     fr.size = frame_size(m);
     fr.start = start;
+    fr.parts.clear();
+    uint32_t at = start;
+    for (uint32_t n : part_sizes(m, fr.size)) {
+      fr.parts.push_back({at, n});
+      at += n;
+    }
+    fr.end = at;
     fr.placed = true;
-    st.top = std::max(st.top, start + fr.size);
+    st.top = std::max(st.top, fr.end);
   }
 }
 
@@ -107,13 +161,10 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   uint32_t start = st.base;
   for (const cg_symbol *c : callees_of(f)) {
     auto it = st.frames.find(c);
-    if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.start + it->second.size);
+    if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
   }
-  me.size = frame_size(f);
-  me.start = fit_in_chunk(st, start, me.size);
-  start = me.start;
-  me.placed = true;
-  st.top = std::max(st.top, start + me.size);
+  place_parts(st, me, f, start);
+  st.top = std::max(st.top, me.end);
 }
 
 // The first auto space with room for every frame (the first one when none has).
@@ -164,22 +215,27 @@ void give_bit_addresses() {
   pending_bit_autos.clear();
 }
 
-void give_addresses(cg_symbol *f, const frame &fr, cg_region *space) {
+// Each part of the frame at its address within its space (space_of gives the space and
+// the address there).
+template <typename SpaceOf>
+void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
-  pa->region = aa->region = f->region = space;
-  pa->address = f->address = fr.start;
+  size_t k = 0;
+  auto next = [&](uint32_t &at) { return space_of(fr.parts[k++].at, at); };
+  uint32_t at = 0;
+  pa->region = f->region = next(at);
+  pa->address = f->address = at;
   assign_param_regs(f);
-  uint32_t at = fr.start + static_cast<uint32_t>(f->param_size + f->param_extra);
   for (cg_symbol *a : f->autos) {
-    if (symbol_is_bit(a)) {
+    if (!takes_bytes(a)) {
       pending_bit_autos.push_back(a);
       continue;
     }
-    a->region = space;
+    a->region = next(at);
     a->address = at;
     a->flags2 |= S2_REFERENCED;
-    at += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   }
+  aa->region = next(at);
   aa->address = at;
 }
 
@@ -207,9 +263,12 @@ cg_symbol *frame_that_does_not_fit(const layout_state &st, const std::vector<cg_
     auto it = st.frames.find(f);
     if (it == st.frames.end() || !it->second.placed || it->second.size == 0) continue;
     const frame &fr = it->second;
-    const chunk *c = chunk_of(st, fr.start);
-    uint32_t end = c ? c->base + c->room : room;
-    if (fr.start + fr.size <= end) continue;
+    bool fits = true;
+    for (const frame_part &p : fr.parts) {
+      const chunk *c = chunk_of(st, p.at);
+      fits = fits && (p.size == 0 || p.at + p.size <= (c ? c->base + c->room : room));
+    }
+    if (fits) continue;
     if (!found || fr.start < lowest) found = f, lowest = fr.start;
   }
   return found ? found : functions.empty() ? nullptr : functions.front();
@@ -288,11 +347,16 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
       for (cg_symbol *f : functions) {
         auto it = spread.frames.find(f);
         if (it == spread.frames.end() || !it->second.placed) continue;
-        const chunk *c = chunk_of(spread, it->second.start);
-        frame local = it->second;
-        local.start -= c->base;
-        give_addresses(f, local, c->space);
-        frames_end[c->space] = std::max(frames_end[c->space], local.start + local.size);
+        const frame &fr = it->second;
+        give_addresses(f, fr, [&](uint32_t at, uint32_t &local) {
+          const chunk *c = chunk_of(spread, at);
+          local = at - c->base;
+          return c->space;
+        });
+        for (const frame_part &p : fr.parts) {
+          const chunk *c = chunk_of(spread, p.at);
+          if (p.size) frames_end[c->space] = std::max(frames_end[c->space], p.at - c->base + p.size);
+        }
       }
       return;
     }
@@ -301,7 +365,11 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   frames_end[space] = st.top;
   for (cg_symbol *f : functions) {
     auto it = st.frames.find(f);
-    if (it != st.frames.end() && it->second.placed) give_addresses(f, it->second, space);
+    if (it != st.frames.end() && it->second.placed)
+      give_addresses(f, it->second, [&](uint32_t at, uint32_t &local) {
+        local = at;
+        return space;
+      });
   }
   uint32_t used = region_used_size(space);
   if (st.top + used > space->size) {

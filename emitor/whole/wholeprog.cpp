@@ -265,11 +265,16 @@ void whole_program() {
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
   // check in their chip record. The depths are known before any code is chosen: QEL12's
-  // rules call a function too deep for the stack through the jump table.
-  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) {
-    compute_call_depths(live);
-    check_stack_depth(live);
-  }
+  // rules call a function too deep for the stack through the jump table when the chip has
+  // the no-stack option, and such functions are chosen from main down.
+  const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
+  if (stackless) choose_stackless_calls(live);
+  else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
+  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
+  // A table read is a call as well: on QEL12 it takes one more level of the return stack
+  // in the function that reads. A function that reads one may have to leave the stack
+  // too, and the code of its callers is measured again.
+  auto table_levels = [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; };
   // Every global has its region on entry to the allocation loop, as declaring it would
   // give it; a pointer's size follows from the banks of its targets.
   bool settled = place_globals();
@@ -284,6 +289,8 @@ void whole_program() {
     live = live_functions(false, false);
     output_suppressed = true;
     for (cg_symbol *f : live) pass_function(f);
+    if (stackless && choose_stackless_calls(live, table_levels))
+      for (cg_symbol *f : live) pass_function(f);
     output_suppressed = false;
     compute_level_masks();
     layout_compiled_stack(live);
@@ -296,10 +303,7 @@ void whole_program() {
     resized = size_pointer_objects();
     return true;
   });
-  // A table read is a call as well: on QEL12 it takes one more level of the return stack
-  // in the function that reads.
-  if (chip_params.family == FAMILY_QEL12)
-    check_stack_depth(live, [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; });
+  if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
   count_object_references(live);

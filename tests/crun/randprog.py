@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes a random C program for the code generator's differential test.
 
-    randprog.py <seed> [--statements N] [--autos]
+    randprog.py <seed> [--statements N] [--autos] [--profile full|small]
 
 The program works on globals of the four types whose widths are the same on the target
 and on the host (signed and unsigned char and short), with expressions of every integer
@@ -21,21 +21,32 @@ SHORT = {"unsigned char": "uc", "signed char": "sc", "unsigned short": "us", "sh
 SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
 
 
+# What a program holds: scalar globals, arrays of 8 elements, functions besides main and
+# the depth of the expressions that statements assign and return (conditions and
+# arguments one less). The small profile fits QEL12's Q12A (72 bytes of RAM): fewer
+# globals, arrays of bytes, and shallower expressions, which need fewer temporaries.
+PROFILES = {
+    "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3},
+    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2},
+}
+
+
 # The counters that for statements add to the locals (i<indent>).
 LOOP_COUNTERS = {f"i{n}" for n in range(1, 10)}
 
 
 class Gen:
-    def __init__(self, seed, with_autos=False):
+    def __init__(self, seed, profile="full", with_autos=False):
         self.with_autos = with_autos
         self.r = random.Random(seed)
         self.rb = random.Random(seed * 7919 + 17)
+        self.profile = PROFILES[profile]
         self.globals = []  # (name, type, array length or 0)
-        for i in range(10):
+        for i in range(self.profile["scalars"]):
             t = self.r.choice(TYPES)
             self.globals.append((f"g{i}", t, 0))
-        for i in range(3):
-            t = self.r.choice(TYPES)
+        for i in range(self.profile["arrays"]):
+            t = self.r.choice(self.profile["array_types"])
             self.globals.append((f"a{i}", t, 8))
 
     def const(self, t):
@@ -106,13 +117,13 @@ class Gen:
         if k < 0.55 or depth <= 0:
             lv, t = self.lvalue(locals_)
             op = self.r.choice(["=", "=", "=", "+=", "-=", "^=", "|=", "&="])
-            out.append(f"{pad}{lv} {op} ({t}){self.expr(t, 3, locals_)};")
+            out.append(f"{pad}{lv} {op} ({t}){self.expr(t, self.profile['depth'], locals_)};")
         elif k < 0.65:
             lv, t = self.lvalue(locals_)
             out.append(f"{pad}{lv}{self.r.choice(['++', '--'])};")
         elif k < 0.8:
             t = self.r.choice(TYPES)
-            out.append(f"{pad}if ({self.expr(t, 2, locals_)}) {{")
+            out.append(f"{pad}if ({self.expr(t, self.profile['depth'] - 1, locals_)}) {{")
             self.statement(depth - 1, locals_, out, indent + 1)
             out.append(f"{pad}}} else {{")
             self.statement(depth - 1, locals_, out, indent + 1)
@@ -124,7 +135,7 @@ class Gen:
             out.append(f"{pad}}}")
         else:
             f = self.r.choice(self.functions)
-            args = ", ".join(f"({pt}){self.expr(pt, 2, locals_)}" for pt in f[2])
+            args = ", ".join(f"({pt}){self.expr(pt, self.profile['depth'] - 1, locals_)}" for pt in f[2])
             lv, t = self.lvalue(locals_)
             out.append(f"{pad}{lv} = ({t}){f[0]}({args});")
 
@@ -177,7 +188,7 @@ class Gen:
             out.append(f"{t} {n}{f'[{a}]' if a else ''}{init};")
         out.append("bit b0, b1, b2, b3;")
         out.append("unsigned char bits;")
-        for k in range(3):
+        for k in range(self.profile["functions"]):
             rt = self.r.choice(TYPES)
             params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
             plist = ", ".join(f"{pt} p{j}" for j, pt in enumerate(params))
@@ -187,7 +198,7 @@ class Gen:
             locals_ += self.autos(body)
             for _ in range(self.r.randrange(1, 4)):
                 self.statement(1, locals_, body, 1)
-            body.append(f"    return ({rt}){self.expr(rt, 3, locals_)};")
+            body.append(f"    return ({rt}){self.expr(rt, self.profile['depth'], locals_)};")
             out.append(f"{rt} f{k}({plist})\n{{")
             out += body
             out.append("}")
@@ -209,6 +220,7 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("seed", type=int, nargs="+")
     ap.add_argument("--statements", type=int, default=12)
+    ap.add_argument("--profile", choices=sorted(PROFILES), default="full")
     # Many programs in one run (random-<seed>.c in the folder): each start of the
     # interpreter costs more than a program.
     ap.add_argument("--write", metavar="FOLDER")
@@ -219,7 +231,7 @@ def main():
     if args.write is None and len(args.seed) > 1:
         ap.error("several seeds need --write")
     for seed in args.seed:
-        text = Gen(seed, args.autos).program(args.statements)
+        text = Gen(seed, args.profile, args.autos).program(args.statements)
         if args.write is None:
             print(text, end="")
         else:
