@@ -1,0 +1,42 @@
+/* Operators whose two operands are both elements at variable indexes, with arrays in
+   linear memory (larger than a bank) against each other and against banked arrays:
+   compound assignments, expressions and compares, indexes past a 256-byte boundary. */
+/* dump: s1:2 s2:2 s3:1 r1:1 r4:1 */
+unsigned char big[300], big2[200];
+unsigned char small[8];
+bank2 unsigned char banked[8];
+unsigned char r1, r4, s3;
+unsigned int s1, s2;
+
+void mix(unsigned int i, unsigned char j, unsigned char k) {
+  big[i] += big2[j];
+  big2[j] -= big[i];
+  big[i] ^= small[k];
+  small[k] |= big[i];
+  banked[k] &= big2[j];
+  big2[j] += banked[k];
+  r1 += big[i] - big2[j];
+  if (big[i] < big2[j]) r4 |= 1;
+  if (small[k] == banked[k]) r4 |= 2;
+  if (big2[j] >= big[i]) r4 |= 4;
+}
+
+void main(void) {
+  unsigned int i;
+  unsigned char j, k;
+  for (i = 0; i < 300; i++) big[i] = (unsigned char)(i * 7 + 1);
+  for (j = 0; j < 200; j++) big2[j] = (unsigned char)(j * 13 + 2);
+  for (k = 0; k < 8; k++) {
+    small[k] = k * 29;
+    banked[k] = 0xF0 ^ k;
+  }
+  for (i = 0; i < 300; i += 17)
+    mix(i, (unsigned char)(199 - i / 2), (unsigned char)(i & 7));
+  s1 = 0;
+  for (i = 0; i < 300; i++) s1 = s1 * 3 + big[i];
+  s2 = 0;
+  for (j = 0; j < 200; j++) s2 = s2 * 5 + big2[j];
+  s3 = 0;
+  for (k = 0; k < 8; k++) s3 = s3 * 7 + small[k] + banked[k];
+  for (;;) ;
+}
