@@ -3,14 +3,16 @@
    compares, one array against itself, and arrays in different banks. */
 /* Words and longs stay below the target's widths where they are compared, so that the
    host's wider int and long give the same results; sw and sl fold their arrays. */
-/* dump: ab:8 bb:8 cb:8 sw:2 sl:4 r1:1 r2:2 r3:4 r4:1 r5:2 r6:1 */
+/* dump: ab:8 bb:8 cb:8 sw:2 sl:4 r1:1 r2:2 r3:4 r4:1 r5:2 r6:1 r7:1 r8:2 rows:12 */
 unsigned char ab[8], bb[8];
 bank1 unsigned char cb[8];
 unsigned int aw[4];
 bank1 unsigned int bw[4];
 unsigned long al[3], bl[3];
-unsigned char r1, r4, r6;
-unsigned int r2, r5, sw;
+unsigned char r1, r4, r6, r7;
+unsigned char rows[3][4];
+unsigned int wrows[3][4];
+unsigned int r2, r5, r8, sw;
 unsigned long r3, sl;
 
 void bytes(unsigned char i, unsigned char j) {
@@ -50,6 +52,17 @@ void longs(unsigned char i, unsigned char j) {
   if (al[j] != bl[j]) r6 |= 8;
 }
 
+/* rows of two-dimensional arrays: a constant offset plus a variable index on each side */
+void rows_of(unsigned char i, unsigned char j) {
+  r7 ^= rows[1][i] ^ rows[2][j];
+  rows[0][i] += rows[2][j];
+  rows[2][j] -= rows[1][i];
+  if (rows[1][i] < rows[2][j]) r7 += 0x10;
+  r8 += wrows[1][i] + wrows[2][j];
+  wrows[0][j] += wrows[2][i];
+  if (wrows[2][i] != wrows[1][j]) r8 ^= 0x0100;
+}
+
 void main(void) {
   unsigned char i, j;
   for (i = 0; i < 8; i++) {
@@ -71,6 +84,12 @@ void main(void) {
     for (j = 0; j < 4; j++) words(i, 3 - j);
   for (i = 0; i < 3; i++)
     for (j = 0; j < 3; j++) longs(j, i);
+  for (i = 0; i < 3; i++)
+    for (j = 0; j < 4; j++) rows[i][j] = i * 50 + j * 7;
+  for (i = 0; i < 3; i++)
+    for (j = 0; j < 4; j++) wrows[i][j] = i * 300u + j;
+  for (i = 0; i < 4; i++)
+    for (j = 0; j < 3; j++) rows_of(i, j);
   sw = 0;
   for (i = 0; i < 4; i++) sw = sw * 3 + aw[i] + bw[i] * 5;
   sl = 0;
