@@ -178,6 +178,7 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
   bool left_first = n->left->choice->need < n->right->choice->need;
   uint8_t outcome = 0;
   const regset *short_of[2] = {nullptr, nullptr}, *held[2] = {nullptr, nullptr};
+  int retries = 0;
   for (int round = 0; round < 6; round++, left_first = !left_first) {
     cg_node *a = left_first ? n->left : n->right, *b = left_first ? n->right : n->left;
     uint32_t ga = left_first ? rule.left_goal : rule.right_goal, gb = left_first ? rule.right_goal : rule.left_goal;
@@ -198,12 +199,24 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
     bitset *earlier = bitset_dup(ms.conflicts);
     bitset_clear(ms.conflicts);
     uint8_t second = label_child(b, gb, minus(ab, a->regs[NODE_RESULTS]), plus(kept, a->regs[NODE_RESULTS]), wb);
+    const regset *now_short = regset_intern(ms.conflicts), *now_held = regset_intern(a->regs[NODE_RESULTS]);
     if (round < 2 && (second & (MATCH_REGISTERS | MATCH_RESULT))) {
-      short_of[round] = regset_intern(ms.conflicts);
-      held[round] = regset_intern(a->regs[NODE_RESULTS]);
+      short_of[round] = now_short;
+      held[round] = now_held;
     }
     bitset_union(ms.conflicts, earlier);
     bitset_free(earlier);
+    // Kept out of one register, the first operand may have taken another that the second
+    // is short of as well (FSR1 after FSR0, when a call between destroys both): the same
+    // order again with that one kept out too.
+    if (round >= 2 && round < 4 && second && (second & (MATCH_REGISTERS | MATCH_RESULT)) && retries < 3 &&
+        bitset_intersects(now_short, now_held) && !bitset_includes(short_of[round - 2], now_held)) {
+      short_of[round - 2] = plus(short_of[round - 2], now_held);
+      retries++;
+      round--;
+      left_first = !left_first;
+      continue;
+    }
     if (!second) {
       n->choice->left_first = left_first;
       return 0;

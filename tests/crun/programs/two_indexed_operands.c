@@ -3,13 +3,13 @@
    compares, one array against itself, and arrays in different banks. */
 /* Words and longs stay below the target's widths where they are compared, so that the
    host's wider int and long give the same results; sw and sl fold their arrays. */
-/* dump: ab:8 bb:8 cb:8 sw:2 sl:4 r1:1 r2:2 r3:4 r4:1 r5:2 r6:1 r7:1 r8:2 rows:12 */
+/* dump: ab:8 bb:8 cb:8 sw:2 sl:4 r1:1 r2:2 r3:4 r4:1 r5:2 r6:1 r7:1 r8:2 rows:12 r9:1 */
 unsigned char ab[8], bb[8];
 bank1 unsigned char cb[8];
 unsigned int aw[4];
 bank1 unsigned int bw[4];
 unsigned long al[3], bl[3];
-unsigned char r1, r4, r6, r7;
+unsigned char r1, r4, r6, r7, r9;
 unsigned char rows[3][4];
 unsigned int wrows[3][4];
 unsigned int r2, r5, r8, sw;
@@ -63,6 +63,18 @@ void rows_of(unsigned char i, unsigned char j) {
   if (wrows[2][i] != wrows[1][j]) r8 ^= 0x0100;
 }
 
+/* an element beside a call whose function works on two elements itself: the register
+   that reaches the element must not be one the call changes */
+unsigned char pair(unsigned char i, unsigned char j) {
+  bb[i] += ab[j];
+  return bb[i] ^ ab[j];
+}
+void beside_calls(unsigned char i, unsigned char j) {
+  ab[i] += pair(j, i);
+  r9 ^= bb[j] + pair(i, j);
+  if (ab[j] < pair(j, j)) r9++;
+}
+
 void main(void) {
   unsigned char i, j;
   for (i = 0; i < 8; i++) {
@@ -84,6 +96,7 @@ void main(void) {
     for (j = 0; j < 4; j++) words(i, 3 - j);
   for (i = 0; i < 3; i++)
     for (j = 0; j < 3; j++) longs(j, i);
+  for (i = 0; i < 8; i++) beside_calls(i, 7 - i);
   for (i = 0; i < 3; i++)
     for (j = 0; j < 4; j++) rows[i][j] = i * 50 + j * 7;
   for (i = 0; i < 3; i++)
