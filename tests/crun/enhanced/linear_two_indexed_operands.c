@@ -1,14 +1,14 @@
 /* Operators whose two operands are both elements at variable indexes, with arrays in
    linear memory (larger than a bank) against each other and against banked arrays:
    compound assignments, expressions and compares, indexes past a 256-byte boundary. */
-/* dump: s1:2 s2:2 s3:1 s4:2 r1:1 r4:1 r5:1 */
+/* dump: s1:2 s2:2 s3:1 s4:2 r1:1 r4:1 r5:1 r6:1 */
 unsigned char big[300], big2[200];
 unsigned char small[8];
 bank2 unsigned char banked[8];
 unsigned char r1, r4, s3;
 unsigned int s1, s2, s4;
 unsigned char grid[3][100];
-unsigned char r5;
+unsigned char r5, r6;
 
 void mix(unsigned int i, unsigned char j, unsigned char k) {
   big[i] += big2[j];
@@ -33,6 +33,12 @@ void rows_of(unsigned char i, unsigned char j) {
   grid[1][j] |= small[i & 7];
 }
 
+/* indexes of a word's width computed in the expression: the high byte counts */
+void computed(unsigned int w, unsigned char j) {
+  r6 += big[w + j] ^ big2[j];
+  big[w * 2u] -= big[w + 1];
+}
+
 void main(void) {
   unsigned int i;
   unsigned char j, k;
@@ -51,6 +57,8 @@ void main(void) {
   s4 = 0;
   for (j = 0; j < 3; j++)
     for (k = 0; k < 100; k++) s4 = s4 * 3 + grid[j][k];
+  computed(140, 120);
+  computed(149, 3);
   s1 = 0;
   for (i = 0; i < 300; i++) s1 = s1 * 3 + big[i];
   s2 = 0;
