@@ -317,6 +317,12 @@ bool eval(uint32_t c, node *n) {
     case 137: return is_const(n) && n->value >= -32 && n->value <= 31;
     case 138: return floating(left(n));
     case 139: return in_linear_memory(n);
+    // an index of a word's width whose high byte counts (not a byte widened to int)
+    case 140: {
+      node *r = right(n);
+      return r && size(r) == 2 && !floating(r) && !is_pointer_node(r) &&
+             !(r->op == OP_CONV && left(r) && size(left(r)) == 1);
+    }
     default: return false;
   }
 }

@@ -169,20 +169,24 @@ uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const re
 // operand matched second must leave the first one's results alone. When both orders
 // fail so, the first operand is matched again with its result kept out of the registers
 // the second one was short of (an array element copied to a temporary, say, so that the
-// other element can have FSR and W).
+// other element can have FSR and W). Last, when the registers short were more than the
+// first operand held (a scratch byte among them, which its temporary would have been),
+// the first operand is matched again with only its own former result kept out: both
+// elements of a[1][i] ^ a[2][j] want FSR0, and one of them must go to a temporary.
 uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const regset *avail_r, const regset *kept,
                   const regset *want_l, const regset *want_r) {
   bool left_first = n->left->choice->need < n->right->choice->need;
   uint8_t outcome = 0;
-  const regset *short_of[2] = {nullptr, nullptr};
-  for (int round = 0; round < 4; round++, left_first = !left_first) {
+  const regset *short_of[2] = {nullptr, nullptr}, *held[2] = {nullptr, nullptr};
+  int retries = 0;
+  for (int round = 0; round < 6; round++, left_first = !left_first) {
     cg_node *a = left_first ? n->left : n->right, *b = left_first ? n->right : n->left;
     uint32_t ga = left_first ? rule.left_goal : rule.right_goal, gb = left_first ? rule.right_goal : rule.left_goal;
     const regset *aa = left_first ? avail_l : avail_r, *ab = left_first ? avail_r : avail_l;
     const regset *wa = left_first ? want_l : want_r, *wb = left_first ? want_r : want_l;
     if (round >= 2) {
-      const regset *avoid = short_of[round - 2];
-      if (!avoid) continue;
+      const regset *avoid = round < 4 ? short_of[round - 2] : held[round - 4];
+      if (!avoid || (round >= 4 && (bitset_is_empty(avoid) || bitset_equal(avoid, short_of[round - 4])))) continue;
       wa = minus(bitset_is_empty(wa) ? aa : wa, avoid);
       if (bitset_is_empty(wa)) continue;
     }
@@ -195,9 +199,24 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
     bitset *earlier = bitset_dup(ms.conflicts);
     bitset_clear(ms.conflicts);
     uint8_t second = label_child(b, gb, minus(ab, a->regs[NODE_RESULTS]), plus(kept, a->regs[NODE_RESULTS]), wb);
-    if (round < 2 && (second & (MATCH_REGISTERS | MATCH_RESULT))) short_of[round] = regset_intern(ms.conflicts);
+    const regset *now_short = regset_intern(ms.conflicts), *now_held = regset_intern(a->regs[NODE_RESULTS]);
+    if (round < 2 && (second & (MATCH_REGISTERS | MATCH_RESULT))) {
+      short_of[round] = now_short;
+      held[round] = now_held;
+    }
     bitset_union(ms.conflicts, earlier);
     bitset_free(earlier);
+    // Kept out of one register, the first operand may have taken another that the second
+    // is short of as well (FSR1 after FSR0, when a call between destroys both): the same
+    // order again with that one kept out too.
+    if (round >= 2 && round < 4 && second && (second & (MATCH_REGISTERS | MATCH_RESULT)) && retries < 3 &&
+        bitset_intersects(now_short, now_held) && !bitset_includes(short_of[round - 2], now_held)) {
+      short_of[round - 2] = plus(short_of[round - 2], now_held);
+      retries++;
+      round--;
+      left_first = !left_first;
+      continue;
+    }
     if (!second) {
       n->choice->left_first = left_first;
       return 0;

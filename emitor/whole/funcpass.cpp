@@ -140,6 +140,10 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
       for (int k : {NODE_USED, NODE_DESTROYED})
         if (s->regs.sets[k]) bitset_union(f->reg_use, s->regs.sets[k]);
   }
+  // A call counts FSR1 among what it may change, as an enhanced family's callee may use
+  // it; the other families have no FSR1 to list.
+  if (mode == CODE_MEASURE && f->reg_use && chip_params.family != FAMILY_QEL14E)
+    bitset_minus(f->reg_use, regset_of_reg(REG_FSR1));
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
