@@ -1,12 +1,15 @@
 /* Port registers handled through masks and shifts: pins set, cleared, toggled and
    tested, a field packed into and out of a register, a byte reversed and counted. */
-/* dump: port_a:1 port_b:1 ctrl:2 field:1 rev:1 ones:1 tested:1 parity:1 */
+/* dump: port_a:1 port_b:1 ctrl:2 field:1 rev:1 ones:1 tested:1 parity:1 shifted:2 wide:4 sbyte:1 */
 #define PIN(n) (1u << (n))
 #define FIELD_SHIFT 5
 #define FIELD_MASK (0x7u << FIELD_SHIFT)
 volatile unsigned char port_a, port_b;
 volatile unsigned int ctrl;
 unsigned char field, rev, ones, tested, parity;
+unsigned int shifted;
+unsigned long wide;
+signed char sbyte;
 
 unsigned char reverse(unsigned char b)
 {
@@ -41,5 +44,15 @@ void main(void)
   parity ^= parity >> 2;
   parity ^= parity >> 1;
   parity &= 1;
+  /* shifts whose count is computed, at each width */
+  shifted = 0x8421;
+  shifted >>= (port_b & 3) + 1;
+  shifted <<= port_a >> 6;
+  wide = 0x12345678ul;
+  wide >>= parity + 9;
+  wide <<= (port_a & 7) ^ 2;
+  sbyte = -96;
+  sbyte >>= port_b & 3;
+  port_b <<= rev & 3;
   for (;;) ;
 }
