@@ -1,10 +1,11 @@
 /* A table of command handlers indexed by a command byte, as a serial protocol does:
    the byte is checked against the table's size, the handler is called with an argument
    and its result collected; an unknown command goes to a default handler. */
-/* dump: reg:1 replies:2 unknown:1 acc:2 calls:1 */
+/* dump: reg:1 replies:2 unknown:1 acc:2 calls:1 twice:1 */
 typedef unsigned char (*handler)(unsigned char);
 unsigned char reg, unknown, calls;
 unsigned int replies, acc;
+unsigned char twice;
 
 unsigned char cmd_nop(unsigned char a) { calls++; return a; }
 unsigned char cmd_set(unsigned char a) { calls++; reg = a; return 0; }
@@ -14,9 +15,12 @@ unsigned char cmd_bad(unsigned char a) { calls++; unknown++; return 0xEE ^ a; }
 
 handler table[4];
 
+/* a qualified function pointer, as a parameter, is called as any other */
+unsigned char call_twice(handler const h, unsigned char a) { return h(h(a)); }
+
 unsigned char dispatch(unsigned char cmd, unsigned char arg)
 {
-  handler h = cmd < sizeof table / sizeof table[0] ? table[cmd] : cmd_bad;
+  const handler h = cmd < sizeof table / sizeof table[0] ? table[cmd] : cmd_bad;
   return h(arg);
 }
 
@@ -33,5 +37,6 @@ void main(void)
     replies = replies * 3 + r;
     acc += (unsigned int)r << (i & 7);
   }
+  twice = call_twice(table[2], 5);
   for (;;) ;
 }

@@ -6,7 +6,7 @@ int sum, prod, neg;
 signed char sum8, quo, rem, shr, avg, clamp;
 unsigned char cmp;
 
-signed char clamp8(int v) { return v > 127 ? 127 : v < -128 ? -128 : (signed char)v; }
+signed char clamp8(const int v) { return v > 127 ? 127 : v < -128 ? -128 : (signed char)v; }
 
 void main(void)
 {
