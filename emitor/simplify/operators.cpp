@@ -1,4 +1,6 @@
 // The rules of single operators, the last step of every visit of the simplifier.
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "alert.h"
@@ -636,8 +638,25 @@ cg_node *sequence_rules(cg_node *n) {
   return n;
 }
 
+// $((x = e) op k, L) is x = e ; $(x op k, L): the value of the assignment is the
+// variable's new value, and the rules test a variable (while ((c = *s++) != 0)).
+static bool assigned_then_tested(const cg_node *c) {
+  static const int32_t tests[] = {OP_EQ, OP_NE, OP_LT, OP_GE, OP_LE, OP_GT};
+  if (std::find(std::begin(tests), std::end(tests), c->op) == std::end(tests)) return false;
+  const cg_node *a = c->left;
+  return a && a->op == OP_ASSIGN && a->left && a->left->op == OP_ID && is_int_const(c->right) &&
+         is_integer_node(a->left) && node_size(a) == node_size(a->left) &&
+         !(type_qualifiers(a->left->type) & Q_VOLATILE);
+}
+
 cg_node *jump_rules(cg_node *n) {
   cg_node *c = n->left;
+  if (c && assigned_then_tested(c)) {
+    cg_node *assignment = c->left;
+    c->left = copy_tree(assignment->left);
+    tree_changed = true;
+    return build(OP_SEQ, assignment, n);
+  }
   if (c->op != OP_SEQ) return n;
   // $(a ; b, L) is a ; $(b, L)
   cg_node *a = c->left, *b = c->right;
