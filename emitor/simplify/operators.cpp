@@ -340,10 +340,12 @@ cg_node *add_rules(cg_node *n) {
     return c;
   }
   if (is_pointer_type(n->type) && l->op == OP_ADD && is_pointer_type(l->type) && is_int_const(l->right) &&
-      is_int_const(r) && node_size(l) == node_size(n) && !is_pointer_type(l->right->type) &&
+      is_int_const(r) && node_size(l) <= node_size(n) && !is_pointer_type(l->right->type) &&
       !is_pointer_type(r->type)) {
     // (p + c1) + c2 is p + (c1 + c2): a member of a nested structure reached through a
-    // pointer (s->data.stamp) gives one offset, as the rules of pointer plus constant take it
+    // pointer (s->data.stamp) gives one offset, as the rules of pointer plus constant take it;
+    // the address of an array member may be wider than the structure's one-byte pointer,
+    // and the offset stays within the structure
     int64_t sum = const_of(l->right) + const_of(r);
     cg_type *t = node_size(l->right) > node_size(r) ? l->right->type : r->type;
     if (reduce_to_type(sum, t) == sum) {
