@@ -189,9 +189,17 @@ expr_node *parse_call(expr_node *fn) {
   type_desc deref;
   if (fn && is_function(fn->type)) {
     ft = &fn->type;
-  } else if (fn && is_pointer(fn->type) && pointer_depth(fn->type.ptr_levels) == 1) {
-    deref = type_deref(fn->type);
-    if (is_function(deref)) ft = &deref;
+  } else if (fn && is_pointer(fn->type)) {
+    // a qualified pointer typedef (const handler) is a typedef of the typedef: its pointer
+    // level lies in the named type, and a qualifier does not change what is called
+    const type_desc *callee = &fn->type;
+    while (callee->code == TY_TYPEDEF && !callee->ptr_levels && callee->kind == KIND_PLAIN && callee->base &&
+           callee->base->type.code)
+      callee = &callee->base->type;
+    if (pointer_depth(callee->ptr_levels) == 1) {
+      deref = type_deref(*callee);
+      if (is_function(deref)) ft = &deref;
+    }
   }
   if (fn && !ft) message(183);
   if (ft) {

@@ -138,6 +138,8 @@ bool is_code(node *n) {
   if (is_id(n)) {
     const cg_symbol *s = n->sym;
     if (is_function_type(s->type)) return false;
+    // a const parameter or auto is written when its function starts: it lies in RAM
+    if (s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER) return false;
     if (s->region && s->region->space == 0 && s->region != region_null) return true;
     return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0;
   }

@@ -1,4 +1,6 @@
 // The rules of single operators, the last step of every visit of the simplifier.
+#include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "alert.h"
@@ -64,8 +66,44 @@ bool is_enum_node(const cg_node *x) {
 int32_t range_message(const cg_node *x) { return type_arith(x->type) == AC_SIGNED ? 766 : 765; }
 
 // "<" and ">=": constants on the right, and the ends of the operand's range.
+// Pointers compared have one size, as the rules take them. A RAM object's address (&x,
+// &x + k) compared with a data pointer of another size takes the pointer's size, as it
+// does when it is assigned to it: the pointer holds such addresses in its own form.
+static bool is_object_address(const cg_node *a) {
+  if (a->op == OP_ADD && is_int_const(a->right) && !is_pointer_type(a->right->type)) a = a->left;
+  return a->op == OP_ADDR && a->left && a->left->op == OP_ID && a->left->sym;
+}
+
+static bool is_ram_address(const cg_node *a) {
+  if (!is_object_address(a)) return false;
+  if (a->op == OP_ADD) a = a->left;
+  const cg_type *t = a->left->sym->type;
+  return !is_function_type(t) && !(type_qualifiers(t) & Q_CONST);
+}
+
+static void compare_at_pointer_size(cg_node *n) {
+  cg_node *l = n->left, *r = n->right;
+  if (!l || !r || !is_pointer_type(l->type) || !is_pointer_type(r->type) || node_size(l) == node_size(r)) return;
+  cg_node *a = is_ram_address(l) ? l : is_ram_address(r) ? r : nullptr;
+  cg_node *p = a == l ? r : l;
+  if (a && !is_ram_address(p)) {
+    a->type = p->type;
+    if (a->op == OP_ADD) a->left->type = p->type;
+  } else if (is_object_address(l) || is_object_address(r)) {
+    return;  // a constant table's address: the rules take it against its pointers
+  } else if (node_size(l) < node_size(r)) {
+    // two pointer values (a RAM pointer against one that may reach program memory):
+    // the narrower one converted to the wider form, as an assignment would
+    n->left = convert_to_type(l, r->type);
+  } else {
+    n->right = convert_to_type(r, l->type);
+  }
+  tree_changed = true;
+}
+
 cg_node *less_rules(cg_node *n) {
   bool lt = n->op == OP_LT;
+  compare_at_pointer_size(n);
   if (is_int_const(n->left) && !is_int_const(n->right)) {
     int64_t k, min, max;
     cg_node *x = n->right;
@@ -107,6 +145,7 @@ cg_node *less_rules(cg_node *n) {
 // an end of the range, and into a known result or an equality test where it is.
 cg_node *less_equal_rules(cg_node *n) {
   bool le = n->op == OP_LE;
+  compare_at_pointer_size(n);
   if (is_int_const(n->left) && !is_int_const(n->right)) return swap_to(n, le ? OP_GE : OP_LT);
   if (!is_int_const(n->right)) return swap_to(n, le ? OP_GE : OP_LT);
   cg_node *x = n->left;
@@ -123,6 +162,7 @@ cg_node *less_equal_rules(cg_node *n) {
 
 cg_node *equality_rules(cg_node *n) {
   bool eq = n->op == OP_EQ;
+  compare_at_pointer_size(n);
   cg_node *l = n->left, *r = n->right;
   if (l->op == OP_ADDR && l->left->op == OP_ID && is_int_const(r) && r->value == 0) {
     cg_symbol *s = l->left->sym;
@@ -298,6 +338,23 @@ cg_node *add_rules(cg_node *n) {
     cg_node *c = build(OP_COMPL, x);
     c->type = t;
     return c;
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && is_pointer_type(l->type) && is_int_const(l->right) &&
+      is_int_const(r) && node_size(l) <= node_size(n) && !is_pointer_type(l->right->type) &&
+      !is_pointer_type(r->type)) {
+    // (p + c1) + c2 is p + (c1 + c2): a member of a nested structure reached through a
+    // pointer (s->data.stamp) gives one offset, as the rules of pointer plus constant take it;
+    // the address of an array member may be wider than the structure's one-byte pointer,
+    // and the offset stays within the structure
+    int64_t sum = const_of(l->right) + const_of(r);
+    cg_type *t = node_size(l->right) > node_size(r) ? l->right->type : r->type;
+    if (reduce_to_type(sum, t) == sum) {
+      n->left = take_left(l);
+      free_tree(r);
+      n->right = typed_const(sum, t);
+      tree_changed = true;
+      return n;
+    }
   }
   if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
     cg_type *t = n->type;
@@ -583,8 +640,25 @@ cg_node *sequence_rules(cg_node *n) {
   return n;
 }
 
+// $((x = e) op k, L) is x = e ; $(x op k, L): the value of the assignment is the
+// variable's new value, and the rules test a variable (while ((c = *s++) != 0)).
+static bool assigned_then_tested(const cg_node *c) {
+  static const int32_t tests[] = {OP_EQ, OP_NE, OP_LT, OP_GE, OP_LE, OP_GT};
+  if (std::find(std::begin(tests), std::end(tests), c->op) == std::end(tests)) return false;
+  const cg_node *a = c->left;
+  return a && a->op == OP_ASSIGN && a->left && a->left->op == OP_ID && is_int_const(c->right) &&
+         is_integer_node(a->left) && node_size(a) == node_size(a->left) &&
+         !(type_qualifiers(a->left->type) & Q_VOLATILE);
+}
+
 cg_node *jump_rules(cg_node *n) {
   cg_node *c = n->left;
+  if (c && assigned_then_tested(c)) {
+    cg_node *assignment = c->left;
+    c->left = copy_tree(assignment->left);
+    tree_changed = true;
+    return build(OP_SEQ, assignment, n);
+  }
   if (c->op != OP_SEQ) return n;
   // $(a ; b, L) is a ; $(b, L)
   cg_node *a = c->left, *b = c->right;
