@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "qel12lines.h"
 #include "callgraph.h"
 #include "conditions.h"
+#include "funcpass.h"
+#include "nodes.h"
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
@@ -40,17 +43,7 @@ uint32_t bytes_below_temps() {
   return TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0) + (literal_temp_reserved ? 1 : 0);
 }
 
-// The registers an interrupt function keeps in its save slots, in the order they are
-// saved (the restore runs backwards); the temporaries' bytes follow them. The enhanced
-// family's hardware keeps W, STATUS, BSR, the FSRs and PCLATH in shadow registers, so
-// only the temporaries, which live in ordinary RAM, need slots there.
-const char *const slot_registers[] = {"status", "fsr0", "pclath"};
-
 bool hardware_saves_context() { return chip_params.family == FAMILY_QEL14E; }
-
-uint32_t register_slots() {
-  return hardware_saves_context() ? 0 : sizeof slot_registers / sizeof slot_registers[0];
-}
 
 // Where the current interrupt function's save slots begin (fixed at its entry so that
 // the exit reads back the same bytes).
@@ -60,9 +53,44 @@ struct save_area {
   int32_t bank = BANK_NONE;
 } slots;
 
-uint32_t saved_temp_bytes() { return temp_low ? TEMP_BYTES : 0; }
+// The registers the current interrupt function keeps in its save slots, in the order
+// they are saved (the restore runs backwards): STATUS first, then FSR when the function
+// uses it, PCLATH, and the temporaries' bytes when it uses them. The enhanced family's
+// hardware keeps W, STATUS, BSR, the FSRs and PCLATH in shadow registers, so only the
+// temporaries, which live in ordinary RAM, may need slots there.
+std::vector<std::string> slot_registers;
 
-uint32_t slot_count() { return register_slots() + saved_temp_bytes(); }
+uint32_t slot_count() { return static_cast<uint32_t>(slot_registers.size()); }
+
+bool has_inline_assembly(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ASM) return true;
+  for (const cg_node *a : n->args)
+    if (has_inline_assembly(a)) return true;
+  return has_inline_assembly(n->left) || has_inline_assembly(n->right);
+}
+
+bool uses_any(const cg_symbol *f, std::initializer_list<int> regs) {
+  for (int r : regs)
+    if (f->reg_use && bitset_has(f->reg_use, static_cast<uint32_t>(r))) return true;
+  return false;
+}
+
+// What the function's code may change: the registers its selected code uses (a call
+// uses every one that the callee may) and, for inline assembly, which names what it
+// likes, everything.
+void choose_saved_registers(const cg_symbol *f) {
+  bool assembly = false;
+  for (const cg_node *s : function_statements(f)) assembly |= has_inline_assembly(s);
+  slot_registers.clear();
+  if (!hardware_saves_context()) {
+    slot_registers.push_back("status");
+    if (assembly || uses_any(f, {REG_FSR0L, REG_FSR0H})) slot_registers.push_back("fsr0");
+    slot_registers.push_back("pclath");
+  }
+  if (temp_low && (assembly || uses_any(f, {REG_BTEMP0, REG_BTEMP1, REG_BTEMP2, REG_BTEMP3})))
+    for (uint32_t k = 0; k < TEMP_BYTES; k++) slot_registers.push_back("btemp+" + std::to_string(k));
+}
 
 std::string slot_text(uint32_t slot) {
   char text[160];
@@ -76,14 +104,12 @@ std::string slot_text(uint32_t slot) {
   return text;
 }
 
-std::string slot_register(uint32_t slot) {
-  if (slot < register_slots()) return slot_registers[slot];
-  return "btemp+" + std::to_string(slot - register_slots());
-}
+const std::string &slot_register(uint32_t slot) { return slot_registers[slot]; }
 
 void fix_save_area(cg_symbol *f) {
   // The auto area begins after the parameters and autos; the temporaries come first in
   // it, the save slots after them (the frame's layout counts save_size).
+  choose_saved_registers(f);
   slots.area = func_auto_symbol(f);
   slots.offset = f->temp_size;
   slots.bank = bank_of_object(slots.area);
@@ -102,7 +128,10 @@ void emit_interrupt_entry(cg_symbol *f) {
   forget_bank_state();
 }
 
+// The registers the function uses are all known once its statements have been measured:
+// the restore is chosen again, and the save at its entry is written with the final set.
 void emit_interrupt_exit(cg_symbol *f) {
+  if (output_suppressed) fix_save_area(f);
   for (uint32_t slot = slot_count(); slot-- > 0;) emit_context_restore(slot, f);
   emit_context_restore(REG_SAVE_W, f);
   out_printf("\tretfie\n");
@@ -120,6 +149,7 @@ void emit_enhanced_interrupt_entry(cg_symbol *f) {
 }
 
 void emit_enhanced_interrupt_exit(cg_symbol *f) {
+  if (output_suppressed) fix_save_area(f);
   for (uint32_t slot = slot_count(); slot-- > 0;) emit_context_restore(slot, f);
   out_printf("\tretfie\n");
 }

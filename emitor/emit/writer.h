@@ -19,8 +19,9 @@ std::string code_start_label(const cg_symbol *function);
 bool called_without_stack(const cg_symbol *function);
 void emit_stackless_call(const cg_symbol *callee);
 // An interrupt function's context (14-bit family): W into saved_w, a byte of common
-// memory of its own; then, counted up from slot 0, STATUS, FSR, PCLATH and the
-// temporaries' bytes into save slots above the function's frame. The restore takes the
+// memory of its own; then, counted up from slot 0, STATUS, FSR (when the function uses
+// it), PCLATH and the temporaries' bytes (when it uses them) into save slots above the
+// function's frame. The restore takes the
 // slots back in the opposite order, W last, and returns with retfie.
 enum : uint32_t { REG_SAVE_W = 0xFFFFFFFFu };
 void emit_context_save(uint32_t slot, cg_symbol *function);

@@ -431,6 +431,16 @@ void emit_string_literals(bool head) {
 
 }  // namespace
 
+// An absolute constant object: its values in a psect of its own, "<name>_text", which
+// the driver places at <name>_absaddr as it places an absolute function's code; the
+// name itself is an equate of that address (emit_absolute_objects).
+static void emit_absolute_constant(const cg_symbol *s, const initial_value &value) {
+  set_output_psect_named(s->name + "_text", "class=CODE,delta=2");
+  out_printf("\tglobal\t%s_absaddr\n%s_absaddr\tequ\t0x%lX\n", s->name.c_str(), s->name.c_str(),
+             static_cast<unsigned long>(s->address));
+  write_value_table(value);
+}
+
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
 // the psect of class ENTRY, within the first 256 words of a page). On the 14-bit family a byte is read by a call of stringtab with the
 // byte's low address in W and its high address in PCLATH: the jump lands on the byte's
@@ -439,9 +449,13 @@ void emit_string_literals(bool head) {
 void emit_rom_constants() {
   bool head = false;
   for (cg_symbol *s : storage.lists[SL_CONST]) {
-    if (s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) continue;
+    if (s->flags & SF_UNDEFINED) continue;
     initial_value value;
     if (!object_bytes(s, value)) continue;
+    if (s->flags & SF_ABSOLUTE) {
+      emit_absolute_constant(s, value);
+      continue;
+    }
     set_output_psect(PSK_STRINGS);
     if (!head) {
       emit_rom_table_head();

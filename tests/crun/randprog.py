@@ -11,23 +11,52 @@ operands of a binary operator are cast to one type first, unsigned short product
 through unsigned char, divisors are never 0, shift counts stay below 8 and only
 non-negative values are shifted left. Between main's statements, bit objects take truth
 values and steer changes of the globals; their own random stream draws those statements,
-so that the rest of a seed's program stays the same. run_c_program.sh compares the
-globals and a byte made of the bits."""
+so that the rest of a seed's program stays the same. 3-byte integers (short long, both
+signs) come from a third stream of their own: four globals, a function with 3-byte
+parameters, and statements between main's that compute them from themselves and the
+other globals (and write nothing else); a seed's other lines stay as they were, and
+compute what they did. The host has no 3-byte type: the
+program casts to them through S24() and U24(), which are the casts on the target and
+wrap a long long to 24 bits on the host, and after a compound assignment or an increment
+of a 3-byte object FIXS24() or FIXU24() wraps the host's object again (nothing on the target).
+With --autos the functions and main also work on autos that are set to constants first
+(for the code generator's per-function pass). The small profile (--profile small) fits
+QEL12's RAM: fewer globals, byte arrays, shallower expressions and no 3-byte stream.
+run_c_program.sh compares the globals and a byte made of the bits."""
 import argparse
 import random
 
 TYPES = ["unsigned char", "signed char", "unsigned short", "short"]
 SHORT = {"unsigned char": "uc", "signed char": "sc", "unsigned short": "us", "short": "ss"}
-SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2}
+SIZE = {"unsigned char": 1, "signed char": 1, "unsigned short": 2, "short": 2, "i24": 3, "u24": 3}
+# The 3-byte types (typedefs of the program) and their casts.
+LONG_TYPES = ["i24", "u24"]
+CAST24 = {"i24": "S24", "u24": "U24"}
+PRELUDE24 = """#ifdef __QELC__
+typedef short long i24;
+typedef unsigned short long u24;
+#define S24(x) ((short long)(x))
+#define U24(x) ((unsigned short long)(x))
+#define FIXS24(v)
+#define FIXU24(v)
+#else
+typedef long long i24;
+typedef long long u24;
+#define S24(x) (((((long long)(x)) & 0xFFFFFF) ^ 0x800000) - 0x800000)
+#define U24(x) (((long long)(x)) & 0xFFFFFF)
+#define FIXS24(v) ((v) = S24(v))
+#define FIXU24(v) ((v) = U24(v))
+#endif"""
 
 
-# What a program holds: scalar globals, arrays of 8 elements, functions besides main and
-# the depth of the expressions that statements assign and return (conditions and
-# arguments one less). The small profile fits QEL12's Q12A (72 bytes of RAM): fewer
-# globals, arrays of bytes, and shallower expressions, which need fewer temporaries.
+# What a program holds: scalar globals, arrays of 8 elements, functions besides main, the
+# depth of the expressions that statements assign and return (conditions and arguments
+# one less) and whether the 3-byte stream adds its statements. The small profile fits
+# QEL12's Q12A (72 bytes of RAM): fewer globals, arrays of bytes, and shallower
+# expressions, which need fewer temporaries.
 PROFILES = {
-    "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3},
-    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2},
+    "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3, "longs": True},
+    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2, "longs": False},
 }
 
 
@@ -38,9 +67,11 @@ LOOP_COUNTERS = {f"i{n}" for n in range(1, 10)}
 class Gen:
     def __init__(self, seed, profile="full", with_autos=False):
         self.with_autos = with_autos
+        self.profile = PROFILES[profile]
         self.r = random.Random(seed)
         self.rb = random.Random(seed * 7919 + 17)
-        self.profile = PROFILES[profile]
+        self.rl = random.Random(seed * 104729 + 31)
+        self.longs = [(f"h{i}", self.rl.choice(LONG_TYPES), 0) for i in range(4)] if self.profile["longs"] else []
         self.globals = []  # (name, type, array length or 0)
         for i in range(self.profile["scalars"]):
             t = self.r.choice(TYPES)
@@ -49,7 +80,15 @@ class Gen:
             t = self.r.choice(self.profile["array_types"])
             self.globals.append((f"a{i}", t, 8))
 
+    def cast(self, t, text):
+        """The cast of text (a unary expression) to t."""
+        return f"{CAST24[t]}({text})" if t in CAST24 else f"({t}){text}"
+
     def const(self, t):
+        if t in CAST24:
+            lo, hi = (0, 0xFFFFFF) if t == "u24" else (-0x800000, 0x7FFFFF)
+            v = self.r.randrange(lo, hi + 1)
+            return f"({v})" if v > -0x800000 else f"({v + 1} - 1)"
         if t.startswith("unsigned"):
             return str(self.r.randrange(0, 256 if SIZE[t] == 1 else 65536)) + ("u" if SIZE[t] == 2 else "")
         lo, hi = (-128, 127) if SIZE[t] == 1 else (-32768, 32767)
@@ -64,42 +103,61 @@ class Gen:
         if k < 0.4:
             name, gt, _ = self.r.choice([g for g in self.globals if g[2]])
             idx = self.r.choice([str(self.r.randrange(8)), f"(unsigned char)({self.leaf('unsigned char', locals_)} & 7)"])
-            return f"({t}){name}[{idx}]"
+            return self.cast(t, f"{name}[{idx}]")
         name, gt, _ = self.r.choice(scalars)
-        return f"({t}){name}"
+        return self.cast(t, name)
 
-    def expr(self, t, depth, locals_):
+    def expr(self, t, depth, locals_, top=False):
         if depth <= 0 or self.r.random() < 0.25:
             return self.leaf(t, locals_)
         a = self.expr(t, depth - 1, locals_)
         b = self.expr(t, depth - 1, locals_)
         op = self.r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>", "cmp", "not", "neg", "com", "cond"])
+        cast = self.cast
+        # The code generator has no rule yet for a truth test or a comparison of a
+        # 3-byte product, quotient or remainder (712): those stay at the top of an
+        # assignment's value.
+        if t in CAST24 and op in ("*", "/", "%") and not top:
+            op = "-"
+        bits = 24 if t in CAST24 else 8
         if op == "*" and t == "unsigned short":
             return f"({t})(({t}){a} * (unsigned char){b})"
         if op in "/%":
-            return f"({t})(({t}){a} {op} ({t})({b} | 1))"
+            return cast(t, f"({cast(t, a)} {op} {cast(t, f'({b} | 1)')})")
         if op == "<<":
             # only non-negative values are shifted left
-            ut = "unsigned char" if SIZE[t] == 1 else "unsigned short"
-            return f"({t})(({ut}){a} << {self.r.randrange(8)})"
+            ut = {1: "unsigned char", 2: "unsigned short", 3: "u24"}[SIZE[t]]
+            return cast(t, f"({cast(ut, a)} << {self.r.randrange(bits)})")
         if op == ">>":
-            return f"({t})(({t}){a} >> {self.r.randrange(8)})"
+            return cast(t, f"({cast(t, a)} >> {self.r.randrange(bits)})")
+        # The code generator has no rule yet for a truth value converted to 3 bytes
+        # (message 712): at that width a comparison and ! choose between two values.
         if op == "cmp":
             c = self.r.choice(["<", "<=", ">", ">=", "==", "!="])
-            return f"({t})(({t}){a} {c} ({t}){b})"
+            if t in CAST24:
+                return cast(t, f"({cast(t, a)} {c} {cast(t, b)} ? {cast(t, a)} : {cast(t, b)})")
+            return cast(t, f"({cast(t, a)} {c} {cast(t, b)})")
         if op == "not":
-            return f"({t})!{a}"
+            if t in CAST24:
+                return cast(t, f"(!{a} ? {cast(t, b)} : {cast(t, a)})")
+            return cast(t, f"!{a}")
         if op == "neg":
-            return f"({t})-({t}){a}"
+            return cast(t, f"-{cast(t, a)}")
         if op == "com":
-            return f"({t})~({t}){a}"
+            return cast(t, f"~{cast(t, a)}")
         if op == "cond":
             c = self.expr(t, depth - 1, locals_)
-            return f"({t})({c} ? {a} : {b})"
-        return f"({t})(({t}){a} {op} ({t}){b})"
+            return cast(t, f"({c} ? {a} : {b})")
+        return cast(t, f"({cast(t, a)} {op} {cast(t, b)})")
 
     def lvalue(self, locals_):
         k = self.r.random()
+        if self.r is self.rl:
+            # A 3-byte statement writes only the 3-byte globals and its function's
+            # parameters: the rest of the program computes what it did before (a loop
+            # whose counter a statement steps back by a global's value still ends).
+            name, t, _ = self.r.choice([g for g in locals_ if not g[0].startswith("i")])
+            return name, t
         if k < 0.25:
             name, t, _ = self.r.choice([g for g in self.globals if g[2]])
             return f"{name}[{self.r.randrange(8)}]", t
@@ -117,12 +175,14 @@ class Gen:
         if k < 0.55 or depth <= 0:
             lv, t = self.lvalue(locals_)
             op = self.r.choice(["=", "=", "=", "+=", "-=", "^=", "|=", "&="])
-            out.append(f"{pad}{lv} {op} ({t}){self.expr(t, self.profile['depth'], locals_)};")
+            fix = f" FIX{CAST24[t]}({lv});" if t in CAST24 and op != "=" else ""
+            out.append(f"{pad}{lv} {op} {self.cast(t, self.expr(t, self.depth, locals_, top=True))};{fix}")
         elif k < 0.65:
             lv, t = self.lvalue(locals_)
-            out.append(f"{pad}{lv}{self.r.choice(['++', '--'])};")
+            fix = f" FIX{CAST24[t]}({lv});" if t in CAST24 else ""
+            out.append(f"{pad}{lv}{self.r.choice(['++', '--'])};{fix}")
         elif k < 0.8:
-            t = self.r.choice(TYPES)
+            t = self.r.choice(self.types)
             out.append(f"{pad}if ({self.expr(t, self.profile['depth'] - 1, locals_)}) {{")
             self.statement(depth - 1, locals_, out, indent + 1)
             out.append(f"{pad}}} else {{")
@@ -135,9 +195,9 @@ class Gen:
             out.append(f"{pad}}}")
         else:
             f = self.r.choice(self.functions)
-            args = ", ".join(f"({pt}){self.expr(pt, self.profile['depth'] - 1, locals_)}" for pt in f[2])
+            args = ", ".join(self.cast(pt, self.expr(pt, self.profile['depth'] - 1, locals_)) for pt in f[2])
             lv, t = self.lvalue(locals_)
-            out.append(f"{pad}{lv} = ({t}){f[0]}({args});")
+            out.append(f"{pad}{lv} = {self.cast(t, f'{f[0]}({args})')};")
 
     def bit_statement(self, out):
         rb = self.rb
@@ -165,6 +225,18 @@ class Gen:
         else:
             out.append(f"    {k} = ({tx}){x} != 0 && ({tx}){y} != 0;")
 
+    def long_mode(self, on):
+        """Draws from the 3-byte stream (the 3-byte types, globals and function join
+        the others) or back from the main one."""
+        if on:
+            self.saved = (self.r, self.functions)
+            # shallower expressions: deep arguments of a helper call still give 712
+            self.r, self.types, self.depth = self.rl, TYPES + LONG_TYPES, 2
+            self.functions = list(self.long_functions)  # the others write other globals
+        else:
+            self.r, self.functions = self.saved
+            self.types, self.depth = TYPES, self.profile["depth"]
+
     def autos(self, body):
         """With --autos: four autos of random types, each set to a constant first (so that
         none is read unset), then read and written like the globals."""
@@ -177,32 +249,54 @@ class Gen:
             body.append(f"    {n} = ({t}){self.const(t)};")
         return autos
 
+    def long_statement(self, out):
+        self.long_mode(True)
+        # the 3-byte globals thrice: most of these statements work on them
+        self.statement(2, self.longs * 3, out, 1)
+        self.long_mode(False)
+
+    def function(self, name, rt, params, locals_, out):
+        plist = ", ".join(f"{pt} p{j}" for j, pt in enumerate(params))
+        locals_ = [(f"p{j}", pt, 0) for j, pt in enumerate(params)] + locals_
+        body = []
+        body.append("    unsigned char i1, i2, i3;")
+        if self.r is not self.rl:
+            locals_ += self.autos(body)
+        for _ in range(self.r.randrange(1, 4)):
+            self.statement(1, locals_, body, 1)
+        body.append(f"    return {self.cast(rt, self.expr(rt, self.profile['depth'], locals_))};")
+        out.append(f"{rt} {name}({plist})\n{{")
+        out += body
+        out.append("}")
+        return (name, rt, params)
+
     def program(self, statements):
         self.functions = []
+        self.long_functions = []
+        self.types, self.depth = TYPES, self.profile["depth"]
         out = []
-        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals) + " bits:1"
+        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals + self.longs) + " bits:1"
         out.append("/* A random program of the code generator's differential test. */")
         out.append(f"/* dump: {dumps} */")
+        if self.longs:
+            out.append(PRELUDE24)
         for n, t, a in self.globals:
             init = f" = {self.const(t)}" if self.r.random() < 0.5 and not a else ""
             out.append(f"{t} {n}{f'[{a}]' if a else ''}{init};")
         out.append("bit b0, b1, b2, b3;")
         out.append("unsigned char bits;")
+        if self.longs:
+            self.long_mode(True)
+            for n, t, _ in self.longs:
+                init = f" = {self.const(t)}" if self.r.random() < 0.5 else ""
+                out.append(f"{t} {n}{init};")
+            self.long_mode(False)
         for k in range(self.profile["functions"]):
             rt = self.r.choice(TYPES)
             params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
-            plist = ", ".join(f"{pt} p{j}" for j, pt in enumerate(params))
-            locals_ = [(f"p{j}", pt, 0) for j, pt in enumerate(params)]
-            body = []
-            body.append("    unsigned char i1, i2, i3;")
-            locals_ += self.autos(body)
-            for _ in range(self.r.randrange(1, 4)):
-                self.statement(1, locals_, body, 1)
-            body.append(f"    return ({rt}){self.expr(rt, self.profile['depth'], locals_)};")
-            out.append(f"{rt} f{k}({plist})\n{{")
-            out += body
-            out.append("}")
-            self.functions.append((f"f{k}", rt, params))
+            self.functions.append(self.function(f"f{k}", rt, params, [], out))
+        if self.longs:
+            self.long_function(out)
         out.append("void main(void)\n{")
         out.append("    unsigned char i1, i2, i3;")
         main_locals = self.autos(out)
@@ -210,10 +304,22 @@ class Gen:
             self.statement(2, main_locals, out, 1)
             if self.rb.random() < 0.6:
                 self.bit_statement(out)
+            if self.longs and self.rl.random() < 0.5:
+                self.long_statement(out)
         out.append("    bits = b0 + b1 * 2 + b2 * 4 + b3 * 8;")
         out.append("    for (;;) ;")
         out.append("}")
         return "\n".join(out) + "\n"
+
+    def long_function(self, out):
+        """A function of the 3-byte stream: at least one 3-byte parameter."""
+        self.long_mode(True)
+        rt = self.r.choice(self.types)
+        params = [self.r.choice(LONG_TYPES)] + [self.r.choice(self.types) for _ in range(self.r.randrange(0, 3))]
+        self.r.shuffle(params)
+        f3 = self.function("f3", rt, params, self.longs * 3, out)
+        self.long_mode(False)
+        self.long_functions.append(f3)
 
 
 def main():
