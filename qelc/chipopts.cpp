@@ -157,7 +157,10 @@ void add_linker_psect_options(arg_list *list) {
   if (arch == ARCH_QEL12) {
     // The jump table is placed by name, as one block: code selects its page through
     // __Ljmp_tab, which describes a psect placed only by class in per-module parts wrongly.
-    add_linker_option_format(list, "-preset_vec=0%xh,reset_wrap=0h,init,end_init,cinit,clrtext,jmp_tab",
+    // It goes into ENTRY, the first 256 words of a page, because a return writes the low
+    // byte of its entry to PCL, which clears bit 8 of the program counter: a table that
+    // cannot lie wholly in such a half is the linker's message, not a wrong return.
+    add_linker_option_format(list, "-preset_vec=0%xh,reset_wrap=0h,init,end_init,cinit,clrtext,jmp_tab=ENTRY",
                              chip->romsize - 1);
     mark_code_word(chip->romsize - 1, true);
   } else if (psect_size("intentry") != 0 || (drv.runtime & runtime_download)) {
