@@ -446,3 +446,34 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
 }
 
 }  // namespace
+
+// The functions that f's argument edges lead to.
+std::vector<cg_symbol *> argument_targets(const cg_symbol *f) {
+  std::vector<cg_symbol *> out;
+  for (uint32_t j = 0; j < vector_count(f->call->node->edges); j++) {
+    dag_edge *e = vector_at<dag_edge>(f->call->node->edges, j);
+    if (e->mask & EDGE_ARGUMENT) out.push_back(static_cast<call_node *>(e->to->data)->sym);
+  }
+  return out;
+}
+
+TEST_F(callgraph_test, helpers_nested_both_ways_round_keep_the_graph_acyclic_and_their_frames_apart) {
+  // other: ldiv(lmod() + 1); main: lmod(ldiv() + 1). The first nesting puts lmod below
+  // ldiv; the second cannot put ldiv below lmod without a cycle, so what ldiv calls goes
+  // below lmod, away from lmod's waiting arguments.
+  cg_symbol *main = named_function("_main"), *other = named_function("_cgn_other");
+  cg_symbol *lmod = named_function("_cgn_mod"), *ldiv = named_function("_cgn_div");
+  cg_symbol *mod_leaf = named_function("_cgn_mod_leaf"), *div_leaf = named_function("_cgn_div_leaf");
+  std::vector<cg_symbol *> all{main, other, lmod, ldiv, mod_leaf, div_leaf};
+  std::vector<std::vector<cg_node *>> statements(all.size());
+  statements[0] = {call_of(other, nullptr), call_of(lmod, sum_with_call(ldiv))};
+  statements[1] = {call_of(ldiv, sum_with_call(lmod))};
+  statements[2] = {call_of(mod_leaf, nullptr)};
+  statements[3] = {call_of(div_leaf, nullptr)};
+  for (size_t i : {1u, 0u, 2u, 3u, 4u, 5u}) rebuild_calls(all[i], statements[i]);
+  compute_call_closure(all);
+  EXPECT_EQ(argument_targets(ldiv), (std::vector<cg_symbol *>{lmod}));
+  EXPECT_EQ(argument_targets(lmod), (std::vector<cg_symbol *>{div_leaf}));
+  EXPECT_FALSE(report_recursion());
+  interrupt_levels.clear();
+}

@@ -67,6 +67,29 @@ dag_reach_index *call_reach = nullptr;
 // The argument edges that rebuild_calls met, entered by compute_call_closure once every
 // call edge is there to tell which of them are needed.
 std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
+
+// The nodes that from reaches along edges of mask, from itself on (the reach index knows
+// the calls alone, and not the argument edges entered meanwhile). Its own stack: a long
+// chain of calls is deep.
+std::vector<dag_node *> reached_nodes(dag_node *from, uint32_t mask) {
+  std::vector<dag_node *> todo{from}, out;
+  std::unordered_set<dag_node *> seen{from};
+  while (!todo.empty()) {
+    dag_node *n = todo.back();
+    todo.pop_back();
+    out.push_back(n);
+    for (uint32_t i = 0; n->edges && i < vector_count(n->edges); i++) {
+      dag_edge *e = vector_at<dag_edge>(n->edges, i);
+      if ((e->mask & mask) && seen.insert(e->to).second) todo.push_back(e->to);
+    }
+  }
+  return out;
+}
+
+bool reaches(dag_node *from, dag_node *to, uint32_t mask) {
+  std::vector<dag_node *> r = reached_nodes(from, mask);
+  return std::find(r.begin(), r.end(), to) != r.end();
+}
 }  // namespace
 
 void compute_call_closure(const std::vector<cg_symbol *> &) {
@@ -75,10 +98,24 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
   dag_reach_index_free(call_reach);
   call_reach = dag_reach_index_new(callgraph_universe(), EDGE_CALL);
   // An argument edge orders two frames that no chain of calls orders already; one
-  // against a chain of calls would close a cycle.
-  for (auto [callee, inner] : pending_argument_edges)
-    if (!closure_holds(inner, callee) && !closure_holds(callee, inner))
-      dag_add_edge(callgraph_node(callee)->node, callgraph_node(inner)->node, 1, EDGE_ARGUMENT);
+  // against a chain of calls would close a cycle. One against the argument edges entered
+  // before it (two helpers nested in each other both ways round, in two statements) would
+  // close one too, and the frame walk would drop an edge of its own choosing: the inner
+  // function's frame stays above the callee's then, and what the inner function calls
+  // goes below the callee one by one, so that nothing that runs while the callee's stored
+  // arguments wait shares their bytes.
+  std::set<std::pair<cg_symbol *, cg_symbol *>> entered;
+  for (auto [callee, inner] : pending_argument_edges) {
+    if (closure_holds(inner, callee) || closure_holds(callee, inner) || !entered.insert({callee, inner}).second)
+      continue;
+    dag_node *from = callgraph_node(callee)->node, *to = callgraph_node(inner)->node;
+    if (!reaches(to, from, EDGE_CALL | EDGE_ARGUMENT)) {
+      dag_add_edge(from, to, 1, EDGE_ARGUMENT);
+      continue;
+    }
+    for (dag_node *below : reached_nodes(to, EDGE_CALL))
+      if (below != to && !reaches(below, from, EDGE_CALL | EDGE_ARGUMENT)) dag_add_edge(from, below, 1, EDGE_ARGUMENT);
+  }
   pending_argument_edges.clear();
 }
 
