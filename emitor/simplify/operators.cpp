@@ -641,12 +641,14 @@ cg_node *sequence_rules(cg_node *n) {
 }
 
 // $((x = e) op k, L) is x = e ; $(x op k, L): the value of the assignment is the
-// variable's new value, and the rules test a variable (while ((c = *s++) != 0)).
+// variable's new value, and the rules test a variable (while ((c = *s++) != 0)). A
+// constant e is left to the statement splitter, which folds the test and warns (758).
 static bool assigned_then_tested(const cg_node *c) {
   static const int32_t tests[] = {OP_EQ, OP_NE, OP_LT, OP_GE, OP_LE, OP_GT};
   if (std::find(std::begin(tests), std::end(tests), c->op) == std::end(tests)) return false;
   const cg_node *a = c->left;
   return a && a->op == OP_ASSIGN && a->left && a->left->op == OP_ID && is_int_const(c->right) &&
+         a->right && !is_int_const(a->right) &&
          is_integer_node(a->left) && node_size(a) == node_size(a->left) &&
          !(type_qualifiers(a->left->type) & Q_VOLATILE);
 }

@@ -756,17 +756,10 @@ bool report_calls_within_param_groups(const std::vector<cg_symbol *> &functions)
     if (f->flags2 & S2_REENTRANT) continue;
     std::vector<cg_symbol *> group = param_group_of(f);
     if (group.size() < 2) continue;
-    // every function that f reaches by calls, directly or through pointers
-    std::set<cg_symbol *> reached;
-    std::vector<cg_symbol *> todo = callees_of(f);
-    while (!todo.empty()) {
-      cg_symbol *g = todo.back();
-      todo.pop_back();
-      if (!reached.insert(g).second) continue;
-      for (cg_symbol *c : callees_of(g)) todo.push_back(c);
-    }
+    // Calls only, directly or through pointers: an argument edge (h(g(1))) orders two
+    // frames but is no call of one function by the other.
     for (cg_symbol *m : group) {
-      if (m == f || (m->flags2 & S2_REENTRANT) || !reached.count(m)) continue;
+      if (m == f || (m->flags2 & S2_REENTRANT) || !closure_holds(f, m)) continue;
       set_position_of_symbol(f);
       message(1664, symbol_c_name(f).c_str(), symbol_c_name(m).c_str());
       found = true;
