@@ -54,7 +54,3 @@ void enter_struct_alias(cg_symbol *tag) {
     if (earlier == tag) return;
   bucket.push_back(tag);
 }
-
-void clear_struct_aliases() {
-  for (std::vector<cg_symbol *> &b : buckets) b.clear();
-}

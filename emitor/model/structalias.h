@@ -9,5 +9,3 @@ struct cg_symbol;
 // Enters a tag whose members and their names are read; gives it an alias when an equal
 // tag was entered before. A tag that already has an alias prints "alias redefined: %s!".
 void enter_struct_alias(cg_symbol *tag);
-// Forgets every tag entered (a fresh program, tests).
-void clear_struct_aliases();

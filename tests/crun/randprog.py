@@ -156,7 +156,7 @@ class Gen:
             # A 3-byte statement writes only the 3-byte globals and its function's
             # parameters: the rest of the program computes what it did before (a loop
             # whose counter a statement steps back by a global's value still ends).
-            name, t, _ = self.r.choice([g for g in locals_ if not g[0].startswith("i")])
+            name, t, _ = self.r.choice([g for g in locals_ if g[0] not in LOOP_COUNTERS])
             return name, t
         if k < 0.25:
             name, t, _ = self.r.choice([g for g in self.globals if g[2]])
