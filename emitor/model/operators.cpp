@@ -27,20 +27,30 @@ int32_t find_operator(const char *spelling) {
   return strcmp(spelling, lextab[OP_RECIP]) == 0 ? OP_RECIP : -1;
 }
 
+namespace {
+
+// Each operator that has a compound assignment, beside that assignment.
+struct compound_pair {
+  op_code plain;
+  op_code compound;
+};
+const compound_pair compound_pairs[] = {
+    {OP_MOD, OP_ASG_MOD}, {OP_AND, OP_ASG_AND}, {OP_MUL, OP_ASG_MUL}, {OP_ADD, OP_ASG_ADD}, {OP_SUB, OP_ASG_SUB},
+    {OP_DIV, OP_ASG_DIV}, {OP_SHL, OP_ASG_SHL}, {OP_SHR, OP_ASG_SHR}, {OP_XOR, OP_ASG_XOR}, {OP_OR, OP_ASG_OR},
+};
+
+}  // namespace
+
 op_code compound_form(op_code op) {
-  switch (op) {
-    case OP_MOD: return OP_ASG_MOD;
-    case OP_AND: return OP_ASG_AND;
-    case OP_MUL: return OP_ASG_MUL;
-    case OP_ADD: return OP_ASG_ADD;
-    case OP_SUB: return OP_ASG_SUB;
-    case OP_DIV: return OP_ASG_DIV;
-    case OP_SHL: return OP_ASG_SHL;
-    case OP_SHR: return OP_ASG_SHR;
-    case OP_XOR: return OP_ASG_XOR;
-    case OP_OR: return OP_ASG_OR;
-    default: return OP_ASSIGN;
-  }
+  for (const compound_pair &p : compound_pairs)
+    if (p.plain == op) return p.compound;
+  return OP_ASSIGN;
+}
+
+op_code plain_form(int32_t op) {
+  for (const compound_pair &p : compound_pairs)
+    if (p.compound == op) return p.plain;
+  return OP_NONE;
 }
 
 op_code invert_relation(op_code op) {

@@ -43,6 +43,7 @@ extern const uint32_t dope[OP_COUNT];
 // lextab (the sorted spellings, then "RECIP"); -1 when none.
 int32_t find_operator(const char *spelling);
 op_code compound_form(op_code op);      // "+" -> "=+", ...; any other -> "="
+op_code plain_form(int32_t op);         // "=+" -> "+", ...; any other -> OP_NONE
 op_code invert_relation(op_code op);    // "<" <-> ">=", "<=" <-> ">", "==" <-> "!="
 inline uint32_t arity(int32_t op) { return dope[op] & D_ARITY; }
 bool is_relational(int32_t op);         // the six relational operators

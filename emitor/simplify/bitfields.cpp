@@ -8,22 +8,11 @@
 
 namespace {
 
-struct compound_row {
-  int32_t compound;
-  int32_t plain;
-};
-const compound_row compound_rows[] = {
-    {OP_ASG_ADD, OP_ADD}, {OP_ASG_SUB, OP_SUB}, {OP_ASG_MUL, OP_MUL}, {OP_ASG_DIV, OP_DIV},
-    {OP_ASG_MOD, OP_MOD}, {OP_ASG_AND, OP_AND}, {OP_ASG_OR, OP_OR},   {OP_ASG_XOR, OP_XOR},
-    {OP_ASG_SHL, OP_SHL}, {OP_ASG_SHR, OP_SHR},
-};
-
 // The operator an assignment applies: OP_NONE for a plain "=", -1 for no assignment.
 int32_t applied_operator(int32_t op) {
   if (op == OP_ASSIGN) return OP_NONE;
-  for (const compound_row &r : compound_rows)
-    if (r.compound == op) return r.plain;
-  return -1;
+  int32_t plain = plain_form(op);
+  return plain == OP_NONE ? -1 : plain;
 }
 
 bool is_field(const cg_node *n) { return n && n->op == OP_BITFIELD && n->member && n->left; }

@@ -452,26 +452,20 @@ static bool holds_bitfield(const cg_node *n) {
 // *p op= v on a word or long whose address is computed: *p = *p op v. The code rules
 // change such objects in place only where they are named directly.
 static cg_node *lower_computed_compound(cg_node *tree) {
-  static const int32_t rows[][2] = {{OP_ASG_ADD, OP_ADD}, {OP_ASG_SUB, OP_SUB}, {OP_ASG_MUL, OP_MUL},
-                                    {OP_ASG_DIV, OP_DIV}, {OP_ASG_MOD, OP_MOD}, {OP_ASG_AND, OP_AND},
-                                    {OP_ASG_OR, OP_OR},   {OP_ASG_XOR, OP_XOR}, {OP_ASG_SHL, OP_SHL},
-                                    {OP_ASG_SHR, OP_SHR}};
   if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
   const cg_node *address = tree->left->left;
   if (!address || address->op == OP_ADDR || has_side_effects(tree->left) || type_size(tree->left->type) < 2 ||
       !is_integral(tree->left->type))
     return tree;
-  for (const auto &row : rows) {
-    if (row[0] != tree->op) continue;
-    cg_node *target = tree->left, *value = tree->right;
-    tree->left = tree->right = nullptr;
-    cg_node *combined = convert_folded(make_binary(row[1], copy_tree(target), value), target->type);
-    cg_node *assignment = make_binary(OP_ASSIGN, target, combined);
-    move_comment(assignment, tree);
-    free_node(tree);
-    return assignment;
-  }
-  return tree;
+  int32_t plain = plain_form(tree->op);
+  if (plain == OP_NONE) return tree;
+  cg_node *target = tree->left, *value = tree->right;
+  tree->left = tree->right = nullptr;
+  cg_node *combined = convert_folded(make_binary(plain, copy_tree(target), value), target->type);
+  cg_node *assignment = make_binary(OP_ASSIGN, target, combined);
+  move_comment(assignment, tree);
+  free_node(tree);
+  return assignment;
 }
 
 cg_node *lower_tree(cg_node *tree) {

@@ -44,6 +44,10 @@ TEST_F(nodes, OperatorTable) {
                    {OP_SUB, OP_ASG_SUB}, {OP_DIV, OP_ASG_DIV}, {OP_SHL, OP_ASG_SHL}, {OP_SHR, OP_ASG_SHR},
                    {OP_XOR, OP_ASG_XOR}, {OP_OR, OP_ASG_OR},   {OP_LAND, OP_ASSIGN}, {OP_EQ, OP_ASSIGN}};
   for (const auto &c : compounds) EXPECT_EQ(compound_form(c.op), c.compound) << lextab[c.op];
+  // and back: the ten compound assignments give their operator, anything else none
+  for (const auto &c : compounds)
+    if (c.compound != OP_ASSIGN) EXPECT_EQ(plain_form(c.compound), c.op) << lextab[c.compound];
+  for (op_code op : {OP_ASSIGN, OP_ADD, OP_ROR_ASG, OP_POSTINC}) EXPECT_EQ(plain_form(op), OP_NONE) << lextab[op];
   EXPECT_EQ(invert_relation(OP_LT), OP_GE);
   EXPECT_EQ(invert_relation(OP_GE), OP_LT);
   EXPECT_EQ(invert_relation(OP_LE), OP_GT);

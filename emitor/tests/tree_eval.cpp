@@ -67,22 +67,6 @@ int64_t rotate(int64_t v, int64_t count, const cg_type *t, bool left) {
   return eval_wrap(static_cast<int64_t>(r & mask), t);
 }
 
-int32_t plain_op(int32_t op) {
-  switch (op) {
-    case OP_ASG_ADD: return OP_ADD;
-    case OP_ASG_SUB: return OP_SUB;
-    case OP_ASG_MUL: return OP_MUL;
-    case OP_ASG_DIV: return OP_DIV;
-    case OP_ASG_MOD: return OP_MOD;
-    case OP_ASG_AND: return OP_AND;
-    case OP_ASG_OR: return OP_OR;
-    case OP_ASG_XOR: return OP_XOR;
-    case OP_ASG_SHL: return OP_SHL;
-    case OP_ASG_SHR: return OP_SHR;
-    default: return 0;
-  }
-}
-
 int64_t read_var(const cg_node *id, eval_state &s) {
   auto it = s.vars.find(id->sym);
   return it == s.vars.end() ? 0 : it->second;
@@ -159,7 +143,7 @@ int64_t eval_tree(const cg_node *n, eval_state &s) {
     default:
       break;
   }
-  if (int32_t op = plain_op(n->op)) {
+  if (int32_t op = plain_form(n->op)) {
     const cg_type *dt = n->left->type;
     int64_t old = eval_tree(n->left, s);
     int64_t v = compute(op, old, eval_tree(n->right, s), dt, s);

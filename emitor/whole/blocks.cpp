@@ -478,29 +478,13 @@ known meet(const known &a, const known &b) {
   return {KNOWN_VARIES, 0};
 }
 
-int32_t compound_operator(int32_t op) {
-  switch (op) {
-    case OP_ASG_MOD: return OP_MOD;
-    case OP_ASG_AND: return OP_AND;
-    case OP_ASG_MUL: return OP_MUL;
-    case OP_ASG_ADD: return OP_ADD;
-    case OP_ASG_SUB: return OP_SUB;
-    case OP_ASG_DIV: return OP_DIV;
-    case OP_ASG_SHL: return OP_SHL;
-    case OP_ASG_SHR: return OP_SHR;
-    case OP_ASG_XOR: return OP_XOR;
-    case OP_ASG_OR: return OP_OR;
-    default: return OP_NONE;
-  }
-}
-
 bool same_integer_type(const cg_type *a, const cg_type *b) {
   return a && b && type_size(a) == type_size(b) && type_arith(a) == type_arith(b) && !is_pointer_type(b);
 }
 
 // "v op= e" with v holding c becomes "v = c op e".
 bool rewrite_compound(cg_node *t, int64_t c) {
-  int32_t op = compound_operator(t->op);
+  int32_t op = plain_form(t->op);
   cg_node *v = t->left, *e = t->right;
   if (op == OP_NONE || !e || !e->type) return false;
   bool shift = op == OP_SHL || op == OP_SHR;
