@@ -49,16 +49,22 @@ paging_state ps;
 constexpr uint32_t QEL12_PAGE_WORDS = 512;
 bool qel12_paged() { return chip_params.family == FAMILY_QEL12 && chip_params.rom_size > QEL12_PAGE_WORDS; }
 
-// Words of one page selection, and of one bank selection, on this chip.
+// The page bits that the program memory needs, each set by a bit instruction off the
+// enhanced family: STATUS bits 5 to 7 on QEL12 (pages of 512 words), PCLATH bits 3 and 4
+// on QEL14.
+uint32_t page_bits() {
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  uint32_t page = qel12 ? QEL12_PAGE_WORDS : PAGE_WORDS, most = qel12 ? 3 : 2, bits = 0;
+  while (bits < most && chip_params.rom_size > (page << bits)) bits++;
+  return bits;
+}
+
+// Words of one page selection, and of one bank selection, on this chip. The enhanced
+// family selects a page by one movlp.
 uint32_t page_select_words() {
-  if (chip_params.family == FAMILY_QEL12) {
-    if (!qel12_paged()) return 0;
-    return chip_params.rom_size > 4 * QEL12_PAGE_WORDS ? 3 : chip_params.rom_size > 2 * QEL12_PAGE_WORDS ? 2 : 1;
-  }
-  if (chip_params.rom_size <= PAGE_WORDS) return 0;
-  if (chip_params.family == FAMILY_QEL14E) return 1;
-  if (chip_params.family != FAMILY_QEL14) return 0;  // the 12-bit family pages differently
-  return chip_params.rom_size > 2 * PAGE_WORDS ? 2 : 1;
+  if (chip_params.family == FAMILY_QEL14E) return chip_params.rom_size > PAGE_WORDS ? 1 : 0;
+  if (chip_params.family == FAMILY_QEL12 || chip_params.family == FAMILY_QEL14) return page_bits();
+  return 0;
 }
 
 uint32_t bank_select_words() {
@@ -299,6 +305,8 @@ bool groupable(const cg_symbol *f) {
 }
 
 }  // namespace
+
+uint32_t long_jump_words() { return chip_params.family == FAMILY_QEL14E ? 2 : page_bits() + 1; }
 
 void reset_paging() { ps = paging_state(); }
 

@@ -38,6 +38,11 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
 // when guarded is set).
 void page_line(std::string &line, bool guarded, std::string &before);
 
+// Words of one "ljmp" as the assembler writes it: the page selection, then the goto.
+// The enhanced family writes its movlp whatever the size of the program memory; the
+// others one bit instruction per page bit that the program memory needs.
+uint32_t long_jump_words();
+
 // The measured words of a function's code (0 when it was not measured).
 uint32_t measured_words(const cg_symbol *f);
 // The calls of stringtab that the measured code of a function makes.

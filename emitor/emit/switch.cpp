@@ -9,6 +9,7 @@
 #include "asmout.h"
 #include "expand.h"
 #include "nodes.h"
+#include "paging.h"
 #include "settings.h"
 #include "types.h"
 
@@ -74,16 +75,6 @@ void byte_chain(const std::vector<switch_case> &cases, int32_t default_label) {
   write_jump(default_label);
 }
 
-// Words of one jump-table entry ("ljmp"): the goto, behind the page selection that the
-// assembler writes in front of it on a chip of more than one page (always on the
-// enhanced family, whose movlp is written whatever the size).
-int32_t table_entry_words() {
-  if (chip_params.family == FAMILY_QEL14E) return 2;
-  int32_t bits = 0;
-  for (uint32_t pages = chip_params.rom_size ? (chip_params.rom_size - 1) >> 11 : 0; pages; pages >>= 1) bits++;
-  return 1 + (bits < 2 ? bits : 2);
-}
-
 // Label numbers of the sign tests in front of jump tables, one counter per file.
 uint32_t range_test_counter = 0;
 
@@ -144,7 +135,7 @@ void table_range_test(const char *temp, int64_t lowest, int64_t highest, int32_t
 void byte_table(const std::vector<switch_case> &cases, int32_t default_label) {
   const char *temp = chip_params.family == FAMILY_QEL14E ? "fsr0l" : "fsr";
   int64_t lowest = cases.front().value, highest = cases.back().value;
-  int32_t scale = table_entry_words();
+  int32_t scale = static_cast<int32_t>(long_jump_words());
   if (scale < 1 || scale > 3) {
     message(686, static_cast<long>(scale));
     return;

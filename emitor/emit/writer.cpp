@@ -14,6 +14,7 @@
 #include "conditions.h"
 #include "funcpass.h"
 #include "nodes.h"
+#include "paging.h"
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
@@ -339,17 +340,6 @@ std::vector<const cg_symbol *> function_table_targets() {
   for (const cg_symbol *f : function_list)
     if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
   return targets;
-}
-
-// Words of one "ljmp" as the assembler writes it: the page selection (movlp on the
-// enhanced family; on the others one bit instruction per page bit that the program
-// memory needs, PCLATH bits 3 and 4 on QEL14, STATUS bits 5 to 7 on QEL12), then goto.
-uint32_t long_jump_words() {
-  if (chip_params.family == FAMILY_QEL14E) return 2;
-  uint32_t page = chip_params.family == FAMILY_QEL12 ? 512 : 2048;
-  uint32_t most = chip_params.family == FAMILY_QEL12 ? 3 : 2, bits = 0;
-  while (bits < most && chip_params.rom_size > (page << bits)) bits++;
-  return bits + 1;
 }
 
 // The function table: a function pointer holds the low address of its function's entry

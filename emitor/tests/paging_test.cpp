@@ -81,6 +81,30 @@ TEST_F(paging_test, measured_words_count_instructions_and_selections) {
   EXPECT_EQ(measured_words(f), 1u + 2 + 2 + 1 + 1);
 }
 
+// A long jump and a page selection grow with the page bits the program memory needs;
+// the enhanced family always writes its movlp in front of the goto.
+TEST_F(paging_test, long_jumps_and_page_selections_follow_the_page_bits) {
+  struct {
+    int32_t family;
+    uint32_t rom, jump, select;
+  } cases[] = {{FAMILY_QEL12, 0x200, 1, 0},  {FAMILY_QEL12, 0x400, 2, 1},  {FAMILY_QEL12, 0x800, 3, 2},
+               {FAMILY_QEL12, 0x1000, 4, 3}, {FAMILY_QEL14, 0x800, 1, 0},  {FAMILY_QEL14, 0x1000, 2, 1},
+               {FAMILY_QEL14, 0x2000, 3, 2}, {FAMILY_QEL14E, 0x800, 2, 0}, {FAMILY_QEL14E, 0x8000, 2, 1}};
+  for (const auto &c : cases) {
+    chip_params.family = c.family;
+    chip_params.rom_size = c.rom;
+    EXPECT_EQ(long_jump_words(), c.jump) << c.family << " " << c.rom;
+    cg_symbol *f = function("_f");
+    output_suppressed = true;
+    page_function_begin(f);
+    std::string line = "\tpagesel\t$\n", before;
+    page_line(line, false, before);
+    output_suppressed = false;
+    EXPECT_EQ(measured_words(f), c.select) << c.family << " " << c.rom;
+    reset_paging();
+  }
+}
+
 TEST_F(paging_test, a_program_of_one_page_is_one_group_of_plain_calls) {
   cg_symbol *f = function("_f"), *g = function("_g");
   measure(f, 300, {"_g"});
