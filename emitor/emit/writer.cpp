@@ -64,11 +64,7 @@ std::vector<std::string> slot_registers;
 uint32_t slot_count() { return static_cast<uint32_t>(slot_registers.size()); }
 
 bool has_inline_assembly(const cg_node *n) {
-  if (!n) return false;
-  if (n->op == OP_ASM) return true;
-  for (const cg_node *a : n->args)
-    if (has_inline_assembly(a)) return true;
-  return has_inline_assembly(n->left) || has_inline_assembly(n->right);
+  return visit_tree(const_cast<cg_node *>(n), nullptr, [](void *, cg_node *t) { return t->op == OP_ASM; });
 }
 
 bool uses_any(const cg_symbol *f, std::initializer_list<int> regs) {
@@ -284,10 +280,6 @@ void select_slot_bank(const return_slot &r) {
   if (r.bank >= 0) select_bank(r.area, r.bank);
 }
 }  // namespace
-
-bool called_without_stack(const cg_symbol *f) {
-  return chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2) && nostack_functions.count(f);
-}
 
 // The caller stores the entry's low address in the callee's slot and jumps to it; the
 // entry, in the jump table, jumps back to the caller's next line. The callee returns with

@@ -13,10 +13,9 @@ void emit_function_exit(cg_symbol *function);
 bool has_entry_trampoline(const cg_symbol *function);
 // The label where the function's own code begins (the trampoline's target, or its name).
 std::string code_start_label(const cg_symbol *function);
-// QEL12 with the no-stack option: whether the function is called without the stack, and
-// the call of such a function (its return slot, the jump to it, and the entry of the
-// jump table that brings it back), written in place of fcall.
-bool called_without_stack(const cg_symbol *function);
+// QEL12 with the no-stack option: the call of a function called without the stack
+// (called_without_stack of conditions.h): its return slot, the jump to it, and the entry
+// of the jump table that brings it back, written in place of fcall.
 void emit_stackless_call(const cg_symbol *callee);
 // An interrupt function's context (14-bit family): W into saved_w, a byte of common
 // memory of its own; then, counted up from slot 0, STATUS, FSR (when the function uses

@@ -173,8 +173,6 @@ bool control_object(node *n, bool at_zero) {
   return (s->address == 0) == at_zero;
 }
 
-bool nostack_option() { return chip_params.flags & 2; }
-
 bool twoloop(node *n) {
   node *r = right(n);
   if (!is_const(r)) return false;
@@ -193,7 +191,7 @@ bool eval(uint32_t c, node *n) {
     case 3: return size(n) == 3 && !floating(n);
     case 4: return size(n) == 4 && !floating(n);
     case 5: return left_sized(n, 1);
-    case 6: return nostack_option() && cur_function && nostack_functions.count(cur_function);
+    case 6: return called_without_stack(cur_function);
     case 7: return cls(n) == AC_BIT;
     case 8: return size(n) > 4 && !const_far(n);
     case 9: return (type_qualifiers(n->type) & Q_CONST) && size(n) > 4;
@@ -250,7 +248,7 @@ bool eval(uint32_t c, node *n) {
     case 66: return left_sized(n, 4);
     case 67: return left_class_sized(n, AC_FLOAT, 3);
     case 68: return id_named(n, "___bdiv") || id_named(n, "___bmul");
-    case 69: return nostack_option() && is_id(left(n)) && nostack_functions.count(left(n)->sym);
+    case 69: return is_id(left(n)) && called_without_stack(left(n)->sym);
     case 70: return !id_named(n, "___va_start");
     case 71: return size(n) == 1;
     case 72: return control_object(n, false);
@@ -330,6 +328,8 @@ bool eval(uint32_t c, node *n) {
 }
 
 }  // namespace
+
+bool called_without_stack(const cg_symbol *f) { return (chip_params.flags & 2) && nostack_functions.count(f); }
 
 bool eval_condition(uint32_t number, const cg_node *n) {
   if (number < 1 || number > CONDITION_COUNT) {

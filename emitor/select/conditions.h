@@ -17,6 +17,9 @@ bool eval_condition(uint32_t number, const cg_node *n);
 // Functions that the assembly writer decided to call without the hardware stack (the
 // chip's no-stack option); NOSTACK asks it of the current function, LNOSTACK of a callee.
 extern std::unordered_set<const cg_symbol *> nostack_functions;
+// Whether the function is called without the stack: the chip has the no-stack option
+// and the function is one of those (none is chosen off QEL12).
+bool called_without_stack(const cg_symbol *function);
 
 // Delay counts that the delay code can reach with two nested loops.
 enum : uint32_t { DELAY_NOLOOP_MAX = 6, DELAY_ONELOOP_MAX = 1792, DELAY_TWOLOOP_MAX = 197120 };
