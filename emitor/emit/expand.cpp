@@ -365,10 +365,14 @@ int64_t sign_extended_value(const cg_node *n) {
   return v;
 }
 
+}  // namespace
+
 const cg_node *below_conversions(const cg_node *n) {
   while (n && n->op == OP_CONV && n->left) n = n->left;
   return n;
 }
+
+namespace {
 
 void write_offset_suffix(const cg_node *n, int32_t extra) {
   int64_t k = (extra + bs.offset) * unit_scale(n);

@@ -10,6 +10,8 @@
 
 struct cg_node;
 
+// The node under any conversions of it (the node itself when it is none).
+const cg_node *below_conversions(const cg_node *n);
 // The code of a labelled tree: operands first, then each chain entry's template.
 void gen_tree_code(cg_node *node);
 // One template (or result string) for chain entry `entry` of the node.

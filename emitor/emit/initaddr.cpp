@@ -21,11 +21,6 @@ uint32_t goal_named(const char *name) {
   return 0;
 }
 
-const cg_node *below_conversions(const cg_node *n) {
-  while (n && n->op == OP_CONV && n->left) n = n->left;
-  return n;
-}
-
 bool is_function_id(const cg_node *n) { return n && n->op == OP_ID && n->sym && is_function_type(n->sym->type); }
 
 // &object, &object + constant, or a function named alone (its address).
