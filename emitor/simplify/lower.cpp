@@ -257,12 +257,12 @@ cg_node *lower_call(cg_node *n) {
   int32_t total = 0;
   // Through a pointer the arguments are stored for the first of its functions; every
   // other one receives the same values in its own parameters.
-  if (proxies)
-    for (size_t i = 0; i < args.size() && i < proxies->params.size(); i++)
-      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(proxies->params[i]), 1, args[i]->ptr, args[i]->level);
-  for (size_t k = 1; k < through.size(); k++)
-    for (size_t i = 0; i < args.size() && i < through[k]->params.size(); i++)
-      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(through[k]->params[i]), 1, args[i]->ptr, args[i]->level);
+  auto record_in_parameters = [&](const cg_symbol *f) {
+    for (size_t i = 0; i < args.size() && i < f->params.size(); i++)
+      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(f->params[i]), 1, args[i]->ptr, args[i]->level);
+  };
+  if (proxies) record_in_parameters(proxies);
+  for (size_t k = 1; k < through.size(); k++) record_in_parameters(through[k]);
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   // A call with variable arguments: the callee's area must hold the largest such call.
