@@ -132,16 +132,7 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     frame &fr = st.frames[m];
     fr.visiting = false;
     if (!lays_out(m)) continue;
-    fr.size = frame_size(m);
-    fr.start = start;
-    fr.parts.clear();
-    uint32_t at = start;
-    for (uint32_t n : part_sizes(m, fr.size)) {
-      fr.parts.push_back({at, n});
-      at += n;
-    }
-    fr.end = at;
-    fr.placed = true;
+    place_parts(st, fr, m, start);
     st.top = std::max(st.top, fr.end);
   }
 }
@@ -281,32 +272,31 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
   message(1358, symbol_asm_name(f).c_str(), bytes);
 }
 
-// A frame that starts inside its space and runs past its end: the part that crosses the
-// end is named. The parameter block comes first (1359 with the function), then the autos
-// in their order (1360 with the first that does not fit); a frame whose parameters and
-// autos fit overflows with its temporaries (1358, as when the frames below it fill the
-// space).
+// A frame that starts inside its space and runs past its end: the first part that
+// crosses the end of the space it lies in is named (on QEL12 a frame's parts may lie in
+// different spaces). The parameter block comes first (1359 with the function), then the
+// autos in their order (1360 with the auto); a frame whose parameters and autos fit
+// overflows with its temporaries (1358, as when the frames below it fill the space).
 void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, uint32_t bytes) {
   auto it = f ? st.frames.find(f) : st.frames.end();
   if (it == st.frames.end()) return report_frames_too_big(f, bytes);
-  const chunk *c = chunk_of(st, it->second.start);
-  uint32_t end = c ? c->base + c->room : room;
-  uint32_t at = it->second.start;
-  if (at >= end) return report_frames_too_big(f, bytes);
-  at += static_cast<uint32_t>(f->param_size + f->param_extra);
-  if (at > end) {
-    set_position_of_symbol(f);
-    message(1359, symbol_asm_name(f).c_str());
+  const frame &fr = it->second;
+  auto end_of = [&](uint32_t at) {
+    const chunk *c = chunk_of(st, at);
+    return c ? c->base + c->room : room;
+  };
+  if (fr.start >= end_of(fr.start)) return report_frames_too_big(f, bytes);
+  // whose each part is: the function's for its parameters, then each auto that takes bytes
+  std::vector<cg_symbol *> owners{f};
+  for (cg_symbol *a : f->autos)
+    if (takes_bytes(a)) owners.push_back(a);
+  for (size_t k = 0; k < owners.size() && k < fr.parts.size(); k++) {
+    const frame_part &p = fr.parts[k];
+    if (p.size == 0 || p.at + p.size <= end_of(p.at)) continue;
+    set_position_of_symbol(owners[k]);
+    if (k == 0) message(1359, symbol_asm_name(f).c_str());
+    else message(1360, symbol_c_name(owners[k]).c_str());
     return;
-  }
-  for (cg_symbol *a : f->autos) {
-    if (symbol_is_bit(a)) continue;
-    at += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
-    if (at > end) {
-      set_position_of_symbol(a);
-      message(1360, symbol_c_name(a).c_str());
-      return;
-    }
   }
   report_frames_too_big(f, bytes);
 }
