@@ -192,10 +192,7 @@ expr_node *parse_call(expr_node *fn) {
   } else if (fn && is_pointer(fn->type)) {
     // a qualified pointer typedef (const handler) is a typedef of the typedef: its pointer
     // level lies in the named type, and a qualifier does not change what is called
-    const type_desc *callee = &fn->type;
-    while (callee->code == TY_TYPEDEF && !callee->ptr_levels && callee->kind == KIND_PLAIN && callee->base &&
-           callee->base->type.code)
-      callee = &callee->base->type;
+    const type_desc *callee = look_through(&fn->type);
     if (pointer_depth(callee->ptr_levels) == 1) {
       deref = type_deref(*callee);
       if (is_function(deref)) ft = &deref;

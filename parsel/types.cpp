@@ -156,8 +156,7 @@ type_desc basic_type(uint32_t code) {
   return t;
 }
 
-// The type a typedef reference stands for when the reference adds nothing.
-static const type_desc *look_through(const type_desc *t) {
+const type_desc *look_through(const type_desc *t) {
   while (t->code == TY_TYPEDEF && !t->ptr_levels && t->kind == KIND_PLAIN && t->base && t->base->type.code)
     t = &t->base->type;
   return t;

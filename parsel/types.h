@@ -78,6 +78,9 @@ void type_copy(const type_desc *src, type_desc *dst);
 void type_free(type_desc *t);  // frees what type_copy made (dimension, parameter list)
 void expand_typedef(type_desc *t);
 const type_desc *type_resolve(const type_desc *t);
+// The type a typedef reference stands for when the reference adds nothing (no pointer
+// level, not a function or an array of its own); a qualifier it adds is passed over.
+const type_desc *look_through(const type_desc *t);
 param_list *type_params(const type_desc *t);
 void type_set_params(type_desc *t, param_list *list);
 uint8_t type_function_flags(const type_desc *t);
