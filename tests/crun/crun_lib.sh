@@ -27,6 +27,19 @@ crun_absolute() {
   esac
 }
 
+# comment_field <tag>: $REPLY, the text of the first "/* <tag>: ... */" comment of
+# $program. Its lines are read once, in the shell: every program that a test starts costs
+# more than the line it reads.
+crun_source_read=
+comment_field() {
+  [ -n "$crun_source_read" ] || { mapfile -t crun_source_lines < "$program"; crun_source_read=1; }
+  local line re="/\\* *$1: *(.*)\\*/"
+  REPLY=""
+  for line in "${crun_source_lines[@]}"; do
+    [[ $line =~ $re ]] && { REPLY=${BASH_REMATCH[1]}; return; }
+  done
+}
+
 # The target's build: the programs of $tree, no user registry, temporary files in the
 # scratch folder, and message lines in fixed formats that name the number.
 crun_target_env() {

@@ -22,17 +22,6 @@ here=$(cd "${0%/*}" && pwd)
 crun_args "$@"
 crun_scratch crun
 
-# The comment lines are read once, in the shell: every program that a test starts costs
-# more than the line it reads.
-mapfile -t source_lines < "$program"
-# comment_field <tag>: $REPLY, the text of the first "/* <tag>: ... */" comment of the program.
-comment_field() {
-  local line re="/\\* *$1: *(.*)\\*/"
-  REPLY=""
-  for line in "${source_lines[@]}"; do
-    [[ $line =~ $re ]] && { REPLY=${BASH_REMATCH[1]}; return; }
-  done
-}
 comment_field dump; dumps=$REPLY
 [ -n "$dumps" ] || fail "$program names no globals to compare (/* dump: ... */)"
 comment_field sim; read -r -a sim_extra <<< "$REPLY"

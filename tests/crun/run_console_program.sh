@@ -15,15 +15,8 @@ set -u
 . "$(dirname "$0")/crun_lib.sh"
 crun_args "$@"
 crun_scratch console
-qelc_extra=() sim_extra=()
-qelc_re='/\* *qelc: *(.*)\*/' sim_re='/\* *sim: *(.*)\*/'
-while IFS= read -r line; do
-  if [[ $line =~ $qelc_re ]]; then
-    [ ${#qelc_extra[@]} = 0 ] && read -r -a qelc_extra <<< "${BASH_REMATCH[1]}"
-  elif [[ $line =~ $sim_re ]]; then
-    [ ${#sim_extra[@]} = 0 ] && read -r -a sim_extra <<< "${BASH_REMATCH[1]}"
-  fi
-done < "$program"
+comment_field qelc; read -r -a qelc_extra <<< "$REPLY"
+comment_field sim; read -r -a sim_extra <<< "$REPLY"
 cp "$program" "$scratch/prog.c"
 cd "$scratch"
 
