@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iostream>
 
 #include "callgraph.h"
 #include "fold.h"
@@ -27,6 +28,10 @@ class ptrsolve_c_test : public model_test {
     ptr_graph_complete = false;
   }
   void TearDown() override {
+    // What the lowering and the solver reported, shown only when the test failed: some
+    // programs draw warnings that the checks do not concern.
+    if (HasFailure())
+      for (const std::string &line : solving_messages) std::cout << "while solving: " << line << "\n";
     printf_scan_mode = false;
     ptr_graph_complete = saved_complete;
     cur_function = nullptr;
@@ -67,7 +72,7 @@ class ptrsolve_c_test : public model_test {
       }
       if (!solve_pointer_targets()) break;
     }
-    taken_messages();
+    solving_messages = taken_lines();
   }
   // The symbol of a C name of the program (a global, or a function's parameter).
   cg_symbol *sym(const std::string &name) {
@@ -99,6 +104,7 @@ class ptrsolve_c_test : public model_test {
   using names = std::vector<std::string>;
   std::string prefix;
   std::vector<std::string> paths;
+  std::vector<std::string> solving_messages;
   bool saved_complete = false;
 };
 
