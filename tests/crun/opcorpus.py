@@ -116,10 +116,9 @@ def common_target(a, b):
     a, b = promoted_target(a), promoted_target(b)
     if a == b:
         return a
-    rank = RANK
-    if rank[a] == rank[b]:
-        return {1: "u16", 2: "u24", 3: "u32"}[rank[a]]
-    hi, low = (a, b) if rank[a] > rank[b] else (b, a)
+    if RANK[a] == RANK[b]:
+        return {1: "u16", 2: "u24", 3: "u32"}[RANK[a]]
+    hi, low = (a, b) if RANK[a] > RANK[b] else (b, a)
     if SIGNED[hi]:
         return hi  # long holds every unsigned int
     return hi
@@ -394,50 +393,54 @@ def add_binary(progs, kind, ta, tb, ops, maker):
         progs[name] = lambda ta=ta, tb=tb, n=name, part=part: maker(ta, tb, part, n)
 
 
-def programs():
-    progs = {}
-    arith = ["+", "-", "*", "&", "|", "^"]
-    sensitive = ["/", "%", "==", "!=", "<", "<=", ">", ">="]
-    for ta in TYPES:
-        progs[f"unary_{ta}"] = lambda ta=ta, n=f"unary_{ta}": unary_program(ta, n)
-        progs[f"incdec_{ta}"] = lambda ta=ta, n=f"incdec_{ta}": incdec_program(ta, n)
-        for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
-            name = f"convert_{ta}_{part}"
-            progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+# The programs of one type alone: its unary operators, ++ and --, the conversions to the
+# types of both sizes apart and its shifts by a byte; with_memory adds the structures and
+# pointers holding it.
+def add_single(progs, ta, with_memory):
+    progs[f"unary_{ta}"] = lambda ta=ta, n=f"unary_{ta}": unary_program(ta, n)
+    progs[f"incdec_{ta}"] = lambda ta=ta, n=f"incdec_{ta}": incdec_program(ta, n)
+    for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
+        name = f"convert_{ta}_{part}"
+        progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+    if with_memory:
         progs[f"struct_{ta}"] = lambda ta=ta, n=f"struct_{ta}": struct_program(ta, n)
         progs[f"ptr_{ta}"] = lambda ta=ta, n=f"ptr_{ta}": pointer_program(ta, n)
-        progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
+    progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
+
+
+ARITH = ["+", "-", "*", "&", "|", "^"]
+SENSITIVE = ["/", "%", "==", "!=", "<", "<=", ">", ">="]
+
+
+# The programs of a pair of operand types: the binary operators, the value-sensitive ones
+# where both types mean the same values, and the compound assignments.
+def add_pair(progs, ta, tb):
+    add_binary(progs, "arith", ta, tb, ARITH + ["&&", "||"], binary_program)
+    if same_meaning(ta, tb):
+        add_binary(progs, "divcmp", ta, tb, SENSITIVE, binary_program)
+    # a shift's meaning depends on its promoted left operand only
+    cops = [op for op in COMPOUND
+            if op in ("<<=", ">>=") or op[:-1] not in VALUE_SENSITIVE or same_meaning(ta, tb)]
+    cops = [op for op in cops if op not in ("<<=", ">>=") or tb == "u8"]
+    add_binary(progs, "compound", ta, tb, cops, compound_program)
+
+
+def programs():
+    progs = {}
+    for ta in TYPES:
+        add_single(progs, ta, True)
         for tb in TYPES:
-            add_binary(progs, "arith", ta, tb, arith + ["&&", "||"], binary_program)
-            if same_meaning(ta, tb):
-                add_binary(progs, "divcmp", ta, tb, sensitive, binary_program)
-            # a shift's meaning depends on its promoted left operand only
-            cops = [op for op in COMPOUND
-                    if op in ("<<=", ">>=") or op[:-1] not in VALUE_SENSITIVE or same_meaning(ta, tb)]
-            cops = [op for op in cops if op not in ("<<=", ">>=") or tb == "u8"]
-            add_binary(progs, "compound", ta, tb, cops, compound_program)
+            add_pair(progs, ta, tb)
     # The 3-byte integers: against themselves and every other type, on either side; the
     # conversions to them from every type and from them to every type.
     for ta in TYPES + TYPES24:
         if is24(ta):
-            progs[f"unary_{ta}"] = lambda ta=ta, n=f"unary_{ta}": unary_program(ta, n)
-            progs[f"incdec_{ta}"] = lambda ta=ta, n=f"incdec_{ta}": incdec_program(ta, n)
-            progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
-            for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
-                name = f"convert_{ta}_{part}"
-                progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+            add_single(progs, ta, False)
         name = f"convert_{ta}_mid"
         progs[name] = lambda ta=ta, n=name: convert_program(ta, TYPES24, n)
         for tb in TYPES + TYPES24:
-            if not (is24(ta) or is24(tb)):
-                continue
-            add_binary(progs, "arith", ta, tb, arith + ["&&", "||"], binary_program)
-            if same_meaning(ta, tb):
-                add_binary(progs, "divcmp", ta, tb, sensitive, binary_program)
-            cops = [op for op in COMPOUND
-                    if op in ("<<=", ">>=") or op[:-1] not in VALUE_SENSITIVE or same_meaning(ta, tb)]
-            cops = [op for op in cops if op not in ("<<=", ">>=") or tb == "u8"]
-            add_binary(progs, "compound", ta, tb, cops, compound_program)
+            if is24(ta) or is24(tb):
+                add_pair(progs, ta, tb)
     return progs
 
 
