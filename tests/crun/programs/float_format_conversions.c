@@ -6,6 +6,8 @@
    checksum; a NaN counts as one pattern. */
 /* qelc: --float=24 --double=32 */
 /* dump: chk_narrow:4 chk_wide:4 chk_back:4 count:2 */
+#include "float24_model.h"
+
 #define N 20
 const unsigned long edges[N] = {
     0x00000000UL, 0x80000000UL,             /* +0, -0 */
@@ -24,37 +26,20 @@ unsigned int count;
 float f;
 double d, w;
 
+/* a double's IEEE single pattern (read and set) */
 #ifdef _NQC_
-#define BYTE(x, i) (((unsigned char *)&(x))[i])
-#define FBITS(x) (((unsigned long)BYTE(x, 2) << 24) | ((unsigned long)BYTE(x, 1) << 16) | ((unsigned long)BYTE(x, 0) << 8))
 #define DBITS(x) (*(unsigned long *)&(x))
 #define SETD(x, u) (*(unsigned long *)&(x) = (u))
-#define NARROW(x) ((float)(x))
 #define WIDE(x) ((double)(x))
 #else
-#include <math.h>
-#include <string.h>
-typedef float single;
-static unsigned long FBITS_of(single f) { unsigned int u; memcpy(&u, &f, 4); return u & 0xFFFFFF00u; }
-static unsigned long DBITS_of(single f) { unsigned int u; memcpy(&u, &f, 4); return u; }
-#define FBITS(x) FBITS_of(x)
+static unsigned long DBITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); return u; }
 #define DBITS(x) DBITS_of(x)
-#define SETD(x, u) do { unsigned int v_ = (unsigned int)(u); single s_; memcpy(&s_, &v_, 4); (x) = s_; } while (0)
-/* the 24-bit format's rounding of a single */
-static single m24(double x)
-{
-    double a = fabs(x), r;
-    if (isnan(x) || isinf(x)) return (single)x;
-    if (a < ldexp(1, -126)) r = ldexp(nearbyint(ldexp(a, 141)), -141);
-    else { int e; double m = frexp(a, &e); r = ldexp(nearbyint(ldexp(m, 16)), e - 16); }
-    if (r >= ldexp(1, 128)) r = INFINITY;
-    return (single)(signbit(x) ? -r : r);
-}
-#define NARROW(x) m24(x)
-#define WIDE(x) ((single)(x))
+#define SETD(x, u) do { unsigned int v_ = (unsigned int)(u); float s_; memcpy(&s_, &v_, 4); (x) = s_; } while (0)
+#define WIDE(x) ((float)(x))
 #endif
 
-unsigned long fold(unsigned long chk, unsigned long u)
+/* fold() of float24_model.h for the doubles' 32-bit patterns */
+unsigned long fold_pattern(unsigned long chk, unsigned long u)
 {
     if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
         u = 0x7FC00000UL;
@@ -67,13 +52,13 @@ void main(void)
     unsigned char i;
     for (i = 0; i < N; i++) {
         SETD(d, edges[i]);
-        f = NARROW(d);
-        chk_narrow = fold(chk_narrow, FBITS(f));
+        f = M(d);
+        chk_narrow = fold(chk_narrow, f);
         w = WIDE(f);
-        chk_wide = fold(chk_wide, DBITS(w));
+        chk_wide = fold_pattern(chk_wide, DBITS(w));
         /* and back: the narrowed value is exact in both */
-        f = NARROW(w);
-        chk_back = fold(chk_back, FBITS(f));
+        f = M(w);
+        chk_back = fold(chk_back, f);
         count++;
     }
     for (;;) ;
