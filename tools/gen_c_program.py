@@ -65,8 +65,7 @@ class Gen:
 
     def statement(self, locals_, depth=0):
         r = self.r
-        # the lean form keeps to byte assignments, array stores, calls and single loops
-        k = r.choice([2, 5, 6, 9]) if self.lean else r.randrange(10)
+        k = r.randrange(10)
         g = r.choice(self.bytes)
         if k == 0:
             w = r.choice(self.words)
