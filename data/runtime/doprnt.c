@@ -112,7 +112,7 @@ _pf_repeat(char c, unsigned char n)
 }
 #endif
 
-#if defined(WIDTH) && (defined(STRING) || defined(CHAR) || defined(_PF_NUMBERS))
+#if defined(WIDTH) && (defined(STRING) || defined(CHAR) || defined(_PF_NUMBERS) || defined(_PF_FLOAT))
 /* The padding that brings a field of len characters to the width. */
 static unsigned char
 _pf_pad(unsigned char len)
@@ -529,10 +529,7 @@ _pf_print_digits(unsigned char skip)
 		x = -x;
 	} else
 		_pf_out('+');
-	if (x >= 100) {
-		_pf_out('1');	/* no exponent reaches 200 */
-		x -= 100;
-	}
+	/* two digits: the formats' decimal exponents lie between -45 and 39 */
 	_pf_out((char)('0' + x / 10));
 	_pf_out((char)('0' + x % 10));
 #endif
@@ -620,9 +617,9 @@ _pf_layout(char c, unsigned char prec)
 			if (_pf_x >= 0)
 				_pf_ilen = _pf_x + 1;
 			else {
+				/* fewer than dec, which reaches at least the
+				 * first digit, one that is not 0 */
 				_pf_zeros = (unsigned char)(-1 - _pf_x);
-				if (_pf_zeros > dec)
-					_pf_zeros = (unsigned char)dec;
 			}
 			_pf_frac = dec - _pf_zeros;
 		}
@@ -636,7 +633,7 @@ _pf_layout(char c, unsigned char prec)
 	_pf_xp = _pf_x;
 	len = (_pf_ilen == 0 ? 1 : _pf_ilen) + _pf_point + _pf_zeros + _pf_frac;
 	if (_pf_expo)
-		len += (_pf_x >= 100 || _pf_x <= -100) ? 5 : 4;
+		len += 4;
 	return len;
 }
 
@@ -647,8 +644,8 @@ static void
 _pf_float(char c)
 {
 	char sign;
-	unsigned char prec, skip, number, fill;
-	int len, pad;
+	unsigned char prec, skip, number, fill, pad;
+	int len;
 
 	prec = 6;
 #ifdef PRECISION
@@ -678,8 +675,9 @@ _pf_float(char c)
 		len++;
 	pad = 0;
 #ifdef WIDTH
-	if (_pf_width > len)
-		pad = _pf_width - len;
+	/* a field of 255 characters or more fills any width */
+	if (len < 255)
+		pad = _pf_pad((unsigned char)len);
 #endif
 	fill = 0;
 #ifdef FILL
@@ -690,18 +688,18 @@ _pf_float(char c)
 	if (!(_pf_flags & _PF_LEFT))
 #endif
 	if (!fill)
-		_pf_repeat(' ', (unsigned char)pad);
+		_pf_repeat(' ', pad);
 	if (sign)
 		_pf_out(sign);
 	if (fill)
-		_pf_repeat('0', (unsigned char)pad);
+		_pf_repeat('0', pad);
 	if (number)
 		_pf_print_digits(skip);
 	else
 		_pf_word();
 #ifdef LEFT
 	if (_pf_flags & _PF_LEFT)
-		_pf_repeat(' ', (unsigned char)pad);
+		_pf_repeat(' ', pad);
 #endif
 }
 #endif
