@@ -160,7 +160,7 @@ void select_bank(const cg_symbol *object, int32_t bank) {
 
 void select_irp_bank(int32_t bank) {
   if (chip_params.banks <= 1 || bank < 0) return;
-  uint32_t value = (bank & 2) ? TRK_IRP : 0;
+  uint32_t value = (bank & 2) ? static_cast<uint32_t>(TRK_IRP) : 0u;
   if (!track_known_as(TRK_IRP, value)) {
     char buf[64];
     snprintf(buf, sizeof buf, "\tb%cf\tstatus, 7\t;select IRP bank%d\n", value ? 's' : 'c', bank);
