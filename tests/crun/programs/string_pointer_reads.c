@@ -1,6 +1,6 @@
 /* Strings read through pointers to const char: a local pointer walked, strings given to
-   functions that walk them, index them by a byte, a signed byte and an int, and read at a
-   constant offset; a global pointer, a pointer moved on and passed. */
+   functions that walk them, index them by a byte, a signed byte (below zero too) and an
+   int, and read at a constant offset; a global pointer, a pointer moved on and passed. */
 /* dump: walk:1 len:1 idx:1 back:1 wid:1 third:1 moved:1 */
 const char *msg = "qel12";
 unsigned char walk, len, idx, back, wid, third, moved;
@@ -25,7 +25,7 @@ void main(void)
     }
     len = length("hello") + length(msg);
     idx = index_at("wxyz", k);
-    back = before(msg + 1, 2);
+    back = before(msg + 4, -2) + before(msg, 1);
     wid = wide("0123456", k);
     third = at_three(msg);
     moved = length(msg + 3) + *(msg + k);
