@@ -323,6 +323,8 @@ bool eval(uint32_t c, node *n) {
       return r && size(r) == 2 && !floating(r) && !is_pointer_node(r) &&
              !(r->op == OP_CONV && left(r) && size(left(r)) == 1);
     }
+    // an address plus an index known only at run time (a constant one names the object)
+    case 141: return right(n) && !is_const(right(n));
     default: return false;
   }
 }

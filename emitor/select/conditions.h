@@ -1,6 +1,6 @@
 // The named conditions that a code rule may ask of a tree node besides its shape: sizes,
 // classes and signedness of the node and its operands, constant values, what an object
-// is and where it lives. eval_condition answers one of them by number (1-138).
+// is and where it lives. eval_condition answers one of them by number (1 to CONDITION_COUNT).
 #pragma once
 #include <cstdint>
 #include <unordered_set>
@@ -8,10 +8,10 @@
 struct cg_node;
 struct cg_symbol;
 
-enum { CONDITION_COUNT = 140 };
+enum { CONDITION_COUNT = 141 };
 extern const char *const condition_names[CONDITION_COUNT];  // number n is entry n - 1
 
-// A number outside 1-138 is message 689 and false.
+// A number outside 1 to CONDITION_COUNT is message 689 and false.
 bool eval_condition(uint32_t number, const cg_node *n);
 
 // Functions that the assembly writer decided to call without the hardware stack (the

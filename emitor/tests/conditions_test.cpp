@@ -343,6 +343,8 @@ TEST_F(conditions_test, bit_fields_and_operand_shapes) {
   EXPECT_TRUE(holds("WORD_INDEX", bin(OP_ADD, id(p), id(ui), ty("*uc"))));
   EXPECT_FALSE(holds("WORD_INDEX", bin(OP_ADD, id(p), un(OP_CONV, id(uc), ty("i")), ty("*uc"))));
   EXPECT_FALSE(holds("WORD_INDEX", bin(OP_ADD, id(p), id(uc), ty("*uc"))));
+  EXPECT_TRUE(holds("VAR_INDEX", bin(OP_ADD, id(p), id(uc), ty("*uc"))));
+  EXPECT_FALSE(holds("VAR_INDEX", bin(OP_ADD, id(p), cst(4), ty("*uc"))));
   EXPECT_FALSE(holds("SAMEID", bin(OP_ASSIGN, id(uc), bin(OP_ADD, id(c), cst(1), tuc), tuc)));
   EXPECT_TRUE(holds("NOVERLAP_NONVOL", bin(OP_ASSIGN, id(uc), bin(OP_ADD, id(c), cst(1), tuc), tuc)));
   EXPECT_FALSE(holds("NOVERLAP_NONVOL", bin(OP_ASSIGN, id(uc), bin(OP_ADD, id(uc), cst(1), tuc), tuc)));
@@ -575,7 +577,7 @@ TEST_F(conditions_test, names_stand_at_their_numbers) {
               {95, "USE_SWAPF"},      {100, "OPTIM_OR_QEL12"}, {110, "SMALLNEG"},      {118, "HASWREG"},
               {123, "HASLTEMP"},      {126, "STRUCT2"},      {130, "STRUCT6"},         {131, "BYTEPTR"},
               {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"},
-              {139, "LINEAR_ID"},     {140, "WORD_INDEX"}};
+              {139, "LINEAR_ID"},     {140, "WORD_INDEX"},   {141, "VAR_INDEX"}};
   for (const row &r : rows) EXPECT_STREQ(condition_names[r.number - 1], r.name) << r.number;
   for (uint32_t i = 0; i < CONDITION_COUNT; i++)
     for (uint32_t j = i + 1; j < CONDITION_COUNT; j++) EXPECT_STRNE(condition_names[i], condition_names[j]);
