@@ -205,7 +205,10 @@ bool size_pointer_objects(bool *any) {
     int32_t size = pointer_class(p);
     cg_type *t = strip_qualifiers(s->type);
     if (!t || t->kind != TK_POINTER) continue;
-    if (t->size == size) continue;
+    // A pointer that another pointer reaches keeps its declared width on the 14-bit
+    // families: "*pp" has the pointer type's size whichever of its targets it names, so
+    // each of them must hold that many bytes. (QEL12's data pointers are one byte.)
+    if (t->size == size || ((s->flags2 & S2_PTR_TARGET) && chip_params.family != FAMILY_QEL12)) continue;
     resize_pointer_symbol(s, size);
     if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects

@@ -32,6 +32,19 @@ cg_node *lower_sizeof(cg_node *n) {
   return typed_const(size, t);
 }
 
+// The pointer type t at the width of the pointer p that gives its address: an address
+// within the object p points to (&p->member) lies in the same memory, so it needs no
+// more bytes than p (a one-byte pointer stays one byte and is stored as one).
+cg_type *same_width_pointer(cg_type *t, const cg_node *p) {
+  cg_type *level = strip_qualifiers(t);
+  if (!level || level->kind != TK_POINTER || !is_pointer_node(p) || node_size(p) >= level->size) return t;
+  cg_type *copy = copy_type_chain(t);
+  level = strip_qualifiers(copy);
+  level->size = node_size(p);
+  level->align = basic_align_of_size(level->size);
+  return copy;
+}
+
 cg_node *lower_address(cg_node *n) {
   cg_node *x = n->left;
   if (x->op == OP_DEREF) {  // &*p is p
@@ -40,7 +53,7 @@ cg_node *lower_address(cg_node *n) {
     n->left = nullptr;
     move_comment(p, n);
     free_node(n);
-    p->type = t;
+    p->type = same_width_pointer(t, p);
     return p;
   }
   if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type)) {
