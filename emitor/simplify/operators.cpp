@@ -356,6 +356,22 @@ cg_node *add_rules(cg_node *n) {
       return n;
     }
   }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && is_pointer_type(l->type) && is_int_const(l->right) &&
+      const_of(l->right) > 0 && l->left->op != OP_ADDR && !is_int_const(l->left) && is_integer_node(r) &&
+      !is_int_const(r) && !has_side_effects(r)) {
+    // (p + c) + i is p + (i + c): an element of an array member at a variable index
+    // through a pointer to the structure (s->cal.trim[k]) is the pointer plus one index,
+    // as the rules of pointer plus index take it; the element lies within the structure.
+    cg_node *c = l->right;
+    l->right = nullptr;
+    n->left = take_left(l);
+    cg_node *index = build(OP_ADD, r, typed_const(const_of(c), r->type));
+    index->type = r->type;
+    free_tree(c);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
   if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
     cg_type *t = n->type;
     cg_node *a = take_left(l), *b = take_left(r);
