@@ -124,7 +124,10 @@ uint32_t class_of_target(const cg_symbol *t) {
   if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
   const cg_region *r = t->region;
   if (!r) return PC_BANKS;
-  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) && t->const_value ? PC_ROM_ABS_INIT : 0);
+  // An absolute object in program memory lies outside the page of __stringbase that a
+  // one-byte pointer reaches (with its initial values or without: a table given by
+  // another image).
+  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? PC_ROM_ABS_INIT : 0);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;
   if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;

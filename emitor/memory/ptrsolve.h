@@ -20,7 +20,7 @@ enum : uint32_t {
   PC_SPACE2 = 0x80000,
   PC_RAM_SYMBOL = 0x100000,   // the RAM memory-space symbol is a target
   PC_NULL = 0x200000,
-  PC_ROM_ABS_INIT = 0x400000  // a program-memory target at an absolute address with initial values
+  PC_ROM_ABS_INIT = 0x400000  // a program-memory target at an absolute address
 };
 
 // Set by the string-table sizing: string pointers fit in one byte.

@@ -9,6 +9,8 @@
 #include "bitfields.h"
 #include "pointers.h"
 #include "ptrsolve.h"
+#include "regions.h"
+#include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
 
@@ -30,6 +32,10 @@ cg_node *lower_sizeof(cg_node *n) {
   move_comment(n->left, n);
   free_tree(n);
   return typed_const(size, t);
+}
+
+bool in_program_memory(const cg_symbol *s) {
+  return chip_params.family != FAMILY_QEL12 && s->region && s->region->space == 0 && s->region != region_null;
 }
 
 // The pointer type t at the width of the pointer p that gives its address: an address
@@ -56,7 +62,12 @@ cg_node *lower_address(cg_node *n) {
     p->type = same_width_pointer(t, p);
     return p;
   }
-  if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type)) {
+  // An absolute object in data memory is its address; one in program memory (an
+  // absolute constant table) keeps its name, an equate of that address, which the rules
+  // of program memory reads take. (QEL12 reads its tables only within the 256 words
+  // beside stringtab, where an absolute one does not lie.)
+  if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type) &&
+      !in_program_memory(x->sym)) {
     cg_node *c = make_const(static_cast<int32_t>(x->sym->address));
     c->type = n->type;
     c->ptr = n->ptr;
