@@ -197,8 +197,38 @@ void resize_pointer_symbol(cg_symbol *s, int32_t size) {
   s->type = copy;
 }
 
+namespace {
+
+// The pointer variables that a pointer reaches together with a place that is not a
+// pointer variable (a member or an element, which keeps its type's size): *p names the
+// type's size, which such a variable must then hold too.
+std::set<const cg_symbol *> pointers_beside_other_places() {
+  std::set<const cg_symbol *> out;
+  for (pointer_info *p : graph_records()) {
+    // a parameter area's record gathers the targets of all its parameters
+    if (p->owner && !is_pointer_type(p->owner->type)) continue;
+    bool other = false;
+    for (const cg_symbol *t : p->target_list) {
+      const cg_type *tt = strip_qualifiers(t->type);
+      if (!tt || tt->kind != TK_POINTER) other = true;
+    }
+    if (!other) continue;
+    for (const cg_symbol *t : p->target_list) {
+      const cg_type *tt = strip_qualifiers(t->type);
+      if (tt && tt->kind == TK_POINTER) out.insert(t);
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
 bool size_pointer_objects(bool *any) {
   bool changed = false;
+  // QEL12 sizes the other pointer variables that pointers reach by their targets, and
+  // *pp takes their size (lower_deref).
+  const bool qel12 = chip_params.family == FAMILY_QEL12;
+  std::set<const cg_symbol *> beside = qel12 ? pointers_beside_other_places() : std::set<const cg_symbol *>();
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
     if (!s || s->cls != CL_OBJECT || is_function_pointer(s)) continue;
@@ -210,8 +240,9 @@ bool size_pointer_objects(bool *any) {
     if (!t || t->kind != TK_POINTER) continue;
     // A pointer that another pointer reaches keeps its declared width on the 14-bit
     // families: "*pp" has the pointer type's size whichever of its targets it names, so
-    // each of them must hold that many bytes. (QEL12's data pointers are one byte.)
-    if (t->size == size || ((s->flags2 & S2_PTR_TARGET) && chip_params.family != FAMILY_QEL12)) continue;
+    // each of them must hold that many bytes.
+    bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
+    if (t->size == size || declared) continue;
     resize_pointer_symbol(s, size);
     if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects

@@ -310,8 +310,33 @@ bool ends_in_call(const cg_node *y) {
   return y && (y->op == OP_CALL || y->op == OP_CALLZAP);
 }
 
+// The size of the pointer objects that a pointer to pointers reaches, when they are all
+// pointer variables of one size (0 otherwise: an element or a member keeps its type's).
+int64_t pointed_pointer_size(const cg_node *p) {
+  if (!is_pointer_node(p) || !p->ptr || p->level != 1 || p->ptr->target_list.empty()) return 0;
+  int64_t size = 0;
+  for (const cg_symbol *t : p->ptr->target_list) {
+    const cg_type *tt = strip_qualifiers(t->type);
+    if (!tt || tt->kind != TK_POINTER || (size && tt->size != size)) return 0;
+    size = tt->size;
+  }
+  return size;
+}
+
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
+  // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
+  // *pp names as many bytes as they hold.
+  if (chip_params.family == FAMILY_QEL12 && is_pointer_node(n)) {
+    int64_t size = pointed_pointer_size(a);
+    if (size && size < node_size(n)) {
+      cg_type *copy = copy_type_chain(n->type);
+      cg_type *level = strip_qualifiers(copy);
+      level->size = size;
+      level->align = basic_align_of_size(size);
+      n->type = copy;
+    }
+  }
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
   if (y->op == OP_CALL && is_struct_node(y) && node_size(y) == node_size(n)) {
@@ -458,6 +483,11 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_DEREF: return lower_deref(n);
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
+    case OP_ASSIGN:
+      // a pointer stored through a pointer to pointers (*pp = q) has the width of the
+      // place it goes to
+      if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      return n;
     case OP_CONV: return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
