@@ -358,10 +358,12 @@ cg_node *add_rules(cg_node *n) {
   }
   if (is_pointer_type(n->type) && l->op == OP_ADD && is_pointer_type(l->type) && is_int_const(l->right) &&
       const_of(l->right) > 0 && l->left->op != OP_ADDR && !is_int_const(l->left) && is_integer_node(r) &&
-      !is_int_const(r) && !has_side_effects(r)) {
+      !is_int_const(r) && !has_side_effects(r) && node_size(r) >= node_size(n)) {
     // (p + c) + i is p + (i + c): an element of an array member at a variable index
     // through a pointer to the structure (s->cal.trim[k]) is the pointer plus one index,
     // as the rules of pointer plus index take it; the element lies within the structure.
+    // The index is as wide as the pointer, so that adding c to it first wraps as the
+    // address would.
     cg_node *c = l->right;
     l->right = nullptr;
     n->left = take_left(l);
