@@ -127,7 +127,7 @@ uint32_t class_of_target(const cg_symbol *t) {
   // An absolute object in program memory lies outside the page of __stringbase that a
   // one-byte pointer reaches (with its initial values or without: a table given by
   // another image).
-  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? PC_ROM_ABS_INIT : 0);
+  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;
   if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
@@ -189,13 +189,15 @@ uint64_t owned_target_total() {
   return total;
 }
 
-void resize_pointer_symbol(cg_symbol *s, int32_t size) {
-  cg_type *copy = copy_type_chain(s->type);
+cg_type *resized_pointer_type(cg_type *t, int64_t size) {
+  cg_type *copy = copy_type_chain(t);
   cg_type *level = strip_qualifiers(copy);
   level->size = size;
   level->align = basic_align_of_size(size);
-  s->type = copy;
+  return copy;
 }
+
+void resize_pointer_symbol(cg_symbol *s, int32_t size) { s->type = resized_pointer_type(s->type, size); }
 
 namespace {
 
@@ -225,8 +227,8 @@ std::set<const cg_symbol *> pointers_beside_other_places() {
 
 bool size_pointer_objects(bool *any) {
   bool changed = false;
-  // QEL12 sizes the other pointer variables that pointers reach by their targets, and
-  // *pp takes their size (lower_deref).
+  // QEL12 sizes the other pointer variables that pointers reach by their targets too,
+  // and *pp takes their size (lower_deref).
   const bool qel12 = chip_params.family == FAMILY_QEL12;
   std::set<const cg_symbol *> beside = qel12 ? pointers_beside_other_places() : std::set<const cg_symbol *>();
   for (pointer_info *p : graph_records()) {
@@ -238,9 +240,9 @@ bool size_pointer_objects(bool *any) {
     int32_t size = pointer_class(p);
     cg_type *t = strip_qualifiers(s->type);
     if (!t || t->kind != TK_POINTER) continue;
-    // A pointer that another pointer reaches keeps its declared width on the 14-bit
-    // families: "*pp" has the pointer type's size whichever of its targets it names, so
-    // each of them must hold that many bytes.
+    // A pointer that another pointer reaches keeps its declared width (on QEL12 one
+    // reached beside a member or an element): "*pp" has the pointer type's size
+    // whichever of its targets it names, so each of them must hold that many bytes.
     bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
     if (t->size == size || declared) continue;
     resize_pointer_symbol(s, size);

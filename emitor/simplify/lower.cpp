@@ -34,7 +34,11 @@ cg_node *lower_sizeof(cg_node *n) {
   return typed_const(size, t);
 }
 
-bool in_program_memory(const cg_symbol *s) {
+// An absolute constant table in program memory, which the rules of program memory reads
+// take by its name (an equate of its address). QEL12 reads its tables only within the
+// 256 words beside stringtab, where an absolute one does not lie: there it stays a
+// number, which no rule reads.
+bool table_read_by_name(const cg_symbol *s) {
   return chip_params.family != FAMILY_QEL12 && s->region && s->region->space == 0 && s->region != region_null;
 }
 
@@ -44,11 +48,7 @@ bool in_program_memory(const cg_symbol *s) {
 cg_type *same_width_pointer(cg_type *t, const cg_node *p) {
   cg_type *level = strip_qualifiers(t);
   if (!level || level->kind != TK_POINTER || !is_pointer_node(p) || node_size(p) >= level->size) return t;
-  cg_type *copy = copy_type_chain(t);
-  level = strip_qualifiers(copy);
-  level->size = node_size(p);
-  level->align = basic_align_of_size(level->size);
-  return copy;
+  return resized_pointer_type(t, node_size(p));
 }
 
 cg_node *lower_address(cg_node *n) {
@@ -62,12 +62,9 @@ cg_node *lower_address(cg_node *n) {
     p->type = same_width_pointer(t, p);
     return p;
   }
-  // An absolute object in data memory is its address; one in program memory (an
-  // absolute constant table) keeps its name, an equate of that address, which the rules
-  // of program memory reads take. (QEL12 reads its tables only within the 256 words
-  // beside stringtab, where an absolute one does not lie.)
+  // An absolute object in data memory is its address.
   if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type) &&
-      !in_program_memory(x->sym)) {
+      !table_read_by_name(x->sym)) {
     cg_node *c = make_const(static_cast<int32_t>(x->sym->address));
     c->type = n->type;
     c->ptr = n->ptr;
@@ -329,13 +326,7 @@ cg_node *lower_deref(cg_node *n) {
   // *pp names as many bytes as they hold.
   if (chip_params.family == FAMILY_QEL12 && is_pointer_node(n)) {
     int64_t size = pointed_pointer_size(a);
-    if (size && size < node_size(n)) {
-      cg_type *copy = copy_type_chain(n->type);
-      cg_type *level = strip_qualifiers(copy);
-      level->size = size;
-      level->align = basic_align_of_size(size);
-      n->type = copy;
-    }
+    if (size && size < node_size(n)) n->type = resized_pointer_type(n->type, size);
   }
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
