@@ -317,6 +317,14 @@ cg_node *multiply_rules(cg_node *n) {
   return n;
 }
 
+// The address of a constant table (in program memory unless a register holds it).
+static bool constant_table_address(const cg_node *a) {
+  const cg_node *x = a->left;
+  if (!x || x->op != OP_ID || !x->sym || is_function_type(x->sym->type)) return false;
+  const cg_symbol *s = x->sym;
+  return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0 && (s->storage == SK_EXTERN || s->storage == SK_STATIC);
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -370,6 +378,21 @@ cg_node *add_rules(cg_node *n) {
     cg_node *index = build(OP_ADD, r, typed_const(const_of(c), r->type));
     index->type = r->type;
     free_tree(c);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && l->left->op == OP_ADDR && constant_table_address(l->left) &&
+      is_integer_node(l->right) && !is_int_const(l->right) && node_size(l->right) >= node_size(n) &&
+      is_int_const(r) && const_of(r) > 0) {
+    // (&t + i) + c is &t + (i + c): a member of an element of a constant table of
+    // structures at a variable index (t[i].name) is the table plus one index, as the
+    // rules of program memory reads take it.
+    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
+    index->type = l->right->type;
+    l->right = nullptr;
+    n->left = take_left(l);
+    free_tree(r);
     n->right = index;
     tree_changed = true;
     return n;
