@@ -124,7 +124,10 @@ uint32_t class_of_target(const cg_symbol *t) {
   if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
   const cg_region *r = t->region;
   if (!r) return PC_BANKS;
-  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) && t->const_value ? PC_ROM_ABS_INIT : 0);
+  // An absolute object in program memory lies outside the page of __stringbase that a
+  // one-byte pointer reaches (with its initial values or without: a table given by
+  // another image).
+  if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;
   if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
@@ -186,16 +189,48 @@ uint64_t owned_target_total() {
   return total;
 }
 
-void resize_pointer_symbol(cg_symbol *s, int32_t size) {
-  cg_type *copy = copy_type_chain(s->type);
+cg_type *resized_pointer_type(cg_type *t, int64_t size) {
+  cg_type *copy = copy_type_chain(t);
   cg_type *level = strip_qualifiers(copy);
   level->size = size;
   level->align = basic_align_of_size(size);
-  s->type = copy;
+  return copy;
 }
+
+void resize_pointer_symbol(cg_symbol *s, int32_t size) { s->type = resized_pointer_type(s->type, size); }
+
+namespace {
+
+// The pointer variables that a pointer reaches together with a place that is not a
+// pointer variable (a member or an element, which keeps its type's size): *p names the
+// type's size, which such a variable must then hold too.
+std::set<const cg_symbol *> pointers_beside_other_places() {
+  std::set<const cg_symbol *> out;
+  for (pointer_info *p : graph_records()) {
+    // a parameter area's record gathers the targets of all its parameters
+    if (p->owner && !is_pointer_type(p->owner->type)) continue;
+    bool other = false;
+    for (const cg_symbol *t : p->target_list) {
+      const cg_type *tt = strip_qualifiers(t->type);
+      if (!tt || tt->kind != TK_POINTER) other = true;
+    }
+    if (!other) continue;
+    for (const cg_symbol *t : p->target_list) {
+      const cg_type *tt = strip_qualifiers(t->type);
+      if (tt && tt->kind == TK_POINTER) out.insert(t);
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 bool size_pointer_objects(bool *any) {
   bool changed = false;
+  // QEL12 sizes the other pointer variables that pointers reach by their targets too,
+  // and *pp takes their size (lower_deref).
+  const bool qel12 = chip_params.family == FAMILY_QEL12;
+  std::set<const cg_symbol *> beside = qel12 ? pointers_beside_other_places() : std::set<const cg_symbol *>();
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
     if (!s || s->cls != CL_OBJECT || is_function_pointer(s)) continue;
@@ -205,7 +240,11 @@ bool size_pointer_objects(bool *any) {
     int32_t size = pointer_class(p);
     cg_type *t = strip_qualifiers(s->type);
     if (!t || t->kind != TK_POINTER) continue;
-    if (t->size == size) continue;
+    // A pointer that another pointer reaches keeps its declared width (on QEL12 one
+    // reached beside a member or an element): "*pp" has the pointer type's size
+    // whichever of its targets it names, so each of them must hold that many bytes.
+    bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
+    if (t->size == size || declared) continue;
     resize_pointer_symbol(s, size);
     if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects

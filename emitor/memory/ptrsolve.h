@@ -9,6 +9,7 @@
 #include "bitset.h"
 
 struct cg_symbol;
+struct cg_type;
 struct cg_node;
 struct pointer_info;
 
@@ -20,7 +21,7 @@ enum : uint32_t {
   PC_SPACE2 = 0x80000,
   PC_RAM_SYMBOL = 0x100000,   // the RAM memory-space symbol is a target
   PC_NULL = 0x200000,
-  PC_ROM_ABS_INIT = 0x400000  // a program-memory target at an absolute address with initial values
+  PC_ROM_ABS_INIT = 0x400000  // a program-memory target at an absolute address
 };
 
 // Set by the string-table sizing: string pointers fit in one byte.
@@ -57,6 +58,8 @@ uint64_t owned_target_total();
 bool size_pointer_objects(bool *any = nullptr);
 // Gives a pointer object (or temporary) a pointer of size bytes, on a copy of its type.
 void resize_pointer_symbol(cg_symbol *s, int32_t size);
+// A copy of the pointer type t whose outer pointer is size bytes.
+cg_type *resized_pointer_type(cg_type *t, int64_t size);
 
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.

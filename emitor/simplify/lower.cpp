@@ -9,6 +9,8 @@
 #include "bitfields.h"
 #include "pointers.h"
 #include "ptrsolve.h"
+#include "regions.h"
+#include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
 
@@ -32,6 +34,23 @@ cg_node *lower_sizeof(cg_node *n) {
   return typed_const(size, t);
 }
 
+// An absolute constant table in program memory, which the rules of program memory reads
+// take by its name (an equate of its address). QEL12 reads its tables only within the
+// 256 words beside stringtab, where an absolute one does not lie: there it stays a
+// number, which no rule reads.
+bool table_read_by_name(const cg_symbol *s) {
+  return chip_params.family != FAMILY_QEL12 && s->region && s->region->space == 0 && s->region != region_null;
+}
+
+// The pointer type t at the width of the pointer p that gives its address: an address
+// within the object p points to (&p->member) lies in the same memory, so it needs no
+// more bytes than p (a one-byte pointer stays one byte and is stored as one).
+cg_type *same_width_pointer(cg_type *t, const cg_node *p) {
+  cg_type *level = strip_qualifiers(t);
+  if (!level || level->kind != TK_POINTER || !is_pointer_node(p) || node_size(p) >= level->size) return t;
+  return resized_pointer_type(t, node_size(p));
+}
+
 cg_node *lower_address(cg_node *n) {
   cg_node *x = n->left;
   if (x->op == OP_DEREF) {  // &*p is p
@@ -40,10 +59,12 @@ cg_node *lower_address(cg_node *n) {
     n->left = nullptr;
     move_comment(p, n);
     free_node(n);
-    p->type = t;
+    p->type = same_width_pointer(t, p);
     return p;
   }
-  if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type)) {
+  // An absolute object in data memory is its address.
+  if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type) &&
+      !table_read_by_name(x->sym)) {
     cg_node *c = make_const(static_cast<int32_t>(x->sym->address));
     c->type = n->type;
     c->ptr = n->ptr;
@@ -286,8 +307,27 @@ bool ends_in_call(const cg_node *y) {
   return y && (y->op == OP_CALL || y->op == OP_CALLZAP);
 }
 
+// The size of the pointer objects that a pointer to pointers reaches, when they are all
+// pointer variables of one size (0 otherwise: an element or a member keeps its type's).
+int64_t pointed_pointer_size(const cg_node *p) {
+  if (!is_pointer_node(p) || !p->ptr || p->level != 1 || p->ptr->target_list.empty()) return 0;
+  int64_t size = 0;
+  for (const cg_symbol *t : p->ptr->target_list) {
+    const cg_type *tt = strip_qualifiers(t->type);
+    if (!tt || tt->kind != TK_POINTER || (size && tt->size != size)) return 0;
+    size = tt->size;
+  }
+  return size;
+}
+
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
+  // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
+  // *pp names as many bytes as they hold.
+  if (chip_params.family == FAMILY_QEL12 && is_pointer_node(n)) {
+    int64_t size = pointed_pointer_size(a);
+    if (size && size < node_size(n)) n->type = resized_pointer_type(n->type, size);
+  }
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
   if (y->op == OP_CALL && is_struct_node(y) && node_size(y) == node_size(n)) {
@@ -434,6 +474,11 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_DEREF: return lower_deref(n);
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
+    case OP_ASSIGN:
+      // a pointer stored through a pointer to pointers (*pp = q) has the width of the
+      // place it goes to
+      if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      return n;
     case OP_CONV: return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;

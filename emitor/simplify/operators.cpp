@@ -317,6 +317,14 @@ cg_node *multiply_rules(cg_node *n) {
   return n;
 }
 
+// The address of a constant table (in program memory unless a register holds it).
+static bool constant_table_address(const cg_node *a) {
+  const cg_node *x = a->left;
+  if (!x || x->op != OP_ID || !x->sym || is_function_type(x->sym->type)) return false;
+  const cg_symbol *s = x->sym;
+  return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0 && (s->storage == SK_EXTERN || s->storage == SK_STATIC);
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -355,6 +363,39 @@ cg_node *add_rules(cg_node *n) {
       tree_changed = true;
       return n;
     }
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && is_pointer_type(l->type) && is_int_const(l->right) &&
+      const_of(l->right) > 0 && l->left->op != OP_ADDR && !is_int_const(l->left) && is_integer_node(r) &&
+      !is_int_const(r) && !has_side_effects(r) && node_size(r) >= node_size(n)) {
+    // (p + c) + i is p + (i + c): an element of an array member at a variable index
+    // through a pointer to the structure (s->cal.trim[k]) is the pointer plus one index,
+    // as the rules of pointer plus index take it; the element lies within the structure.
+    // The index is as wide as the pointer, so that adding c to it first wraps as the
+    // address would.
+    cg_node *c = l->right;
+    l->right = nullptr;
+    n->left = take_left(l);
+    cg_node *index = build(OP_ADD, r, typed_const(const_of(c), r->type));
+    index->type = r->type;
+    free_tree(c);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && l->left->op == OP_ADDR && constant_table_address(l->left) &&
+      is_integer_node(l->right) && !is_int_const(l->right) && node_size(l->right) >= node_size(n) &&
+      is_int_const(r) && const_of(r) > 0) {
+    // (&t + i) + c is &t + (i + c): a member of an element of a constant table of
+    // structures at a variable index (t[i].name) is the table plus one index, as the
+    // rules of program memory reads take it.
+    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
+    index->type = l->right->type;
+    l->right = nullptr;
+    n->left = take_left(l);
+    free_tree(r);
+    n->right = index;
+    tree_changed = true;
+    return n;
   }
   if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
     cg_type *t = n->type;

@@ -453,6 +453,12 @@ void emit_rom_constants() {
     initial_value value;
     if (!object_bytes(s, value)) continue;
     if (s->flags & SF_ABSOLUTE) {
+      // its bytes are read through stringdir as the other tables' are
+      if (!head) {
+        set_output_psect(PSK_STRINGS);
+        emit_rom_table_head();
+        head = true;
+      }
       emit_absolute_constant(s, value);
       continue;
     }
@@ -472,10 +478,14 @@ uint32_t rom_table_words() {
   // The enhanced family reads the tables as data: they need no page of their own.
   if (chip_params.family != FAMILY_QEL14) return 0;
   uint32_t words = 0;
-  for (const cg_symbol *s : storage.lists[SL_CONST])
-    if (!(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) words += object_size(s);
+  bool absolute = false;  // an absolute table is read through the routine too
+  for (const cg_symbol *s : storage.lists[SL_CONST]) {
+    if (s->flags & SF_UNDEFINED) continue;
+    if (s->flags & SF_ABSOLUTE) absolute = true;
+    else words += object_size(s);
+  }
   words += storage.string_bytes;
-  return words ? words + 2 : 0;  // and the access routine
+  return words || absolute ? words + 2 : 0;  // and the access routine
 }
 
 std::vector<data_psect> psects_to_clear() { return cleared; }
