@@ -478,6 +478,12 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:
+      // its low byte does not depend on the bytes above.
+      if (is_pointer_node(n) && n->right && (n->right->op == OP_ADD || n->right->op == OP_SUB) &&
+          is_pointer_node(n->right) && n->right->left && is_pointer_node(n->right->left) &&
+          node_size(n->right->left) == node_size(n) && node_size(n->right) > node_size(n))
+        n->right->type = n->type;
       return n;
     case OP_CONV: return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
