@@ -52,6 +52,9 @@ cg_node *node_from_block() {
   return n;
 }
 
+// Chains given back by release_selection, handed out again before a new one is made.
+std::vector<node_choice *> spare_choices;
+
 void clear_for_reuse(cg_node *n) {
   node_regs regs = n->regs;
   lazy_choice choice = n->choice;
@@ -81,6 +84,29 @@ cg_node *new_node(int32_t op) {
 }
 
 const node_choice lazy_choice::none{};
+
+node_choice *take_choice() {
+  if (spare_choices.empty()) return new node_choice;
+  node_choice *c = spare_choices.back();
+  spare_choices.pop_back();
+  *c = node_choice{};
+  return c;
+}
+
+void release_selection(cg_node *n) {
+  while (n) {
+    for (bitset *&r : n->regs.sets) {
+      bitset_free(r);
+      r = nullptr;
+    }
+    if (n->choice.chosen) spare_choices.push_back(n->choice.chosen);
+    n->choice.chosen = nullptr;
+    for (cg_node *a : n->args) release_selection(a);
+    uint32_t k = arity(n->op);
+    if (k == D_BINARY) release_selection(n->right);
+    n = k ? n->left : nullptr;
+  }
+}
 
 const node_args::list &node_args::none() {
   static const list empty;

@@ -27,11 +27,12 @@ struct node_choice {
   bool left_first = false;
 };
 // A node's rule chain is made when the code selector first looks at the node: most
-// nodes are folded or rewritten away before that.
+// nodes are folded or rewritten away before that. Chains come from a pool of spare ones.
+node_choice *take_choice();
 struct lazy_choice {
   node_choice *chosen = nullptr;
   node_choice *operator->() {
-    if (!chosen) chosen = new node_choice;
+    if (!chosen) chosen = take_choice();
     return chosen;
   }
   const node_choice *operator->() const { return chosen ? chosen : &none; }
@@ -211,6 +212,11 @@ void free_node_pool();
 uint32_t node_serial_count();  // serial of the last node taken
 cg_node *copy_node(const cg_node *n);
 cg_node *copy_tree(const cg_node *n);
+// Gives back the code selector's state (rule chains and register sets) of every node of
+// the tree. Each match makes a statement's state anew, so a statement that is written or
+// measured needs it no longer; kept on every statement of the program between passes it
+// would be as large as the trees themselves.
+void release_selection(cg_node *tree);
 
 // Set by every node allocation and release, and by the rewrites of the simplifier.
 extern bool tree_changed;
