@@ -126,16 +126,52 @@ cg_node *parse_expr_text(cg_node *context, const char *text) {
 
 namespace {
 
+seq_node stored_node(const cg_node *n) {
+  seq_node s;
+  s.op = n->op;
+  s.flags = n->flags;
+  s.value = n->value;
+  s.value_high = n->value_high;
+  s.line = n->line;
+  s.label = n->label;
+  s.fvalue = n->fvalue;
+  s.file = n->file;
+  s.type = n->type;
+  s.sym = n->sym;
+  s.comment = n->comment;
+  if (n->op == OP_ASM) s.text = n->text;
+  return s;
+}
+
+// A leaf made from its stored node, as a copy of the token's node would be.
+cg_node *leaf_of(const seq_node &r) {
+  cg_node *n = new_node(r.op);
+  n->flags = r.flags | NF_LIVE;
+  n->value = r.value;
+  n->value_high = r.value_high;
+  n->fvalue = r.fvalue;
+  n->file = r.file;
+  n->line = r.line;
+  n->label = r.label;
+  n->sym = r.sym;
+  n->type = r.type;
+  if (r.op == OP_ASM) n->text = r.text;
+  return n;
+}
+
 struct seq_reader {
-  const std::vector<cg_node *> &seq;
+  const node_seq &seq;
   size_t pos = 0;
   bool bad = false;
 
   cg_node *build() {
     if (bad || pos >= seq.size()) return nullptr;
-    cg_node *r = seq[pos++];
-    set_current_line(r);
-    uint32_t k = arity(r->op);
+    const seq_node &r = seq[pos++];
+    if (r.file) {
+      cur_file = r.file;
+      cur_line = r.line;
+    }
+    uint32_t k = arity(r.op);
     if (k == D_RECORD) {
       message_printf("bad entry on node sequence");
       bad = true;
@@ -143,8 +179,7 @@ struct seq_reader {
     }
     cg_node *n;
     if (k == 0) {
-      n = r->op == OP_ID ? make_ident(r->sym) : copy_node(r);
-      n->comment.clear();  // taken from the read node below
+      n = r.op == OP_ID ? make_ident(r.sym) : leaf_of(r);
     } else {
       cg_node *left = build();
       cg_node *right = k == D_BINARY && left ? build() : nullptr;
@@ -153,19 +188,26 @@ struct seq_reader {
         free_tree(right);
         return nullptr;
       }
-      n = make_binary(r->op, left, right);
+      n = make_binary(r.op, left, right);
       if (!n) return nullptr;
-      if (r->op == OP_SIZEOF && r->type && r->type != type_void) n = convert_to_type(n, r->type);
-      if (r->op == OP_SWITCH) n->label = r->label;
+      if (r.op == OP_SIZEOF && r.type && r.type != type_void) n = convert_to_type(n, r.type);
+      if (r.op == OP_SWITCH) n->label = r.label;
     }
-    if (!r->comment.empty()) n->comment = r->comment + n->comment;
+    if (!r.comment.empty()) n->comment = r.comment + n->comment;
     return n;
   }
 };
 
 }  // namespace
 
-cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
+node_seq stored_sequence(const std::vector<cg_node *> &tokens) {
+  node_seq seq;
+  seq.reserve(tokens.size());
+  for (const cg_node *n : tokens) seq.push_back(stored_node(n));
+  return seq;
+}
+
+cg_node *read_node_seq(const node_seq &seq) {
   seq_reader reader{seq};
   cg_node *tree = reader.build();
   if (reader.bad) {
@@ -174,3 +216,5 @@ cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
   }
   return tree;
 }
+
+cg_node *read_node_seq(const std::vector<cg_node *> &seq) { return read_node_seq(stored_sequence(seq)); }

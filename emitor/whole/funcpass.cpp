@@ -100,7 +100,7 @@ void rewrite_function(cg_symbol *f) {
                  f->autos.end());
   statement_list lowered;
   if (f->func)
-    for (const std::vector<cg_node *> &seq : f->func->sequences)
+    for (const node_seq &seq : f->func->sequences)
       if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
   optimise_function_statements(f, lowered, false);
   for (cg_node *s : lowered) {
