@@ -52,8 +52,10 @@ cg_node *node_from_block() {
   return n;
 }
 
-// Chains given back by release_selection, handed out again before a new one is made.
+// Chains and groups of register sets given back by release_selection, handed out again
+// before new ones are made.
 std::vector<node_choice *> spare_choices;
+std::vector<bitset **> spare_set_groups;
 
 void clear_for_reuse(cg_node *n) {
   node_regs regs = n->regs;
@@ -95,10 +97,7 @@ node_choice *take_choice() {
 
 void release_selection(cg_node *n) {
   while (n) {
-    for (bitset *&r : n->regs.sets) {
-      bitset_free(r);
-      r = nullptr;
-    }
+    n->regs.release();
     if (n->choice.chosen) spare_choices.push_back(n->choice.chosen);
     n->choice.chosen = nullptr;
     for (cg_node *a : n->args) release_selection(a);
@@ -118,6 +117,29 @@ const std::string &node_text::empty_text() {
   return empty;
 }
 
+bitset **node_regs::take_sets() {
+  if (spare_set_groups.empty()) return new bitset *[4]{};
+  bitset **group = spare_set_groups.back();
+  spare_set_groups.pop_back();
+  return group;
+}
+
+void node_regs::release() {
+  if (!sets) return;
+  for (int i = 0; i < 4; i++) {
+    bitset_free(sets[i]);
+    sets[i] = nullptr;
+  }
+  spare_set_groups.push_back(sets);
+  sets = nullptr;
+}
+
+void node_regs::clear() {
+  if (!sets) return;
+  for (int i = 0; i < 4; i++)
+    if (sets[i]) bitset_clear(sets[i]);
+}
+
 const bitset *node_regs::empty_set() {
   static bitset *empty = bitset_new();
   return empty;
@@ -132,8 +154,7 @@ void free_node(cg_node *n) {
   n->args.clear();
   n->text.clear();
   n->comment.clear();
-  for (bitset *r : n->regs.sets)
-    if (r) bitset_clear(r);
+  n->regs.clear();
   n->flags &= ~NF_LIVE;
   n->next_free = free_list;
   free_list = n;
@@ -152,10 +173,7 @@ void free_tree(cg_node *n) {
 // their memory belongs to a block.
 void free_node_pool() {
   for (cg_node *n = free_list; n; n = n->next_free) {
-    for (bitset *&r : n->regs.sets) {
-      if (r) bitset_free(r);
-      r = nullptr;
-    }
+    n->regs.release();
     delete n->choice.chosen;
     n->choice.chosen = nullptr;
   }

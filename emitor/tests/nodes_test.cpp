@@ -116,7 +116,7 @@ TEST_F(nodes, ReleasedSelectionIsReusedEmpty) {
   release_selection(top);
   for (const cg_node *n : nodes) {
     EXPECT_EQ(n->choice.chosen, nullptr);
-    for (const bitset *r : n->regs.sets) EXPECT_EQ(r, nullptr);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(n->regs.made(k), nullptr);
     EXPECT_TRUE(bitset_is_empty(n->regs[NODE_USED]));
   }
   node_choice *next = take_choice();

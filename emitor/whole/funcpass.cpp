@@ -139,7 +139,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
     // The registers that the function's header lists as used.
     if (mode == CODE_MEASURE && f->reg_use)
       for (int k : {NODE_USED, NODE_DESTROYED})
-        if (s->regs.sets[k]) bitset_union(f->reg_use, s->regs.sets[k]);
+        if (s->regs.made(k)) bitset_union(f->reg_use, s->regs.made(k));
     release_selection(s);
   }
   // A call counts FSR1 among what it may change, as an enhanced family's callee may use
