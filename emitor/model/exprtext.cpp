@@ -126,36 +126,45 @@ cg_node *parse_expr_text(cg_node *context, const char *text) {
 
 namespace {
 
+// The rows of the stored nodes' extras; stored sequences live to the end of the run, and
+// a function's copies share the rows of its sequences.
+std::vector<seq_extra> extras;
+
 seq_node stored_node(const cg_node *n) {
   seq_node s;
   s.op = n->op;
-  s.flags = n->flags;
   s.value = n->value;
   s.value_high = n->value_high;
   s.line = n->line;
   s.label = n->label;
-  s.fvalue = n->fvalue;
   s.file = n->file;
   s.type = n->type;
   s.sym = n->sym;
-  s.comment = n->comment;
-  if (n->op == OP_ASM) s.text = n->text;
+  bool asm_line = n->op == OP_ASM && !n->text.empty();
+  if (n->op == OP_FCONST || !n->comment.empty() || asm_line) {
+    seq_extra e;
+    e.fvalue = n->fvalue;
+    e.comment = n->comment;
+    if (asm_line) e.text = n->text;
+    extras.push_back(std::move(e));
+    s.extra = static_cast<uint32_t>(extras.size());
+  }
   return s;
 }
 
 // A leaf made from its stored node, as a copy of the token's node would be.
 cg_node *leaf_of(const seq_node &r) {
   cg_node *n = new_node(r.op);
-  n->flags = r.flags | NF_LIVE;
   n->value = r.value;
   n->value_high = r.value_high;
-  n->fvalue = r.fvalue;
   n->file = r.file;
   n->line = r.line;
   n->label = r.label;
   n->sym = r.sym;
   n->type = r.type;
-  if (r.op == OP_ASM) n->text = r.text;
+  const seq_extra &e = extra_of(r);
+  n->fvalue = e.fvalue;
+  if (r.op == OP_ASM) n->text = e.text;
   return n;
 }
 
@@ -193,12 +202,18 @@ struct seq_reader {
       if (r.op == OP_SIZEOF && r.type && r.type != type_void) n = convert_to_type(n, r.type);
       if (r.op == OP_SWITCH) n->label = r.label;
     }
-    if (!r.comment.empty()) n->comment = r.comment + n->comment;
+    const node_text &comment = extra_of(r).comment;
+    if (!comment.empty()) n->comment = comment + n->comment;
     return n;
   }
 };
 
 }  // namespace
+
+const seq_extra &extra_of(const seq_node &n) {
+  static const seq_extra none;
+  return n.extra ? extras[n.extra - 1] : none;
+}
 
 node_seq stored_sequence(const std::vector<cg_node *> &tokens) {
   node_seq seq;

@@ -110,7 +110,7 @@ TEST_F(reader_test, declarations_types_and_functions_read_back) {
   // :U, =, $U, the assembler line, :UE
   ASSERT_EQ(main_fn->func->sequences.size(), 5u);
   EXPECT_EQ(main_fn->func->sequences[3][0].op, OP_ASM);
-  EXPECT_EQ(main_fn->func->sequences[3][0].text, "nop");
+  EXPECT_EQ(extra_of(main_fn->func->sequences[3][0]).text, "nop");
   EXPECT_EQ(function_list.back(), main_fn);
   // Locals and statics of the input are gone from the hash once it ends.
   EXPECT_EQ(key("_i"), nullptr);

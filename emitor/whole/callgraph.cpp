@@ -292,7 +292,7 @@ namespace {
 bool copyable(const cg_symbol *f) {
   for (const node_seq &seq : f->func->sequences)
     for (const seq_node &n : seq)
-      if (n.op == OP_ASM && n.text.find_first_of("_?@:") != std::string::npos) return false;
+      if (n.op == OP_ASM && extra_of(n).text.find_first_of("_?@:") != std::string::npos) return false;
   return true;
 }
 
