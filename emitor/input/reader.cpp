@@ -882,7 +882,11 @@ void open_block() {
 void end_function() {
   if (cur_function) {
     function_list.push_back(cur_function);
-    if (cur_function->func) cur_function->func->end_line = cur_line;
+    if (cur_function->func) {
+      cur_function->func->end_line = cur_line;
+      // The statements are kept to the end of the run: without the room they grew into.
+      cur_function->func->sequences.shrink_to_fit();
+    }
   }
   switch_strategy = 0;
   body_open = false;

@@ -134,15 +134,15 @@ seq_node stored_node(const cg_node *n) {
   seq_node s;
   s.op = n->op;
   s.value = n->value;
-  s.value_high = n->value_high;
   s.line = n->line;
-  s.label = n->label;
   s.file = n->file;
   s.type = n->type;
   s.sym = n->sym;
   bool asm_line = n->op == OP_ASM && !n->text.empty();
-  if (n->op == OP_FCONST || !n->comment.empty() || asm_line) {
+  if (n->value_high || n->label || n->op == OP_FCONST || !n->comment.empty() || asm_line) {
     seq_extra e;
+    e.value_high = n->value_high;
+    e.label = n->label;
     e.fvalue = n->fvalue;
     e.comment = n->comment;
     if (asm_line) e.text = n->text;
@@ -156,13 +156,13 @@ seq_node stored_node(const cg_node *n) {
 cg_node *leaf_of(const seq_node &r) {
   cg_node *n = new_node(r.op);
   n->value = r.value;
-  n->value_high = r.value_high;
   n->file = r.file;
   n->line = r.line;
-  n->label = r.label;
   n->sym = r.sym;
   n->type = r.type;
   const seq_extra &e = extra_of(r);
+  n->value_high = e.value_high;
+  n->label = e.label;
   n->fvalue = e.fvalue;
   if (r.op == OP_ASM) n->text = e.text;
   return n;
@@ -200,7 +200,7 @@ struct seq_reader {
       n = make_binary(r.op, left, right);
       if (!n) return nullptr;
       if (r.op == OP_SIZEOF && r.type && r.type != type_void) n = convert_to_type(n, r.type);
-      if (r.op == OP_SWITCH) n->label = r.label;
+      if (r.op == OP_SWITCH) n->label = extra_of(r).label;
     }
     const node_text &comment = extra_of(r).comment;
     if (!comment.empty()) n->comment = comment + n->comment;

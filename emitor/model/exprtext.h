@@ -31,20 +31,21 @@ cg_node *parse_expr_text(cg_node *context, const char *text);
 // One node of a stored sequence: what a tree made from the sequence takes of the token's
 // node. A function's statements are kept as read from the reading to the end of the run
 // (its trees are made from them again in every round), so they are kept in this form,
-// a quarter of a tree node's size, rather than as the token's nodes. What few tokens
-// have (a floating value, comment lines, an assembler line) lies in a table beside them.
+// a fifth of a tree node's size, rather than as the token's nodes. What few tokens
+// have (a high word, a switch's strategy, a floating value, comment lines, an assembler
+// line) lies in a table beside them.
 struct seq_node {
   int32_t op = OP_NONE;
   int32_t value = 0;
-  int32_t value_high = 0;
   int32_t line = 0;
-  int32_t label = 0;             // a switch's strategy
   uint32_t extra = 0;            // its row of the table of extras plus one; 0 when none
   const char *file = nullptr;    // interned, not owned
   cg_type *type = nullptr;
   cg_symbol *sym = nullptr;
 };
 struct seq_extra {
+  int32_t value_high = 0;        // a constant's high word (a negative one's too)
+  int32_t label = 0;             // a switch's strategy
   double fvalue = 0;
   node_text comment;
   node_text text;                // an assembler line

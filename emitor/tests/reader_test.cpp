@@ -238,7 +238,7 @@ TEST_F(reader_test, pragma_records_set_what_they_name) {
   EXPECT_EQ(ps->level_mask, 3);
   const node_seq &sw = ps->func->sequences[1];
   EXPECT_EQ(sw[0].op, OP_SWITCH);
-  EXPECT_EQ(sw[0].label, 3);  // direct
+  EXPECT_EQ(extra_of(sw[0]).label, 3);  // direct
   // The case label and the default label are label numbers like any other.
   EXPECT_EQ(sw.back().value - sw[sw.size() - 2].value, 1);
   // A level beyond the mask is reported and sets no bit.
