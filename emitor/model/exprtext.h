@@ -1,6 +1,6 @@
 // Trees from text: the node sequences of the intermediate code (one token a node, in
-// prefix order), and the prefix expression texts of rewrite rules and initialisers,
-// whose tokens may also be paths into a context tree.
+// prefix order) and their stored form, and the prefix expression texts of rewrite rules
+// and initialisers, whose tokens may also be paths into a context tree.
 #pragma once
 #include <string>
 #include <vector>
@@ -31,7 +31,7 @@ cg_node *parse_expr_text(cg_node *context, const char *text);
 // One node of a stored sequence: what a tree made from the sequence takes of the token's
 // node. A function's statements are kept as read from the reading to the end of the run
 // (its trees are made from them again in every round), so they are kept in this form,
-// a fifth of a tree node's size, rather than as the token's nodes. What few tokens
+// a quarter of a tree node's size, rather than as the token's nodes. What few tokens
 // have (a high word, a switch's strategy, a floating value, comment lines, an assembler
 // line) lies in a table beside them.
 struct seq_node {
