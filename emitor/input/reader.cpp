@@ -183,32 +183,30 @@ void offset_number(cg_node *n, operand_role role) {
 }
 
 // The roles of a node's operands, as the reader gives them (see read_sequence_from).
-void operand_roles(const cg_node *n, operand_role role, operand_role &left, operand_role &right) {
+void operand_roles(int32_t op, operand_role role, operand_role &left, operand_role &right) {
   left = right = ROLE_VALUE;
-  if (n->op == OP_JUMP_IF) right = ROLE_LABEL;
-  if (is_label_operator(n->op)) left = ROLE_LABEL;
-  if (n->op == OP_STRING) left = ROLE_STRING;
-  if (n->op == OP_SWITCH) right = ROLE_CASES;
-  if (role == ROLE_CASES && n->op == OP_COMMA) right = ROLE_CASES;
+  if (op == OP_JUMP_IF) right = ROLE_LABEL;
+  if (is_label_operator(op)) left = ROLE_LABEL;
+  if (op == OP_STRING) left = ROLE_STRING;
+  if (op == OP_SWITCH) right = ROLE_CASES;
+  if (role == ROLE_CASES && op == OP_COMMA) right = ROLE_CASES;
 }
 
 // Moves every label number of the prefix sequence from pos on by shift (a number that
 // ends a case list is the default label); returns the position after the tree.
-size_t move_labels(std::vector<cg_node *> &seq, size_t pos, operand_role role, long shift, long &high) {
+size_t move_labels(node_seq &seq, size_t pos, operand_role role, long shift, long &high) {
   if (pos >= seq.size()) return pos;
-  cg_node *n = seq[pos];
-  if (n->op == OP_CONST && (role == ROLE_LABEL || role == ROLE_CASES)) {
-    cg_node *moved = copy_node(n);
-    moved->value = static_cast<int32_t>(moved->value + shift);
-    if (moved->value > high) high = moved->value;
-    seq[pos] = moved;
+  seq_node &n = seq[pos];
+  if (n.op == OP_CONST && (role == ROLE_LABEL || role == ROLE_CASES)) {
+    n.value = static_cast<int32_t>(n.value + shift);
+    if (n.value > high) high = n.value;
     return pos + 1;
   }
   pos++;
-  uint32_t k = arity(n->op);
+  uint32_t k = arity(n.op);
   if (k == 0 || k == D_RECORD) return pos;
   operand_role left, right;
-  operand_roles(n, role, left, right);
+  operand_roles(n.op, role, left, right);
   pos = move_labels(seq, pos, left, shift, high);
   if (k == D_BINARY) pos = move_labels(seq, pos, right, shift, high);
   return pos;
@@ -271,7 +269,7 @@ bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_
   uint32_t k = arity(n->op);
   if (k == 0) return true;
   operand_role left, right;
-  operand_roles(n, role, left, right);
+  operand_roles(n->op, role, left, right);
   std::string next;
   if (!next_token(next)) return false;
   if (!read_sequence_from(next, seq, left, depth + 1)) return false;
@@ -884,7 +882,11 @@ void open_block() {
 void end_function() {
   if (cur_function) {
     function_list.push_back(cur_function);
-    if (cur_function->func) cur_function->func->end_line = cur_line;
+    if (cur_function->func) {
+      cur_function->func->end_line = cur_line;
+      // The statements are kept to the end of the run: without the room they grew into.
+      cur_function->func->sequences.shrink_to_fit();
+    }
   }
   switch_strategy = 0;
   body_open = false;
@@ -915,7 +917,9 @@ void expr_record() {
       body_open = true;
       new_func(cur_function);
     }
-    if (!seq.empty()) cur_function->func->sequences.push_back(seq);
+    // The token nodes go back to the pool: the next record's tokens take them again.
+    if (!seq.empty()) cur_function->func->sequences.push_back(stored_sequence(seq));
+    free_sequence(seq);
   }
   if (whole) must_follow(']');
   else message(714);
@@ -934,7 +938,8 @@ void asm_record() {
   n->file = cur_file;
   n->line = cur_line;
   if (body_open && cur_function) {
-    cur_function->func->sequences.push_back({n});
+    cur_function->func->sequences.push_back(stored_sequence({n}));
+    free_node(n);
     return;
   }
   asm_text(n->text + "\n");
@@ -1059,12 +1064,12 @@ void read_inputs(const std::vector<std::string> &names) {
   end_of_input();
 }
 
-bool sequences_with_new_labels(const std::vector<std::vector<cg_node *>> &from, std::vector<std::vector<cg_node *>> &to) {
+bool sequences_with_new_labels(const std::vector<node_seq> &from, std::vector<node_seq> &to) {
   // Above every label read so far, those of earlier copies included; the numbers the
   // code generator makes itself lie in bands far above (LABEL_BAND).
   long shift = label_high, high = label_high;
   to = from;
-  for (std::vector<cg_node *> &seq : to) move_labels(seq, 0, ROLE_VALUE, shift, high);
+  for (node_seq &seq : to) move_labels(seq, 0, ROLE_VALUE, shift, high);
   if (high >= static_cast<long>(LABEL_BAND)) return false;
   label_high = high;
   return true;

@@ -126,16 +126,61 @@ cg_node *parse_expr_text(cg_node *context, const char *text) {
 
 namespace {
 
+// The rows of the stored nodes' extras; stored sequences live to the end of the run, and
+// a function's copies share the rows of its sequences.
+std::vector<seq_extra> extras;
+
+seq_node stored_node(const cg_node *n) {
+  seq_node s;
+  s.op = n->op;
+  s.value = n->value;
+  s.line = n->line;
+  s.file = n->file;
+  s.type = n->type;
+  s.sym = n->sym;
+  bool asm_line = n->op == OP_ASM && !n->text.empty();
+  if (n->value_high || n->label || n->op == OP_FCONST || !n->comment.empty() || asm_line) {
+    seq_extra e;
+    e.value_high = n->value_high;
+    e.label = n->label;
+    e.fvalue = n->fvalue;
+    e.comment = n->comment;
+    if (asm_line) e.text = n->text;
+    extras.push_back(std::move(e));
+    s.extra = static_cast<uint32_t>(extras.size());
+  }
+  return s;
+}
+
+// A leaf made from its stored node, as a copy of the token's node would be.
+cg_node *leaf_of(const seq_node &r) {
+  cg_node *n = new_node(r.op);
+  n->value = r.value;
+  n->file = r.file;
+  n->line = r.line;
+  n->sym = r.sym;
+  n->type = r.type;
+  const seq_extra &e = extra_of(r);
+  n->value_high = e.value_high;
+  n->label = e.label;
+  n->fvalue = e.fvalue;
+  if (r.op == OP_ASM) n->text = e.text;
+  return n;
+}
+
 struct seq_reader {
-  const std::vector<cg_node *> &seq;
+  const node_seq &seq;
   size_t pos = 0;
   bool bad = false;
 
   cg_node *build() {
     if (bad || pos >= seq.size()) return nullptr;
-    cg_node *r = seq[pos++];
-    set_current_line(r);
-    uint32_t k = arity(r->op);
+    const seq_node &r = seq[pos++];
+    if (r.file) {
+      cur_file = r.file;
+      cur_line = r.line;
+    }
+    uint32_t k = arity(r.op);
     if (k == D_RECORD) {
       message_printf("bad entry on node sequence");
       bad = true;
@@ -143,8 +188,7 @@ struct seq_reader {
     }
     cg_node *n;
     if (k == 0) {
-      n = r->op == OP_ID ? make_ident(r->sym) : copy_node(r);
-      n->comment.clear();  // taken from the read node below
+      n = r.op == OP_ID ? make_ident(r.sym) : leaf_of(r);
     } else {
       cg_node *left = build();
       cg_node *right = k == D_BINARY && left ? build() : nullptr;
@@ -153,19 +197,32 @@ struct seq_reader {
         free_tree(right);
         return nullptr;
       }
-      n = make_binary(r->op, left, right);
+      n = make_binary(r.op, left, right);
       if (!n) return nullptr;
-      if (r->op == OP_SIZEOF && r->type && r->type != type_void) n = convert_to_type(n, r->type);
-      if (r->op == OP_SWITCH) n->label = r->label;
+      if (r.op == OP_SIZEOF && r.type && r.type != type_void) n = convert_to_type(n, r.type);
+      if (r.op == OP_SWITCH) n->label = extra_of(r).label;
     }
-    if (!r->comment.empty()) n->comment = r->comment + n->comment;
+    const node_text &comment = extra_of(r).comment;
+    if (!comment.empty()) n->comment = comment + n->comment;
     return n;
   }
 };
 
 }  // namespace
 
-cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
+const seq_extra &extra_of(const seq_node &n) {
+  static const seq_extra none;
+  return n.extra ? extras[n.extra - 1] : none;
+}
+
+node_seq stored_sequence(const std::vector<cg_node *> &tokens) {
+  node_seq seq;
+  seq.reserve(tokens.size());
+  for (const cg_node *n : tokens) seq.push_back(stored_node(n));
+  return seq;
+}
+
+cg_node *read_node_seq(const node_seq &seq) {
   seq_reader reader{seq};
   cg_node *tree = reader.build();
   if (reader.bad) {
@@ -174,3 +231,5 @@ cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
   }
   return tree;
 }
+
+cg_node *read_node_seq(const std::vector<cg_node *> &seq) { return read_node_seq(stored_sequence(seq)); }

@@ -1,6 +1,6 @@
 // Trees from text: the node sequences of the intermediate code (one token a node, in
-// prefix order), and the prefix expression texts of rewrite rules and initialisers,
-// whose tokens may also be paths into a context tree.
+// prefix order) and their stored form, and the prefix expression texts of rewrite rules
+// and initialisers, whose tokens may also be paths into a context tree.
 #pragma once
 #include <string>
 #include <vector>
@@ -28,6 +28,35 @@ cg_node *node_from_token(const std::string &token);
 cg_node *parse_expr_text(cg_node *context, token_source &tokens);
 cg_node *parse_expr_text(cg_node *context, const char *text);
 
+// One node of a stored sequence: what a tree made from the sequence takes of the token's
+// node. A function's statements are kept as read from the reading to the end of the run
+// (its trees are made from them again in every round), so they are kept in this form,
+// a quarter of a tree node's size, rather than as the token's nodes. What few tokens
+// have (a high word, a switch's strategy, a floating value, comment lines, an assembler
+// line) lies in a table beside them.
+struct seq_node {
+  int32_t op = OP_NONE;
+  int32_t value = 0;
+  int32_t line = 0;
+  uint32_t extra = 0;            // its row of the table of extras plus one; 0 when none
+  const char *file = nullptr;    // interned, not owned
+  cg_type *type = nullptr;
+  cg_symbol *sym = nullptr;
+};
+struct seq_extra {
+  int32_t value_high = 0;        // a constant's high word (a negative one's too)
+  int32_t label = 0;             // a switch's strategy
+  double fvalue = 0;
+  node_text comment;
+  node_text text;                // an assembler line
+};
+// The extras of a stored node (an empty row when it has none).
+const seq_extra &extra_of(const seq_node &n);
+using node_seq = std::vector<seq_node>;
+// The stored form of a sequence of token nodes (which stay the caller's).
+node_seq stored_sequence(const std::vector<cg_node *> &tokens);
+
 // The tree of a node sequence read from an expression record (the vector's nodes stay
 // the caller's); null and "bad entry on node sequence" for a record kind inside it.
+cg_node *read_node_seq(const node_seq &seq);
 cg_node *read_node_seq(const std::vector<cg_node *> &seq);

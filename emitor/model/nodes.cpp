@@ -52,6 +52,11 @@ cg_node *node_from_block() {
   return n;
 }
 
+// Chains and groups of register sets given back by release_selection, handed out again
+// before new ones are made.
+std::vector<node_choice *> spare_choices;
+std::vector<bitset **> spare_set_groups;
+
 void clear_for_reuse(cg_node *n) {
   node_regs regs = n->regs;
   lazy_choice choice = n->choice;
@@ -82,6 +87,26 @@ cg_node *new_node(int32_t op) {
 
 const node_choice lazy_choice::none{};
 
+node_choice *take_choice() {
+  if (spare_choices.empty()) return new node_choice;
+  node_choice *c = spare_choices.back();
+  spare_choices.pop_back();
+  *c = node_choice{};
+  return c;
+}
+
+void release_selection(cg_node *n) {
+  while (n) {
+    n->regs.release();
+    if (n->choice.chosen) spare_choices.push_back(n->choice.chosen);
+    n->choice.chosen = nullptr;
+    for (cg_node *a : n->args) release_selection(a);
+    uint32_t k = arity(n->op);
+    if (k == D_BINARY) release_selection(n->right);
+    n = k ? n->left : nullptr;
+  }
+}
+
 const node_args::list &node_args::none() {
   static const list empty;
   return empty;
@@ -90,6 +115,29 @@ const node_args::list &node_args::none() {
 const std::string &node_text::empty_text() {
   static const std::string empty;
   return empty;
+}
+
+bitset **node_regs::take_sets() {
+  if (spare_set_groups.empty()) return new bitset *[4]{};
+  bitset **group = spare_set_groups.back();
+  spare_set_groups.pop_back();
+  return group;
+}
+
+void node_regs::release() {
+  if (!sets) return;
+  for (int i = 0; i < 4; i++) {
+    bitset_free(sets[i]);
+    sets[i] = nullptr;
+  }
+  spare_set_groups.push_back(sets);
+  sets = nullptr;
+}
+
+void node_regs::clear() {
+  if (!sets) return;
+  for (int i = 0; i < 4; i++)
+    if (sets[i]) bitset_clear(sets[i]);
 }
 
 const bitset *node_regs::empty_set() {
@@ -106,8 +154,7 @@ void free_node(cg_node *n) {
   n->args.clear();
   n->text.clear();
   n->comment.clear();
-  for (bitset *r : n->regs.sets)
-    if (r) bitset_clear(r);
+  n->regs.clear();
   n->flags &= ~NF_LIVE;
   n->next_free = free_list;
   free_list = n;
@@ -126,10 +173,7 @@ void free_tree(cg_node *n) {
 // their memory belongs to a block.
 void free_node_pool() {
   for (cg_node *n = free_list; n; n = n->next_free) {
-    for (bitset *&r : n->regs.sets) {
-      if (r) bitset_free(r);
-      r = nullptr;
-    }
+    n->regs.release();
     delete n->choice.chosen;
     n->choice.chosen = nullptr;
   }

@@ -27,11 +27,12 @@ struct node_choice {
   bool left_first = false;
 };
 // A node's rule chain is made when the code selector first looks at the node: most
-// nodes are folded or rewritten away before that.
+// nodes are folded or rewritten away before that. Chains come from a pool of spare ones.
+node_choice *take_choice();
 struct lazy_choice {
   node_choice *chosen = nullptr;
   node_choice *operator->() {
-    if (!chosen) chosen = new node_choice;
+    if (!chosen) chosen = take_choice();
     return chosen;
   }
   const node_choice *operator->() const { return chosen ? chosen : &none; }
@@ -41,16 +42,26 @@ struct lazy_choice {
 // The four register sets of a node: used, destroyed, results, register variables.
 enum { NODE_USED = 0, NODE_DESTROYED = 1, NODE_RESULTS = 2, NODE_REGVARS = 3 };
 // Most nodes never reach the code selector (constants folded away, trees rewritten, the
-// printf scan), so a node's sets are made the first time they are asked for; a node
-// that is released keeps them for its next use.
+// printf scan), and a statement gives its sets back once it is written: a node holds one
+// pointer, and its four sets are made together the first time one is asked for.
 struct node_regs {
-  bitset *sets[4] = {nullptr, nullptr, nullptr, nullptr};
   bitset *&operator[](int i) {
+    if (!sets) sets = take_sets();
     if (!sets[i]) sets[i] = bitset_new();
     return sets[i];
   }
-  const bitset *operator[](int i) const { return sets[i] ? sets[i] : empty_set(); }
+  const bitset *operator[](int i) const { return made(i) ? sets[i] : empty_set(); }
+  // The set, or null when none was made.
+  bitset *made(int i) const { return sets ? sets[i] : nullptr; }
+  // Gives the sets back (release_selection).
+  void release();
+  // Empties the sets, keeping them.
+  void clear();
   static const bitset *empty_set();
+
+ private:
+  bitset **sets = nullptr;  // four set pointers, from a pool of such groups
+  static bitset **take_sets();
 };
 
 // A node's text (an assembler line, pending comment lines): most nodes have none, so the
@@ -175,17 +186,15 @@ class node_args {
 struct cg_node {
   int32_t op = OP_NONE;
   uint32_t flags = 0;            // NF_* (flags.h)
-  uint32_t sel[2] = {0, 0};      // code selector words
-  uint16_t sel_state[2] = {0, 0};
   int32_t label = 0;             // label number of "[\" nodes
-  node_regs regs;                // register model
-  cg_type *type = nullptr;
   uint32_t serial = 0;
   int32_t height = 1;
   int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
   int32_t value_high = 0;
   int32_t line = 0;
   int32_t level = 0;             // dereferences between the node and ptr
+  node_regs regs;                // register model
+  cg_type *type = nullptr;
   const char *file = nullptr;    // position when taken (interned, not owned)
   node_text comment;             // pending comment lines
   node_args args;                // owned
@@ -201,7 +210,7 @@ struct cg_node {
   cg_node *next_free = nullptr;  // free-list link
   lazy_choice choice;            // owned by the code selector; kept across reuse
 };
-static_assert(sizeof(cg_node) <= 200, "a node's fields are laid out without padding");
+static_assert(sizeof(cg_node) <= 168, "a node's fields are laid out without padding");
 
 // Node pool
 cg_node *new_node(int32_t op = OP_NONE);
@@ -211,6 +220,11 @@ void free_node_pool();
 uint32_t node_serial_count();  // serial of the last node taken
 cg_node *copy_node(const cg_node *n);
 cg_node *copy_tree(const cg_node *n);
+// Gives back the code selector's state (rule chains and register sets) of every node of
+// the tree. Each match makes a statement's state anew, so a statement that is written or
+// measured needs it no longer; kept on every statement of the program between passes it
+// would be as large as the trees themselves.
+void release_selection(cg_node *tree);
 
 // Set by every node allocation and release, and by the rewrites of the simplifier.
 extern bool tree_changed;

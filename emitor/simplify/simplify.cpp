@@ -488,7 +488,6 @@ const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,
 }  // namespace
 
 cg_node *optimise_tree_cb(void *, cg_node *n, bool, bool, bool) {
-  n->sel[1] = 0;
   relink_arms(n);
   if (foldable(n)) {
     cg_node *f = fold_tree(n);

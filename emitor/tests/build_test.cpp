@@ -1,5 +1,7 @@
 // Node building: the operator rules of make_binary, conversions of non-constant trees,
 // the tests used by the rewrites, and trees made from text.
+#include <cmath>
+
 #include "signature.h"
 #include "test_support.h"
 
@@ -547,6 +549,53 @@ TEST_F(building, NodeSequences) {
   EXPECT_EQ(read_node_seq(short_seq), nullptr);
   for (auto *list : {&seq, &sws, &sizes, &bad, &short_seq})
     for (cg_node *n : *list) free_node(n);
+}
+
+// A stored sequence gives the tree that its token nodes gave: every leaf field, the
+// rare ones (a negative constant's high word, a floating value, comment lines, an
+// assembler line's text, a switch's strategy) included; a level copy's label shift
+// changes the copy only.
+TEST_F(building, StoredSequencesKeepWhatTreesTake) {
+  named("_ss_a", "i");
+  cg_node *minus = node_from_token("-5"), *fconst = node_from_token(".-0.0"), *type = node_from_token("`uc");
+  minus->comment = "; minus five\n";
+  minus->line = 9;
+  cg_node *switch_node = node_from_token("[\\");
+  switch_node->label = 3;
+  std::vector<std::vector<cg_node *>> sequences = {
+      {minus}, {fconst}, {type}, {read_expr_line("movlw 7")}, {switch_node, node_from_token("_ss_a"), node_from_token("0")}};
+  for (const std::vector<cg_node *> &tokens : sequences) {
+    cg_node *direct = read_node_seq(tokens);
+    cg_node *from_stored = read_node_seq(stored_sequence(tokens));
+    ASSERT_NE(direct, nullptr);
+    ASSERT_NE(from_stored, nullptr);
+    EXPECT_EQ(spell(direct), spell(from_stored));
+    for (const cg_node *n : {direct, from_stored}) {
+      EXPECT_EQ(n->op, tokens[0]->op);
+      EXPECT_EQ(n->label, tokens[0]->label);
+      if (tokens.size() > 1) continue;  // an operator's other fields are make_binary's
+      EXPECT_EQ(n->type, tokens[0]->type);
+      EXPECT_EQ(n->value, tokens[0]->value);
+      EXPECT_EQ(n->value_high, tokens[0]->value_high);
+      EXPECT_EQ(n->line, tokens[0]->line);
+      EXPECT_EQ(n->comment, tokens[0]->comment.str());
+      EXPECT_EQ(n->text, tokens[0]->text.str());
+      EXPECT_EQ(std::signbit(n->fvalue), std::signbit(tokens[0]->fvalue));
+    }
+    free_tree(direct);
+    free_tree(from_stored);
+  }
+  EXPECT_EQ(minus->value_high, -1);
+  EXPECT_TRUE(std::signbit(fconst->fvalue));
+  EXPECT_EQ(switch_node->label, 3);
+
+  node_seq stored = stored_sequence(sequences.back());
+  std::vector<node_seq> copies = {stored};
+  copies[0][2].value = 42;
+  EXPECT_EQ(stored[2].value, 0);
+  EXPECT_EQ(extra_of(copies[0][0]).label, 3);
+  for (const std::vector<cg_node *> &tokens : sequences)
+    for (cg_node *n : tokens) free_node(n);
 }
 
 TEST_F(building, AssemblerLines) {

@@ -306,7 +306,8 @@ TEST_F(callgraph_test, each_further_level_gets_a_copy_with_locals_of_its_own) {
   g->autos.push_back(x);
   cg_node *line = new_node(OP_ASM);
   line->text = "movf _r,w";
-  a->func->sequences.push_back({line});
+  a->func->sequences.push_back(stored_sequence({line}));
+  free_node(line);
   s->func->shared_mask = 3;
   for (auto [from, to] : std::vector<std::pair<cg_symbol *, cg_symbol *>>{
            {main, g}, {g, k}, {main, s}, {main, a}, {isr, g}, {isr, s}, {isr, a}})

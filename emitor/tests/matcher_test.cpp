@@ -77,7 +77,7 @@ class matcher_test : public model_test {
       ADD_FAILURE() << "no function " << function;
       return trees;
     }
-    for (const std::vector<cg_node *> &seq : f->func->sequences)
+    for (const node_seq &seq : f->func->sequences)
       if (cg_node *t = read_node_seq(seq)) trees.push_back(t);
     return trees;
   }

@@ -100,6 +100,35 @@ TEST_F(nodes, PoolReusesNodesClean) {
   free_node(a);
 }
 
+// A written statement gives its selector state back: every node of the tree (arguments
+// and both operands) is left without chain and sets, and the next chain made is a
+// given-back one, empty again.
+TEST_F(nodes, ReleasedSelectionIsReusedEmpty) {
+  cg_node *call = new_node(OP_CALL);
+  call->args.push_back(make_const(1));
+  cg_node *tree = make_binary(OP_ADD, make_const(2), make_const(3));
+  cg_node *top = new_node(OP_ASSIGN);
+  top->left = tree;
+  top->right = call;
+  std::vector<cg_node *> nodes = {top, tree, tree->left, tree->right, call, call->args[0]};
+  for (cg_node *n : nodes) {
+    n->choice->length = 3;
+    bitset_add(n->regs[NODE_USED], 40);
+  }
+  std::vector<node_choice *> chains;
+  for (cg_node *n : nodes) chains.push_back(n->choice.chosen);
+  release_selection(top);
+  for (const cg_node *n : nodes) {
+    EXPECT_EQ(n->choice.chosen, nullptr);
+    for (int k = 0; k < 4; k++) EXPECT_EQ(n->regs.made(k), nullptr);
+    EXPECT_TRUE(bitset_is_empty(n->regs[NODE_USED]));
+  }
+  node_choice *next = take_choice();
+  EXPECT_NE(std::find(chains.begin(), chains.end(), next), chains.end());
+  EXPECT_EQ(next->length, 0);
+  delete next;
+  free_tree(top);
+}
 // A node's arguments and texts are made on first use; a node without them walks and
 // copies as one with empty ones did.
 TEST_F(nodes, ArgumentsAndTextsMadeOnFirstUse) {

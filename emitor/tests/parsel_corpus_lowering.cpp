@@ -54,7 +54,7 @@ TEST_F(corpus_test, every_tree_of_the_parser_corpus_lowers_within_the_limits) {
       cg_symbol *f = function_list[i];
       if (!f->func) continue;
       cur_function = f;
-      for (const std::vector<cg_node *> &seq : f->func->sequences) {
+      for (const node_seq &seq : f->func->sequences) {
         cg_node *tree = read_node_seq(seq);
         if (!tree) continue;
         trees++;

@@ -61,7 +61,7 @@ class ptrsolve_c_test : public model_test {
         cg_symbol *f = function_list[i];
         if (!f->func) continue;
         cur_function = f;
-        for (const std::vector<cg_node *> &seq : f->func->sequences) {
+        for (const node_seq &seq : f->func->sequences) {
           cg_node *tree = read_node_seq(seq);
           if (!tree) continue;
           statement_list list;

@@ -109,8 +109,8 @@ TEST_F(reader_test, declarations_types_and_functions_read_back) {
   EXPECT_EQ(main_fn->local_statics[0]->name, "rd_main@keep");
   // :U, =, $U, the assembler line, :UE
   ASSERT_EQ(main_fn->func->sequences.size(), 5u);
-  EXPECT_EQ(main_fn->func->sequences[3][0]->op, OP_ASM);
-  EXPECT_EQ(main_fn->func->sequences[3][0]->text, "nop");
+  EXPECT_EQ(main_fn->func->sequences[3][0].op, OP_ASM);
+  EXPECT_EQ(extra_of(main_fn->func->sequences[3][0]).text, "nop");
   EXPECT_EQ(function_list.back(), main_fn);
   // Locals and statics of the input are gone from the hash once it ends.
   EXPECT_EQ(key("_i"), nullptr);
@@ -182,18 +182,18 @@ TEST_F(reader_test, label_and_string_numbers_never_collide_across_inputs) {
   read({ta, tb});
   EXPECT_EQ(taken_messages(), std::vector<int>{});
   auto label_of = [](const char *f, size_t statement) {
-    const std::vector<cg_node *> &seq = key(f)->func->sequences[statement];
-    return seq[1]->value;
+    const node_seq &seq = key(f)->func->sequences[statement];
+    return seq[1].value;
   };
   int32_t first = label_of("_rd_la", 1), second = label_of("_rd_lb", 1);
   EXPECT_EQ(label_of("_rd_la", 2), first);
   EXPECT_GT(second, first);
   EXPECT_EQ(second - first, 7);
   // The string of the second input has a number of its own.
-  const std::vector<cg_node *> &use = key("_rd_lb")->func->sequences[3];
-  long number = use.back()->value;
+  const node_seq &use = key("_rd_lb")->func->sequences[3];
+  long number = use.back().value;
   ASSERT_NE(string_by_number(number), nullptr);
-  EXPECT_NE(string_by_number(number), string_by_number(key("_rd_la")->func->sequences[3].back()->value));
+  EXPECT_NE(string_by_number(number), string_by_number(key("_rd_la")->func->sequences[3].back().value));
 }
 
 TEST_F(reader_test, strings_share_tails_and_parser_runs_stay_whole) {
@@ -236,11 +236,11 @@ TEST_F(reader_test, pragma_records_set_what_they_name) {
   ASSERT_NE(text_psect_of(ps), nullptr);
   EXPECT_EQ(*text_psect_of(ps), "fasttext");
   EXPECT_EQ(ps->level_mask, 3);
-  const std::vector<cg_node *> &sw = ps->func->sequences[1];
-  EXPECT_EQ(sw[0]->op, OP_SWITCH);
-  EXPECT_EQ(sw[0]->label, 3);  // direct
+  const node_seq &sw = ps->func->sequences[1];
+  EXPECT_EQ(sw[0].op, OP_SWITCH);
+  EXPECT_EQ(extra_of(sw[0]).label, 3);  // direct
   // The case label and the default label are label numbers like any other.
-  EXPECT_EQ(sw.back()->value - sw[sw.size() - 2]->value, 1);
+  EXPECT_EQ(sw.back().value - sw[sw.size() - 2].value, 1);
   // A level beyond the mask is reported and sets no bit.
   EXPECT_EQ(key("_rd_pt")->level_mask, 1);
 }

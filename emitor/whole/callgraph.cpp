@@ -290,9 +290,9 @@ namespace {
 // function that may have copies of its own) or defines a label would name the source's
 // or define it twice.
 bool copyable(const cg_symbol *f) {
-  for (const std::vector<cg_node *> &seq : f->func->sequences)
-    for (const cg_node *n : seq)
-      if (n->op == OP_ASM && n->text.find_first_of("_?@:") != std::string::npos) return false;
+  for (const node_seq &seq : f->func->sequences)
+    for (const seq_node &n : seq)
+      if (n.op == OP_ASM && extra_of(n).text.find_first_of("_?@:") != std::string::npos) return false;
   return true;
 }
 
@@ -318,7 +318,7 @@ cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, i
 }
 
 cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
-  std::vector<std::vector<cg_node *>> sequences;
+  std::vector<node_seq> sequences;
   if (!sequences_with_new_labels(f->func->sequences, sequences)) return nullptr;
   std::string prefix = "i" + std::to_string(level);
   cg_symbol *c = copy_symbol(f, prefix + f->name);

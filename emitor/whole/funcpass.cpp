@@ -100,7 +100,7 @@ void rewrite_function(cg_symbol *f) {
                  f->autos.end());
   statement_list lowered;
   if (f->func)
-    for (const std::vector<cg_node *> &seq : f->func->sequences)
+    for (const node_seq &seq : f->func->sequences)
       if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
   optimise_function_statements(f, lowered, false);
   for (cg_node *s : lowered) {
@@ -110,6 +110,7 @@ void rewrite_function(cg_symbol *f) {
     size_t from = out.size();
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
     hold_calls_that_fit_no_rule(out, from);
+    for (size_t i = from; i < out.size(); i++) release_selection(out[i]);
   }
   cur_function = nullptr;
   cur_code_level = 0;
@@ -138,7 +139,8 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
     // The registers that the function's header lists as used.
     if (mode == CODE_MEASURE && f->reg_use)
       for (int k : {NODE_USED, NODE_DESTROYED})
-        if (s->regs.sets[k]) bitset_union(f->reg_use, s->regs.sets[k]);
+        if (s->regs.made(k)) bitset_union(f->reg_use, s->regs.made(k));
+    release_selection(s);
   }
   // A call counts FSR1 among what it may change, as an enhanced family's callee may use
   // it; the other families have no FSR1 to list.
