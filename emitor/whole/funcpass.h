@@ -28,6 +28,11 @@ void rewrite_function(cg_symbol *function);
 // temporary offset that code selection reached.
 void pass_function(cg_symbol *function);
 
+// Whether an auto of a function needs bytes in its frame: false for one whose every use
+// the function's optimisation took away (its stores dead, its reads constants) and that
+// no statement names any more. Known once the function has been measured.
+bool auto_keeps_frame_bytes(const cg_symbol *a);
+
 // Before the code is written (the objects placed, the pages grouped): one measuring code
 // pass per function, callees first, that records what each function leaves of the
 // tracked bank bits for its callers (see the call summaries of the tracked state).
