@@ -265,11 +265,18 @@ void open_sdb_function(cg_symbol *f) {
     if (a->line != b->line) return a->line > b->line;
     return type_size(a->type) > type_size(b->type);
   });
+  long before = ftell(sdb_stream);
   for (cg_symbol *a : autos)
     if (!(a->flags & SF_MADE_UP)) write_sdb_variable(a);
   for (cg_symbol *p : f->params) write_sdb_variable(p);
   // The function's statics belong to its scope: the debugger finds them inside the braces.
   for (cg_symbol *s : f->local_statics) write_sdb_variable(s);
+  // The reader takes the first line inside the braces for the start of the body: without
+  // a local record there, the body would begin at its closing line and lose its lines.
+  if (ftell(sdb_stream) == before && f->file) {
+    sdb_reset_position();
+    sdb_line_record(f->file, f->line);
+  }
 }
 
 void close_sdb_function(cg_symbol *f) {
