@@ -20,6 +20,7 @@
 #include "matcher.h"
 #include "nodes.h"
 #include "paging.h"
+#include "regalloc.h"
 #include "reg.h"
 #include "settings.h"
 #include "symbols.h"
@@ -135,6 +136,10 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   emit_function_entry(f);
   begin_statement_joins(function_statements(f));
   for (cg_node *s : function_statements(f)) {
+    if (mode == CODE_EMIT) {
+      std::string notes = allocation_notes(f, s);
+      if (!notes.empty()) out_text(notes.c_str());
+    }
     ok &= gen_statement(s, s->line);
     // The registers that the function's header lists as used.
     if (mode == CODE_MEASURE && f->reg_use)
@@ -261,14 +266,18 @@ void note_autos_given_back(const cg_symbol *f) {
 
 }  // namespace
 
-bool auto_keeps_frame_bytes(const cg_symbol *a) { return !autos_given_back.count(a); }
+bool auto_keeps_frame_bytes(const cg_symbol *a) { return !autos_given_back.count(a) && !held_in_register(a); }
 
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   auto it = statements_of.find(f);
   if (it != statements_of.end()) optimise_function_statements(f, it->second, true);
+  auto measure = [f] {
+    f->temp_size = 0;
+    if (f->reg_use) bitset_clear(f->reg_use);
+    code_pass(f, CODE_MEASURE);
+  };
+  measure();
+  if (it != statements_of.end()) allocate_registers(f, it->second, measure);
   note_autos_given_back(f);
-  f->temp_size = 0;
-  if (f->reg_use) bitset_clear(f->reg_use);
-  code_pass(f, CODE_MEASURE);
 }
