@@ -174,25 +174,28 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   std::vector<std::vector<uint8_t>> busy = busy_variables(statements, fb, uses);
   std::vector<bitset *> regs = statement_registers(statements);
   std::vector<allocation> chosen;
-  bitset *taken = bitset_new();
+  // Per statement, the registers of the variables chosen so far that are busy there: two
+  // variables share a register only where their lives do not meet.
+  std::vector<bitset *> occupied;
+  for (size_t i = 0; i < statements.size(); i++) occupied.push_back(bitset_new());
   for (const candidate &c : weigh(fb, uses)) {
     allocation a;
     a.var = c.var;
     bitset *used = bitset_new();
-    bitset_union(used, taken);
     for (size_t i = 0; i < statements.size(); i++)
       if (c.index < busy[i].size() && busy[i][c.index]) {
         a.busy.push_back(i);
         bitset_union(used, regs[i]);
+        bitset_union(used, occupied[i]);
       }
     a.reg = choose_arg_reg(c.var, used);
     bitset_free(used);
     if (!a.reg) continue;
-    bitset_union(taken, regset_of_reg(a.reg));
+    for (size_t i : a.busy) bitset_union(occupied[i], regset_of_reg(a.reg));
     a.first = first_naming(statements, busy, c.index);
     chosen.push_back(a);
   }
-  bitset_free(taken);
+  free_sets(occupied);
   free_sets(regs);
   if (chosen.empty()) return false;
   for (allocation &a : chosen) {
