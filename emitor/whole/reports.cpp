@@ -15,6 +15,7 @@
 #include "cstack.h"
 #include "dag.h"
 #include "funcpass.h"
+#include "regalloc.h"
 #include "html.h"
 #include "nodes.h"
 #include "pointers.h"
@@ -594,7 +595,8 @@ bool reportable(const cg_symbol *s) {
 }
 
 void report_unused(cg_symbol *s) {
-  if (!reportable(s) || s->ref_count != 0 || optimised_away(s)) return;
+  // an auto held in a register is named by its register's bytes
+  if (!reportable(s) || s->ref_count != 0 || optimised_away(s) || held_in_register(s)) return;
   set_position_of_symbol(s);
   message(1090, symbol_c_name(s).c_str());
 }

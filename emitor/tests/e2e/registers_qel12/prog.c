@@ -15,7 +15,7 @@ void fill(void)
 }
 void once(void)
 {
-  unsigned char a, b;
+  unsigned char a, b, spare;
   a = next();
   b = next();
 }
