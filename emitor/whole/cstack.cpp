@@ -64,7 +64,8 @@ const chunk *chunk_of(const layout_state &st, uint32_t start) {
   return st.chunks.empty() ? nullptr : &st.chunks.back();
 }
 
-// An auto that the function's optimisation emptied has no place in the frame.
+// An auto that the function's optimisation emptied, or that lives in a register, has no
+// place in the frame.
 bool in_frame(const cg_symbol *a) { return auto_keeps_frame_bytes(a); }
 
 uint32_t frame_size(const cg_symbol *f) {
