@@ -24,4 +24,4 @@ void write_sdb_variable(cg_symbol *s);
 void write_sdb_typedef(const cg_symbol *s);
 void write_sdb_struct(const cg_symbol *tag);
 void write_sdb_enum(const cg_symbol *tag);
-void sdb_reset_position();  // for a fresh file (tests)
+void sdb_reset_position();  // the next line record names its file again (a fresh file, a forced record)

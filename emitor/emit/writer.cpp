@@ -20,6 +20,7 @@
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
+#include "target.h"
 #include "types.h"
 
 namespace {
@@ -176,6 +177,12 @@ void emit_context_restore(uint32_t slot, cg_symbol *) {
   out_printf("\tmovwf\t%s\n", slot_register(slot).c_str());
 }
 
+namespace {
+cg_region *temp_region = nullptr;  // the region that gave the temporaries their bytes
+}  // namespace
+
+cg_region *temporaries_region() { return temp_low ? temp_region : nullptr; }
+
 void reserve_temporaries() {
   cg_region *common = common_region();
   if (temp_low) return;
@@ -186,6 +193,8 @@ void reserve_temporaries() {
   // rather than a size that wraps and lets variables land over them.
   if (!common || common->size < TEMP_BYTES + bytes_below_temps()) return;
   temp_low = common->low + common->size - TEMP_BYTES;
+  temp_region = common;
+  if (chip_params.family == FAMILY_QEL12) arg_block_size = TEMP_BYTES;
   common->size -= TEMP_BYTES + bytes_below_temps();
   // the bits over common memory lose the same bytes
   for (cg_region *r : bit_regions)

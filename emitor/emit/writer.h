@@ -37,4 +37,9 @@ bool check_function_table();
 // (the start-up copy routine keeps its end address there).
 enum : uint32_t { TEMP_BYTES_BELOW = 1, TEMP_BYTES = 4 };
 // Takes the temporaries' bytes off the top of common memory before anything is placed.
+// On QEL12 they are also the registers that autos may be held in (the argument register
+// block of choose_arg_reg).
 void reserve_temporaries();
+// The common-memory region that holds the temporaries; none when no common memory does.
+struct cg_region;
+cg_region *temporaries_region();

@@ -7,6 +7,7 @@
 
 bool gathering_record = false;
 std::string pending_comment;
+bool source_comments_read = false;
 
 namespace {
 
@@ -37,6 +38,8 @@ static void note_asm_identifiers(const std::string &line) {
 
 cg_node *read_expr_line(const std::string &line) {
   if (!line.empty() && line[0] == ';') {
+    // the parser's source comments: the input carries them even when they are not kept
+    source_comments_read = true;
     if (!asm_comments) return nullptr;
     if (gathering_record) {
       if (pending_comment.size() <= 511) pending_comment += line + "\n";

@@ -1,6 +1,8 @@
 // The per-function pass over statements given as prefix text: blocks and their flow
 // graph, constants carried to later reads, dead stores dropped, message 748; and what the
 // pass leaves alone (globals, volatile and address-taken autos, inline assembly).
+#include <algorithm>
+
 #include "blocks.h"
 #include "fold.h"
 #include "lower.h"
@@ -34,7 +36,9 @@ class blocks_test : public model_test {
     s->storage = storage;
     s->cls = CL_OBJECT;
     s->owner = function;
-    function->autos.push_back(s);
+    // the symbols outlive a test: each auto is listed once
+    if (std::find(function->autos.begin(), function->autos.end(), s) == function->autos.end())
+      function->autos.push_back(s);
   }
   std::vector<std::string> optimise(const std::vector<const char *> &texts) {
     statement_list list;
@@ -144,6 +148,51 @@ TEST_F(blocks_test, blocks_and_flow_graph) {
   function_blocks none;
   EXPECT_FALSE(make_blocks(stray, none));
   free_tree(stray[0]);
+}
+
+// Where a register holding a variable is the variable's: the statements that name it and
+// those its value lives across (stored before, read after), back edges included.
+TEST_F(blocks_test, busy_variables_follow_the_values_lives) {
+  struct busy_case {
+    const char *what;
+    std::vector<const char *> in;
+    std::string x, y;  // per statement: 'b' busy, '.' not
+    uint32_t x_uses, y_uses;
+  };
+  const busy_case cases[] = {
+      {"a value lives across a statement that does not name it",
+       {"= _bx -> 1 `i", "= _bg _bg", "= _bg _bx", "= _bg -> 2 `i"}, "bbb.", "....", 2, 0},
+      {"two short lives meet only where one ends and the other begins",
+       {"= _bx _bg", "= _by + _bx -> 1 `i", "= _bg _by"}, "bb.", ".bb", 2, 2},
+      {"a loop keeps a value read on the next pass busy around the back edge",
+       {"= _bx _bg", ":U 7", "= _bg + _bg _bx", "= _by _bg", "$ _bg 7", "= _bg _by"}, "bbbbb.", "...bbb", 2, 2},
+  };
+  for (const busy_case &c : cases) {
+    statement_list list;
+    for (const char *t : c.in) list.push_back(expr(t));
+    function_blocks fb;
+    ASSERT_TRUE(make_blocks(list, fb)) << c.what;
+    link_blocks(list, fb);
+    build_flow_graph(list, fb);
+    choose_variables(function, list, fb);
+    compute_block_uses(list, fb);
+    std::vector<uint32_t> uses;
+    std::vector<std::vector<uint8_t>> busy = busy_variables(list, fb, uses);
+    auto column = [&](const char *name, uint32_t &count) {
+      const cg_symbol *v = cg_lookup_symbol(name);
+      size_t j = std::find(fb.candidates.begin(), fb.candidates.end(), v) - fb.candidates.begin();
+      std::string text;
+      for (size_t i = 0; i < list.size(); i++) text += j < busy[i].size() && busy[i][j] ? 'b' : '.';
+      count = j < uses.size() ? uses[j] : 0;
+      return text;
+    };
+    uint32_t x_uses = 0, y_uses = 0;
+    EXPECT_EQ(column("_bx", x_uses), c.x) << c.what;
+    EXPECT_EQ(column("_by", y_uses), c.y) << c.what;
+    EXPECT_EQ(x_uses, c.x_uses) << c.what;
+    EXPECT_EQ(y_uses, c.y_uses) << c.what;
+    for (cg_node *n : list) free_tree(n);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The generated rule table as the matcher reads it: every rule is found through the
 // lookup of its goal and operator, lists end with a negated entry, rule 0 is never named,
 // and the generator's register names agree with the register model.
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "reg.h"
 #include "rules.h"
@@ -51,6 +53,28 @@ TEST_F(rule_table_test, the_generator_knows_the_registers_of_the_model) {
     EXPECT_EQ(reg_table[u->number].mask, u->mask) << u->name;
   }
   EXPECT_EQ(count, REG_LAST_NAMED);
+}
+
+// QEL12 holds autos in the temporaries only where no code touches them: every call may
+// change them (the callee's code and the run-time helpers use them freely), so every rule
+// that makes a call must say so.
+TEST_F(rule_table_test, every_call_clobbers_the_temporaries) {
+  const uint32_t temporaries = reg_table[REG_LTEMP0].mask;
+  std::vector<uint32_t> rewrites;
+  if (int32_t start = state_lookup(GOAL_REWRITE, OP_CALL); start > 0)
+    for (int32_t i = start;; i++) {
+      int32_t e = rule_lists[i];
+      rewrites.push_back(static_cast<uint32_t>(e < 0 ? -e : e));
+      if (e < 0) break;
+    }
+  int calls = 0;
+  for (uint32_t r = 1; r < cg_rule_count; r++) {
+    const cg_rule &rule = cg_rules[r];
+    if (rule.op != OP_CALL || std::find(rewrites.begin(), rewrites.end(), r) != rewrites.end()) continue;
+    calls++;
+    EXPECT_EQ(rule.clobbers & temporaries, temporaries) << cg_rule_origins[r].file << ":" << cg_rule_origins[r].line;
+  }
+  EXPECT_GT(calls, 10);
 }
 
 TEST_F(rule_table_test, cheap_special_cases_come_before_the_general_rule) {

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "alert.h"
+#include "asmlines.h"
 
 #include "asmout.h"
 #include "banksel.h"
@@ -19,6 +20,7 @@
 #include "matcher.h"
 #include "nodes.h"
 #include "paging.h"
+#include "regalloc.h"
 #include "reg.h"
 #include "settings.h"
 #include "symbols.h"
@@ -135,6 +137,10 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
   emit_function_entry(f);
   begin_statement_joins(function_statements(f));
   for (cg_node *s : function_statements(f)) {
+    if (mode == CODE_EMIT) {
+      std::string notes = allocation_notes(f, s);
+      if (!notes.empty()) out_text(notes.c_str());
+    }
     ok &= gen_statement(s, s->line);
     // The registers that the function's header lists as used.
     if (mode == CODE_MEASURE && f->reg_use)
@@ -229,11 +235,51 @@ void summarise_calls(const std::vector<cg_symbol *> &functions) {
   asm_output_restore(output);
 }
 
+namespace {
+
+std::unordered_set<const cg_symbol *> autos_given_back;
+
+// Every symbol that a statement names, in any role (read, stored, its address taken, a
+// register copy), and the variable that owns a member named.
+void note_named_symbols(const cg_node *n, std::unordered_set<const cg_symbol *> &named) {
+  if (!n) return;
+  for (const cg_symbol *s = n->sym; s; s = s->owner) {
+    if (!named.insert(s).second) break;
+    if (!(s->flags & SF_MEMBER_COPY)) break;
+  }
+  for (const cg_node *a : n->args) note_named_symbols(a, named);
+  note_named_symbols(n->left, named);
+  note_named_symbols(n->right, named);
+}
+
+// The autos that the optimisation emptied and that nothing names now give back their
+// frame bytes; an auto named anywhere (inline assembly too) keeps them.
+void note_autos_given_back(const cg_symbol *f) {
+  for (const cg_symbol *a : f->autos) autos_given_back.erase(a);
+  std::vector<const cg_symbol *> emptied;
+  for (const cg_symbol *a : f->autos)
+    if (optimised_away(a) && !referenced_from_asm(a->name)) emptied.push_back(a);
+  if (emptied.empty()) return;
+  std::unordered_set<const cg_symbol *> named;
+  for (const cg_node *s : function_statements(f)) note_named_symbols(s, named);
+  for (const cg_symbol *a : emptied)
+    if (!named.count(a)) autos_given_back.insert(a);
+}
+
+}  // namespace
+
+bool auto_keeps_frame_bytes(const cg_symbol *a) { return !autos_given_back.count(a) && !held_in_register(a); }
+
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   auto it = statements_of.find(f);
   if (it != statements_of.end()) optimise_function_statements(f, it->second, true);
-  f->temp_size = 0;
-  if (f->reg_use) bitset_clear(f->reg_use);
-  code_pass(f, CODE_MEASURE);
+  auto measure = [f] {
+    f->temp_size = 0;
+    if (f->reg_use) bitset_clear(f->reg_use);
+    code_pass(f, CODE_MEASURE);
+  };
+  measure();
+  if (it != statements_of.end()) allocate_registers(f, it->second, measure);
+  note_autos_given_back(f);
 }

@@ -24,9 +24,16 @@ const statement_list &function_statements(const cg_symbol *function);
 void place_parameters(cg_symbol *function);
 void rewrite_function(cg_symbol *function);
 
-// Measures the function's code (output suppressed): its temporary size is the largest
-// temporary offset that code selection reached.
+// Optimises the function's statements, gives its autos registers where that pays
+// (regalloc.h) and measures its code (output suppressed): its temporary size is the
+// largest temporary offset that code selection reached.
 void pass_function(cg_symbol *function);
+
+// Whether an auto of a function needs bytes in its frame: false for one whose every use
+// the function's optimisation took away (its stores dead, its reads constants) and that
+// no statement names any more, and for one held in a register (regalloc.h). Known once
+// the function has been measured.
+bool auto_keeps_frame_bytes(const cg_symbol *a);
 
 // Before the code is written (the objects placed, the pages grouped): one measuring code
 // pass per function, callees first, that records what each function leaves of the

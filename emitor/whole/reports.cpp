@@ -15,6 +15,7 @@
 #include "cstack.h"
 #include "dag.h"
 #include "funcpass.h"
+#include "regalloc.h"
 #include "html.h"
 #include "nodes.h"
 #include "pointers.h"
@@ -97,7 +98,8 @@ void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool p
 // The bytes of a function's frame that hold its parameters and autos.
 uint32_t locals_size(const cg_symbol *f) {
   uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra);
-  for (const cg_symbol *a : f->autos) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  for (const cg_symbol *a : f->autos)
+    if (auto_keeps_frame_bytes(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }
 
@@ -264,11 +266,18 @@ void open_sdb_function(cg_symbol *f) {
     if (a->line != b->line) return a->line > b->line;
     return type_size(a->type) > type_size(b->type);
   });
+  long before = ftell(sdb_stream);
   for (cg_symbol *a : autos)
     if (!(a->flags & SF_MADE_UP)) write_sdb_variable(a);
   for (cg_symbol *p : f->params) write_sdb_variable(p);
   // The function's statics belong to its scope: the debugger finds them inside the braces.
   for (cg_symbol *s : f->local_statics) write_sdb_variable(s);
+  // The reader takes the first line inside the braces for the start of the body: without
+  // a local record there, the body would begin at its closing line and lose its lines.
+  if (ftell(sdb_stream) == before && f->file) {
+    sdb_reset_position();
+    sdb_line_record(f->file, f->line);
+  }
 }
 
 void close_sdb_function(cg_symbol *f) {
@@ -390,7 +399,8 @@ void emit_main_report() {
   cg_symbol *m = cg_find_key("_main");
   if (!m || !m->func) return;
   long autos = 0;
-  for (const cg_symbol *a : m->autos) autos += static_cast<long>(std::max<int64_t>(type_size(a->type), 0));
+  for (const cg_symbol *a : m->autos)
+    if (auto_keeps_frame_bytes(a)) autos += static_cast<long>(std::max<int64_t>(type_size(a->type), 0));
   out_printf(";Main: autosize = %ld, tempsize = %ld, incstack = %ld, save=%ld\n", autos,
              static_cast<long>(m->temp_size), 0L, static_cast<long>(m->save_size));
 }
@@ -585,7 +595,8 @@ bool reportable(const cg_symbol *s) {
 }
 
 void report_unused(cg_symbol *s) {
-  if (!reportable(s) || s->ref_count != 0 || optimised_away(s)) return;
+  // an auto held in a register is named by its register's bytes
+  if (!reportable(s) || s->ref_count != 0 || optimised_away(s) || held_in_register(s)) return;
   set_position_of_symbol(s);
   message(1090, symbol_c_name(s).c_str());
 }
