@@ -118,7 +118,7 @@ void rewrite_function(cg_symbol *f) {
   cur_code_level = 0;
 }
 
-bool code_pass(cg_symbol *f, code_pass_mode mode) {
+bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
   cur_function = f;
@@ -146,6 +146,11 @@ bool code_pass(cg_symbol *f, code_pass_mode mode) {
     if (mode == CODE_MEASURE && f->reg_use)
       for (int k : {NODE_USED, NODE_DESTROYED})
         if (s->regs.made(k)) bitset_union(f->reg_use, s->regs.made(k));
+    if (statement_regs) {
+      bitset *r = bitset_new();
+      registers_of(s, r);
+      statement_regs->push_back(r);
+    }
     release_selection(s);
   }
   // A call counts FSR1 among what it may change, as an enhanced family's callee may use
@@ -274,12 +279,12 @@ void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   auto it = statements_of.find(f);
   if (it != statements_of.end()) optimise_function_statements(f, it->second, true);
-  auto measure = [f] {
+  auto measure = [f](std::vector<bitset *> *statement_regs) {
     f->temp_size = 0;
     if (f->reg_use) bitset_clear(f->reg_use);
-    code_pass(f, CODE_MEASURE);
+    code_pass(f, CODE_MEASURE, statement_regs);
   };
-  measure();
+  measure(nullptr);
   if (it != statements_of.end()) allocate_registers(f, it->second, measure);
   note_autos_given_back(f);
 }

@@ -46,8 +46,11 @@ std::vector<cg_symbol *> callees_first(const std::vector<cg_symbol *> &functions
 
 enum code_pass_mode { CODE_EMIT = 0, CODE_MEASURE = 2 };
 // Writes the function's entry code, its statements and its exit code; in measuring mode
-// with output suppressed. Returns false when a statement found no rule.
-bool code_pass(cg_symbol *function, code_pass_mode mode);
+// with output suppressed. Returns false when a statement found no rule. Given
+// `statement_regs`, it receives per statement the registers its code uses or destroys
+// (made here: a statement's own sets are given back once it is generated).
+struct bitset;
+bool code_pass(cg_symbol *function, code_pass_mode mode, std::vector<bitset *> *statement_regs = nullptr);
 
 // Whether any function of the program uses the compiled-stack model (the call-graph
 // directives are written then).

@@ -66,26 +66,6 @@ void rename_everywhere(statement_list &statements, const cg_symbol *from, cg_sym
   for (cg_node *s : statements) rename_in(s, from, to);
 }
 
-// The registers that the code of a statement uses or destroys (every node's sets: a
-// call's clobbers are its own node's).
-void registers_of(const cg_node *n, bitset *out) {
-  if (!n) return;
-  for (int k : {NODE_USED, NODE_DESTROYED})
-    if (n->regs.sets[k]) bitset_union(out, n->regs.sets[k]);
-  for (const cg_node *a : n->args) registers_of(a, out);
-  registers_of(n->left, out);
-  registers_of(n->right, out);
-}
-
-std::vector<bitset *> statement_registers(const statement_list &statements) {
-  std::vector<bitset *> out;
-  for (const cg_node *s : statements) {
-    bitset *r = bitset_new();
-    registers_of(s, r);
-    out.push_back(r);
-  }
-  return out;
-}
 
 void free_sets(std::vector<bitset *> &sets) {
   for (bitset *s : sets) bitset_free(s);
@@ -153,12 +133,23 @@ std::string source_name(const cg_symbol *v) {
 
 }  // namespace
 
+// The registers that the code of a statement uses or destroys (every node's sets: a
+// call's clobbers are its own node's).
+void registers_of(const cg_node *n, bitset *out) {
+  if (!n) return;
+  for (int k : {NODE_USED, NODE_DESTROYED})
+    if (const bitset *s = n->regs.made(k)) bitset_union(out, s);
+  for (const cg_node *a : n->args) registers_of(a, out);
+  registers_of(n->left, out);
+  registers_of(n->right, out);
+}
+
 bool held_in_register(const cg_symbol *a) { return held.count(a) != 0; }
 
-bool allocate_registers(cg_symbol *f, statement_list &statements, const std::function<void()> &measure) {
+bool allocate_registers(cg_symbol *f, statement_list &statements, const std::function<void(std::vector<bitset *> *)> &measure) {
   bool had = allocations.count(f) != 0;
   undo_allocations(f, statements);
-  if (had) measure();
+  if (had) measure(nullptr);
   cg_region *common = temporaries_region();
   if (chip_params.family != FAMILY_QEL12 || !common || arg_block_size == 0 || (opt_word & OPTW_PLAIN) ||
       (f->flags2 & S2_REENTRANT) || is_interrupt_function(f))
@@ -172,7 +163,12 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   compute_block_uses(statements, fb);
   std::vector<uint32_t> uses;
   std::vector<std::vector<uint8_t>> busy = busy_variables(statements, fb, uses);
-  std::vector<bitset *> regs = statement_registers(statements);
+  std::vector<bitset *> regs;
+  measure(&regs);
+  if (regs.size() != statements.size()) {
+    free_sets(regs);
+    return false;
+  }
   std::vector<allocation> chosen;
   // Per statement, the registers of the variables chosen so far that are busy there: two
   // variables share a register only where their lives do not meet.
@@ -205,8 +201,8 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   // The code made with the registers in place: a variable whose register it touches
   // where the variable lives there goes back to memory, until none does.
   for (;;) {
-    measure();
-    regs = statement_registers(statements);
+    regs.clear();
+    measure(&regs);
     bool dropped = false;
     for (size_t k = chosen.size(); k-- > 0;)
       if (clashes(chosen[k], regs)) {

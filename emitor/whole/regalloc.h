@@ -17,13 +17,19 @@
 
 #include "lower.h"
 
+struct bitset;
+struct cg_node;
 struct cg_symbol;
 
 // Gives the function's autos registers where that is sound and pays. `measure` runs the
-// measuring code pass over the statements (it fills each statement's register sets); it
-// has run once before the call. Running it again on the same statements starts from the
+// measuring code pass over the statements, giving each statement's registers when asked;
+// it has run once before the call. Running it again on the same statements starts from the
 // variables as they were. Returns whether any variable is held in a register.
-bool allocate_registers(cg_symbol *function, statement_list &statements, const std::function<void()> &measure);
+bool allocate_registers(cg_symbol *function, statement_list &statements,
+                        const std::function<void(std::vector<bitset *> *)> &measure);
+// Adds to `out` the registers that the code of a statement uses or destroys (every
+// node's sets: a call's clobbers are its own node's).
+void registers_of(const cg_node *statement, bitset *out);
 // Whether an auto is held in a register (its frame bytes are not needed).
 bool held_in_register(const cg_symbol *a);
 // The lines "; <variable> allocated to <register>" that go before a statement of the
