@@ -44,6 +44,10 @@ struct layout_state {
   uint32_t base = 0;  // lowest start of the tree being laid out
   uint32_t top = 0;   // highest end so far
   std::vector<chunk> chunks;  // empty: one space holds every frame
+  // QEL12: a frame goes whole into the lowest free bytes of one bank, and is split only
+  // where no bank has room for it whole; the tighter layout splits every frame, for
+  // when the first does not fit.
+  bool whole_first = false;
 };
 
 // A frame never straddles two auto spaces: one that would moves up to the next space.
@@ -56,6 +60,8 @@ uint32_t fit_in_chunk(const layout_state &st, uint32_t start, uint32_t size) {
   }
   return start;
 }
+
+constexpr uint32_t no_start = UINT32_MAX;
 
 const chunk *chunk_of(const layout_state &st, uint32_t start) {
   for (const chunk &c : st.chunks)
@@ -91,20 +97,99 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
   return sizes;
 }
 
+// QEL12's frames spread over the banks: the bytes that the frames of everything a
+// function calls (and what they call) take. Its own frame may lie anywhere else, in the
+// holes that frames of other call chains leave too.
+struct byte_map {
+  std::vector<bool> taken;
+  void take(uint32_t at, uint32_t n) {
+    if (taken.size() < at + n) taken.resize(at + n, false);
+    std::fill(taken.begin() + at, taken.begin() + at + n, true);
+  }
+  bool free(uint32_t at, uint32_t n) const {
+    for (uint32_t k = at; k < at + n; k++)
+      if (k < taken.size() && taken[k]) return false;
+    return true;
+  }
+};
+
+void mark_frames_below(const layout_state &st, const cg_symbol *f, byte_map &map,
+                       std::vector<const cg_symbol *> &seen) {
+  for (const cg_symbol *c : callees_of(f)) {
+    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
+    seen.push_back(c);
+    auto it = st.frames.find(c);
+    if (it != st.frames.end() && it->second.placed)
+      for (const frame_part &p : it->second.parts) map.take(p.at, p.size);
+    mark_frames_below(st, c, map, seen);
+  }
+}
+
+// The lowest address from the tree's base where n bytes are free within one space, or
+// none.
+uint32_t free_run(const layout_state &st, const byte_map &map, uint32_t n) {
+  for (const chunk &c : st.chunks)
+    for (uint32_t at = std::max(st.base, c.base); at + n <= c.base + c.room; at++)
+      if (map.free(at, n)) return at;
+  return no_start;
+}
+
 // Every part from the lowest address the frame may take: one run, or on QEL12 over
-// several auto spaces each part within one space.
+// several auto spaces each part within one space, in the lowest bytes that nothing below
+// the function holds.
 void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t start) {
   fr.size = frame_size(f);
-  const bool split = !st.chunks.empty() && chip_params.family == FAMILY_QEL12;
-  uint32_t at = split ? start : fit_in_chunk(st, start, fr.size);
   fr.parts.clear();
-  for (uint32_t n : part_sizes(f, fr.size)) {
-    if (split && n) at = fit_in_chunk(st, at, n);
+  std::vector<uint32_t> sizes = part_sizes(f, fr.size);
+  if (st.chunks.empty() || chip_params.family != FAMILY_QEL12) {
+    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
+    for (uint32_t n : sizes) {
+      fr.parts.push_back({at, n});
+      at += n;
+    }
+    fr.start = fr.parts.front().at;
+    fr.end = at;
+    fr.placed = true;
+    return;
+  }
+  byte_map map;
+  std::vector<const cg_symbol *> seen{f};
+  mark_frames_below(st, f, map, seen);
+  // past everything: where a part goes that no space has room for (the layout fails)
+  uint32_t past = std::max<uint32_t>(st.base, static_cast<uint32_t>(map.taken.size()));
+  past = std::max(past, st.chunks.back().base);
+  // one bank for the whole frame when the layout may leave gaps: its code selects the
+  // bank once
+  uint32_t whole = st.whole_first ? free_run(st, map, fr.size) : no_start;
+  uint32_t at = whole;
+  for (uint32_t n : sizes) {
+    if (whole == no_start && n) {
+      at = free_run(st, map, n);
+      if (at == no_start) at = past;
+      map.take(at, n);
+      past = std::max(past, at + n);
+    }
     fr.parts.push_back({at, n});
-    at += n;
+    if (whole != no_start || n) at += n;
+  }
+  if (whole == no_start) {
+    // an empty part (no parameters, no temporaries) names the address after the part
+    // before it, or the first part's
+    uint32_t first = no_start;
+    for (const frame_part &p : fr.parts)
+      if (p.size) {
+        first = p.at;
+        break;
+      }
+    if (first == no_start) first = std::max(st.base, st.chunks.front().base);
+    uint32_t after = first;
+    for (frame_part &p : fr.parts)
+      if (p.size) after = p.at + p.size;
+      else p.at = after;
   }
   fr.start = fr.parts.front().at;
-  fr.end = at;
+  fr.end = start;
+  for (const frame_part &p : fr.parts) fr.end = std::max(fr.end, p.at + p.size);
   fr.placed = true;
 }
 
@@ -342,7 +427,15 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
       spread.chunks.push_back({r, base, room});
       base += room;
     }
+    spread.whole_first = chip_params.family == FAMILY_QEL12;
     lay_out(spread);
+    if (spread.whole_first && spread.top > base) {
+      // whole frames leave gaps at the ends of the banks: without them the frames may fit
+      std::vector<chunk> chunks = std::move(spread.chunks);
+      spread = layout_state{};
+      spread.chunks = std::move(chunks);
+      lay_out(spread);
+    }
     if (spread.top <= base) {
       for (cg_symbol *f : functions) {
         auto it = spread.frames.find(f);
