@@ -54,13 +54,18 @@
 #define _PF_HEX
 #endif
 
-/* The most digits a value has: octal, three bits a digit. */
+/* The most digits a value has: octal, three bits a digit. _pf_sint is the signed form
+ * of the same width, whose sign is the top bit. */
 #ifdef LONG
 typedef unsigned long _pf_uint;
+typedef long _pf_sint;
 #define _PF_DIGITS 11
+#define _PF_BITS 32
 #else
 typedef unsigned int _pf_uint;
+typedef int _pf_sint;
 #define _PF_DIGITS 6
+#define _PF_BITS 16
 #endif
 
 /* The flags of the conversion being read. */
@@ -177,13 +182,27 @@ static void
 _pf_number(_pf_uint v, unsigned char base, char sign)
 {
 	char buf[_PF_DIGITS];
-	unsigned char n, zeros, len, d;
+	unsigned char n, zeros, len, d, i;
 	unsigned char plen;
 
 	n = 0;
 	while (v != 0) {
-		d = (unsigned char)(v % base);
-		v = v / base;
+		/* v / base into v and the remainder into d, a bit at a time: the quotient's
+		 * bits enter v from below as its own leave at the top, and a byte holds every
+		 * remainder of a base up to 16 (2 * 15 + 1). The division helpers would need
+		 * their own frames above this one, and their code. */
+		d = 0;
+		i = _PF_BITS;
+		do {
+			d <<= 1;
+			if ((_pf_sint)v < 0)
+				d |= 1;
+			v <<= 1;
+			if (d >= base) {
+				d -= base;
+				v |= 1;
+			}
+		} while (--i != 0);
 		if (d < 10)
 			d += '0';
 		else if (_pf_flags & _PF_UPPER)
@@ -849,25 +868,25 @@ _pf_format(va_list ap)
 #ifdef TEN
 		case 'd':
 		case 'i':
+			/* read into v itself: a local of the value's own would take frame bytes
+			 * beside it */
 #ifdef LONG
 			if (wide == 1) {
-				long l = va_arg(ap, long);
-				if (l < 0) {
+				v = va_arg(ap, long);
+				if ((long)v < 0) {
 					sign = '-';
-					l = -l;
+					v = -v;
 				}
-				v = (_pf_uint)l;
 			} else
 #endif
 			{
-				int i = va_arg(ap, int);
+				v = (unsigned int)va_arg(ap, int);
 				if (wide == 3)
-					i = (signed char)i;
-				if (i < 0) {
+					v = (unsigned int)(signed char)v;
+				if ((int)v < 0) {
 					sign = '-';
-					v = (unsigned int)-i;
-				} else
-					v = (unsigned int)i;
+					v = (unsigned int)-(int)v;
+				}
 			}
 			if (sign == 0) {
 #ifdef MANSIGN
