@@ -366,32 +366,43 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
   message(1358, symbol_asm_name(f).c_str(), bytes);
 }
 
-// A frame that starts inside its space and runs past its end: the part that crosses the
-// end is named. The parameter block comes first (1359 with the function), then the autos
-// in their order (1360 with the first that does not fit); a frame whose parameters and
-// autos fit overflows with its temporaries (1358, as when the frames below it fill the
-// space).
+// The frame that did not fit, by its parts (in order: the parameter block, each auto
+// that takes bytes, the temporaries). A part larger than any space, or one that found no
+// room while others of the frame did, is named: the parameter block with 1359 and the
+// function, an auto with 1360, the temporaries with 1358. A frame none of whose parts
+// found room lies above frames that fill the spaces: 1358 with the function.
 void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, uint32_t bytes) {
   auto it = f ? st.frames.find(f) : st.frames.end();
-  if (it == st.frames.end()) return report_frames_too_big(f, bytes);
-  const chunk *c = chunk_of(st, it->second.start);
-  uint32_t end = c ? c->base + c->room : room;
-  uint32_t at = it->second.start;
-  if (at >= end) return report_frames_too_big(f, bytes);
-  at += static_cast<uint32_t>(f->param_size + f->param_extra);
-  if (at > end) {
+  if (it == st.frames.end() || it->second.parts.empty()) return report_frames_too_big(f, bytes);
+  const std::vector<frame_part> &parts = it->second.parts;
+  uint32_t largest = room;
+  for (const chunk &c : st.chunks) largest = std::max(largest, c.room);
+  auto fits = [&](const frame_part &p) {
+    const chunk *c = chunk_of(st, p.at);
+    return p.at + p.size <= (c ? c->base + c->room : room);
+  };
+  auto named = [&](const frame_part &p) { return p.size > largest || !fits(p); };
+  bool any_fits = false;
+  for (const frame_part &p : parts) any_fits = any_fits || (p.size && fits(p));
+  if (!any_fits) {
+    bool too_large = false;
+    for (const frame_part &p : parts) too_large = too_large || p.size > largest;
+    if (!too_large) return report_frames_too_big(f, bytes);
+  }
+  if (parts[0].size && named(parts[0])) {
     set_position_of_symbol(f);
     message(1359, symbol_asm_name(f).c_str());
     return;
   }
+  size_t k = 1;
   for (cg_symbol *a : f->autos) {
-    if (symbol_is_bit(a)) continue;
-    at += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
-    if (at > end) {
+    if (!takes_bytes(a)) continue;
+    if (k < parts.size() && parts[k].size && named(parts[k])) {
       set_position_of_symbol(a);
       message(1360, symbol_c_name(a).c_str());
       return;
     }
+    k++;
   }
   report_frames_too_big(f, bytes);
 }
