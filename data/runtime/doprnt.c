@@ -868,38 +868,8 @@ _pf_format(va_list ap)
 #ifdef TEN
 		case 'd':
 		case 'i':
-			/* read into v itself: a local of the value's own would take frame bytes
-			 * beside it */
-#ifdef LONG
-			if (wide == 1) {
-				v = va_arg(ap, long);
-				if ((long)v < 0) {
-					sign = '-';
-					v = -v;
-				}
-			} else
-#endif
-			{
-				v = (unsigned int)va_arg(ap, int);
-				if (wide == 3)
-					v = (unsigned int)(signed char)v;
-				if ((int)v < 0) {
-					sign = '-';
-					v = (unsigned int)-(int)v;
-				}
-			}
-			if (sign == 0) {
-#ifdef MANSIGN
-				if (_pf_flags & _PF_PLUS)
-					sign = '+';
-				else
-#endif
-#ifdef SPCSIGN
-				if (_pf_flags & _PF_SPACE)
-					sign = ' ';
-#endif
-				;
-			}
+			/* read with the others below, then made a magnitude and a sign */
+			sign = 1;
 			base = 10;
 			break;
 #endif
@@ -1003,18 +973,47 @@ _pf_format(va_list ap)
 #ifdef _PF_NUMBERS
 		if (base == 0)
 			continue;
-		if (wide != 4 && (base != 10 || c == 'u')) {
+		/* One read for every conversion, signed or not (h changes nothing: a short is
+		 * an int), so that the formatter holds one copy of the code that reads a long
+		 * and fits a page of QEL12's program memory. */
+		if (wide != 4) {
 #ifdef LONG
 			if (wide == 1)
 				v = va_arg(ap, unsigned long);
 			else
 #endif
 				v = va_arg(ap, unsigned int);
-			if (wide == 2)
-				v = (unsigned short)v;
-			else if (wide == 3)
+			if (wide == 3)
 				v = (unsigned char)v;
 		}
+#ifdef TEN
+		if (sign) {
+			/* the sign of the value's own width, over all of v */
+			if (wide == 3)
+				v = (_pf_sint)(signed char)v;
+#ifdef LONG
+			else if (wide != 1)
+				v = (_pf_sint)(int)v;
+#endif
+			sign = 0;
+			/* the top byte's bit (a comparison of the whole value takes more code) */
+			if (((unsigned char *)&v)[sizeof v - 1] & 0x80) {
+				sign = '-';
+				v = -v;
+			} else {
+#ifdef MANSIGN
+				if (_pf_flags & _PF_PLUS)
+					sign = '+';
+				else
+#endif
+#ifdef SPCSIGN
+				if (_pf_flags & _PF_SPACE)
+					sign = ' ';
+#endif
+				;
+			}
+		}
+#endif
 		_pf_number(v, base, sign);
 #endif
 	}
