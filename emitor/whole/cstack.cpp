@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "alert.h"
@@ -114,10 +115,9 @@ struct byte_map {
 };
 
 void mark_frames_below(const layout_state &st, const cg_symbol *f, byte_map &map,
-                       std::vector<const cg_symbol *> &seen) {
+                       std::unordered_set<const cg_symbol *> &seen) {
   for (const cg_symbol *c : callees_of(f)) {
-    if (std::find(seen.begin(), seen.end(), c) != seen.end()) continue;
-    seen.push_back(c);
+    if (!seen.insert(c).second) continue;
     auto it = st.frames.find(c);
     if (it != st.frames.end() && it->second.placed)
       for (const frame_part &p : it->second.parts) map.take(p.at, p.size);
@@ -153,7 +153,7 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
     return;
   }
   byte_map map;
-  std::vector<const cg_symbol *> seen{f};
+  std::unordered_set<const cg_symbol *> seen{f};
   mark_frames_below(st, f, map, seen);
   // past everything: where a part goes that no space has room for (the layout fails)
   uint32_t past = std::max<uint32_t>(st.base, static_cast<uint32_t>(map.taken.size()));
