@@ -1,5 +1,8 @@
 /* Signed byte division. */
-#define SDIVMOD_NAME __abdiv
-#define SDIVMOD_TYPE char
-#define SDIVMOD_UTYPE unsigned char
-#include "sdivmod.h"
+#define DIVMOD_NAME __abdiv
+#define DIVMOD_TYPE signed char
+#define DIVMOD_UTYPE unsigned char
+#define DIVMOD_STYPE signed char
+#define DIVMOD_BITS 8
+#define DIVMOD_SIGNED
+#include "divmod.h"

@@ -1,6 +1,9 @@
 /* Signed byte remainder. */
-#define SDIVMOD_NAME __abmod
-#define SDIVMOD_TYPE char
-#define SDIVMOD_UTYPE unsigned char
-#define SDIVMOD_REMAINDER
-#include "sdivmod.h"
+#define DIVMOD_NAME __abmod
+#define DIVMOD_TYPE signed char
+#define DIVMOD_UTYPE unsigned char
+#define DIVMOD_STYPE signed char
+#define DIVMOD_BITS 8
+#define DIVMOD_SIGNED
+#define DIVMOD_REMAINDER
+#include "divmod.h"

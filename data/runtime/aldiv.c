@@ -1,5 +1,8 @@
 /* Signed 32-bit division. */
-#define SDIVMOD_NAME __aldiv
-#define SDIVMOD_TYPE long
-#define SDIVMOD_UTYPE unsigned long
-#include "sdivmod.h"
+#define DIVMOD_NAME __aldiv
+#define DIVMOD_TYPE long
+#define DIVMOD_UTYPE unsigned long
+#define DIVMOD_STYPE long
+#define DIVMOD_BITS 32
+#define DIVMOD_SIGNED
+#include "divmod.h"

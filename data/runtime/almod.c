@@ -1,6 +1,9 @@
 /* Signed 32-bit remainder. */
-#define SDIVMOD_NAME __almod
-#define SDIVMOD_TYPE long
-#define SDIVMOD_UTYPE unsigned long
-#define SDIVMOD_REMAINDER
-#include "sdivmod.h"
+#define DIVMOD_NAME __almod
+#define DIVMOD_TYPE long
+#define DIVMOD_UTYPE unsigned long
+#define DIVMOD_STYPE long
+#define DIVMOD_BITS 32
+#define DIVMOD_SIGNED
+#define DIVMOD_REMAINDER
+#include "divmod.h"

@@ -54,13 +54,18 @@
 #define _PF_HEX
 #endif
 
-/* The most digits a value has: octal, three bits a digit. */
+/* The most digits a value has: octal, three bits a digit. _pf_sint is the signed form
+ * of the same width, whose sign is the top bit. */
 #ifdef LONG
 typedef unsigned long _pf_uint;
+typedef long _pf_sint;
 #define _PF_DIGITS 11
+#define _PF_BITS 32
 #else
 typedef unsigned int _pf_uint;
+typedef int _pf_sint;
 #define _PF_DIGITS 6
+#define _PF_BITS 16
 #endif
 
 /* The flags of the conversion being read. */
@@ -177,13 +182,27 @@ static void
 _pf_number(_pf_uint v, unsigned char base, char sign)
 {
 	char buf[_PF_DIGITS];
-	unsigned char n, zeros, len, d;
+	unsigned char n, zeros, len, d, i;
 	unsigned char plen;
 
 	n = 0;
 	while (v != 0) {
-		d = (unsigned char)(v % base);
-		v = v / base;
+		/* v / base into v and the remainder into d, a bit at a time: the quotient's
+		 * bits enter v from below as its own leave at the top, and a byte holds every
+		 * remainder of a base up to 16 (2 * 15 + 1). The division helpers would need
+		 * their own frames above this one, and their code. */
+		d = 0;
+		i = _PF_BITS;
+		do {
+			d <<= 1;
+			if ((_pf_sint)v < 0)
+				d |= 1;
+			v <<= 1;
+			if (d >= base) {
+				d -= base;
+				v |= 1;
+			}
+		} while (--i != 0);
 		if (d < 10)
 			d += '0';
 		else if (_pf_flags & _PF_UPPER)
@@ -847,38 +866,8 @@ _pf_format(va_list ap)
 #ifdef TEN
 		case 'd':
 		case 'i':
-#ifdef LONG
-			if (wide == 1) {
-				long l = va_arg(ap, long);
-				if (l < 0) {
-					sign = '-';
-					l = -l;
-				}
-				v = (_pf_uint)l;
-			} else
-#endif
-			{
-				int i = va_arg(ap, int);
-				if (wide == 3)
-					i = (signed char)i;
-				if (i < 0) {
-					sign = '-';
-					v = (unsigned int)-i;
-				} else
-					v = (unsigned int)i;
-			}
-			if (sign == 0) {
-#ifdef MANSIGN
-				if (_pf_flags & _PF_PLUS)
-					sign = '+';
-				else
-#endif
-#ifdef SPCSIGN
-				if (_pf_flags & _PF_SPACE)
-					sign = ' ';
-#endif
-				;
-			}
+			/* read with the others below, then made a magnitude and a sign */
+			sign = 1;
 			base = 10;
 			break;
 #endif
@@ -982,18 +971,47 @@ _pf_format(va_list ap)
 #ifdef _PF_NUMBERS
 		if (base == 0)
 			continue;
-		if (wide != 4 && (base != 10 || c == 'u')) {
+		/* One read for every conversion, signed or not (h changes nothing: a short is
+		 * an int), so that the formatter holds one copy of the code that reads a long
+		 * and fits a page of QEL12's program memory. */
+		if (wide != 4) {
 #ifdef LONG
 			if (wide == 1)
 				v = va_arg(ap, unsigned long);
 			else
 #endif
 				v = va_arg(ap, unsigned int);
-			if (wide == 2)
-				v = (unsigned short)v;
-			else if (wide == 3)
+			if (wide == 3)
 				v = (unsigned char)v;
 		}
+#ifdef TEN
+		if (sign) {
+			/* the sign of the value's own width, over all of v */
+			if (wide == 3)
+				v = (_pf_sint)(signed char)v;
+#ifdef LONG
+			else if (wide != 1)
+				v = (_pf_sint)(int)v;
+#endif
+			sign = 0;
+			/* the top byte's bit (a comparison of the whole value takes more code) */
+			if (((unsigned char *)&v)[sizeof v - 1] & 0x80) {
+				sign = '-';
+				v = -v;
+			} else {
+#ifdef MANSIGN
+				if (_pf_flags & _PF_PLUS)
+					sign = '+';
+				else
+#endif
+#ifdef SPCSIGN
+				if (_pf_flags & _PF_SPACE)
+					sign = ' ';
+#endif
+				;
+			}
+		}
+#endif
 		_pf_number(v, base, sign);
 #endif
 	}

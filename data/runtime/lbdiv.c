@@ -1,6 +1,7 @@
 /* Unsigned byte division. */
-#define UDIVMOD_NAME __lbdiv
-#define UDIVMOD_TYPE unsigned char
-#define UDIVMOD_BITS 8
-#define UDIVMOD_TOP 0x80
-#include "udivmod.h"
+#define DIVMOD_NAME __lbdiv
+#define DIVMOD_TYPE unsigned char
+#define DIVMOD_UTYPE unsigned char
+#define DIVMOD_STYPE signed char
+#define DIVMOD_BITS 8
+#include "divmod.h"

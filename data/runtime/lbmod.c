@@ -1,7 +1,8 @@
 /* Unsigned byte remainder. */
-#define UDIVMOD_NAME __lbmod
-#define UDIVMOD_TYPE unsigned char
-#define UDIVMOD_BITS 8
-#define UDIVMOD_TOP 0x80
-#define UDIVMOD_REMAINDER
-#include "udivmod.h"
+#define DIVMOD_NAME __lbmod
+#define DIVMOD_TYPE unsigned char
+#define DIVMOD_UTYPE unsigned char
+#define DIVMOD_STYPE signed char
+#define DIVMOD_BITS 8
+#define DIVMOD_REMAINDER
+#include "divmod.h"

@@ -1,6 +1,7 @@
 /* Unsigned 32-bit division. */
-#define UDIVMOD_NAME __lldiv
-#define UDIVMOD_TYPE unsigned long
-#define UDIVMOD_BITS 32
-#define UDIVMOD_TOP 0x80000000UL
-#include "udivmod.h"
+#define DIVMOD_NAME __lldiv
+#define DIVMOD_TYPE unsigned long
+#define DIVMOD_UTYPE unsigned long
+#define DIVMOD_STYPE long
+#define DIVMOD_BITS 32
+#include "divmod.h"

@@ -1,7 +1,8 @@
 /* Unsigned 32-bit remainder. */
-#define UDIVMOD_NAME __llmod
-#define UDIVMOD_TYPE unsigned long
-#define UDIVMOD_BITS 32
-#define UDIVMOD_TOP 0x80000000UL
-#define UDIVMOD_REMAINDER
-#include "udivmod.h"
+#define DIVMOD_NAME __llmod
+#define DIVMOD_TYPE unsigned long
+#define DIVMOD_UTYPE unsigned long
+#define DIVMOD_STYPE long
+#define DIVMOD_BITS 32
+#define DIVMOD_REMAINDER
+#include "divmod.h"

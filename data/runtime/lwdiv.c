@@ -1,6 +1,7 @@
 /* Unsigned 16-bit division. */
-#define UDIVMOD_NAME __lwdiv
-#define UDIVMOD_TYPE unsigned int
-#define UDIVMOD_BITS 16
-#define UDIVMOD_TOP 0x8000
-#include "udivmod.h"
+#define DIVMOD_NAME __lwdiv
+#define DIVMOD_TYPE unsigned int
+#define DIVMOD_UTYPE unsigned int
+#define DIVMOD_STYPE int
+#define DIVMOD_BITS 16
+#include "divmod.h"

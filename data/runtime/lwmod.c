@@ -1,7 +1,8 @@
 /* Unsigned 16-bit remainder. */
-#define UDIVMOD_NAME __lwmod
-#define UDIVMOD_TYPE unsigned int
-#define UDIVMOD_BITS 16
-#define UDIVMOD_TOP 0x8000
-#define UDIVMOD_REMAINDER
-#include "udivmod.h"
+#define DIVMOD_NAME __lwmod
+#define DIVMOD_TYPE unsigned int
+#define DIVMOD_UTYPE unsigned int
+#define DIVMOD_STYPE int
+#define DIVMOD_BITS 16
+#define DIVMOD_REMAINDER
+#include "divmod.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "alert.h"
 #include "banksel.h"
 #include "callgraph.h"
-#include "funcpass.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -45,6 +45,10 @@ struct layout_state {
   uint32_t base = 0;  // lowest start of the tree being laid out
   uint32_t top = 0;   // highest end so far
   std::vector<chunk> chunks;  // empty: one space holds every frame
+  // QEL12: a frame goes whole into the lowest free bytes of one bank, and is split only
+  // where no bank has room for it whole; the tighter layout splits every frame, for
+  // when the first does not fit.
+  bool whole_first = false;
 };
 
 // A frame never straddles two auto spaces: one that would moves up to the next space.
@@ -58,20 +62,17 @@ uint32_t fit_in_chunk(const layout_state &st, uint32_t start, uint32_t size) {
   return start;
 }
 
+constexpr uint32_t no_start = UINT32_MAX;
+
 const chunk *chunk_of(const layout_state &st, uint32_t start) {
   for (const chunk &c : st.chunks)
     if (start < c.base + c.room) return &c;
   return st.chunks.empty() ? nullptr : &st.chunks.back();
 }
 
-// An auto that the function's optimisation emptied, or that lives in a register, has no
-// place in the frame.
-bool in_frame(const cg_symbol *a) { return auto_keeps_frame_bytes(a); }
-
 uint32_t frame_size(const cg_symbol *f) {
   uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
-  for (const cg_symbol *a : f->autos)
-    if (in_frame(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  for (const cg_symbol *a : f->autos) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }
 
@@ -79,7 +80,7 @@ bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT
 
 uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->param_size + f->param_extra); }
 
-bool takes_bytes(const cg_symbol *a) { return in_frame(a) && !symbol_is_bit(a); }
+bool takes_bytes(const cg_symbol *a) { return !symbol_is_bit(a); }
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
 
@@ -97,20 +98,98 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
   return sizes;
 }
 
+// QEL12's frames spread over the banks: the bytes that the frames of everything a
+// function calls (and what they call) take. Its own frame may lie anywhere else, in the
+// holes that frames of other call chains leave too.
+struct byte_map {
+  std::vector<bool> taken;
+  void take(uint32_t at, uint32_t n) {
+    if (taken.size() < at + n) taken.resize(at + n, false);
+    std::fill(taken.begin() + at, taken.begin() + at + n, true);
+  }
+  bool free(uint32_t at, uint32_t n) const {
+    for (uint32_t k = at; k < at + n; k++)
+      if (k < taken.size() && taken[k]) return false;
+    return true;
+  }
+};
+
+void mark_frames_below(const layout_state &st, const cg_symbol *f, byte_map &map,
+                       std::unordered_set<const cg_symbol *> &seen) {
+  for (const cg_symbol *c : callees_of(f)) {
+    if (!seen.insert(c).second) continue;
+    auto it = st.frames.find(c);
+    if (it != st.frames.end() && it->second.placed)
+      for (const frame_part &p : it->second.parts) map.take(p.at, p.size);
+    mark_frames_below(st, c, map, seen);
+  }
+}
+
+// The lowest address from the tree's base where n bytes are free within one space, or
+// none.
+uint32_t free_run(const layout_state &st, const byte_map &map, uint32_t n) {
+  for (const chunk &c : st.chunks)
+    for (uint32_t at = std::max(st.base, c.base); at + n <= c.base + c.room; at++)
+      if (map.free(at, n)) return at;
+  return no_start;
+}
+
 // Every part from the lowest address the frame may take: one run, or on QEL12 over
-// several auto spaces each part within one space.
+// several auto spaces each part within one space, in the lowest bytes that nothing below
+// the function holds.
 void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t start) {
   fr.size = frame_size(f);
-  const bool split = !st.chunks.empty() && chip_params.family == FAMILY_QEL12;
-  uint32_t at = split ? start : fit_in_chunk(st, start, fr.size);
   fr.parts.clear();
-  for (uint32_t n : part_sizes(f, fr.size)) {
-    if (split && n) at = fit_in_chunk(st, at, n);
+  std::vector<uint32_t> sizes = part_sizes(f, fr.size);
+  if (st.chunks.empty() || chip_params.family != FAMILY_QEL12) {
+    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
+    for (uint32_t n : sizes) {
+      fr.parts.push_back({at, n});
+      at += n;
+    }
+    fr.start = fr.parts.front().at;
+    fr.end = at;
+    fr.placed = true;
+    return;
+  }
+  byte_map map;
+  std::unordered_set<const cg_symbol *> seen{f};
+  mark_frames_below(st, f, map, seen);
+  // past everything: where a part goes that no space has room for (the layout fails)
+  uint32_t past = std::max<uint32_t>(st.base, static_cast<uint32_t>(map.taken.size()));
+  past = std::max(past, st.chunks.back().base);
+  // one bank for the whole frame when the layout may leave gaps: its code selects the
+  // bank once
+  uint32_t whole = st.whole_first ? free_run(st, map, fr.size) : no_start;
+  uint32_t at = whole;
+  for (uint32_t n : sizes) {
+    if (whole == no_start && n) {
+      at = free_run(st, map, n);
+      if (at == no_start) at = past;
+      map.take(at, n);
+      past = std::max(past, at + n);
+    }
     fr.parts.push_back({at, n});
-    at += n;
+    if (whole != no_start || n) at += n;
+  }
+  if (whole == no_start) {
+    // an empty part (no parameters, no temporaries) names the address after the part
+    // before it, or the first part's
+    uint32_t first = no_start;
+    for (const frame_part &p : fr.parts)
+      if (p.size) {
+        first = p.at;
+        break;
+      }
+    if (first == no_start) first = std::max(st.base, st.chunks.front().base);
+    uint32_t after = first;
+    for (frame_part &p : fr.parts)
+      if (p.size) after = p.at + p.size;
+      else p.at = after;
   }
   fr.start = fr.parts.front().at;
-  fr.end = at;
+  fr.end = start;
+  for (const frame_part &p : fr.parts) fr.end = std::max(fr.end, p.at + p.size);
   fr.placed = true;
 }
 
@@ -138,7 +217,16 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     frame &fr = st.frames[m];
     fr.visiting = false;
     if (!lays_out(m)) continue;
-    place_parts(st, fr, m, start);
+    fr.size = frame_size(m);
+    fr.start = start;
+    fr.parts.clear();
+    uint32_t at = start;
+    for (uint32_t n : part_sizes(m, fr.size)) {
+      fr.parts.push_back({at, n});
+      at += n;
+    }
+    fr.end = at;
+    fr.placed = true;
     st.top = std::max(st.top, fr.end);
   }
 }
@@ -224,13 +312,6 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   pa->address = f->address = at;
   assign_param_regs(f);
   for (cg_symbol *a : f->autos) {
-    if (!in_frame(a)) {
-      // no address to claim: no label, no debug record
-      a->flags2 &= ~S2_REFERENCED;
-      a->region = nullptr;
-      a->address = 0;
-      continue;
-    }
     if (!takes_bytes(a)) {
       pending_bit_autos.push_back(a);
       continue;
@@ -285,31 +366,43 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
   message(1358, symbol_asm_name(f).c_str(), bytes);
 }
 
-// A frame that starts inside its space and runs past its end: the first part that
-// crosses the end of the space it lies in is named (on QEL12 a frame's parts may lie in
-// different spaces). The parameter block comes first (1359 with the function), then the
-// autos in their order (1360 with the auto); a frame whose parameters and autos fit
-// overflows with its temporaries (1358, as when the frames below it fill the space).
+// The frame that did not fit, by its parts (in order: the parameter block, each auto
+// that takes bytes, the temporaries). A part larger than any space, or one that found no
+// room while others of the frame did, is named: the parameter block with 1359 and the
+// function, an auto with 1360, the temporaries with 1358. A frame none of whose parts
+// found room lies above frames that fill the spaces: 1358 with the function.
 void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, uint32_t bytes) {
   auto it = f ? st.frames.find(f) : st.frames.end();
-  if (it == st.frames.end()) return report_frames_too_big(f, bytes);
-  const frame &fr = it->second;
-  auto end_of = [&](uint32_t at) {
-    const chunk *c = chunk_of(st, at);
-    return c ? c->base + c->room : room;
+  if (it == st.frames.end() || it->second.parts.empty()) return report_frames_too_big(f, bytes);
+  const std::vector<frame_part> &parts = it->second.parts;
+  uint32_t largest = room;
+  for (const chunk &c : st.chunks) largest = std::max(largest, c.room);
+  auto fits = [&](const frame_part &p) {
+    const chunk *c = chunk_of(st, p.at);
+    return p.at + p.size <= (c ? c->base + c->room : room);
   };
-  if (fr.start >= end_of(fr.start)) return report_frames_too_big(f, bytes);
-  // whose each part is: the function's for its parameters, then each auto that takes bytes
-  std::vector<cg_symbol *> owners{f};
-  for (cg_symbol *a : f->autos)
-    if (takes_bytes(a)) owners.push_back(a);
-  for (size_t k = 0; k < owners.size() && k < fr.parts.size(); k++) {
-    const frame_part &p = fr.parts[k];
-    if (p.size == 0 || p.at + p.size <= end_of(p.at)) continue;
-    set_position_of_symbol(owners[k]);
-    if (k == 0) message(1359, symbol_asm_name(f).c_str());
-    else message(1360, symbol_c_name(owners[k]).c_str());
+  auto named = [&](const frame_part &p) { return p.size > largest || !fits(p); };
+  bool any_fits = false;
+  for (const frame_part &p : parts) any_fits = any_fits || (p.size && fits(p));
+  if (!any_fits) {
+    bool too_large = false;
+    for (const frame_part &p : parts) too_large = too_large || p.size > largest;
+    if (!too_large) return report_frames_too_big(f, bytes);
+  }
+  if (parts[0].size && named(parts[0])) {
+    set_position_of_symbol(f);
+    message(1359, symbol_asm_name(f).c_str());
     return;
+  }
+  size_t k = 1;
+  for (cg_symbol *a : f->autos) {
+    if (!takes_bytes(a)) continue;
+    if (k < parts.size() && parts[k].size && named(parts[k])) {
+      set_position_of_symbol(a);
+      message(1360, symbol_c_name(a).c_str());
+      return;
+    }
+    k++;
   }
   report_frames_too_big(f, bytes);
 }
@@ -345,7 +438,15 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
       spread.chunks.push_back({r, base, room});
       base += room;
     }
+    spread.whole_first = chip_params.family == FAMILY_QEL12;
     lay_out(spread);
+    if (spread.whole_first && spread.top > base) {
+      // whole frames leave gaps at the ends of the banks: without them the frames may fit
+      std::vector<chunk> chunks = std::move(spread.chunks);
+      spread = layout_state{};
+      spread.chunks = std::move(chunks);
+      lay_out(spread);
+    }
     if (spread.top <= base) {
       for (cg_symbol *f : functions) {
         auto it = spread.frames.find(f);
