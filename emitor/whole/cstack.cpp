@@ -8,6 +8,7 @@
 #include "alert.h"
 #include "banksel.h"
 #include "callgraph.h"
+#include "funcpass.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -70,9 +71,14 @@ const chunk *chunk_of(const layout_state &st, uint32_t start) {
   return st.chunks.empty() ? nullptr : &st.chunks.back();
 }
 
+// An auto that the function's optimisation emptied, or that lives in a register, has no
+// place in the frame.
+bool in_frame(const cg_symbol *a) { return auto_keeps_frame_bytes(a); }
+
 uint32_t frame_size(const cg_symbol *f) {
   uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
-  for (const cg_symbol *a : f->autos) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  for (const cg_symbol *a : f->autos)
+    if (in_frame(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }
 
@@ -80,7 +86,7 @@ bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT
 
 uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->param_size + f->param_extra); }
 
-bool takes_bytes(const cg_symbol *a) { return !symbol_is_bit(a); }
+bool takes_bytes(const cg_symbol *a) { return in_frame(a) && !symbol_is_bit(a); }
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
 
@@ -312,6 +318,13 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   pa->address = f->address = at;
   assign_param_regs(f);
   for (cg_symbol *a : f->autos) {
+    if (!in_frame(a)) {
+      // no address to claim: no label, no debug record
+      a->flags2 &= ~S2_REFERENCED;
+      a->region = nullptr;
+      a->address = 0;
+      continue;
+    }
     if (!takes_bytes(a)) {
       pending_bit_autos.push_back(a);
       continue;
