@@ -3,11 +3,11 @@
 
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
 #include "build.h"
-#include "matrix.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "reader.h"
@@ -25,10 +25,22 @@ struct failure {
   const regset *conflicts;
 };
 
+// The memo's key: node serial, goal and the ids of the three register sets.
+struct memo_key {
+  int32_t keys[5];
+  bool operator==(const memo_key &o) const { return memcmp(keys, o.keys, sizeof keys) == 0; }
+};
+struct memo_hash {
+  size_t operator()(const memo_key &k) const {
+    uint64_t h = 0;
+    for (int32_t v : k.keys) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+  }
+};
+
 struct match_state {
   uint32_t calls = 0;
-  matrix *memo = nullptr;
-  std::vector<failure *> failures;  // the memo's values, freed at the end of each match
+  std::unordered_map<memo_key, failure, memo_hash> memo;  // emptied at the start and end of each match
   bitset *conflicts = nullptr;
   bool reach_failed = false;
   int32_t depth = 0;
@@ -401,11 +413,16 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
+// Empties the memo. Most matches keep a few failures: a table that one large tree grew
+// goes, so that every later match does not clear its buckets.
+void forget_failures() {
+  if (ms.memo.bucket_count() > 1024) ms.memo = {};
+  else if (!ms.memo.empty()) ms.memo.clear();
+}
+
 // Keeps a failure for its five keys; a register failure as the registers that were short.
-uint8_t fail_memo(const int32_t *keys, uint8_t outcome) {
-  failure *f = new failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr};
-  ms.failures.push_back(f);
-  matrix_set_keys(ms.memo, f, keys, 5);
+uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
+  ms.memo.insert_or_assign(key, failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr});
   return outcome;
 }
 
@@ -423,10 +440,11 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
   const regset *avail = regset_intern(available ? available : empty_set());
   kept = regset_intern(kept ? kept : empty_set());
   wanted = regset_intern(wanted ? wanted : empty_set());
-  int32_t keys[5] = {static_cast<int32_t>(n->serial), static_cast<int32_t>(goal),
-                     static_cast<int32_t>(regset_id(avail)), static_cast<int32_t>(regset_id(kept)),
-                     static_cast<int32_t>(regset_id(wanted))};
-  if (failure *f = static_cast<failure *>(matrix_get_keys(ms.memo, keys, 5))) {
+  const memo_key keys{{static_cast<int32_t>(n->serial), static_cast<int32_t>(goal),
+                        static_cast<int32_t>(regset_id(avail)), static_cast<int32_t>(regset_id(kept)),
+                        static_cast<int32_t>(regset_id(wanted))}};
+  if (auto it = ms.memo.find(keys); it != ms.memo.end()) {
+    const failure *f = &it->second;
     ms.depth--;
     if (f->conflicts) {
       add_conflicts(f->conflicts);
@@ -449,10 +467,10 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     ms.depth--;
     return fail_memo(keys, MATCH_NO_RULE);
   }
-  bitset *wanted_less_all = bitset_minus_copy(wanted, regset_of_reg(REG_ALLREG));
-  bool want_ok = bitset_is_empty(wanted_less_all) || bitset_intersects(wanted, avail) ||
+  // Wanted registers outside every register the function may use are met only where
+  // they are available or held by the tree's register variables.
+  bool want_ok = bitset_includes(regset_of_reg(REG_ALLREG), wanted) || bitset_intersects(wanted, avail) ||
                  bitset_intersects(wanted, n->regs[NODE_REGVARS]);
-  bitset_free(wanted_less_all);
   if (!want_ok) {
     add_conflicts(wanted);
     ms.depth--;
@@ -500,12 +518,8 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
 
 uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
   ms.calls++;
-  if (!ms.memo) {
-    ms.memo = matrix_new(5);
-    ms.conflicts = bitset_new();
-  } else {
-    matrix_clear(ms.memo);
-  }
+  if (!ms.conflicts) ms.conflicts = bitset_new();
+  forget_failures();
   if (!node) return MATCH_NO_RULE;
   if (node->op == OP_ASM) return MATCH_OK;
   prepare(node);
@@ -514,9 +528,7 @@ uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
   ms.depth = 0;
   ms.too_deep = false;
   uint8_t outcome = label_tree(node, goal, available, empty_set(), empty_set());
-  matrix_clear(ms.memo);
-  for (failure *f : ms.failures) delete f;
-  ms.failures.clear();
+  forget_failures();
   return outcome;
 }
 

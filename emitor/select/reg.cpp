@@ -82,6 +82,8 @@ reg_tables &tables() {
 regset *regset_intern(const regset *set) {
   if (!set) return nullptr;
   reg_tables &t = tables();
+  // Most sets asked about are interned already: the set itself, without hashing its members.
+  if (t.ids.count(set)) return const_cast<regset *>(set);
   if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) return found;
   regset *copy = bitset_dup(set);
   hash_insert(t.contents, copy, copy);
