@@ -673,7 +673,10 @@ std::string expand_rewrite(const char *text, const cg_node *node) {
 
 cg_node *rewrite_tree(cg_node *node) {
   if (!node) return nullptr;
-  if (match_tree(node, GOAL_REWRITE, regset_of_reg(REG_ALLREG)) != MATCH_OK) {
+  // A node of an operator that no rewrite starts from, and without arguments to match
+  // first, fails at once: its operands are tried without matching it.
+  bool no_rule = node->op != OP_ASM && node->args.empty() && state_lookup(GOAL_REWRITE, static_cast<uint32_t>(node->op)) == 0;
+  if (no_rule || match_tree(node, GOAL_REWRITE, regset_of_reg(REG_ALLREG)) != MATCH_OK) {
     if (is_binary(node) && node->right)
       if (cg_node *r = rewrite_tree(node->right)) {
         node->right = r;
