@@ -3,7 +3,6 @@
 
 #include <cctype>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -29,18 +28,67 @@ struct failure {
 struct memo_key {
   int32_t keys[5];
   bool operator==(const memo_key &o) const { return memcmp(keys, o.keys, sizeof keys) == 0; }
-};
-struct memo_hash {
-  size_t operator()(const memo_key &k) const {
+  uint64_t hash() const {
     uint64_t h = 0;
-    for (int32_t v : k.keys) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
-    return static_cast<size_t>(h ^ (h >> 29));
+    for (int32_t v : keys) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+    return h ^ (h >> 29);
   }
+};
+
+// The failures of one match by key. Every match starts with an empty memo, and most keep
+// a few failures: emptying it is a new generation, not a pass over the slots.
+class failure_memo {
+ public:
+  const failure *find(const memo_key &k) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t i = k.hash() & mask(); slots_[i].generation == generation_; i = (i + 1) & mask())
+      if (slots_[i].key == k) return &slots_[i].value;
+    return nullptr;
+  }
+  void put(const memo_key &k, const failure &f) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    size_t i = k.hash() & mask();
+    for (; slots_[i].generation == generation_; i = (i + 1) & mask())
+      if (slots_[i].key == k) {
+        slots_[i].value = f;
+        return;
+      }
+    slots_[i] = {k, f, generation_};
+    used_++;
+  }
+  void clear() {
+    used_ = 0;
+    if (++generation_ == 0) {  // the stamps wrapped: no slot may look current
+      for (slot &s : slots_) s.generation = 0;
+      generation_ = 1;
+    }
+  }
+
+ private:
+  struct slot {
+    memo_key key;
+    failure value;
+    uint32_t generation;
+  };
+  size_t mask() const { return slots_.size() - 1; }
+  void grow() {
+    std::vector<slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, slot{});
+    uint32_t was = generation_;
+    generation_ = 1;
+    used_ = 0;
+    for (const slot &s : old)
+      if (s.generation == was) put(s.key, s.value);
+  }
+  std::vector<slot> slots_;
+  size_t used_ = 0;
+  uint32_t generation_ = 1;
 };
 
 struct match_state {
   uint32_t calls = 0;
-  std::unordered_map<memo_key, failure, memo_hash> memo;  // emptied at the start and end of each match
+  failure_memo memo;  // emptied at the start and end of each match
   bitset *conflicts = nullptr;
   bool reach_failed = false;
   int32_t depth = 0;
@@ -413,16 +461,11 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
-// Empties the memo. Most matches keep a few failures: a table that one large tree grew
-// goes, so that every later match does not clear its buckets.
-void forget_failures() {
-  if (ms.memo.bucket_count() > 1024) ms.memo = {};
-  else if (!ms.memo.empty()) ms.memo.clear();
-}
+void forget_failures() { ms.memo.clear(); }
 
 // Keeps a failure for its five keys; a register failure as the registers that were short.
 uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
-  ms.memo.insert_or_assign(key, failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr});
+  ms.memo.put(key, failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr});
   return outcome;
 }
 
@@ -437,14 +480,13 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     ms.depth--;
     return MATCH_NO_RULE;
   }
-  const regset *avail = regset_intern(available ? available : empty_set());
-  kept = regset_intern(kept ? kept : empty_set());
-  wanted = regset_intern(wanted ? wanted : empty_set());
-  const memo_key keys{{static_cast<int32_t>(n->serial), static_cast<int32_t>(goal),
-                        static_cast<int32_t>(regset_id(avail)), static_cast<int32_t>(regset_id(kept)),
-                        static_cast<int32_t>(regset_id(wanted))}};
-  if (auto it = ms.memo.find(keys); it != ms.memo.end()) {
-    const failure *f = &it->second;
+  uint32_t avail_id, kept_id, wanted_id;
+  const regset *avail = regset_intern_id(available ? available : empty_set(), &avail_id);
+  kept = regset_intern_id(kept ? kept : empty_set(), &kept_id);
+  wanted = regset_intern_id(wanted ? wanted : empty_set(), &wanted_id);
+  const memo_key keys{{static_cast<int32_t>(n->serial), static_cast<int32_t>(goal), static_cast<int32_t>(avail_id),
+                        static_cast<int32_t>(kept_id), static_cast<int32_t>(wanted_id)}};
+  if (const failure *f = ms.memo.find(keys)) {
     ms.depth--;
     if (f->conflicts) {
       add_conflicts(f->conflicts);

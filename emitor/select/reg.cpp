@@ -72,23 +72,39 @@ struct reg_tables {
   bitset *wanted = bitset_new();
 };
 
-reg_tables &tables() {
-  static reg_tables t;
-  return t;
+// Made on first use, and reached through a plain pointer: the matcher asks for the tables
+// millions of times.
+reg_tables *the_tables = nullptr;
+inline reg_tables &tables() {
+  if (!the_tables) the_tables = new reg_tables;
+  return *the_tables;
 }
 
 }  // namespace
 
-regset *regset_intern(const regset *set) {
+regset *regset_intern_id(const regset *set, uint32_t *id) {
+  *id = 0;
   if (!set) return nullptr;
   reg_tables &t = tables();
   // Most sets asked about are interned already: the set itself, without hashing its members.
-  if (t.ids.count(set)) return const_cast<regset *>(set);
-  if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) return found;
+  if (auto it = t.ids.find(set); it != t.ids.end()) {
+    *id = it->second;
+    return const_cast<regset *>(set);
+  }
+  if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) {
+    *id = t.ids.at(found);
+    return found;
+  }
   regset *copy = bitset_dup(set);
   hash_insert(t.contents, copy, copy);
-  t.ids.emplace(copy, static_cast<uint32_t>(t.ids.size() + 1));
+  *id = static_cast<uint32_t>(t.ids.size() + 1);
+  t.ids.emplace(copy, *id);
   return copy;
+}
+
+regset *regset_intern(const regset *set) {
+  uint32_t id;
+  return regset_intern_id(set, &id);
 }
 
 uint32_t regset_id(const regset *interned) {
