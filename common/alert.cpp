@@ -503,6 +503,9 @@ int emit_message(int number, const msg_arg *args, size_t count) {
 
 int emit_message_once(int number, const msg_arg *args, size_t count) {
   alert_state &s = st();
+  // The place is the one the message would show: a program that gives its position only
+  // through the hook has none before it runs.
+  if (s.hook) s.hook();
   unsigned line = s.line ? static_cast<unsigned>(*s.line) : 0;
   if (!s.once_places.insert({number, line, current_file()}).second) return 0;
   return emit_message(number, args, count);

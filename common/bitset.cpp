@@ -51,6 +51,7 @@ bool large_remove(bitset *s, uint32_t v) {
 }
 
 uint32_t large_count(const bitset *s) { return s->large ? skiplist_count(s->large) : 0; }
+uint32_t large_count_of(const bitset *s) { return s ? large_count(s) : 0; }
 
 // The large members of a set in ascending order (the skip list orders them as signed
 // numbers, so members from 2^31 up would come first).
@@ -58,6 +59,12 @@ vector *sorted_large(const bitset *s) {
   vector *v = s->large ? skiplist_keys(s->large) : vector_new();
   vector_sort(v, bitset_compare_values);
   return v;
+}
+
+// Calls fn for every large member of t, straight from the list: fn must not change t.
+template <class F> void each_large_of_other(const bitset *t, F fn) {
+  if (!t || !t->large) return;
+  for (skip_node *n = t->large->head->forward[0]; n; n = n->forward[0]) fn(as_value(n->key));
 }
 
 // Calls fn for every large member of t, from a copy so that fn may change t.
@@ -168,7 +175,7 @@ bitset *bitset_dup(const bitset *s) {
 void bitset_union(bitset *s, const bitset *t) {
   if (!t || s == t) return;
   s->word |= t->word;
-  each_large(t, [&](uint32_t v) { large_add(s, v); });
+  each_large_of_other(t, [&](uint32_t v) { large_add(s, v); });
 }
 
 void bitset_intersect(bitset *s, const bitset *t) {
@@ -191,7 +198,7 @@ void bitset_minus(bitset *s, const bitset *t) {
     return;
   }
   s->word &= ~t->word;
-  each_large(t, [&](uint32_t v) { large_remove(s, v); });
+  each_large_of_other(t, [&](uint32_t v) { large_remove(s, v); });
 }
 
 void bitset_xor(bitset *s, const bitset *t) {
@@ -201,7 +208,7 @@ void bitset_xor(bitset *s, const bitset *t) {
     return;
   }
   s->word ^= t->word;
-  each_large(t, [&](uint32_t v) {
+  each_large_of_other(t, [&](uint32_t v) {
     if (!large_remove(s, v)) large_add(s, v);
   });
 }
@@ -228,13 +235,16 @@ bool bitset_includes(const bitset *s, const bitset *t) {
   if (bitset_is_empty(t)) return true;
   if (!s) return false;
   if (t->word & ~s->word) return false;
-  bool all = true;
-  each_large(t, [&](uint32_t v) { all = all && large_has(s, v); });
-  return all;
+  if (!t->large) return true;
+  for (skip_node *n = t->large->head->forward[0]; n; n = n->forward[0])
+    if (!large_has(s, as_value(n->key))) return false;
+  return true;
 }
 
 bool bitset_equal(const bitset *s, const bitset *t) {
-  return bitset_size(s) == bitset_size(t) && bitset_includes(s, t);
+  // The small members and the number of large ones settle most questions without a walk.
+  if ((s ? s->word : 0) != (t ? t->word : 0) || large_count_of(s) != large_count_of(t)) return false;
+  return bitset_includes(s, t);
 }
 
 bool bitset_not_subset(const bitset *s, const bitset *t) { return !bitset_includes(t, s); }
@@ -243,9 +253,10 @@ bool bitset_intersects(const bitset *s, const bitset *t) {
   if (!s || !t) return false;
   if (s->word & t->word) return true;
   const bitset *fewer = large_count(t) < large_count(s) ? t : s, *more = fewer == t ? s : t;
-  bool any = false;
-  each_large(fewer, [&](uint32_t v) { any = any || large_has(more, v); });
-  return any;
+  if (!fewer->large || !more->large) return false;
+  for (skip_node *n = fewer->large->head->forward[0]; n; n = n->forward[0])
+    if (large_has(more, as_value(n->key))) return true;
+  return false;
 }
 
 bool bitset_is_empty(const bitset *s) { return !s || (!s->word && !large_count(s)); }
@@ -256,7 +267,7 @@ uint32_t bitset_size(const bitset *s) {
 
 uint32_t bitset_hash(const bitset *s) {
   uint32_t h = s->word;
-  each_large(s, [&](uint32_t v) { h += v; });
+  each_large_of_other(s, [&](uint32_t v) { h += v; });
   return h;
 }
 

@@ -224,6 +224,19 @@ void dag_free(dag_universe *u) {
   free(u);
 }
 
+void dag_free_with_nodes(dag_universe *u) {
+  if (!u) return;
+  dag_clear_edges(u);
+  for (uint32_t i = 0; i < vector_count(u->nodes); i++) {
+    dag_node *n = vector_at<dag_node>(u->nodes, i);
+    vector_free(n->edges);
+    vector_free(n->reachable);
+    free(n);
+  }
+  vector_clear(u->nodes);
+  dag_free(u);
+}
+
 int dag_depth_ascending(const void *a, const void *b) {
   int32_t x = (*static_cast<dag_node *const *>(a))->depth, y = (*static_cast<dag_node *const *>(b))->depth;
   return x < y ? -1 : x > y ? 1 : 0;

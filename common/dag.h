@@ -57,6 +57,9 @@ void dag_free_node(dag_node *n);
 int dag_add_edge(dag_node *from, dag_node *to, uint32_t key, uint32_t mask);
 void dag_clear_edges(dag_universe *u);
 void dag_free(dag_universe *u);  // the edges and the universe; the nodes are the caller's
+// The edges, the universe and its nodes too, for a graph whose nodes nothing else keeps
+// (their user data stays the caller's).
+void dag_free_with_nodes(dag_universe *u);
 
 // New vector of the nodes reachable from root (root included) along edges matching mask,
 // sorted by depth: order 1 smallest first, any other value greatest first (the order of

@@ -110,7 +110,9 @@ int main(int argc, char **argv) {
     read_inputs(inputs);
   }
   if (!have_errors()) {
-    whole_program();
+    // The printf run looks at the whole program only for a function with printf usage:
+    // a program without one has an empty feature list, and the code run checks the rest.
+    if (!printf_scan_mode || any_printf_features()) whole_program();
     if (printf_scan_mode) write_printf_features();
     else emit_file_end();
   }

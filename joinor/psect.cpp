@@ -25,10 +25,11 @@ bool version_at_least(int major, int minor) {
 link_module::contribution *module_contribution(link_symbol *psect) {
   link_module *m = symtab.current;
   if (!m) return nullptr;
-  for (link_module::contribution &c : m->contributions)
-    if (c.psect == psect) return &c;
+  auto it = m->contribution_index.find(psect);
+  if (it != m->contribution_index.end()) return &m->contributions[it->second];
   if (symtab.pass != 1) return nullptr;
   uint32_t start = psect_is_overlaid(psect) ? 0 : psect_of(psect)->size;
+  m->contribution_index.emplace(psect, m->contributions.size());
   m->contributions.push_back({psect, start, 0});
   return &m->contributions.back();
 }

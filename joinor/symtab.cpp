@@ -38,10 +38,17 @@ bool matches(const link_symbol *s, const std::string &name, uint32_t space) {
   return s->space() == space && s->name == name;
 }
 
-link_symbol *find_in(const std::vector<link_symbol *> &list, const std::string &name, uint32_t space) {
-  for (link_symbol *s : list)
-    if (matches(s, name, space)) return s;
-  return nullptr;
+// A module's list holds the symbols of one namespace, each name once.
+link_symbol *find_in(const std::unordered_map<std::string, link_symbol *> &index, const std::string &name) {
+  auto it = index.find(name);
+  return it == index.end() ? nullptr : it->second;
+}
+
+link_symbol *add_to(std::vector<link_symbol *> &list, std::unordered_map<std::string, link_symbol *> &index,
+                    link_symbol *s) {
+  list.push_back(s);
+  index.emplace(s->name, s);
+  return s;
 }
 
 // Finds or makes the entry in the global table; open addressing with linear probing.
@@ -161,9 +168,9 @@ link_symbol *global_find(const std::string &name, uint32_t space) {
 link_symbol *link_find_symbol(const std::string &name, uint32_t flags) {
   uint32_t space = flags & NS_MASK;
   link_module *m = symtab.current;
-  if (space == NS_LOCAL_PSECT) return m ? find_in(m->psects, name, space) : nullptr;
+  if (space == NS_LOCAL_PSECT) return m ? find_in(m->psect_index, name) : nullptr;
   if (space == 0 && m)
-    if (link_symbol *s = find_in(m->locals, name, space)) return s;
+    if (link_symbol *s = find_in(m->local_index, name)) return s;
   return global_find(name, space);
 }
 
@@ -172,12 +179,12 @@ link_symbol *link_lookup_symbol(const std::string &name, uint32_t flags) {
   link_module *m = symtab.current;
   link_symbol *s = nullptr;
   if (space == NS_LOCAL_PSECT && m) {
-    s = find_in(m->psects, name, space);
-    if (!s) m->psects.push_back(s = new_symbol(name, flags));
+    s = find_in(m->psect_index, name);
+    if (!s) s = add_to(m->psects, m->psect_index, new_symbol(name, flags));
   } else if (space == 0 && m && m->keeps_locals()) {
-    s = find_in(m->locals, name, space);
+    s = find_in(m->local_index, name);
     if (!s && (flags & LS_GLOBAL)) s = global_lookup(name, flags);
-    if (!s) m->locals.push_back(s = new_symbol(name, flags));
+    if (!s) s = add_to(m->locals, m->local_index, new_symbol(name, flags));
   } else {
     s = global_lookup(name, flags);
   }

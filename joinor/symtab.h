@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "objformat.h"
@@ -67,6 +68,8 @@ struct link_module {
   uint8_t major = 0, minor = 0;  // of its IDENT
   std::vector<link_symbol *> locals;
   std::vector<link_symbol *> psects;
+  // The two lists by name (a module of thousands of functions has thousands of each).
+  std::unordered_map<std::string, link_symbol *> local_index, psect_index;
   std::string source_file;       // the last kind-5 name (pass 1)
   // Where the module's contribution to each psect starts and how long it is, found in
   // pass 1 and used again in pass 2.
@@ -76,6 +79,7 @@ struct link_module {
     uint32_t length;
   };
   std::vector<contribution> contributions;
+  std::unordered_map<const link_symbol *, size_t> contribution_index;  // by psect
 
   bool keeps_locals() const { return major >= 3; }
   // "library(module)" or the object's name: where messages about it point.

@@ -501,7 +501,11 @@ static std::string unquote(const std::string &t) {
 
 // Directives that take operands only (no name before them). Returns false when `word` is
 // not one of them.
+static bool is_directive_word(const std::string &w);
+
 static bool directive(const std::string &word, const std::string &rest) {
+  // Most lines are instructions: they are told apart before their operands are split.
+  if (!is_directive_word(word)) return false;
   asm_state &st = state();
   std::string d = lower(word);
   std::vector<std::string> ops = split_operands(rest);

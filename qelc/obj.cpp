@@ -280,18 +280,12 @@ std::deque<obj_module *> dependency_run(dag_node *n) {
   return run;
 }
 
-// Nodes belong to the scan; the graph frees only its edges.
+// The modules forget their nodes, which go with the graph.
 void free_graph() {
   if (!scan.graph) return;
-  std::vector<dag_node *> nodes = graph_nodes();
-  dag_free(scan.graph);
+  for (dag_node *n : graph_nodes()) module_of(n)->node = nullptr;
+  dag_free_with_nodes(scan.graph);
   scan.graph = nullptr;
-  for (dag_node *n : nodes) {
-    module_of(n)->node = nullptr;
-    vector_free(n->edges);
-    vector_free(n->reachable);
-    free(n);
-  }
 }
 
 void place(obj_module *m, std::vector<std::string> &ordered) {

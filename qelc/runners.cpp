@@ -351,7 +351,14 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
       arglist_append(list, runtime_library("c", "lpp").c_str());
     }
   }
-  if (!run_pass(list)) return "";
+  if (!run_pass(list)) {
+    // What a failed code run wrote is no assembly and no debug file of the program.
+    if (!printf_run) {
+      std::remove(assembly.c_str());
+      std::remove((base + "sdb").c_str());
+    }
+    return "";
+  }
   if (printf_run) return base;
   if (drv.html) run_srcpager(html_page_name(output_file_name("as"), ""), assembly, true);
   return assembly;

@@ -185,6 +185,21 @@ TEST(Messages, OncePerPlace) {
   EXPECT_EQ(o.lines, "f.c: 1: (12) level zero warning 1 (warning)\nf.c: 2: (12) level zero warning 1 (warning)\n");
 }
 
+// A program that gives its position through the hook, just before a message is shown,
+// gets one message per place as well.
+TEST(Messages, OncePerPlaceGivenByTheHook) {
+  outcome o = isolated(table, [] {
+    static int line = 1;
+    set_message_hook([] { set_message_position("h.c", &line, nullptr, nullptr); });
+    message_once(12, 1);
+    message_once(12, 1);
+    line = 2;
+    message_once(12, 1);
+    set_message_hook(nullptr);
+  });
+  EXPECT_EQ(o.lines, "h.c: 1: (12) level zero warning 1 (warning)\nh.c: 2: (12) level zero warning 1 (warning)\n");
+}
+
 TEST(Messages, CaretLineAfterTheSourceEcho) {
   outcome o = isolated(table, [] {
     static int line = 3;

@@ -17,14 +17,8 @@ struct graph {
     std::istringstream in(edges);
     for (std::string t; in >> t;) dag_add_edge(node(t[0]), node(t[2]), 0, t.size() > 3 ? t[3] - '0' : 1);
   }
-  ~graph() {
-    dag_free(u);
-    for (auto &[name, n] : nodes) {
-      vector_free(n->edges);
-      vector_free(n->reachable);
-      free(n);
-    }
-  }
+  // Every test's graph goes with its nodes, their cached lists included.
+  ~graph() { dag_free_with_nodes(u); }
   dag_node *node(char name) {
     dag_node *&n = nodes[name];
     if (!n) n = dag_add_node(u, reinterpret_cast<void *>(static_cast<intptr_t>(name)));
@@ -163,17 +157,7 @@ struct ladder {
       for (int a = 0; a < width; a++)
         for (int b = 0; b < width; b++) dag_add_edge(nodes[l * width + a], nodes[(l + 1) * width + b], 1, 1);
   }
-  ~ladder() {
-    for (dag_node *n : nodes) {
-      vector_free(n->reachable);
-      n->reachable = nullptr;
-    }
-    dag_free(u);
-    for (dag_node *n : nodes) {
-      vector_free(n->edges);
-      free(n);
-    }
-  }
+  ~ladder() { dag_free_with_nodes(u); }
 };
 }  // namespace
 

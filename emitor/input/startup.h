@@ -29,3 +29,6 @@ bool close_output_files_of_run();
 void write_sdb_header();
 // One line per function with printf usage, in symbol hash order.
 void write_printf_features();
+// Whether any function has printf usage: without one the feature list is empty whatever
+// the rest of the printf run finds.
+bool any_printf_features();

@@ -208,10 +208,11 @@ uint64_t average_size(cg_type *t) {
 void count_placed(cg_region *r, const cg_symbol *s, uint32_t z, bool initialised) {
   // A linear object's bytes are counted in the banks it spans once they are chosen.
   if (r->flags & RF_ANY_SIZE) return;
+  uint32_t own_before = region_own_placed(r);
   // every eighth bit starts a byte, which the byte regions around it lose
   if (symbol_is_bit(s)) r->bit_count++;
   else r->counters[initialised ? PS_DATA : PS_BSS] += z;
-  propagate_region_graph();
+  note_own_placed(r, own_before);
 }
 
 }  // namespace
@@ -267,6 +268,7 @@ cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
 
 bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {
   for (cg_region *r : all_regions) r->placed = 0, r->bit_count = 0, std::fill(r->counters, r->counters + PS_COUNT, 0u);
+  begin_placed_counts();
   std::stable_sort(vars.begin(), vars.end(), [](const placement_var &a, const placement_var &b) {
     bool abit = symbol_is_bit(a.symbol), bbit = symbol_is_bit(b.symbol);
     if (abit != bbit) return abit;

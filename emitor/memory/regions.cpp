@@ -1,5 +1,7 @@
 #include "regions.h"
 
+#include <unordered_map>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -261,7 +263,11 @@ void nest_regions() {
   sort_regions(stack_regions);
   sort_regions(bit_regions);
   region_data->size = 0;
-  if (region_graph) dag_free(region_graph);
+  // The nodes of the last nesting go with their graph: no region keeps one.
+  if (region_graph)
+    for (uint32_t i = 0; i < vector_count(region_graph->nodes); i++)
+      static_cast<cg_region *>(vector_at<dag_node>(region_graph->nodes, i)->data)->graph = nullptr;
+  dag_free_with_nodes(region_graph);
   region_graph = dag_new();
   for (cg_region *r : all_regions) {
     r->members.clear();
@@ -282,7 +288,46 @@ uint32_t own_placed(const cg_region *r) {
   return placed;
 }
 
+// The regions whose totals the graph walk sums (those below a top region that holds
+// others), each with the region whose total takes its own.
+std::unordered_map<const cg_region *, cg_region *> summed_into;
+
+// The top regions that the walk of the graph starts from.
+bool is_graph_top(const cg_region *r) { return !r->parent && !r->members.empty() && r->graph; }
+
 }  // namespace
+
+uint32_t region_own_placed(const cg_region *r) { return own_placed(r); }
+
+void begin_placed_counts() {
+  summed_into.clear();
+  if (!region_graph) return;
+  for (cg_region *top : all_regions) {
+    if (!is_graph_top(top)) continue;
+    vector *order = dag_reachable(top->graph, 2, 0);
+    for (uint32_t i = 0; i < vector_count(order); i++) {
+      cg_region *r = static_cast<cg_region *>(vector_at<dag_node>(order, i)->data);
+      summed_into.emplace(r, nullptr);
+      for (cg_region *m : r->members) summed_into[m] = r;
+    }
+    vector_free(order);
+  }
+}
+
+void note_own_placed(cg_region *r, uint32_t own_before) {
+  uint32_t delta = own_placed(r) - own_before;
+  if (!region_graph) {
+    for (cg_region *p = r; p; p = p->parent) p->placed += delta;
+    return;
+  }
+  auto it = summed_into.find(r);
+  if (it == summed_into.end()) return;
+  for (cg_region *p = r; p;) {
+    p->placed += delta;
+    auto up = summed_into.find(p);
+    p = up == summed_into.end() ? nullptr : up->second;
+  }
+}
 
 void propagate_region_graph() {
   if (!region_graph) {
@@ -293,7 +338,7 @@ void propagate_region_graph() {
     return;
   }
   for (cg_region *top : all_regions) {
-    if (top->parent || top->members.empty() || !top->graph) continue;
+    if (!is_graph_top(top)) continue;
     vector *order = dag_reachable(top->graph, 2, 0);
     // The deepest first: a region's members have their totals before it sums them.
     for (uint32_t i = 0; i < vector_count(order); i++) {

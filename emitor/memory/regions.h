@@ -79,4 +79,10 @@ void nest_regions();
 // Every region's placed total from the region graph: what is placed in it and in every
 // region nested in it.
 void propagate_region_graph();
+// The same totals kept up as objects are placed one by one, without a walk of the graph
+// per object: begin_placed_counts once every count is zero, then note_own_placed after a
+// region's own counts changed (own_before: region_own_placed before the change).
+void begin_placed_counts();
+uint32_t region_own_placed(const cg_region *r);
+void note_own_placed(cg_region *r, uint32_t own_before);
 cg_region *find_region(const std::string &name);  // null when none

@@ -7,7 +7,6 @@
 
 #include "alert.h"
 #include "build.h"
-#include "matrix.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "reader.h"
@@ -25,10 +24,71 @@ struct failure {
   const regset *conflicts;
 };
 
+// The memo's key: node serial, goal and the ids of the three register sets.
+struct memo_key {
+  int32_t keys[5];
+  bool operator==(const memo_key &o) const { return memcmp(keys, o.keys, sizeof keys) == 0; }
+  uint64_t hash() const {
+    uint64_t h = 0;
+    for (int32_t v : keys) h = (h ^ static_cast<uint32_t>(v)) * 0x100000001b3ull;
+    return h ^ (h >> 29);
+  }
+};
+
+// The failures of one match by key. Every match starts with an empty memo, and most keep
+// a few failures: emptying it is a new generation, not a pass over the slots.
+class failure_memo {
+ public:
+  const failure *find(const memo_key &k) const {
+    if (slots_.empty()) return nullptr;
+    for (size_t i = k.hash() & mask(); slots_[i].generation == generation_; i = (i + 1) & mask())
+      if (slots_[i].key == k) return &slots_[i].value;
+    return nullptr;
+  }
+  void put(const memo_key &k, const failure &f) {
+    if (2 * (used_ + 1) > slots_.size()) grow();
+    size_t i = k.hash() & mask();
+    for (; slots_[i].generation == generation_; i = (i + 1) & mask())
+      if (slots_[i].key == k) {
+        slots_[i].value = f;
+        return;
+      }
+    slots_[i] = {k, f, generation_};
+    used_++;
+  }
+  void clear() {
+    used_ = 0;
+    if (++generation_ == 0) {  // the stamps wrapped: no slot may look current
+      for (slot &s : slots_) s.generation = 0;
+      generation_ = 1;
+    }
+  }
+
+ private:
+  struct slot {
+    memo_key key;
+    failure value;
+    uint32_t generation;
+  };
+  size_t mask() const { return slots_.size() - 1; }
+  void grow() {
+    std::vector<slot> old;
+    old.swap(slots_);
+    slots_.assign(old.empty() ? 64 : old.size() * 2, slot{});
+    uint32_t was = generation_;
+    generation_ = 1;
+    used_ = 0;
+    for (const slot &s : old)
+      if (s.generation == was) put(s.key, s.value);
+  }
+  std::vector<slot> slots_;
+  size_t used_ = 0;
+  uint32_t generation_ = 1;
+};
+
 struct match_state {
   uint32_t calls = 0;
-  matrix *memo = nullptr;
-  std::vector<failure *> failures;  // the memo's values, freed at the end of each match
+  failure_memo memo;  // emptied at the start and end of each match
   bitset *conflicts = nullptr;
   bool reach_failed = false;
   int32_t depth = 0;
@@ -401,11 +461,11 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
+void forget_failures() { ms.memo.clear(); }
+
 // Keeps a failure for its five keys; a register failure as the registers that were short.
-uint8_t fail_memo(const int32_t *keys, uint8_t outcome) {
-  failure *f = new failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr};
-  ms.failures.push_back(f);
-  matrix_set_keys(ms.memo, f, keys, 5);
+uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
+  ms.memo.put(key, failure{outcome, outcome & MATCH_REGISTERS ? regset_intern(ms.conflicts) : nullptr});
   return outcome;
 }
 
@@ -420,13 +480,13 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     ms.depth--;
     return MATCH_NO_RULE;
   }
-  const regset *avail = regset_intern(available ? available : empty_set());
-  kept = regset_intern(kept ? kept : empty_set());
-  wanted = regset_intern(wanted ? wanted : empty_set());
-  int32_t keys[5] = {static_cast<int32_t>(n->serial), static_cast<int32_t>(goal),
-                     static_cast<int32_t>(regset_id(avail)), static_cast<int32_t>(regset_id(kept)),
-                     static_cast<int32_t>(regset_id(wanted))};
-  if (failure *f = static_cast<failure *>(matrix_get_keys(ms.memo, keys, 5))) {
+  uint32_t avail_id, kept_id, wanted_id;
+  const regset *avail = regset_intern_id(available ? available : empty_set(), &avail_id);
+  kept = regset_intern_id(kept ? kept : empty_set(), &kept_id);
+  wanted = regset_intern_id(wanted ? wanted : empty_set(), &wanted_id);
+  const memo_key keys{{static_cast<int32_t>(n->serial), static_cast<int32_t>(goal), static_cast<int32_t>(avail_id),
+                        static_cast<int32_t>(kept_id), static_cast<int32_t>(wanted_id)}};
+  if (const failure *f = ms.memo.find(keys)) {
     ms.depth--;
     if (f->conflicts) {
       add_conflicts(f->conflicts);
@@ -449,10 +509,10 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
     ms.depth--;
     return fail_memo(keys, MATCH_NO_RULE);
   }
-  bitset *wanted_less_all = bitset_minus_copy(wanted, regset_of_reg(REG_ALLREG));
-  bool want_ok = bitset_is_empty(wanted_less_all) || bitset_intersects(wanted, avail) ||
+  // Wanted registers outside every register the function may use are met only where
+  // they are available or held by the tree's register variables.
+  bool want_ok = bitset_includes(regset_of_reg(REG_ALLREG), wanted) || bitset_intersects(wanted, avail) ||
                  bitset_intersects(wanted, n->regs[NODE_REGVARS]);
-  bitset_free(wanted_less_all);
   if (!want_ok) {
     add_conflicts(wanted);
     ms.depth--;
@@ -500,12 +560,8 @@ uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const reg
 
 uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
   ms.calls++;
-  if (!ms.memo) {
-    ms.memo = matrix_new(5);
-    ms.conflicts = bitset_new();
-  } else {
-    matrix_clear(ms.memo);
-  }
+  if (!ms.conflicts) ms.conflicts = bitset_new();
+  forget_failures();
   if (!node) return MATCH_NO_RULE;
   if (node->op == OP_ASM) return MATCH_OK;
   prepare(node);
@@ -514,9 +570,7 @@ uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
   ms.depth = 0;
   ms.too_deep = false;
   uint8_t outcome = label_tree(node, goal, available, empty_set(), empty_set());
-  matrix_clear(ms.memo);
-  for (failure *f : ms.failures) delete f;
-  ms.failures.clear();
+  forget_failures();
   return outcome;
 }
 
@@ -661,7 +715,10 @@ std::string expand_rewrite(const char *text, const cg_node *node) {
 
 cg_node *rewrite_tree(cg_node *node) {
   if (!node) return nullptr;
-  if (match_tree(node, GOAL_REWRITE, regset_of_reg(REG_ALLREG)) != MATCH_OK) {
+  // A node of an operator that no rewrite starts from, and without arguments to match
+  // first, fails at once: its operands are tried without matching it.
+  bool no_rule = node->op != OP_ASM && node->args.empty() && state_lookup(GOAL_REWRITE, static_cast<uint32_t>(node->op)) == 0;
+  if (no_rule || match_tree(node, GOAL_REWRITE, regset_of_reg(REG_ALLREG)) != MATCH_OK) {
     if (is_binary(node) && node->right)
       if (cg_node *r = rewrite_tree(node->right)) {
         node->right = r;

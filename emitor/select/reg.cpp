@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <vector>
 
 #include "alert.h"
 #include "hash.h"
@@ -63,37 +64,91 @@ int set_compare(const void *a, const void *b) {
   return !bitset_equal(static_cast<const bitset *>(a), static_cast<const bitset *>(b));
 }
 
+// The numbers of the interned sets by address: an open table, as a whole program interns
+// tens of thousands of sets and the matcher asks about them millions of times.
+class set_numbers {
+ public:
+  uint32_t find(const bitset *s) const {  // 0 when not interned
+    if (slots_.empty()) return 0;
+    for (size_t i = slot_of(s);; i = (i + 1) & (slots_.size() - 1)) {
+      if (slots_[i].set == s) return slots_[i].number;
+      if (!slots_[i].set) return 0;
+    }
+  }
+  uint32_t add(const bitset *s) {  // s is not in the table yet
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    place(s, ++count_);
+    return count_;
+  }
+  uint32_t size() const { return count_; }
+
+ private:
+  struct slot {
+    const bitset *set = nullptr;
+    uint32_t number = 0;
+  };
+  size_t slot_of(const bitset *s) const {
+    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s)) * 0x9E3779B97F4A7C15ull;
+    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
+  }
+  void place(const bitset *s, uint32_t number) {
+    size_t i = slot_of(s);
+    while (slots_[i].set) i = (i + 1) & (slots_.size() - 1);
+    slots_[i] = {s, number};
+  }
+  void grow() {
+    std::vector<slot> old(slots_.empty() ? 1024 : 2 * slots_.size());
+    old.swap(slots_);
+    for (const slot &o : old)
+      if (o.set) place(o.set, o.number);
+  }
+  std::vector<slot> slots_;
+  uint32_t count_ = 0;
+};
+
 struct reg_tables {
   hash_table *contents = hash_new(1013, set_hash, set_compare);
   hash_table *by_mask = hash_new(35, hash_default_hash, hash_default_compare);
   hash_table *by_reg = hash_new(70, hash_default_hash, hash_default_compare);
-  std::unordered_map<const bitset *, uint32_t> ids;
+  set_numbers ids;
   bitset *available = nullptr;  // register 25's set, changed in place
   bitset *wanted = bitset_new();
 };
 
-reg_tables &tables() {
-  static reg_tables t;
-  return t;
+// Made on first use, and reached through a plain pointer: the matcher asks for the tables
+// millions of times.
+reg_tables *the_tables = nullptr;
+inline reg_tables &tables() {
+  if (!the_tables) the_tables = new reg_tables;
+  return *the_tables;
 }
 
 }  // namespace
 
-regset *regset_intern(const regset *set) {
+regset *regset_intern_id(const regset *set, uint32_t *id) {
+  *id = 0;
   if (!set) return nullptr;
   reg_tables &t = tables();
-  if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) return found;
+  // Most sets asked about are interned already: the set itself, without hashing its members.
+  if ((*id = t.ids.find(set))) return const_cast<regset *>(set);
+  if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) {
+    *id = t.ids.find(found);
+    return found;
+  }
   regset *copy = bitset_dup(set);
   hash_insert(t.contents, copy, copy);
-  t.ids.emplace(copy, static_cast<uint32_t>(t.ids.size() + 1));
+  *id = t.ids.add(copy);
   return copy;
+}
+
+regset *regset_intern(const regset *set) {
+  uint32_t id;
+  return regset_intern_id(set, &id);
 }
 
 uint32_t regset_id(const regset *interned) {
   if (!interned) return 0;
-  auto &ids = tables().ids;
-  auto it = ids.find(interned);
-  return it == ids.end() ? 0 : it->second;
+  return tables().ids.find(interned);
 }
 
 const regset *regset_of_mask(uint32_t mask) {

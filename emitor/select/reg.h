@@ -53,6 +53,8 @@ const regset *regset_of_mask(uint32_t mask); // primitive registers sharing a bi
 // reserved registers. It is register 25's own set and is changed in place.
 regset *available_registers();
 uint32_t regset_id(const regset *interned);  // small number of an interned set (memo keys)
+// regset_intern and regset_id of the result in one look-up (a null set gives null and 0).
+regset *regset_intern_id(const regset *set, uint32_t *id);
 
 bool regset_has_reg(const regset *set, int32_t r);
 void regset_add_reg(regset *set, int32_t r);   // as its primitive registers

@@ -236,16 +236,7 @@ bool integer_const(const cg_node *n) {
 
 function_blocks::~function_blocks() {
   for (cg_block *b : blocks) delete b;
-  if (!graph) return;
-  dag_clear_edges(graph);
-  for (uint32_t i = 0; i < vector_count(graph->nodes); i++) {
-    dag_node *n = static_cast<dag_node *>(vector_get(graph->nodes, i));
-    vector_free(n->edges);
-    vector_free(n->reachable);
-    free(n);
-  }
-  vector_clear(graph->nodes);
-  dag_free(graph);
+  dag_free_with_nodes(graph);
 }
 
 bool make_blocks(const statement_list &statements, function_blocks &fb) {

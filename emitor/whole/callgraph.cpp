@@ -86,9 +86,28 @@ std::vector<dag_node *> reached_nodes(dag_node *from, uint32_t mask) {
   return out;
 }
 
-bool reaches(dag_node *from, dag_node *to, uint32_t mask) {
-  std::vector<dag_node *> r = reached_nodes(from, mask);
-  return std::find(r.begin(), r.end(), to) != r.end();
+// The nodes that reach `to` along edges of mask, among those that `from` reaches: one
+// walk forward and one back, however many of them are asked about.
+std::unordered_set<dag_node *> reaching_within(dag_node *from, dag_node *to, uint32_t mask) {
+  std::unordered_map<dag_node *, std::vector<dag_node *>> callers;
+  for (dag_node *n : reached_nodes(from, mask))
+    for (uint32_t i = 0; n->edges && i < vector_count(n->edges); i++) {
+      dag_edge *e = vector_at<dag_edge>(n->edges, i);
+      if (e->mask & mask) callers[e->to].push_back(n);
+    }
+  std::unordered_set<dag_node *> out;
+  if (to != from && !callers.count(to)) return out;
+  std::vector<dag_node *> todo{to};
+  out.insert(to);
+  while (!todo.empty()) {
+    dag_node *n = todo.back();
+    todo.pop_back();
+    auto it = callers.find(n);
+    if (it == callers.end()) continue;
+    for (dag_node *c : it->second)
+      if (out.insert(c).second) todo.push_back(c);
+  }
+  return out;
 }
 }  // namespace
 
@@ -109,12 +128,14 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
     if (closure_holds(inner, callee) || closure_holds(callee, inner) || !entered.insert({callee, inner}).second)
       continue;
     dag_node *from = callgraph_node(callee)->node, *to = callgraph_node(inner)->node;
-    if (!reaches(to, from, EDGE_CALL | EDGE_ARGUMENT)) {
+    // What reaches the callee stays the same while edges from the callee are added.
+    std::unordered_set<dag_node *> back_to_callee = reaching_within(to, from, EDGE_CALL | EDGE_ARGUMENT);
+    if (!back_to_callee.count(to)) {
       dag_add_edge(from, to, 1, EDGE_ARGUMENT);
       continue;
     }
     for (dag_node *below : reached_nodes(to, EDGE_CALL))
-      if (below != to && !reaches(below, from, EDGE_CALL | EDGE_ARGUMENT)) dag_add_edge(from, below, 1, EDGE_ARGUMENT);
+      if (below != to && !back_to_callee.count(below)) dag_add_edge(from, below, 1, EDGE_ARGUMENT);
   }
   pending_argument_edges.clear();
 }
