@@ -1,6 +1,7 @@
 #include "mainscan.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "flags.h"
@@ -21,6 +22,10 @@ struct scan_state {
   const std::set<const cg_symbol *> &globals;
   const statements_of &statements;
   std::set<const cg_symbol *> open;  // functions whose statements are being scanned
+  // What each function's scan gave: the same in every context, since a function whose
+  // calls reach an open function lies on a cycle with it and fails from anywhere. Without
+  // it a function called twice by each of its callers is read exponentially often.
+  std::map<const cg_symbol *, bool> result;
 };
 
 bool scan_statements(scan_state &st, const cg_symbol *function, std::vector<cg_symbol *> *assigned);
@@ -40,7 +45,11 @@ bool plain_call(scan_state &st, const cg_node *call) {
   if (callee->flags2 & S2_NOT_PLAIN_CALL) return false;
   if (!callee->func) return true;
   if (st.open.count(callee)) return false;  // a call back into a function being read
-  return scan_statements(st, callee, nullptr);
+  auto known = st.result.find(callee);
+  if (known != st.result.end()) return known->second;
+  bool passed = scan_statements(st, callee, nullptr);
+  st.result[callee] = passed;
+  return passed;
 }
 
 bool calls_pass(scan_state &st, const cg_node *n) {
@@ -100,7 +109,7 @@ std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const s
   std::vector<cg_symbol *> assigned;
   if (!main_function || !main_function->func) return assigned;
   std::set<const cg_symbol *> global_set(globals.begin(), globals.end());
-  scan_state st{global_set, statements, {}};
+  scan_state st{global_set, statements, {}, {}};
   scan_statements(st, main_function, &assigned);
   return assigned;
 }
