@@ -263,10 +263,9 @@ void nest_regions() {
   sort_regions(stack_regions);
   sort_regions(bit_regions);
   region_data->size = 0;
-  // The nodes of the last nesting go with their graph: no region keeps one.
-  if (region_graph)
-    for (uint32_t i = 0; i < vector_count(region_graph->nodes); i++)
-      static_cast<cg_region *>(vector_at<dag_node>(region_graph->nodes, i)->data)->graph = nullptr;
+  // The nodes of the last nesting go with their graph: no region keeps one. (The regions
+  // are cleared from their own list: a node's region may be gone already.)
+  for (cg_region *r : all_regions) r->graph = nullptr;
   dag_free_with_nodes(region_graph);
   region_graph = dag_new();
   for (cg_region *r : all_regions) {
