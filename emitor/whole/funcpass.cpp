@@ -257,13 +257,16 @@ void note_named_symbols(const cg_node *n, std::unordered_set<const cg_symbol *> 
   note_named_symbols(n->right, named);
 }
 
-// The autos that the optimisation emptied and that nothing names now give back their
-// frame bytes; an auto named anywhere (inline assembly too) keeps them.
+// The autos that the optimisation emptied, or that the function never used, and that
+// nothing names now give back their frame bytes; an auto named anywhere (inline assembly
+// too) keeps them.
 void note_autos_given_back(const cg_symbol *f) {
   for (const cg_symbol *a : f->autos) autos_given_back.erase(a);
+  // a function without statements (none made) names nothing that can be told
+  const bool unused_too = !(opt_word & OPTW_PLAIN) && !function_statements(f).empty();
   std::vector<const cg_symbol *> emptied;
   for (const cg_symbol *a : f->autos)
-    if (optimised_away(a) && !referenced_from_asm(a->name)) emptied.push_back(a);
+    if ((unused_too || optimised_away(a)) && !referenced_from_asm(a->name)) emptied.push_back(a);
   if (emptied.empty()) return;
   std::unordered_set<const cg_symbol *> named;
   for (const cg_node *s : function_statements(f)) note_named_symbols(s, named);
