@@ -1,7 +1,8 @@
 /* The values of x++, x--, ++x and --x (the old value, then the change; or the changed
    value) returned, stored, passed and added, for globals, autos, parameters, array
-   elements, members and pointer targets of 1, 2, 3 and 4 bytes, at the wrapping edges. */
-/* dump: r1:1 r2:1 r3:2 r4:2 r5:4 r6:4 r7:1 r8:2 r9:4 r10:1 r11:2 r12:4 r13:1 r14:2 r15:4 r16:1 r17:2 r18:4 r19:1 r20:2 g1:1 g2:2 g4:4 gs:1 e1:4 e2:8 e4:16 st:8 mb:2 mw:4 ml:8 sum:2 g3:3 r21:3 r22:3 r23:3 cnd:1 cnt:2 sw:1 */
+   elements, members and pointer targets of 1, 2, 3 and 4 bytes and of pointers, at the
+   wrapping edges. */
+/* dump: r1:1 r2:1 r3:2 r4:2 r5:4 r6:4 r7:1 r8:2 r9:4 r10:1 r11:2 r12:4 r13:1 r14:2 r15:4 r16:1 r17:2 r18:4 r19:1 r20:2 g1:1 g2:2 g4:4 gs:1 e1:4 e2:8 e4:16 st:8 mb:2 mw:4 ml:8 sum:2 g3:3 r21:3 r22:3 r23:3 cnd:1 cnt:2 sw:1 pa:1 pb:1 pc:2 pd:1 */
 /* Exact widths on both sides: arrays and targets of pointers are compared byte by byte. */
 #ifdef __QELC__
 typedef short long i24;
@@ -79,6 +80,16 @@ void conditions(unsigned char *p) {
   switch (s++) { case 1: cnd |= s == 2 ? 16 : 0; break; default: cnd |= 32; }
   switch (--*p) { case 0xFE: cnd |= 64; break; default: cnd |= 128; }
 }
+/* Pointers: a global, a parameter and an element of a table of pointers. */
+unsigned char buf[6] = {1, 2, 3, 4, 5, 6};
+u16 wb[3] = {100, 200, 300};
+unsigned char *gp = buf;
+u16 *wt[2] = {wb, wb + 1};
+unsigned char pa, pb, pd, one = 1;
+u16 pc;
+unsigned char *adv(void) { return gp++; }
+unsigned char *back(unsigned char *p) { return --p; }
+u16 *step(unsigned char i) { return wt[i]++; }
 unsigned char add(unsigned char a, unsigned char b) { return a + b; }
 
 void main(void) {
@@ -121,6 +132,13 @@ void main(void) {
   sum = w-- + k++;
   sum += g2-- + e2[3]++ + pp->w--;
   conditions(&sw);
+  pa = *adv();
+  pa += *adv();
+  pb = *back(buf + 3);
+  pc = *step(0);
+  pc += *step(0) + *wt[0] + *step(one);
+  wt[one]--;
+  pd = *gp + *wt[1];
   mb[0] = sp.b, mb[1] = sq.b, mw[0] = sp.w, mw[1] = sq.w, ml[0] = sp.l, ml[1] = sq.l;
   for (;;) ;
 }
