@@ -454,20 +454,33 @@ bool is_increment(const cg_node *n) {
 
 // The increments that the later steps leave to no rule: the rest (a plain variable's in
 // an ordinary statement) moves after the statement, which costs no temporary.
+// A volatile target, at an address computed without effects, is read once and written
+// once: "t = *p; *p = t + c".
+bool volatile_target(const cg_node *x) {
+  return x->op == OP_DEREF && (type_qualifiers(x->type) & Q_VOLATILE) && !has_side_effects(x->left);
+}
+
 bool hoisted_increment(const cg_node *n, const hoist_context &ctx) {
-  if (n == ctx.statement || !is_increment(n) || !n->left || !n->right || has_side_effects(n->left) ||
-      has_side_effects(n->right) || type_arith(n->left->type) == AC_BIT)
+  if (n == ctx.statement || !is_increment(n) || !n->left || !n->right || has_side_effects(n->right) ||
+      (has_side_effects(n->left) && !volatile_target(n->left)) || type_arith(n->left->type) == AC_BIT)
     return false;
   bool post = n->op == OP_POSTINC || n->op == OP_POSTDEC;
   // A plain variable's ++x is its new value, which the code rules read after the
   // change. A result wider than W becomes a store to the parameter area first, and the
   // change of x++ then follows that store; but not the change of a parameter, which
   // shares the area with the result and would change it.
-  if (n->left->op == OP_ID)
-    return post && ctx.control && !(ctx.statement->op == OP_RETURN && node_size(ctx.statement->left) > result_bytes_in_w() &&
-                            n->left->sym->storage != SK_PARAM);
+  if (n->left->op == OP_ID) {
+    bool wide_return = ctx.statement->op == OP_RETURN && node_size(ctx.statement->left) > result_bytes_in_w();
+    return post && ctx.control && !(wide_return && n->left->sym->storage != SK_PARAM);
+  }
   // ++*p is read again after the change: its address must not depend on what it changes.
-  return n->left->op == OP_DEREF && (post || !address_reads_memory(n->left->left));
+  return n->left->op == OP_DEREF && (post || volatile_target(n->left) || !address_reads_memory(n->left->left));
+}
+
+// x op c, of x's type.
+cg_node *changed_value(cg_node *x, int32_t op, const cg_node *by) {
+  int32_t plain = op == OP_POSTINC || op == OP_ASG_ADD ? OP_ADD : OP_SUB;
+  return convert_folded(make_binary(plain, x, copy_tree(by)), x->type);
 }
 
 cg_node *hoist_increment_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
@@ -475,6 +488,20 @@ cg_node *hoist_increment_cb(void *context, cg_node *n, bool in_condition, bool i
   if (in_condition || (in_sequence && !ctx.control) || !cur_function || !hoisted_increment(n, ctx)) return n;
   bool post = n->op == OP_POSTINC || n->op == OP_POSTDEC;
   cg_node *value;
+  if (volatile_target(n->left)) {
+    cg_symbol *t = new_temp_symbol(cur_function, n->left, false);
+    cg_node *read = copy_tree(n->left);
+    cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), post ? read : changed_value(read, n->op, n->right));
+    keep->type = t->type;
+    split_statement(keep, *ctx.list);
+    cg_node *stored = post ? changed_value(make_ident(t), n->op, n->right) : make_ident(t);
+    cg_node *store = make_binary(OP_ASSIGN, n->left, stored);
+    store->type = n->left->type;
+    n->left = nullptr;
+    free_tree(n);
+    split_statement(store, *ctx.list);
+    return make_ident(t);
+  }
   if (post) {
     cg_symbol *t = new_temp_symbol(cur_function, n->left, false);
     cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), copy_tree(n->left));

@@ -2,7 +2,7 @@
    value) returned, stored, passed and added, for globals, autos, parameters, array
    elements, members and pointer targets of 1, 2, 3 and 4 bytes and of pointers, at the
    wrapping edges. */
-/* dump: r1:1 r2:1 r3:2 r4:2 r5:4 r6:4 r7:1 r8:2 r9:4 r10:1 r11:2 r12:4 r13:1 r14:2 r15:4 r16:1 r17:2 r18:4 r19:1 r20:2 g1:1 g2:2 g4:4 gs:1 e1:4 e2:8 e4:16 st:8 mb:2 mw:4 ml:8 sum:2 g3:3 r21:3 r22:3 r23:3 cnd:1 cnt:2 sw:1 pa:1 pb:1 pc:2 pd:1 */
+/* dump: r1:1 r2:1 r3:2 r4:2 r5:4 r6:4 r7:1 r8:2 r9:4 r10:1 r11:2 r12:4 r13:1 r14:2 r15:4 r16:1 r17:2 r18:4 r19:1 r20:2 g1:1 g2:2 g4:4 gs:1 e1:4 e2:8 e4:16 st:8 mb:2 mw:4 ml:8 sum:2 g3:3 r21:3 r22:3 r23:3 cnd:1 cnt:2 sw:1 pa:1 pb:1 pc:2 pd:1 vb:2 vw:2 vr:4 */
 /* Exact widths on both sides: arrays and targets of pointers are compared byte by byte. */
 #ifdef __QELC__
 typedef short long i24;
@@ -90,6 +90,12 @@ u16 pc;
 unsigned char *adv(void) { return gp++; }
 unsigned char *back(unsigned char *p) { return --p; }
 u16 *step(unsigned char i) { return wt[i]++; }
+/* Volatile targets: one read and one write each. */
+volatile unsigned char vb[2] = {0, 255};
+volatile u16 vw = 0x00FF;
+u16 vr[2];
+unsigned char vpost(volatile unsigned char *p) { return (*p)--; }
+u16 vpre(volatile u16 *p) { return ++*p; }
 unsigned char add(unsigned char a, unsigned char b) { return a + b; }
 
 void main(void) {
@@ -132,6 +138,9 @@ void main(void) {
   sum = w-- + k++;
   sum += g2-- + e2[3]++ + pp->w--;
   conditions(&sw);
+  vr[0] = vpost(&vb[0]) + vpost(&vb[1]);
+  vr[0] += vb[one]++;
+  vr[1] = vpre(&vw) + ++vb[one];
   pa = *adv();
   pa += *adv();
   pb = *back(buf + 3);
