@@ -48,6 +48,9 @@ struct chip_params_t {
 enum : int32_t { FAMILY_QEL12 = 1, FAMILY_QEL14 = 2, FAMILY_QEL14E = 3 };
 
 extern chip_params_t chip_params;
+// The widest function result that comes back in W. QEL12 returns only with retlw, which
+// loads W: every result lies in the parameter area there.
+inline int64_t result_bytes_in_w() { return chip_params.family == FAMILY_QEL12 ? 0 : 1; }
 extern mem_space *chip_spaces;        // the -PMS records
 extern int32_t opt_level;             // -O/-Z letters G and U
 // The optimisation word of the code generator. Bit 2: the per-function pass keeps the

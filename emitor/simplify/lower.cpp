@@ -500,13 +500,14 @@ static bool holds_bitfield(const cg_node *n) {
   return (k && holds_bitfield(n->left)) || (k == D_BINARY && holds_bitfield(n->right));
 }
 
-// *p op= v on a word or long whose address is computed: *p = *p op v. The code rules
-// change such objects in place only where they are named directly.
+// *p op= v on a word or long (or a pointer of two bytes or more) whose address is
+// computed: *p = *p op v. The code rules change such objects in place only where they
+// are named directly.
 static cg_node *lower_computed_compound(cg_node *tree) {
   if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
   const cg_node *address = tree->left->left;
   if (!address || address->op == OP_ADDR || has_side_effects(tree->left) || type_size(tree->left->type) < 2 ||
-      !is_integral(tree->left->type))
+      !(is_integral(tree->left->type) || is_pointer_type(tree->left->type)))
     return tree;
   int32_t plain = plain_form(tree->op);
   if (plain == OP_NONE) return tree;

@@ -1,6 +1,7 @@
 // Statement splitting: conditions with "&&", "||" and "?" become chains of conditional
 // jumps, logical and conditional values become jumps around assignments, statements
-// without effect go, and post-increments of plain variables move after their statement.
+// without effect go, post-increments of plain variables move after their statement and
+// the other increments whose value is used in front of it.
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "alert.h"
 #include "callresults.h"
 #include "lower.h"
+#include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
 
@@ -423,6 +425,114 @@ cg_node *mark_effects_cb(void *context, cg_node *n, bool in_condition, bool in_s
   return n;
 }
 
+// ---- increments whose value is used ----
+
+// The value of an increment that cannot simply follow its statement: one of an element
+// or a pointer target (its address is computed anew, which an increment placed after the
+// statement could not share), or any in a return or a jump, after which nothing of the
+// statement runs. The change goes in front of the statement: "t = x; x += c" and t for
+// x++, "x += c" and x for ++x.
+struct hoist_context {
+  statement_list *list;
+  const cg_node *statement;
+  bool control;  // the statement returns or jumps: nothing can follow it
+};
+
+bool address_reads_memory(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_DEREF) return true;
+  for (const cg_node *a : n->args)
+    if (address_reads_memory(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && address_reads_memory(n->left)) || (k == D_BINARY && address_reads_memory(n->right));
+}
+
+bool is_increment(const cg_node *n) {
+  if (n->op == OP_POSTINC || n->op == OP_POSTDEC) return true;
+  return (n->op == OP_ASG_ADD || n->op == OP_ASG_SUB) && is_int_const(n->right);
+}
+
+// The increments that the later steps leave to no rule: the rest (a plain variable's in
+// an ordinary statement) moves after the statement, which costs no temporary.
+// A volatile target, at an address computed without effects, is read once and written
+// once: "t = *p; *p = t + c".
+bool volatile_target(const cg_node *x) {
+  return x->op == OP_DEREF && (type_qualifiers(x->type) & Q_VOLATILE) && !has_side_effects(x->left);
+}
+
+bool hoisted_increment(const cg_node *n, const hoist_context &ctx) {
+  if (n == ctx.statement || !is_increment(n) || !n->left || !n->right || has_side_effects(n->right) ||
+      (has_side_effects(n->left) && !volatile_target(n->left)) || type_arith(n->left->type) == AC_BIT)
+    return false;
+  bool post = n->op == OP_POSTINC || n->op == OP_POSTDEC;
+  // A plain variable's ++x is its new value, which the code rules read after the
+  // change. A result wider than W becomes a store to the parameter area first, and the
+  // change of x++ then follows that store; but not the change of a parameter, which
+  // shares the area with the result and would change it.
+  if (n->left->op == OP_ID) {
+    bool wide_return = ctx.statement->op == OP_RETURN && node_size(ctx.statement->left) > result_bytes_in_w();
+    return post && ctx.control && !(wide_return && n->left->sym->storage != SK_PARAM);
+  }
+  // ++*p is read again after the change: its address must not depend on what it changes.
+  return n->left->op == OP_DEREF && (post || volatile_target(n->left) || !address_reads_memory(n->left->left));
+}
+
+// x op c, of x's type.
+cg_node *changed_value(cg_node *x, int32_t op, const cg_node *by) {
+  int32_t plain = op == OP_POSTINC || op == OP_ASG_ADD ? OP_ADD : OP_SUB;
+  return convert_folded(make_binary(plain, x, copy_tree(by)), x->type);
+}
+
+cg_node *hoist_increment_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
+  hoist_context &ctx = *static_cast<hoist_context *>(context);
+  if (in_condition || (in_sequence && !ctx.control) || !cur_function || !hoisted_increment(n, ctx)) return n;
+  bool post = n->op == OP_POSTINC || n->op == OP_POSTDEC;
+  cg_node *value;
+  if (volatile_target(n->left)) {
+    cg_symbol *t = new_temp_symbol(cur_function, n->left, false);
+    cg_node *read = copy_tree(n->left);
+    cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), post ? read : changed_value(read, n->op, n->right));
+    keep->type = t->type;
+    split_statement(keep, *ctx.list);
+    cg_node *stored = post ? changed_value(make_ident(t), n->op, n->right) : make_ident(t);
+    cg_node *store = make_binary(OP_ASSIGN, n->left, stored);
+    store->type = n->left->type;
+    n->left = nullptr;
+    free_tree(n);
+    split_statement(store, *ctx.list);
+    return make_ident(t);
+  }
+  if (post) {
+    cg_symbol *t = new_temp_symbol(cur_function, n->left, false);
+    cg_node *keep = make_binary(OP_ASSIGN, make_ident(t), copy_tree(n->left));
+    keep->type = t->type;
+    split_statement(keep, *ctx.list);
+    n->op = n->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
+    value = make_ident(t);
+  } else {
+    value = copy_tree(n->left);
+  }
+  split_statement(n, *ctx.list);
+  return value;
+}
+
+bool contains_sequence(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_SEQ || n->op == OP_COMMA) return true;
+  for (const cg_node *a : n->args)
+    if (contains_sequence(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && contains_sequence(n->left)) || (k == D_BINARY && contains_sequence(n->right));
+}
+
+cg_node *hoist_increments(cg_node *tree, statement_list &list) {
+  bool control = tree->op == OP_RETURN || tree->op == OP_JUMP_IF || tree->op == OP_SWITCH;
+  // Under a comma the parts run in order: nothing of it moves in front of the rest.
+  if (control && contains_sequence(tree->left)) return tree;
+  hoist_context hc{&list, tree, control};
+  return walk_tree(WALK_POST, &hc, tree, hoist_increment_cb, false, false, true);
+}
+
 }  // namespace
 
 bool split_statement(cg_node *tree, statement_list &list) {
@@ -468,6 +578,8 @@ bool split_statement(cg_node *tree, statement_list &list) {
   tree = hold_dereferenced_calls(tree, list);
   split_context sc{&list};
   tree = walk_tree(WALK_PRE, &sc, tree, lower_logical_cb, false, false, true);
+  if (!tree) return dropped;
+  tree = hoist_increments(tree, list);
   if (!tree) return dropped;
   size_t at = list.size();
   list.push_back(tree);

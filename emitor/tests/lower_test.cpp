@@ -1,6 +1,7 @@
 // Lowering and statement splitting of trees given as prefix text: the jump chains of
 // "&&", "||" and "?" with their label bands, logical and conditional values, calls with
-// their argument stores, post-increments moved after their statement, the variable
+// their argument stores, post-increments moved after their statement (or, where it
+// cannot follow, before it), the variable
 // argument builtins; and the round limit of the simplifier.
 #include "lower.h"
 #include "simplify.h"
@@ -52,7 +53,7 @@ class lower_test : public model_test {
   }
   typedef std::vector<std::string> texts;
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_lx", "i"}, {"_la", "i"}, {"_lb", "i"}, {"_lc", "i"}, {"_li", "i"}, {"_lu", "ui"}, {"_lap", "*uc"}};
+      {"_lx", "i"}, {"_la", "i"}, {"_lb", "i"}, {"_lc", "i"}, {"_li", "i"}, {"_lu", "ui"}, {"_lap", "*uc"}, {"_lk", "uc"}};
   cg_symbol *function = nullptr;
   uint32_t first_label = 0;
 };
@@ -110,6 +111,26 @@ TEST_F(lower_test, calls_store_their_arguments_in_the_parameter_area) {
   EXPECT_NE(temp, "_li");
   EXPECT_EQ(global[1], "=+ _li 1");
   EXPECT_EQ(global[2], "( _lcallee CALLARGS { = *U &U ?_lcallee " + temp + " = *U + &U ?_lcallee 2 _la } ..");
+}
+
+TEST_F(lower_test, increments_of_pointer_targets_and_in_returns_come_before_their_statement) {
+  // The old value of a target goes into a temporary, then the target changes.
+  texts post = split("= _lx + ++ *U _lap -> 1 `uc _la");
+  ASSERT_EQ(post.size(), 3u);
+  std::string temp = post[0].substr(2, post[0].find(' ', 2) - 2);
+  EXPECT_EQ(post[0], "= " + temp + " *U _lap");
+  EXPECT_EQ(post[1], "=+ *U _lap 1");
+  EXPECT_EQ(post[2].find("= _lx + "), 0u);
+  EXPECT_NE(post[2].find(temp), std::string::npos);
+  // ++*p: the change, then the target is read.
+  EXPECT_EQ(split(") =+ *U _lap -> 1 `uc"), (texts{"=+ *U _lap 1", ") *U _lap"}));
+  // Nothing of a return follows it: a variable's old value is kept as well.
+  texts ret = split(") -- _lk -> 1 `uc");
+  ASSERT_EQ(ret.size(), 3u);
+  temp = ret[0].substr(2, ret[0].find(' ', 2) - 2);
+  EXPECT_EQ(ret[0], "= " + temp + " _lk");
+  EXPECT_EQ(ret[1], "=- _lk 1");
+  EXPECT_EQ(ret[2], ") " + temp);
 }
 
 TEST_F(lower_test, va_arg_is_a_post_increment_of_the_argument_pointer) {

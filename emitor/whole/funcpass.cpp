@@ -58,10 +58,6 @@ cg_node *return_into_param_area(cg_symbol *f, cg_node *ret) {
   return assign;
 }
 
-// The widest result that comes back in W. QEL12 returns only with retlw, which loads W:
-// every result lies in the parameter area there.
-int64_t result_bytes_in_w() { return chip_params.family == FAMILY_QEL12 ? 0 : 1; }
-
 void release(statement_list &list) {
   for (cg_node *s : list) free_tree(s);
   list.clear();
