@@ -42,19 +42,65 @@ cg_node **deep_call(cg_node *&n, const cg_node *statement) {
   return is_helper_call(n) && !value_of_statement ? &n : nullptr;
 }
 
+bool is_rewrite_temporary(const cg_node *n) {
+  return n && n->op == OP_ID && n->sym && (n->sym->flags2 & S2_REWRITE_TEMP);
+}
+
+// A temporary that the rewrites set among a call's arguments for a later argument to
+// read: "= t v" alone, or the left of "; (= t v) <rest>".
+bool is_temporary_store(const cg_node *n) { return n && n->op == OP_ASSIGN && is_rewrite_temporary(n->left); }
+
 // The argument stores of a call ("= <parameter> <value>"): their values that are more than
-// a leaf go into temporaries, in front, in order.
+// a leaf go into temporaries, in front, in order. A temporary that the rewrites set among
+// the arguments is set in front too, in its place. A run-time helper's call moves like a
+// value: its only effect is on its own parameter area. A value with other effects (a
+// call of the program's own, a volatile read) stays where it is, and the others may now
+// be worked out before it, which C allows: it leaves the order of arguments open.
 bool hold_arguments(cg_node *call, statement_list &pre) {
   cg_node *block = call->right;
   if (!block || block->op != OP_CALLARGS) return false;
   bool held = false;
-  for (cg_node *store : block->args) {
-    if (!store || store->op != OP_ASSIGN || !store->right || is_leaf_value(store->right) || has_side_effects(store->right))
+  std::vector<cg_node *> &args = block->args.vec();
+  for (size_t k = 0; k < args.size();) {
+    cg_node *arg = args[k];
+    if (is_temporary_store(arg)) {
+      pre.push_back(arg);
+      args.erase(args.begin() + static_cast<long>(k));
+      held = true;
       continue;
-    store->right = into_temporary(store->right, pre);
+    }
+    if (arg && arg->op == OP_SEQ && is_temporary_store(arg->left) && arg->right) {
+      // the store goes in front; what follows it is the argument, looked at again
+      pre.push_back(arg->left);
+      args[k] = arg->right;
+      arg->left = arg->right = nullptr;
+      free_node(arg);
+      if (args[k]->op == OP_EMPTY) {
+        free_node(args[k]);
+        args.erase(args.begin() + static_cast<long>(k));
+      }
+      held = true;
+      continue;
+    }
+    k++;
+    // a sequence of another shape may set what later arguments read: nothing after it moves
+    if (!arg || arg->op != OP_ASSIGN || !arg->right) {
+      if (arg && (arg->op == OP_SEQ || arg->op == OP_COMMA)) break;
+      continue;
+    }
+    if (is_leaf_value(arg->right) || (has_side_effects(arg->right) && !is_helper_call(arg->right))) continue;
+    arg->right = into_temporary(arg->right, pre);
     held = true;
   }
   return held;
+}
+
+// The call that a statement's value is, below conversions ("g4 = (signed char)f1(...)").
+cg_node *value_call(cg_node *statement) {
+  if (statement->op != OP_ASSIGN) return nullptr;
+  cg_node *v = statement->right;
+  while (v && v->op == OP_CONV) v = v->left;
+  return v && v->op == OP_CALL ? v : nullptr;
 }
 
 int32_t height_of(const cg_node *n) {
@@ -160,7 +206,7 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
       free_node(s);
     } else if (cg_node **slot = deep_call(list[i], list[i])) {
       *slot = into_temporary(*slot, pre);
-    } else if (list[i]->op == OP_ASSIGN && is_helper_call(list[i]->right) && hold_arguments(list[i]->right, pre)) {
+    } else if (cg_node *call = value_call(list[i]); call && hold_arguments(call, pre)) {
       // the arguments are in front
     } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
       // An expression too deep for the rules: its tallest part is computed first.
