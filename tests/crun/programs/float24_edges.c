@@ -23,15 +23,16 @@ const unsigned long edges[N] = {
     0x7F800000UL, 0xFF800000UL,             /* the infinities */
     0x7FC00000UL,                           /* a NaN */
 };
-unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg, chk_long;
+unsigned long chk_neg, chk_long;
 unsigned int count;
 float x, y;
 
 #include "float24_model.h"
+#include "float_pair_checks.h"
 
 void main(void)
 {
-    unsigned char i, j, c;
+    unsigned char i, j;
     float r;
     for (i = 0; i < N; i++) {
         SETF(x, edges[i]);
@@ -42,18 +43,7 @@ void main(void)
             chk_long = (((chk_long << 7) | (chk_long >> 25)) ^ (unsigned long)(long)x) & 0xFFFFFFFFUL;
         for (j = 0; j < N; j++) {
             SETF(y, edges[j]);
-            chk_add = fold(chk_add, M((double)x + y));
-            chk_sub = fold(chk_sub, M((double)x - y));
-            chk_mul = fold(chk_mul, M((double)x * y));
-            chk_div = fold(chk_div, M((double)x / y));
-            c = 0;
-            if (x < y) c |= 1;
-            if (x <= y) c |= 2;
-            if (x > y) c |= 4;
-            if (x >= y) c |= 8;
-            if (x == y) c |= 16;
-            if (x != y) c |= 32;
-            chk_cmp = ((chk_cmp << 5) ^ (chk_cmp >> 27) ^ c) & 0xFFFFFFFFUL;
+            CHECK_PAIR();
             count++;
         }
     }

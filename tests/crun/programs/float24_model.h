@@ -27,11 +27,4 @@ static float m24(double x)
 #define M(v) m24((double)(v))
 #endif
 
-unsigned long fold(unsigned long chk, float r)
-{
-    unsigned long u = BITS(r);
-    if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
-        u = 0x7FC00000UL;
-    chk ^= u;
-    return ((chk << 3) | (chk >> 29)) & 0xFFFFFFFFUL;
-}
+#include "float_fold.h"

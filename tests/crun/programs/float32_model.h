@@ -1,5 +1,6 @@
 /* What the 32-bit floating-point programs share: a value's IEEE single pattern (read
-   and set), and fold(), which adds a result to a checksum, every NaN as one pattern.
+   and set), M(v), a value in the format, and fold(), which adds a result to a checksum, every NaN
+   as one pattern.
    The crun runner copies the headers beside a program. */
 #ifdef _NQC_
 #define BITS(f) (*(unsigned long *)&(f))
@@ -10,12 +11,8 @@ static unsigned long BITS_of(float f) { unsigned int u; memcpy(&u, &f, 4); retur
 #define BITS(f) BITS_of(f)
 #define SETF(f, u) do { unsigned int v_ = (unsigned int)(u); memcpy(&(f), &v_, 4); } while (0)
 #endif
+/* The format is the host's float: a result computed in double is rounded to it once,
+   which gives the single-precision result of +, -, * and /. */
+#define M(v) ((float)(v))
 
-unsigned long fold(unsigned long chk, float r)
-{
-    unsigned long u = BITS(r);
-    if ((u & 0x7FFFFFFFUL) > 0x7F800000UL)
-        u = 0x7FC00000UL;
-    chk ^= u;
-    return ((chk << 3) | (chk >> 29)) & 0xFFFFFFFFUL;
-}
+#include "float_fold.h"

@@ -6,7 +6,7 @@
 /* dump: chk_add:4 chk_sub:4 chk_mul:4 chk_div:4 chk_cmp:4 chk_neg:4 count:2 */
 #define ROUNDS 2000
 unsigned long seed = 2463534242UL;
-unsigned long chk_add, chk_sub, chk_mul, chk_div, chk_cmp, chk_neg;
+unsigned long chk_neg;
 unsigned int count;
 float x, y;
 
@@ -38,31 +38,20 @@ unsigned long pattern(void)
 }
 
 #include "float32_model.h"
+#include "float_pair_checks.h"
 
 void main(void)
 {
     float r;
     unsigned long u;
-    unsigned char c;
     for (count = 0; count < ROUNDS; count++) {
         u = pattern();
         SETF(x, u);
         u = pattern();
         SETF(y, u);
-        chk_add = fold(chk_add, x + y);
-        chk_sub = fold(chk_sub, x - y);
-        chk_mul = fold(chk_mul, x * y);
-        chk_div = fold(chk_div, x / y);
         r = -x;
         chk_neg = fold(chk_neg, r);
-        c = 0;
-        if (x < y) c |= 1;
-        if (x <= y) c |= 2;
-        if (x > y) c |= 4;
-        if (x >= y) c |= 8;
-        if (x == y) c |= 16;
-        if (x != y) c |= 32;
-        chk_cmp = ((chk_cmp << 5) ^ (chk_cmp >> 27) ^ c) & 0xFFFFFFFFUL;
+        CHECK_PAIR();
     }
     for (;;) ;
 }
