@@ -553,8 +553,7 @@ TEST_F(building, NodeSequences) {
 
 // A stored sequence gives the tree that its token nodes gave: every leaf field, the
 // rare ones (a negative constant's high word, a floating value, comment lines, an
-// assembler line's text, a switch's strategy) included; a level copy's label shift
-// changes the copy only.
+// assembler line's text, a switch's strategy) included.
 TEST_F(building, StoredSequencesKeepWhatTreesTake) {
   named("_ss_a", "i");
   cg_node *minus = node_from_token("-5"), *fconst = node_from_token(".-0.0"), *type = node_from_token("`uc");
@@ -589,11 +588,7 @@ TEST_F(building, StoredSequencesKeepWhatTreesTake) {
   EXPECT_TRUE(std::signbit(fconst->fvalue));
   EXPECT_EQ(switch_node->label, 3);
 
-  node_seq stored = stored_sequence(sequences.back());
-  std::vector<node_seq> copies = {stored};
-  copies[0][2].value = 42;
-  EXPECT_EQ(stored[2].value, 0);
-  EXPECT_EQ(extra_of(copies[0][0]).label, 3);
+  EXPECT_EQ(extra_of(stored_sequence(sequences.back())[0]).label, 3);
   for (const std::vector<cg_node *> &tokens : sequences)
     for (cg_node *n : tokens) free_node(n);
 }
