@@ -146,11 +146,6 @@ regset *regset_intern(const regset *set) {
   return regset_intern_id(set, &id);
 }
 
-uint32_t regset_id(const regset *interned) {
-  if (!interned) return 0;
-  return tables().ids.find(interned);
-}
-
 const regset *regset_of_mask(uint32_t mask) {
   reg_tables &t = tables();
   const void *key = reinterpret_cast<const void *>(static_cast<uintptr_t>(mask));

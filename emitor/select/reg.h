@@ -52,8 +52,7 @@ const regset *regset_of_mask(uint32_t mask); // primitive registers sharing a bi
 // The set of available registers: the function-entry code fills it with allreg less the
 // reserved registers. It is register 25's own set and is changed in place.
 regset *available_registers();
-uint32_t regset_id(const regset *interned);  // small number of an interned set (memo keys)
-// regset_intern and regset_id of the result in one look-up (a null set gives null and 0).
+// regset_intern and the small number of the result (memo keys) in one look-up (a null set gives null and 0).
 regset *regset_intern_id(const regset *set, uint32_t *id);
 
 bool regset_has_reg(const regset *set, int32_t r);
