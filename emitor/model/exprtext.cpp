@@ -232,4 +232,11 @@ cg_node *read_node_seq(const node_seq &seq) {
   return tree;
 }
 
-cg_node *read_node_seq(const std::vector<cg_node *> &seq) { return read_node_seq(stored_sequence(seq)); }
+cg_node *read_node_seq(const std::vector<cg_node *> &seq) {
+  // The stored form is thrown away at once: its extra rows go with it (the tree copies
+  // what it takes from them).
+  size_t kept = extras.size();
+  cg_node *tree = read_node_seq(stored_sequence(seq));
+  extras.resize(kept);
+  return tree;
+}
