@@ -113,9 +113,12 @@ bool direct_sfr_addr(const cg_node *n) {
            address_in(a, 0x1A0, 0x1FF));
 }
 
-uint32_t banked_to_linear(uint32_t a) { return (a / 128) * 80 + (a & 0x7F) + 8160; }
+// Each bank's general bytes start at offset 20h of the bank.
+uint32_t banked_to_linear(uint32_t a) { return LINEAR_BASE + (a / 128) * LINEAR_BANK_BYTES + (a & 0x7F) - 0x20; }
 
-uint32_t linear_to_banked(uint32_t l) { return ((l - 8192) % 80) + ((l - 8192) / 80) * 128 + 32; }
+uint32_t linear_to_banked(uint32_t l) {
+  return ((l - LINEAR_BASE) / LINEAR_BANK_BYTES) * 128 + (l - LINEAR_BASE) % LINEAR_BANK_BYTES + 0x20;
+}
 
 std::vector<std::pair<uint32_t, uint32_t>> linear_runs(uint32_t linear, uint32_t size) {
   std::vector<std::pair<uint32_t, uint32_t>> runs;
