@@ -439,12 +439,7 @@ struct hoist_context {
 };
 
 bool address_reads_memory(const cg_node *n) {
-  if (!n) return false;
-  if (n->op == OP_DEREF) return true;
-  for (const cg_node *a : n->args)
-    if (address_reads_memory(a)) return true;
-  uint32_t k = arity(n->op);
-  return (k && address_reads_memory(n->left)) || (k == D_BINARY && address_reads_memory(n->right));
+  return visit_tree(const_cast<cg_node *>(n), nullptr, [](void *, cg_node *t) { return t->op == OP_DEREF; });
 }
 
 bool is_increment(const cg_node *n) {
@@ -517,12 +512,8 @@ cg_node *hoist_increment_cb(void *context, cg_node *n, bool in_condition, bool i
 }
 
 bool contains_sequence(const cg_node *n) {
-  if (!n) return false;
-  if (n->op == OP_SEQ || n->op == OP_COMMA) return true;
-  for (const cg_node *a : n->args)
-    if (contains_sequence(a)) return true;
-  uint32_t k = arity(n->op);
-  return (k && contains_sequence(n->left)) || (k == D_BINARY && contains_sequence(n->right));
+  return visit_tree(const_cast<cg_node *>(n), nullptr,
+                    [](void *, cg_node *t) { return t->op == OP_SEQ || t->op == OP_COMMA; });
 }
 
 cg_node *hoist_increments(cg_node *tree, statement_list &list) {
