@@ -525,6 +525,7 @@ _pf_print_digits(unsigned char skip)
 	int k;
 #if defined(EFMT) || defined(GFMT)
 	int x;
+	char t;
 #endif
 
 	_pf_start(skip);
@@ -548,9 +549,15 @@ _pf_print_digits(unsigned char skip)
 		x = -x;
 	} else
 		_pf_out('+');
-	/* two digits: the formats' decimal exponents lie between -45 and 39 */
-	_pf_out((char)('0' + x / 10));
-	_pf_out((char)('0' + x % 10));
+	/* two digits: the formats' decimal exponents lie between -45 and 39; the tens by
+	 * subtraction, which needs no division helper */
+	t = '0';
+	while (x >= 10) {
+		x -= 10;
+		t++;
+	}
+	_pf_out(t);
+	_pf_out((char)('0' + x));
 #endif
 }
 
