@@ -71,22 +71,15 @@ const chunk *chunk_of(const layout_state &st, uint32_t start) {
   return st.chunks.empty() ? nullptr : &st.chunks.back();
 }
 
-// An auto that the function's optimisation emptied, or that lives in a register, has no
-// place in the frame.
-bool in_frame(const cg_symbol *a) { return auto_keeps_frame_bytes(a); }
-
 uint32_t frame_size(const cg_symbol *f) {
-  uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size);
-  for (const cg_symbol *a : f->autos)
-    if (in_frame(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
-  return n;
+  return static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size) + auto_frame_bytes(f);
 }
 
 bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT); }
 
 uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->param_size + f->param_extra); }
 
-bool takes_bytes(const cg_symbol *a) { return in_frame(a) && !symbol_is_bit(a); }
+bool takes_bytes(const cg_symbol *a) { return auto_keeps_frame_bytes(a) && !symbol_is_bit(a); }
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
 
@@ -318,7 +311,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   pa->address = f->address = at;
   assign_param_regs(f);
   for (cg_symbol *a : f->autos) {
-    if (!in_frame(a)) {
+    if (!auto_keeps_frame_bytes(a)) {
       // no address to claim: no label, no debug record
       a->flags2 &= ~S2_REFERENCED;
       a->region = nullptr;
@@ -523,4 +516,11 @@ bool report_shared_frames(const std::vector<cg_symbol *> &functions) {
 uint32_t compiled_stack_end(const cg_region *space) {
   auto it = frames_end.find(space);
   return it == frames_end.end() ? 0 : it->second;
+}
+
+uint32_t auto_frame_bytes(const cg_symbol *f) {
+  uint32_t n = 0;
+  for (const cg_symbol *a : f->autos)
+    if (auto_keeps_frame_bytes(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+  return n;
 }

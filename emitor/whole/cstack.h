@@ -18,6 +18,9 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
 // split_interrupt_functions): one frame cannot serve both. The level masks are
 // computed first. True when one was met.
 bool report_shared_frames(const std::vector<cg_symbol *> &functions);
+// The bytes that a function's autos take in its frame: those emptied by the per-function
+// pass or held in registers take none.
+uint32_t auto_frame_bytes(const cg_symbol *function);
 struct cg_region;
 // The highest end of any frame in an auto space (0 for a space that holds none).
 uint32_t compiled_stack_end(const cg_region *space);

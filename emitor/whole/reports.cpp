@@ -97,10 +97,7 @@ void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool p
 
 // The bytes of a function's frame that hold its parameters and autos.
 uint32_t locals_size(const cg_symbol *f) {
-  uint32_t n = static_cast<uint32_t>(f->param_size + f->param_extra);
-  for (const cg_symbol *a : f->autos)
-    if (auto_keeps_frame_bytes(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
-  return n;
+  return static_cast<uint32_t>(f->param_size + f->param_extra) + auto_frame_bytes(f);
 }
 
 // The hard registers the function's code names, in register order.
@@ -398,9 +395,7 @@ void emit_pointer_report() {
 void emit_main_report() {
   cg_symbol *m = cg_find_key("_main");
   if (!m || !m->func) return;
-  long autos = 0;
-  for (const cg_symbol *a : m->autos)
-    if (auto_keeps_frame_bytes(a)) autos += static_cast<long>(std::max<int64_t>(type_size(a->type), 0));
+  long autos = auto_frame_bytes(m);
   out_printf(";Main: autosize = %ld, tempsize = %ld, incstack = %ld, save=%ld\n", autos,
              static_cast<long>(m->temp_size), 0L, static_cast<long>(m->save_size));
 }
