@@ -245,14 +245,14 @@ cg_node *lower_call(cg_node *n) {
   if (is_inline_named(callee, "___va_arg")) return lower_va_arg(n);
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
-  std::vector<cg_symbol *> through;  // the functions a call through a pointer may reach
+  std::vector<cg_symbol *> targets;  // the functions a call through a pointer may reach
   cg_symbol *proxies = nullptr;       // the pointer whose parameter proxies take the arguments
   if (!callee && n->left && n->left->op == OP_DEREF && n->left->left) {
     // A call through a pointer: every function it may reach shares one parameter block,
     // so the arguments go where the first of them takes its parameters. A pointer that
     // is not a plain variable is read into one first, which the call then names.
     cg_node *&value = n->left->left;
-    std::vector<cg_symbol *> targets = called_through(value, n->left->type);
+    targets = called_through(value, n->left->type);
     if (value->op == OP_ID) proxies = value->sym;
     if (value->op != OP_ID && cur_function) {
       pointer_info *p = value->ptr;
@@ -265,7 +265,6 @@ cg_node *lower_call(cg_node *n) {
         for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
     }
     if (!targets.empty()) callee = n->callee = targets.front();
-    through = targets;
   }
   collect_arguments(n->right, args, pre);
   std::vector<cg_node **> values;
@@ -283,7 +282,7 @@ cg_node *lower_call(cg_node *n) {
       if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(f->params[i]), 1, args[i]->ptr, args[i]->level);
   };
   if (proxies) record_in_parameters(proxies);
-  for (size_t k = 1; k < through.size(); k++) record_in_parameters(through[k]);
+  for (size_t k = 1; k < targets.size(); k++) record_in_parameters(targets[k]);
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   // A call with variable arguments: the callee's area must hold the largest such call.
