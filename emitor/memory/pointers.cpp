@@ -43,6 +43,20 @@ bool ptr_targets_disjoint(const pointer_info *a, const pointer_info *b) {
   return !a || !b || !bitset_intersects(a->targets, b->targets);
 }
 
+std::vector<pointer_info *> ptr_records_reached(pointer_info *p, int32_t depth) {
+  std::vector<pointer_info *> level{p};
+  for (int32_t d = 0; d < depth; d++) {
+    std::vector<pointer_info *> next;
+    for (pointer_info *q : level)
+      for (cg_symbol *t : q->target_list) {
+        pointer_info *r = symbol_ptr_info(t);
+        if (std::find(next.begin(), next.end(), r) == next.end()) next.push_back(r);
+      }
+    level.swap(next);
+  }
+  return level;
+}
+
 namespace {
 
 // What (p, depth) names: p's owner at depth 0, its targets at 1, theirs at 2, ...
@@ -98,15 +112,7 @@ void value_targets(pointer_info *p, int32_t level, pointer_info *into) {
     if (p->owner) add_ptr_target(into, p->owner);
     return;
   }
-  std::vector<pointer_info *> at{p};
-  for (int32_t d = 1; d < level && !at.empty(); d++) {
-    std::vector<pointer_info *> next;
-    for (pointer_info *q : at)
-      for (cg_symbol *t : q->target_list)
-        if (std::find(next.begin(), next.end(), symbol_ptr_info(t)) == next.end()) next.push_back(symbol_ptr_info(t));
-    at.swap(next);
-  }
-  for (pointer_info *q : at)
+  for (pointer_info *q : ptr_records_reached(p, level - 1))
     for (cg_symbol *t : q->target_list) add_ptr_target(into, t);
 }
 

@@ -39,6 +39,8 @@ extern bool ptr_analysis_on;
 extern bool ptr_graph_complete;
 
 pointer_info *symbol_ptr_info(cg_symbol *s);  // made once
+// The records reached from p after `depth` dereferences (p itself at depth 0).
+std::vector<pointer_info *> ptr_records_reached(pointer_info *p, int32_t depth);
 pointer_info *new_ptr_info();                 // for an intermediate value
 void add_ptr_target(pointer_info *p, cg_symbol *target);
 bool ptr_has_targets(const pointer_info *p);

@@ -25,21 +25,6 @@ bool add_target(pointer_info *p, cg_symbol *s) {
   return true;
 }
 
-// The records reached from p after `depth` dereferences.
-std::vector<pointer_info *> reach(pointer_info *p, int32_t depth) {
-  std::vector<pointer_info *> level{p};
-  for (int32_t d = 0; d < depth; d++) {
-    std::vector<pointer_info *> next;
-    for (pointer_info *q : level)
-      for (cg_symbol *t : q->target_list) {
-        pointer_info *r = symbol_ptr_info(t);
-        if (std::find(next.begin(), next.end(), r) == next.end()) next.push_back(r);
-      }
-    level.swap(next);
-  }
-  return level;
-}
-
 bool is_function_pointer(const cg_symbol *s) {
   cg_type *t = strip_qualifiers(s ? s->type : nullptr);
   while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
@@ -78,8 +63,8 @@ std::vector<pointer_info *> graph_records() {
 bool assignment_round() {
   bool grew = false;
   for (const ptr_assign &a : ptr_assignments()) {
-    std::vector<pointer_info *> sources = reach(a.source, a.source_depth);
-    std::vector<pointer_info *> targets = reach(a.target, a.target_depth - 1);
+    std::vector<pointer_info *> sources = ptr_records_reached(a.source, a.source_depth);
+    std::vector<pointer_info *> targets = ptr_records_reached(a.target, a.target_depth - 1);
     for (pointer_info *t : targets)
       for (pointer_info *s : sources) {
         if (s->owner) {
@@ -320,7 +305,7 @@ std::vector<cg_symbol *> called_through(const cg_node *value, const cg_type *cal
     add(value->ptr->owner);
     return out;
   }
-  for (pointer_info *p : reach(value->ptr, value->level - 1))
+  for (pointer_info *p : ptr_records_reached(value->ptr, value->level - 1))
     for (cg_symbol *t : p->target_list) add(t);
   return out;
 }
@@ -345,7 +330,7 @@ bool prune_ptr_targets() {
 const bitset *ptr_target_regs(const cg_node *node) {
   if (!ptr_graph_complete || !node || !node->ptr) return regset_of_reg(REG_ALLREG);
   bitset *regs = bitset_new();
-  for (pointer_info *p : reach(node->ptr, std::max(node->level - 1, 0)))
+  for (pointer_info *p : ptr_records_reached(node->ptr, std::max(node->level - 1, 0)))
     if (p->regs) bitset_union(regs, p->regs);
   const regset *r = regset_intern(regs);
   bitset_free(regs);
