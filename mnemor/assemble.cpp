@@ -155,8 +155,10 @@ static void note_line_record() {
   asm_state &st = state();
   if (st.pending_line < 0) return;
   psect_info &p = current_psect();
+  // Like a label's value, a line record's counts addresses of its psect, not units.
   if (st.pass == 2)
-    st.line_syms.push_back({static_cast<uint32_t>(p.loc), SYM_LINE, p.name, std::to_string(st.pending_line)});
+    st.line_syms.push_back({static_cast<uint32_t>(p.loc / (p.delta ? p.delta : 1)), SYM_LINE, p.name,
+                            std::to_string(st.pending_line)});
   st.pending_line = -1;
 }
 
