@@ -444,6 +444,49 @@ std::vector<std::vector<uint8_t>> busy_variables(const statement_list &statement
   return busy;
 }
 
+variable_lives statement_lives(const statement_list &statements, const function_blocks &fb) {
+  var_index index(fb.candidates);
+  size_t nv = fb.candidates.size(), ns = statements.size();
+  variable_lives out;
+  for (auto *v : {&out.before, &out.after, &out.uses, &out.writes}) v->assign(ns, var_set(nv, 0));
+  std::vector<bool> covered(ns, false);
+  for (size_t k = 0; k < fb.blocks.size(); k++) {
+    const cg_block *b = fb.blocks[k];
+    var_set live = fb.live_out[k];
+    for (size_t i = b->end; i-- > b->begin;) {
+      covered[i] = true;
+      out.after[i] = live;
+      cg_node *t = statements[i];
+      if (t) {
+        statement_uses u = scan_statement(t);
+        auto count = [&](const cg_symbol *v) {
+          long j = index.find(v);
+          if (j >= 0 && out.uses[i][static_cast<size_t>(j)] < 255) out.uses[i][static_cast<size_t>(j)]++;
+        };
+        std::vector<cg_symbol *> read = values_read(u);
+        for (cg_symbol *v : read) count(v);
+        for (cg_symbol *v : u.written) {
+          count(v);
+          long j = index.find(v);
+          if (j < 0) continue;
+          out.writes[i][static_cast<size_t>(j)] = 1;
+          // a whole store ends the value that lived before it
+          if (v == u.stored && !changed_inside(u, v)) live[static_cast<size_t>(j)] = 0;
+        }
+        for (cg_symbol *v : read) {
+          long j = index.find(v);
+          if (j >= 0) live[static_cast<size_t>(j)] = 1;
+        }
+      }
+      out.before[i] = live;
+    }
+  }
+  // statements that no block holds: nothing flows through them
+  for (size_t i = 0; i < ns; i++)
+    if (!covered[i]) out.before[i] = out.after[i];
+  return out;
+}
+
 void report_reads_before_stores(const statement_list &statements, function_blocks &fb) {
   var_index index(fb.candidates);
   size_t nv = fb.candidates.size(), nb = fb.blocks.size();
