@@ -401,49 +401,6 @@ void compute_block_uses(const statement_list &statements, function_blocks &fb) {
     }
 }
 
-std::vector<std::vector<uint8_t>> busy_variables(const statement_list &statements, const function_blocks &fb,
-                                                 std::vector<uint32_t> &uses) {
-  var_index index(fb.candidates);
-  size_t nv = fb.candidates.size();
-  std::vector<std::vector<uint8_t>> busy(statements.size());
-  uses.assign(nv, 0);
-  for (size_t k = 0; k < fb.blocks.size(); k++) {
-    const cg_block *b = fb.blocks[k];
-    var_set live = fb.live_out[k];
-    for (size_t i = b->end; i-- > b->begin;) {
-      cg_node *t = statements[i];
-      if (!t) continue;
-      statement_uses u = scan_statement(t);
-      var_set &here = busy[i];
-      here = live;  // live after the statement
-      var_set named(nv, 0);
-      for (cg_symbol *v : values_read(u)) {
-        long j = index.find(v);
-        if (j >= 0) named[static_cast<size_t>(j)] = 1;
-      }
-      for (cg_symbol *v : u.written) {
-        long j = index.find(v);
-        if (j >= 0) named[static_cast<size_t>(j)] = 1;
-      }
-      // before the statement: a whole store ends the value, a read needs it
-      for (cg_symbol *v : u.written) {
-        long j = index.find(v);
-        if (j >= 0 && v == u.stored && !changed_inside(u, v)) live[static_cast<size_t>(j)] = 0;
-      }
-      for (cg_symbol *v : values_read(u)) {
-        long j = index.find(v);
-        if (j >= 0) live[static_cast<size_t>(j)] = 1;
-      }
-      for (size_t j = 0; j < nv; j++)
-        if (named[j]) {
-          here[j] = 1;
-          uses[j]++;
-        }
-    }
-  }
-  return busy;
-}
-
 variable_lives statement_lives(const statement_list &statements, const function_blocks &fb) {
   var_index index(fb.candidates);
   size_t nv = fb.candidates.size(), ns = statements.size();
