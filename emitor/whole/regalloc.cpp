@@ -221,12 +221,18 @@ struct allocation_context {
   std::vector<bitset *> &occupied;  // per statement: registers of the variables chosen so far
 };
 
-// The best web of a variable over the registers of its class: one that holds it whole,
-// else the heaviest. Returns the register, 0 when none pays.
-int32_t best_web(const allocation_context &c, const candidate &cand, web_plan &best) {
+// A web of a variable in one register.
+struct register_web {
+  int32_t reg;
+  web_plan web;
+  int64_t weight;
+};
+
+// The webs of a variable that pay, one per register of its class, best first: those that
+// hold it whole, then the heaviest (in the class's order among equals).
+std::vector<register_web> webs_by_preference(const allocation_context &c, const candidate &cand) {
+  std::vector<register_web> out;
   bitset *tried = bitset_new();
-  int32_t best_reg = 0;
-  int64_t best_weight = 0;
   size_t n = c.list.size();
   // a class has at most four members
   for (int k = 0; k < 4; k++) {
@@ -239,16 +245,14 @@ int32_t best_web(const allocation_context &c, const candidate &cand, web_plan &b
       free[i] = !bitset_intersects(c.regs[i], set) && !bitset_intersects(c.occupied[i], set);
     web_plan web = plan_web(c.flow, c.lives, cand.index, free);
     int64_t weight = web_weight(web, register_size(cand.var));
-    bool better = web.whole ? !(best_reg && best.whole) || weight > best_weight
-                            : !(best_reg && best.whole) && weight > best_weight;
-    if (weight >= 1 && better) {
-      best = std::move(web);
-      best_reg = r;
-      best_weight = weight;
-    }
+    if (weight >= 1) out.push_back({r, std::move(web), weight});
   }
   bitset_free(tried);
-  return best_reg;
+  std::stable_sort(out.begin(), out.end(), [](const register_web &a, const register_web &b) {
+    if (a.web.whole != b.web.whole) return a.web.whole;
+    return a.weight > b.weight;
+  });
+  return out;
 }
 
 // Where the notes of an allocation go: before its first load, or the first statement that
@@ -350,40 +354,41 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   bool measured_as_chosen = true;
   // Each variable in turn takes the web that pays best, when the code made with it touches
   // no register where its variable lives in it; a web that leaves the variable a memory
-  // home must also make the code shorter.
+  // home must also make the code shorter. Up to three registers are tried.
   for (const candidate &cand : order) {
-    web_plan web;
-    int32_t reg = best_web(c, cand, web);
-    if (!reg) continue;
-    if (!web.whole && !cand.var->region) {
-      waiting_for_layout = true;
-      continue;
+    std::vector<register_web> webs = webs_by_preference(c, cand);
+    for (size_t k = 0; k < webs.size() && k < 3; k++) {
+      const register_web &w = webs[k];
+      if (!w.web.whole && !cand.var->region) {
+        waiting_for_layout = true;
+        break;
+      }
+      allocation a;
+      a.var = cand.var;
+      a.index = cand.index;
+      a.reg = w.reg;
+      a.place = place_of(a.var, w.reg, common);
+      a.held = w.web.held;
+      a.whole = w.web.whole;
+      cur_function = f;
+      cur_code_level = code_level_of(f);
+      make_moves(a, w.web, list);
+      cur_function = saved_function;
+      cur_code_level = saved_level;
+      rename_held(a, list, true);
+      chosen.push_back(std::move(a));
+      bool keep = measure_sound(statements, list, chosen, measure) && (chosen.back().whole || measured_words(f) < words);
+      measured_as_chosen = keep;
+      if (keep) {
+        words = measured_words(f);
+        for (size_t i = 0; i < list.size(); i++)
+          if (chosen.back().held[i]) bitset_union(occupied[i], regset_of_reg(w.reg));
+        break;
+      }
+      rename_held(chosen.back(), list, false);
+      free_moves(chosen.back());
+      chosen.pop_back();
     }
-    allocation a;
-    a.var = cand.var;
-    a.index = cand.index;
-    a.reg = reg;
-    a.place = place_of(a.var, reg, common);
-    a.held = web.held;
-    a.whole = web.whole;
-    cur_function = f;
-    cur_code_level = code_level_of(f);
-    make_moves(a, web, list);
-    cur_function = saved_function;
-    cur_code_level = saved_level;
-    rename_held(a, list, true);
-    chosen.push_back(std::move(a));
-    bool keep = measure_sound(statements, list, chosen, measure) && (chosen.back().whole || measured_words(f) < words);
-    measured_as_chosen = keep;
-    if (keep) {
-      words = measured_words(f);
-      for (size_t i = 0; i < list.size(); i++)
-        if (chosen.back().held[i]) bitset_union(occupied[i], regset_of_reg(reg));
-      continue;
-    }
-    rename_held(chosen.back(), list, false);
-    free_moves(chosen.back());
-    chosen.pop_back();
   }
   free_sets(occupied);
   free_sets(regs);
