@@ -9,10 +9,11 @@
 // crosses a call (a call destroys every temporary, and so do the run-time helpers) keeps
 // its frame bytes as its home there and is loaded into the register after the call and
 // stored back before the next one, where the value is live and changed. The statements
-// of the web name the register instead. Every variable is tried in turn, heaviest first:
-// the code is measured with its web in place and kept only when no register is touched
-// where its variable lives in it, and, for a variable that keeps a memory home, when the
-// code is shorter. A variable used once gets no register: the move would not pay.
+// of the web name the register instead. Every variable is tried in turn, heaviest first,
+// in up to three registers: the code is measured with its web in place and kept only when
+// every statement found its code and no register is touched where its variable lives in
+// it, and, for a variable that keeps a memory home, when the code is shorter. A variable
+// used once gets no register: the move would not pay.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -26,8 +27,9 @@ struct cg_symbol;
 
 // Gives the function's autos registers where that is sound and pays. `measure` runs the
 // measuring code pass over the statements, giving each statement's registers when asked,
-// and tells whether every statement found its code; it has run once before the call. Running it again on the same statements starts from the
-// variables as they were. Returns whether any variable is held in a register.
+// and tells whether every statement found its code; it has run once before the call.
+// Running it again on the same statements starts from the variables as they were. Returns
+// whether any variable is held in a register.
 bool allocate_registers(cg_symbol *function, statement_list &statements,
                         const std::function<bool(std::vector<bitset *> *)> &measure);
 // True once, after the first allocation round in which a function left a web that keeps
