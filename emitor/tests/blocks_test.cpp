@@ -1,9 +1,12 @@
 // The per-function pass over statements given as prefix text: blocks and their flow
 // graph, constants carried to later reads, dead stores dropped, message 748; and what the
-// pass leaves alone (globals, volatile and address-taken autos, inline assembly).
+// pass leaves alone (globals, volatile and address-taken autos, inline assembly). Then the
+// webs of QEL12's register allocation: where a variable is held in its register, and the
+// loads and stores its memory home needs around the statements that take the register.
 #include <algorithm>
 
 #include "blocks.h"
+#include "webs.h"
 #include "fold.h"
 #include "lower.h"
 #include "simplify.h"
@@ -151,8 +154,9 @@ TEST_F(blocks_test, blocks_and_flow_graph) {
 }
 
 // Where a register holding a variable is the variable's: the statements that name it and
-// those its value lives across (stored before, read after), back edges included.
-TEST_F(blocks_test, busy_variables_follow_the_values_lives) {
+// those its value lives across (stored before, read after), back edges included; its uses
+// are its reads and writes.
+TEST_F(blocks_test, statement_lives_follow_the_values) {
   struct busy_case {
     const char *what;
     std::vector<const char *> in;
@@ -166,6 +170,8 @@ TEST_F(blocks_test, busy_variables_follow_the_values_lives) {
        {"= _bx _bg", "= _by + _bx -> 1 `i", "= _bg _by"}, "bb.", ".bb", 2, 2},
       {"a loop keeps a value read on the next pass busy around the back edge",
        {"= _bx _bg", ":U 7", "= _bg + _bg _bx", "= _by _bg", "$ _bg 7", "= _bg _by"}, "bbbbb.", "...bbb", 2, 2},
+      {"a compound assignment reads and writes: two uses in one statement",
+       {"= _bx _bg", "=+ _bx _bg", "= _bg _bx"}, "bbb", "...", 4, 0},
   };
   for (const busy_case &c : cases) {
     statement_list list;
@@ -176,14 +182,16 @@ TEST_F(blocks_test, busy_variables_follow_the_values_lives) {
     build_flow_graph(list, fb);
     choose_variables(function, list, fb);
     compute_block_uses(list, fb);
-    std::vector<uint32_t> uses;
-    std::vector<std::vector<uint8_t>> busy = busy_variables(list, fb, uses);
+    variable_lives lives = statement_lives(list, fb);
     auto column = [&](const char *name, uint32_t &count) {
       const cg_symbol *v = cg_lookup_symbol(name);
       size_t j = std::find(fb.candidates.begin(), fb.candidates.end(), v) - fb.candidates.begin();
       std::string text;
-      for (size_t i = 0; i < list.size(); i++) text += j < busy[i].size() && busy[i][j] ? 'b' : '.';
-      count = j < uses.size() ? uses[j] : 0;
+      count = 0;
+      for (size_t i = 0; i < list.size(); i++) {
+        text += j < fb.candidates.size() && lives.busy(i, j) ? 'b' : '.';
+        if (j < fb.candidates.size()) count += lives.uses[i][j];
+      }
       return text;
     };
     uint32_t x_uses = 0, y_uses = 0;
@@ -191,6 +199,66 @@ TEST_F(blocks_test, busy_variables_follow_the_values_lives) {
     EXPECT_EQ(column("_by", y_uses), c.y) << c.what;
     EXPECT_EQ(x_uses, c.x_uses) << c.what;
     EXPECT_EQ(y_uses, c.y_uses) << c.what;
+    for (cg_node *n : list) free_tree(n);
+  }
+}
+
+// A web given the statements where the register is free ('-' marks one whose code takes
+// it, a call): 'r' where the variable is held in the register, and where loads and stores
+// go (by statement: L before, S before a jump, A after).
+TEST_F(blocks_test, webs_load_and_store_between_statements) {
+  struct web_case {
+    const char *what;
+    std::vector<const char *> in;
+    std::string free;  // per statement
+    std::string held;
+    std::string moves;  // per statement: L, S, A or '.'
+    bool whole;
+    int64_t weight;
+  };
+  const web_case cases[] = {
+      {"free wherever the value lives: held its whole life, no moves",
+       {"= _bx -> 1 `i", "= _bg _bx", "= _bg -> 0 `i", "= _bg + _bx _bg"}, "++++", "rrrr", "....", true, 6},
+      {"a call across the value: stored after its last change before it, loaded after it",
+       {"= _bx -> 1 `i", "= _bg _bx", "= _bg -> 0 `i", "= _bg + _bx _bg"}, "++-+", "rr.r", ".A.L", false, 2},
+      {"unchanged since loaded: no store before the next call",
+       {"= _bx _bg", "= _bg -> 0 `i", "= _bg + _bx _bg", "= _bg _bx", "= _bg -> 0 `i", "= _bg _bx"},
+       "+-++-+", "r.rr.r", "A.L..L", false, 2},
+      {"a loop whose body calls: the label joins inside the web, the body's rest is loaded",
+       {"= _bx -> 0 `i", ":U 8", "= _bg _bx", "=+ _bx -> 1 `i", "$ < _bx -> 9 `i 8", "= _bg -> 0 `i"},
+       "++-+++", "rr.rr.", ".A.L..", false, 4},
+      {"a jump that changes the value and leaves the web is left out, and so is a label reached from outside",
+       {"= _bx _bg", "$ =- _bx -> 1 `i 8", "= _bg -> 0 `i", ":U 8", "= _bg _bx"}, "++-++", "r...r", "A...L", false, 0},
+      {"a jump leaving the web with the value changed stores before it",
+       {"= _bx _bg", "=+ _bx -> 1 `i", "$ _bg 8", "= _bg -> 0 `i", ":U 8", "= _bg _bx"}, "+++-++", "rrr..r",
+       "..S..L", false, 4},
+  };
+  for (const web_case &c : cases) {
+    statement_list list;
+    for (const char *t : c.in) list.push_back(expr(t));
+    function_blocks fb;
+    ASSERT_TRUE(make_blocks(list, fb)) << c.what;
+    link_blocks(list, fb);
+    build_flow_graph(list, fb);
+    choose_variables(function, list, fb);
+    compute_block_uses(list, fb);
+    variable_lives lives = statement_lives(list, fb);
+    statement_flow flow = make_statement_flow(list, fb);
+    const cg_symbol *x = cg_lookup_symbol("_bx");
+    size_t j = std::find(fb.candidates.begin(), fb.candidates.end(), x) - fb.candidates.begin();
+    ASSERT_LT(j, fb.candidates.size()) << c.what;
+    std::vector<uint8_t> free;
+    for (char f : c.free) free.push_back(f == '+');
+    web_plan web = plan_web(flow, lives, j, free);
+    std::string held, moves(list.size(), '.');
+    for (uint8_t h : web.held) held += h ? 'r' : '.';
+    for (size_t i : web.loads) moves[i] = 'L';
+    for (size_t i : web.stores_before) moves[i] = 'S';
+    for (size_t i : web.stores_after) moves[i] = 'A';
+    EXPECT_EQ(held, c.held) << c.what;
+    EXPECT_EQ(moves, c.moves) << c.what;
+    EXPECT_EQ(web.whole, c.whole) << c.what;
+    EXPECT_EQ(web_weight(web, 2), c.weight) << c.what;
     for (cg_node *n : list) free_tree(n);
   }
 }

@@ -401,47 +401,47 @@ void compute_block_uses(const statement_list &statements, function_blocks &fb) {
     }
 }
 
-std::vector<std::vector<uint8_t>> busy_variables(const statement_list &statements, const function_blocks &fb,
-                                                 std::vector<uint32_t> &uses) {
+variable_lives statement_lives(const statement_list &statements, const function_blocks &fb) {
   var_index index(fb.candidates);
-  size_t nv = fb.candidates.size();
-  std::vector<std::vector<uint8_t>> busy(statements.size());
-  uses.assign(nv, 0);
+  size_t nv = fb.candidates.size(), ns = statements.size();
+  variable_lives out;
+  for (auto *v : {&out.before, &out.after, &out.uses, &out.writes}) v->assign(ns, var_set(nv, 0));
+  std::vector<bool> covered(ns, false);
   for (size_t k = 0; k < fb.blocks.size(); k++) {
     const cg_block *b = fb.blocks[k];
     var_set live = fb.live_out[k];
     for (size_t i = b->end; i-- > b->begin;) {
+      covered[i] = true;
+      out.after[i] = live;
       cg_node *t = statements[i];
-      if (!t) continue;
-      statement_uses u = scan_statement(t);
-      var_set &here = busy[i];
-      here = live;  // live after the statement
-      var_set named(nv, 0);
-      for (cg_symbol *v : values_read(u)) {
-        long j = index.find(v);
-        if (j >= 0) named[static_cast<size_t>(j)] = 1;
-      }
-      for (cg_symbol *v : u.written) {
-        long j = index.find(v);
-        if (j >= 0) named[static_cast<size_t>(j)] = 1;
-      }
-      // before the statement: a whole store ends the value, a read needs it
-      for (cg_symbol *v : u.written) {
-        long j = index.find(v);
-        if (j >= 0 && v == u.stored && !changed_inside(u, v)) live[static_cast<size_t>(j)] = 0;
-      }
-      for (cg_symbol *v : values_read(u)) {
-        long j = index.find(v);
-        if (j >= 0) live[static_cast<size_t>(j)] = 1;
-      }
-      for (size_t j = 0; j < nv; j++)
-        if (named[j]) {
-          here[j] = 1;
-          uses[j]++;
+      if (t) {
+        statement_uses u = scan_statement(t);
+        auto count = [&](const cg_symbol *v) {
+          long j = index.find(v);
+          if (j >= 0 && out.uses[i][static_cast<size_t>(j)] < 255) out.uses[i][static_cast<size_t>(j)]++;
+        };
+        std::vector<cg_symbol *> read = values_read(u);
+        for (cg_symbol *v : read) count(v);
+        for (cg_symbol *v : u.written) {
+          count(v);
+          long j = index.find(v);
+          if (j < 0) continue;
+          out.writes[i][static_cast<size_t>(j)] = 1;
+          // a whole store ends the value that lived before it
+          if (v == u.stored && !changed_inside(u, v)) live[static_cast<size_t>(j)] = 0;
         }
+        for (cg_symbol *v : read) {
+          long j = index.find(v);
+          if (j >= 0) live[static_cast<size_t>(j)] = 1;
+        }
+      }
+      out.before[i] = live;
     }
   }
-  return busy;
+  // statements that no block holds: nothing flows through them
+  for (size_t i = 0; i < ns; i++)
+    if (!covered[i]) out.before[i] = out.after[i];
+  return out;
 }
 
 void report_reads_before_stores(const statement_list &statements, function_blocks &fb) {

@@ -77,12 +77,18 @@ void choose_variables(const cg_symbol *function, const statement_list &statement
 // The use records of every block and the liveness of every variable at block entry and
 // exit, iterated until nothing changes.
 void compute_block_uses(const statement_list &statements, function_blocks &fb);
-// Per statement (by index in the list; empty for one outside every block), by candidate
-// index: 1 when the statement names the candidate or the candidate's value is live across
-// it (stored before and read after). `uses` gets, per candidate, the number of statements
-// that name it. Needs compute_block_uses.
-std::vector<std::vector<uint8_t>> busy_variables(const statement_list &statements, const function_blocks &fb,
-                                                 std::vector<uint32_t> &uses);
+// Per statement (by index in the list), per candidate (by index): whether its value may
+// be read later, before the statement and after it; how often the statement names it
+// (each read and each change; a compound assignment or an increment counts twice, as it
+// reads and writes); whether the statement changes it. A statement outside every block
+// (none) passes the values on. Needs compute_block_uses.
+struct variable_lives {
+  std::vector<std::vector<uint8_t>> before, after, uses, writes;
+  bool busy(size_t statement, size_t var) const {
+    return after[statement][var] || uses[statement][var];
+  }
+};
+variable_lives statement_lives(const statement_list &statements, const function_blocks &fb);
 // Message 748 for each variable that some path from the entry reads before any store.
 void report_reads_before_stores(const statement_list &statements, function_blocks &fb);
 

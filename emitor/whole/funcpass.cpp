@@ -88,6 +88,7 @@ void rewrite_function(cg_symbol *f) {
   int64_t result_size = type_size(result_type(f));
   statement_list &out = statements_of[f];
   release(out);
+  forget_registers(f);
   // The temporaries of the trees made before go with them: the new trees make their own,
   // and old ones left among the autos would take bytes of the frame.
   f->autos.erase(std::remove_if(f->autos.begin(), f->autos.end(),
@@ -277,11 +278,15 @@ bool auto_keeps_frame_bytes(const cg_symbol *a) { return !autos_given_back.count
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
   auto it = statements_of.find(f);
-  if (it != statements_of.end()) optimise_function_statements(f, it->second, true);
+  if (it != statements_of.end()) {
+    // the statements as they were made: the optimisation sees no register copies
+    release_registers(f, it->second);
+    optimise_function_statements(f, it->second, true);
+  }
   auto measure = [f](std::vector<bitset *> *statement_regs) {
     f->temp_size = 0;
     if (f->reg_use) bitset_clear(f->reg_use);
-    code_pass(f, CODE_MEASURE, statement_regs);
+    return code_pass(f, CODE_MEASURE, statement_regs);
   };
   measure(nullptr);
   if (it != statements_of.end()) allocate_registers(f, it->second, measure);

@@ -27,6 +27,7 @@
 #include "program.h"
 #include "progmodel.h"
 #include "regions.h"
+#include "regalloc.h"
 #include "reports.h"
 #include "sdbfile.h"
 #include "settings.h"
@@ -298,7 +299,9 @@ void whole_program() {
     // pointer parameter or auto too, whose trees are then made again).
     bool local_resized = false;
     resized = size_pointer_objects(&local_resized) || resized;
-    if (settled && !resized) return local_resized;
+    // QEL12's registers around calls are weighed by measuring the code: once more, now
+    // that the frames have their banks (not after an error: it would be reported again).
+    if (settled && !resized) return local_resized || (!have_errors() && webs_wait_for_layout());
     settled = place_globals();
     resized = size_pointer_objects();
     return true;
