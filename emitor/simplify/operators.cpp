@@ -410,8 +410,23 @@ cg_node *add_rules(cg_node *n) {
   return n;
 }
 
+// p - i is p + (-i): the rules take a pointer plus an offset in all its forms (a constant,
+// a byte or a word, into data or program memory), and the address wraps as it would.
+static cg_node *pointer_minus_offset(cg_node *n) {
+  cg_node *r = n->right;
+  if (is_int_const(r)) {
+    set_right_const(n, -const_of(r), r->type);
+    return become(n, OP_ADD);
+  }
+  cg_node *negated = build(OP_NEG, r);
+  negated->type = r->type;
+  n->right = negated;
+  return become(n, OP_ADD);
+}
+
 cg_node *subtract_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
+  if (is_pointer_node(n) && is_pointer_node(l) && is_integer_node(r)) return pointer_minus_offset(n);
   if (!is_integer_node(n) || !is_integer_node(l) || !is_integer_node(r)) return n;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
   if (r->op == OP_ADD && node_size(r) == node_size(n)) {

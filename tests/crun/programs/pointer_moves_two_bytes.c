@@ -1,7 +1,8 @@
 /* Two-byte pointers into program memory moved by a variable: a table longer than a
    page of program memory (its pointers take two bytes), walked and summed through a
-   pointer stepped by a variable, by a signed byte and by a word, and passed moved. */
-/* dump: sum:2 back:2 r:6 */
+   pointer stepped by a variable, by a signed byte and by a word, passed moved, and read
+   at a word index past 255 and below zero. */
+/* dump: sum:2 back:2 r:8 */
 #ifdef __QELC__
 typedef unsigned int u16;
 typedef int i16;
@@ -22,17 +23,17 @@ const unsigned char big[260] = {
     15, 52, 89, 126, 163, 200, 237, 18, 55, 92, 129, 166, 203, 240, 21, 58, 95, 132, 169, 206,
     243, 24, 61, 98, 135, 172, 209, 246, 27, 64, 101, 138, 175, 212, 249, 30, 67, 104, 141, 178,
     215, 252, 33, 70, 107, 144, 181, 218, 255, 36, 73, 110, 147, 184, 221, 2, 39, 76, 113, 150,
-    187, 224, 5, 42, 79, 116, 153, 190, 227, 8, 45, 82, 119, 156, 193, 230, 11, 48, 85, 122,
+    187, 224, 5, 42, 79, 116, 153, 190, 227, 8, 45, 82, 119, 156, 193, 230, 112, 149, 186, 223,
 };
 const char s[] = "hello";
 const unsigned char *cp;
 const char *sp;
 unsigned char one = 1, k = 2;
 signed char back1 = -1;
-u16 wk = 251, i;
-i16 swk = -3;
+u16 wk = 251, wide = 257, i;
+i16 swk = -3, below = -200;
 u16 sum, back;
-unsigned char r[6];
+unsigned char r[8];
 unsigned char rom_at(const unsigned char *a) { return *a; }
 char str_at(const char *a) { return *a; }
 void main(void) {
@@ -46,5 +47,7 @@ void main(void) {
   sp = s; sp += k;
   r[4] = str_at(s + k) + *sp;
   r[5] = rom_at(cp - wk);
+  cp = big + 2; r[6] = cp[wide];
+  cp = big + 258; r[7] = cp[below] + *(cp - wide);
   for (;;) ;
 }
