@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "alert.h"
+#include "pointers.h"
+#include "ptrsolve.h"
 #include "simplify_parts.h"
 #include "settings.h"
 
@@ -325,6 +327,13 @@ static bool constant_table_address(const cg_node *a) {
   return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0 && (s->storage == SK_EXTERN || s->storage == SK_STATIC);
 }
 
+// A pointer (not an address) that may reach program memory, on the families that read
+// a table through an index in W.
+static bool reads_tables_by_index(const cg_node *q) {
+  return chip_params.family != FAMILY_QEL14E && q->op != OP_ADDR && is_pointer_node(q) && q->ptr &&
+         (q->ptr->flags & PC_ROM);
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -388,6 +397,20 @@ cg_node *add_rules(cg_node *n) {
     // (&t + i) + c is &t + (i + c): a member of an element of a constant table of
     // structures at a variable index (t[i].name) is the table plus one index, as the
     // rules of program memory reads take it.
+    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
+    index->type = l->right->type;
+    l->right = nullptr;
+    n->left = take_left(l);
+    free_tree(r);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && reads_tables_by_index(l->left) && is_integer_node(l->right) &&
+      !is_int_const(l->right) && node_size(l->right) >= node_size(n) && is_int_const(r)) {
+    // (q + i) + c is q + (i + c) for a pointer variable into program memory (*(s + k + 1)),
+    // as for a table's address above: the rules of table reads take one index. The
+    // enhanced family adds c to FSR0 itself.
     cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
     index->type = l->right->type;
     l->right = nullptr;

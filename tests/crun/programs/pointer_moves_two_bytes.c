@@ -1,8 +1,8 @@
 /* Two-byte pointers into program memory moved by a variable: a table longer than a
    page of program memory (its pointers take two bytes), walked and summed through a
    pointer stepped by a variable, by a signed byte and by a word, passed moved, and read
-   at a word index past 255 and below zero. */
-/* dump: sum:2 back:2 r:8 */
+   at a word index past 255 and below zero and at an index plus a constant. */
+/* dump: sum:2 back:2 r:9 */
 #ifdef __QELC__
 typedef unsigned int u16;
 typedef int i16;
@@ -33,7 +33,7 @@ signed char back1 = -1;
 u16 wk = 251, wide = 257, i;
 i16 swk = -3, below = -200;
 u16 sum, back;
-unsigned char r[8];
+unsigned char r[9];
 unsigned char rom_at(const unsigned char *a) { return *a; }
 char str_at(const char *a) { return *a; }
 void main(void) {
@@ -49,5 +49,6 @@ void main(void) {
   r[5] = rom_at(cp - wk);
   cp = big + 2; r[6] = cp[wide];
   cp = big + 258; r[7] = cp[below] + *(cp - wide);
+  cp = big + 250; r[8] = *(cp + k + 7) - *(cp + k - 9);
   for (;;) ;
 }

@@ -1,7 +1,8 @@
 /* Reads behind a pointer (*(p - 1), *(p - k), p[-k]): bytes, words and longs in data
    memory and in a constant table, by a constant, an unsigned and a signed byte and a
-   word, through one-byte pointers and through a pointer that reaches both memories. */
-/* dump: b:8 w:8 l:8 m:3 */
+   word, through one-byte pointers and through a pointer that reaches both memories; and
+   a table pointer plus an index and a constant (*(s + k + 1)). */
+/* dump: b:8 w:8 l:8 m:3 n:3 */
 #ifdef __QELC__
 typedef unsigned int u16;
 typedef unsigned long u32;
@@ -18,7 +19,7 @@ u16 *wp;
 const char *cp;
 const u32 *lp;
 const unsigned char *mp;
-unsigned char k = 2, b[8], m[3];
+unsigned char k = 2, b[8], m[3], n[3];
 signed char sk = -1;
 u16 wk = 1, w[4];
 u32 l[2];
@@ -31,6 +32,8 @@ void table_reads(void) {
   cp = s + 4; lp = tl + 2;
   b[4] = *(cp - 1); b[5] = *(cp - k); b[6] = *(cp - (unsigned char)(k + 1)); b[7] = cp[-wk];
   l[0] = *(lp - 1); l[1] = lp[-k];
+  cp = s + 1;
+  n[0] = *(cp + k + 1); n[1] = *(cp + k - 2); n[2] = *(cp + sk + 2);
 }
 void main(void) {
   data_reads();
