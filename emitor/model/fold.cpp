@@ -157,7 +157,8 @@ fold_result fold_constants(const cg_node *n) {
 cg_node *fold_cb(void *, cg_node *n, bool, bool, bool) {
   if (n->op == OP_CONV && n->left && !is_pointer_type(n->type) && !is_pointer_type(n->left->type))
     return fold_conversion(n);
-  if (n->op == OP_ADD && n->right && n->right->op == OP_NEG) {  // a + (-b) is a - b
+  // a + (-b) is a - b; a pointer keeps p + (-i), the form that the rules take
+  if (n->op == OP_ADD && n->right && n->right->op == OP_NEG && !is_pointer_node(n)) {
     cg_node *neg = n->right;
     n->op = OP_SUB;
     n->right = neg->left;

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "alert.h"
+#include "pointers.h"
+#include "ptrsolve.h"
 #include "simplify_parts.h"
 #include "settings.h"
 
@@ -325,6 +327,13 @@ static bool constant_table_address(const cg_node *a) {
   return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0 && (s->storage == SK_EXTERN || s->storage == SK_STATIC);
 }
 
+// A pointer (not an address) that may reach program memory, on the families that read
+// a table through an index in W.
+static bool reads_tables_by_index(const cg_node *q) {
+  return chip_params.family != FAMILY_QEL14E && q->op != OP_ADDR && is_pointer_node(q) && q->ptr &&
+         (q->ptr->flags & PC_ROM);
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -397,6 +406,20 @@ cg_node *add_rules(cg_node *n) {
     tree_changed = true;
     return n;
   }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && reads_tables_by_index(l->left) && is_integer_node(l->right) &&
+      !is_int_const(l->right) && node_size(l->right) >= node_size(n) && is_int_const(r)) {
+    // (q + i) + c is q + (i + c) for a pointer variable into program memory (*(s + k + 1)),
+    // as for a table's address above: the rules of table reads take one index. The
+    // enhanced family adds c to FSR0 itself.
+    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
+    index->type = l->right->type;
+    l->right = nullptr;
+    n->left = take_left(l);
+    free_tree(r);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
   if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
     cg_type *t = n->type;
     cg_node *a = take_left(l), *b = take_left(r);
@@ -410,8 +433,23 @@ cg_node *add_rules(cg_node *n) {
   return n;
 }
 
+// p - i is p + (-i): the rules take a pointer plus an offset in all its forms (a constant,
+// a byte or a word, into data or program memory), and the address wraps as it would.
+static cg_node *pointer_minus_offset(cg_node *n) {
+  cg_node *r = n->right;
+  if (is_int_const(r)) {
+    set_right_const(n, -const_of(r), r->type);
+    return become(n, OP_ADD);
+  }
+  cg_node *negated = build(OP_NEG, r);
+  negated->type = r->type;
+  n->right = negated;
+  return become(n, OP_ADD);
+}
+
 cg_node *subtract_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
+  if (is_pointer_node(n) && is_pointer_node(l) && is_integer_node(r)) return pointer_minus_offset(n);
   if (!is_integer_node(n) || !is_integer_node(l) || !is_integer_node(r)) return n;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
   if (r->op == OP_ADD && node_size(r) == node_size(n)) {

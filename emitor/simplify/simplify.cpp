@@ -445,6 +445,19 @@ bool foldable(const cg_node *n) {
   return lc && rc && !(dope[n->op] & (D_SIDE_EFFECT | D_CONTROL));
 }
 
+// A one-byte pointer moved in place by a wider number (p += k, p -= w): it holds the low
+// byte of an address in one 256-byte part of its memory, where the objects it reaches
+// lie, so the low byte of the offset is the whole move.
+cg_node *narrow_pointer_offset(cg_node *n) {
+  if (n->op != OP_ASG_ADD && n->op != OP_ASG_SUB) return nullptr;
+  cg_node *r = n->right;
+  if (!is_pointer_node(n) || node_size(n) != 1 || !is_integer_node(r) || node_size(r) <= 1) return nullptr;
+  int arith = type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED;
+  n->right = convert_folded(r, byte_type(arith));
+  tree_changed = true;
+  return n;
+}
+
 typedef cg_node *(*step_fn)(cg_node *n);
 
 cg_node *zero_right(cg_node *n) {
@@ -482,6 +495,7 @@ cg_node *sum_step(cg_node *n) {
 // The steps in their order; a step that gives a node ends the visit.
 const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
                          shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
+                         narrow_pointer_offset,
                          merge_shifts,      high_byte_comparison, byte_comparison, compare_widened,
                          increment_in_test, bit_against_const,    sum_step};
 

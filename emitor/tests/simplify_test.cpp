@@ -26,7 +26,8 @@ class simplify_test : public model_test {
     return out;
   }
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_u1", "uc"}, {"_s1", "c"}, {"_w1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"}};
+      {"_u1", "uc"}, {"_s1", "c"}, {"_w1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"},
+      {"_pp", "*uc"}};
 };
 
 struct text_case {
@@ -174,6 +175,16 @@ TEST_F(simplify_test, sums_gather_their_terms) {
       {"+ + _s2 -> 3 `i + _s2 -> 4 `i", "+ << _s2 1 7"},
       {"- + _s2 _v2 _s2", "_v2"},
       {"+ + _u2 -> 1 `ui -> 65535 `ui", "_u2"},
+  };
+  for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
+}
+
+// A pointer minus a number is the pointer plus its negation, and stays so.
+TEST_F(simplify_test, pointer_minus_a_number_is_plus_its_negation) {
+  const text_case cases[] = {
+      {"- _pp -> _u1 `i", "+ _pp -U -> _u1 `i"},
+      {"- _pp _v2", "+ _pp -U _v2"},
+      {"- _pp 3", "+ _pp -3"},
   };
   for (const text_case &c : cases) EXPECT_EQ(simplified(c.in), c.out) << c.in;
 }

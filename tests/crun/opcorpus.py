@@ -343,22 +343,25 @@ def struct_program(t, name):
 
 def pointer_program(t, name):
     """Pointers to t in data memory and in program memory (a constant table): reads,
-    writes through the data pointer, pointer steps and differences."""
+    writes through the data pointer, pointer steps, moves by a variable and differences."""
     r = random.Random(name)
     vals = some_values(t, r, 6)
     n = len(vals)
     out = [f"/* {name}: pointers to {t} in data and program memory. */"]
     decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
              f"const {t} table[{n}] = {{{', '.join(lit(t, v) for v in reversed(vals))}}};",
-             f"{t} *rp; const {t} *cp;",
-             f"{t} r_sum[{n}], r_rom[{n}]; u8 r_diff[{n}];"]
-    dumps = [f"r_sum:{n * SIZE[t]}", f"r_rom:{n * SIZE[t]}", f"r_diff:{n}", f"xa:{n * SIZE[t]}"]
+             f"{t} *rp, *wp; const {t} *cp, *cq;",
+             f"{t} r_sum[{n}], r_rom[{n}], r_mov[{n}]; u8 r_diff[{n}];"]
+    dumps = [f"r_sum:{n * SIZE[t]}", f"r_rom:{n * SIZE[t]}", f"r_mov:{n * SIZE[t]}", f"r_diff:{n}",
+             f"xa:{n * SIZE[t]}"]
     body = [f"  for (i = 0; i < {n}; i++) {{",
             "    rp = &xa[i]; cp = table + i;",
             f"    r_sum[i] = ({t})(*rp + *cp);",
             f"    r_rom[i] = cp[0];",
             f"    *rp = ({t})(*cp ^ *rp);",
             "    r_diff[i] = (u8)(rp - xa);",
+            "    cq = table; cq += i; wp = xa; wp += i;",
+            f"    r_mov[i] = ({t})(*cq - *wp);",
             "  }"]
     return emit(out, decls, dumps, body, t, t)
 
