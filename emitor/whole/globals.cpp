@@ -107,9 +107,12 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
   pos++;  // the opening bracket
   size_t start = bytes.size();
   bool array = s && s->kind == TK_ARRAY;
+  bool scalar = s && s->kind != TK_STRUCT && !array;
   int64_t element = array ? type_size(s->target) : 0;
   for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
-    cg_type *inner = array ? s->target : member_slot(s, k);
+    // A braced scalar ({&x}, as an array of one element is read: as its element) takes
+    // its value at its own width, so that an address fills the pointer it initialises.
+    cg_type *inner = array ? s->target : scalar ? (k == 0 ? t : nullptr) : member_slot(s, k);
     if (!walk_initial_bytes(inner, values, pos, out, depth + 1)) return false;
     if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
       bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
