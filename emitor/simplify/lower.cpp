@@ -319,6 +319,38 @@ int64_t pointed_pointer_size(const cg_node *p) {
   return size;
 }
 
+// A two-byte pointer held in memory (an element or a member, which keeps its type's
+// width, or a variable that a pointer reaches beside one) whose targets all lie in data
+// memory: on QEL12 its low byte is the whole address, which FSR takes, so it is read as
+// the one-byte pointer at the same place and every rule of one-byte pointers serves it.
+// The same holds for such a pointer moved by an offset (q[k], q + 1): the low byte of the
+// sum is the sum of the low bytes. True when the value was narrowed.
+bool narrow_data_pointer(cg_node *a) {
+  if (!ptr_graph_complete || !is_pointer_node(a) || node_size(a) != 2 || !a->ptr) return false;
+  if (a->op == OP_ADD || a->op == OP_SUB) {
+    if (!narrow_data_pointer(a->left)) return false;
+    a->type = resized_pointer_type(a->type, 1);
+    return true;
+  }
+  if (a->op != OP_ID && a->op != OP_DEREF) return false;
+  uint32_t bits = value_ptr_classes(a->ptr, a->level);
+  if (!(bits & (PC_BANKS | PC_COMMON)) || (bits & (PC_ROM | PC_SPACE2))) return false;
+  a->type = resized_pointer_type(a->type, 1);
+  return true;
+}
+
+// A one-byte data pointer stored into a two-byte place on QEL12 (through a pointer to
+// pointers that reaches one kept at its declared width): the address is the low byte and
+// the high byte is 0, as for a data address in any two-byte pointer.
+void widen_data_pointer_value(cg_node *n) {
+  cg_node *v = n->right;
+  if (chip_params.family != FAMILY_QEL12 || !ptr_graph_complete || !is_pointer_node(n) || !v ||
+      !is_pointer_node(v) || node_size(v) != 1 || node_size(n) != 2 || is_function_type(type_target(n->type)))
+    return;
+  if (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2)) return;
+  n->right = convert_to_type(v, n->type);
+}
+
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
   // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
@@ -327,6 +359,7 @@ cg_node *lower_deref(cg_node *n) {
     int64_t size = pointed_pointer_size(a);
     if (size && size < node_size(n)) n->type = resized_pointer_type(n->type, size);
   }
+  if (chip_params.family == FAMILY_QEL12) narrow_data_pointer(a);
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
   if (y->op == OP_CALL && is_struct_node(y) && node_size(y) == node_size(n)) {
@@ -477,6 +510,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      widen_data_pointer_value(n);
       // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:
       // its low byte does not depend on the bytes above.
       if (is_pointer_node(n) && n->right && (n->right->op == OP_ADD || n->right->op == OP_SUB) &&
