@@ -10,6 +10,7 @@
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -35,11 +36,19 @@ cg_node *lower_sizeof(cg_node *n) {
 }
 
 // An absolute constant table in program memory, which the rules of program memory reads
-// take by its name (an equate of its address). QEL12 reads its tables only within the
-// 256 words beside stringtab, where an absolute one does not lie: there it stays a
-// number, which no rule reads.
-bool table_read_by_name(const cg_symbol *s) {
-  return chip_params.family != FAMILY_QEL12 && s->region && s->region->space == 0 && s->region != region_null;
+// take by its name (an equate of its address).
+bool table_read_by_name(const cg_symbol *s) { return is_absolute_table(s); }
+
+// The statement being lowered: its line is the place of the messages about it.
+const cg_node *lowered_statement = nullptr;
+
+template <class... A> void message_at_statement(int number, const A &...args) {
+  const char *file = cur_file;
+  int32_t line = cur_line;
+  set_current_line(lowered_statement);
+  message_once(number, args...);
+  cur_file = file;
+  cur_line = line;
 }
 
 // The pointer type t at the width of the pointer p that gives its address: an address
@@ -351,6 +360,25 @@ void widen_data_pointer_value(cg_node *n) {
   n->right = convert_to_type(v, n->type);
 }
 
+// QEL12 reaches a table by a computed jump, which lands only in the first 256 words of a
+// page: an absolute table that C code reads by its name must lie there (message 1671
+// otherwise). A read through a pointer takes the byte's low address as the whole offset
+// beside stringtab: a pointer that may point into an absolute table, whose page is
+// another, cannot be read through (message 1672); the table is read by its name.
+void check_absolute_table_read(const cg_node *a) {
+  if (!ptr_graph_complete) return;
+  while (a && (a->op == OP_ADD || a->op == OP_SUB || a->op == OP_CONV)) a = a->left;
+  if (!a) return;
+  if (a->op == OP_ADDR) {
+    const cg_symbol *s = a->left && a->left->op == OP_ID ? a->left->sym : nullptr;
+    if (is_absolute_table(s) && !absolute_table_readable(s))
+      message_at_statement(1671, s->name, static_cast<unsigned long>(s->address));
+    return;
+  }
+  if (is_pointer_node(a) && a->ptr && (value_ptr_classes(a->ptr, a->level) & PC_ROM_ABS_INIT))
+    message_at_statement(1672);
+}
+
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
   // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
@@ -359,7 +387,10 @@ cg_node *lower_deref(cg_node *n) {
     int64_t size = pointed_pointer_size(a);
     if (size && size < node_size(n)) n->type = resized_pointer_type(n->type, size);
   }
-  if (chip_params.family == FAMILY_QEL12) narrow_data_pointer(a);
+  if (chip_params.family == FAMILY_QEL12) {
+    narrow_data_pointer(a);
+    check_absolute_table_read(a);
+  }
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
   if (y->op == OP_CALL && is_struct_node(y) && node_size(y) == node_size(n)) {
@@ -554,6 +585,7 @@ static cg_node *lower_computed_compound(cg_node *tree) {
 }
 
 cg_node *lower_tree(cg_node *tree) {
+  lowered_statement = tree;
   tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
   tree = lower_computed_compound(lower_bitfields(tree));
   tree = fold_tree(tree);

@@ -20,6 +20,7 @@
 #include "progmodel.h"
 #include "ptrsolve.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -406,6 +407,9 @@ void emit_rom_table_head() {
     out_printf("__stringbase:\n");
     return;
   }
+  // QEL12's absolute tables lie in other pages: each such page has an entry here that
+  // selects it before the jump.
+  out_printf("%s", absolute_table_entries(storage.lists[SL_CONST]).c_str());
   out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
 }
 
