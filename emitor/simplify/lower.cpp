@@ -336,6 +336,8 @@ int64_t pointed_pointer_size(const cg_node *p) {
 // sum is the sum of the low bytes. True when the value was narrowed.
 bool narrow_data_pointer(cg_node *a) {
   if (!ptr_graph_complete || !is_pointer_node(a) || node_size(a) != 2 || !a->ptr) return false;
+  // a function's address is a word of program memory, not a data address
+  if (is_function_type(strip_qualifiers(type_target(a->type)))) return false;
   if (a->op == OP_ADD || a->op == OP_SUB) {
     if (!narrow_data_pointer(a->left)) return false;
     a->type = resized_pointer_type(a->type, 1);
