@@ -587,8 +587,11 @@ static cg_node *lower_computed_compound(cg_node *tree) {
 }
 
 cg_node *lower_tree(cg_node *tree) {
-  lowered_statement = tree;
+  // the outermost call names the statement (its root, which the walk replaces last)
+  const cg_node *outer = lowered_statement;
+  if (!outer) lowered_statement = tree;
   tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
+  lowered_statement = outer;
   tree = lower_computed_compound(lower_bitfields(tree));
   tree = fold_tree(tree);
   tree = simplify_tree(tree);
