@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 
 #include "alloc.h"
@@ -136,7 +138,10 @@ void add_absolute_function_options(arg_list *list, bool final_link) {
     if (len <= n || strcmp(name + len - n, suffix) != 0) continue;
     std::string function(name, len - n);
     uint32_t at = symt_value(name), size = psect_size(function + "_text");
-    add_linker_option_format(list, "-p%s_text=%Xh", function.c_str(), at);
+    // A number that began with a letter (C0h) would name a psect or class to the linker.
+    char hex[16];
+    snprintf(hex, sizeof hex, "%X", at);
+    add_linker_option_format(list, "-p%s_text=%s%sh", function.c_str(), isdigit(static_cast<unsigned char>(hex[0])) ? "" : "0", hex);
     if (code && size) class_add_range(code, CLASS_USED, at, at + size - 1, 0);
   }
 }

@@ -16,6 +16,7 @@
 #include "asmout.h"
 #include "banksel.h"
 #include "matcher.h"
+#include "romtables.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "reg.h"
@@ -1173,6 +1174,15 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 86:
       if (cur_function) write_before_line("\tFNCALL " + symbol_asm_name(cur_function) + ",stringtab\n");
       break;
+    // the routine that reads a byte of the table the node names (with its low address in W)
+    case 89: {
+      const cg_symbol *table = table_named_by(node);
+      // an absolute table that no computed jump reaches (the lowering refuses its reads)
+      if (chip_params.family == FAMILY_QEL12 && is_absolute_table(table) && !absolute_table_readable(table))
+        message_once(1671, table->name, static_cast<unsigned long>(table->address));
+      put_text(table_access_entry(table));
+      break;
+    }
     case 87: {
       const cg_node *c = below_conversions(node);
       put_text(c && c->op == OP_CONST && c->value < 0 ? "0ffh" : "00h");

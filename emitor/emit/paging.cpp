@@ -160,8 +160,11 @@ bool writes_pc(const parsed_line &p) {
 }
 
 // The entries of the string table's access routine: stringdir jumps onto a table's
-// retlw, stringtab reads through a pointer that may also hold a data address.
-bool is_table_read(const std::string &target) { return target == "stringtab" || target == "stringdir"; }
+// retlw, stringtab reads through a pointer that may also hold a data address, and on
+// QEL12 stringpage<n> jumps onto a retlw of page n (an absolute table).
+bool is_table_read(const std::string &target) {
+  return target == "stringtab" || target == "stringdir" || target.rfind("stringpage", 0) == 0;
+}
 
 void count_line(const parsed_line &p) {
   if (!ps.function || p.mnemonic.empty()) return;

@@ -258,6 +258,14 @@ int32_t pointer_class(pointer_info *p) {
   return ptr_graph_complete ? 1 : 2;
 }
 
+uint32_t value_ptr_classes(pointer_info *p, int32_t level) {
+  uint32_t bits = 0;
+  if (!p || level < 1) return bits;
+  for (pointer_info *q : ptr_records_reached(p, level - 1))
+    for (const cg_symbol *t : q->target_list) bits |= class_of_target(t);
+  return bits;
+}
+
 bool pointers_reach_both_memories() {
   for (pointer_info *p : graph_records()) {
     // a pointer variable (or an array of them); a parameter area's record gathers the

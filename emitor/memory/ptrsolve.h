@@ -64,6 +64,9 @@ cg_type *resized_pointer_type(cg_type *t, int64_t size);
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
+// The class bits of what the value (p, level) may point to: the targets of the records
+// reached after level - 1 steps (none at level 0, the address of p's owner).
+uint32_t value_ptr_classes(pointer_info *p, int32_t level);
 // Whether some data pointer may hold a program-memory address and a data address alike
 // (the 14-bit family then reads through the string table's access routine).
 bool pointers_reach_both_memories();

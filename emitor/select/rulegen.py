@@ -59,7 +59,7 @@ CLASSES = {"temp1": (27, 0x780), "temp2": (28, 0x780), "temp3": (29, 0x380), "te
 # The numbered escapes of the template expander.
 ESCAPES = {1, 3, 4, 5, 6, 7, 9, 11, 12, 13, 14, 15, 16, 17, 18, 21, 30, 32, 33, 34, 35, 36, 37, 38, 40, 41,
            42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 60, 61, 62, 66, 72, 75, 76, 77, 78, 79, 80,
-           82, 83, 84, 86, 87, 88}
+           82, 83, 84, 86, 87, 88, 89}
 PROPERTIES = set("ABCEINOPQSTVWZ")
 OPERANDS = set("NLRJSDHU")
 

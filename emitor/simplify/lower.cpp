@@ -10,6 +10,7 @@
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -35,11 +36,19 @@ cg_node *lower_sizeof(cg_node *n) {
 }
 
 // An absolute constant table in program memory, which the rules of program memory reads
-// take by its name (an equate of its address). QEL12 reads its tables only within the
-// 256 words beside stringtab, where an absolute one does not lie: there it stays a
-// number, which no rule reads.
-bool table_read_by_name(const cg_symbol *s) {
-  return chip_params.family != FAMILY_QEL12 && s->region && s->region->space == 0 && s->region != region_null;
+// take by its name (an equate of its address).
+bool table_read_by_name(const cg_symbol *s) { return is_absolute_table(s); }
+
+// The statement being lowered: its line is the place of the messages about it.
+const cg_node *lowered_statement = nullptr;
+
+template <class... A> void message_at_statement(int number, const A &...args) {
+  const char *file = cur_file;
+  int32_t line = cur_line;
+  set_current_line(lowered_statement);
+  message_once(number, args...);
+  cur_file = file;
+  cur_line = line;
 }
 
 // The pointer type t at the width of the pointer p that gives its address: an address
@@ -319,6 +328,59 @@ int64_t pointed_pointer_size(const cg_node *p) {
   return size;
 }
 
+// A two-byte pointer held in memory (an element or a member, which keeps its type's
+// width, or a variable that a pointer reaches beside one) whose targets all lie in data
+// memory: on QEL12 its low byte is the whole address, which FSR takes, so it is read as
+// the one-byte pointer at the same place and every rule of one-byte pointers serves it.
+// The same holds for such a pointer moved by an offset (q[k], q + 1): the low byte of the
+// sum is the sum of the low bytes. True when the value was narrowed.
+bool narrow_data_pointer(cg_node *a) {
+  if (!ptr_graph_complete || !is_pointer_node(a) || node_size(a) != 2 || !a->ptr) return false;
+  // a function's address is a word of program memory, not a data address
+  if (is_function_type(strip_qualifiers(type_target(a->type)))) return false;
+  if (a->op == OP_ADD || a->op == OP_SUB) {
+    if (!narrow_data_pointer(a->left)) return false;
+    a->type = resized_pointer_type(a->type, 1);
+    return true;
+  }
+  if (a->op != OP_ID && a->op != OP_DEREF) return false;
+  uint32_t bits = value_ptr_classes(a->ptr, a->level);
+  if (!(bits & (PC_BANKS | PC_COMMON)) || (bits & (PC_ROM | PC_SPACE2))) return false;
+  a->type = resized_pointer_type(a->type, 1);
+  return true;
+}
+
+// A one-byte data pointer stored into a two-byte place on QEL12 (through a pointer to
+// pointers that reaches one kept at its declared width): the address is the low byte and
+// the high byte is 0, as for a data address in any two-byte pointer.
+void widen_data_pointer_value(cg_node *n) {
+  cg_node *v = n->right;
+  if (chip_params.family != FAMILY_QEL12 || !ptr_graph_complete || !is_pointer_node(n) || !v ||
+      !is_pointer_node(v) || node_size(v) != 1 || node_size(n) != 2 || is_function_type(type_target(n->type)))
+    return;
+  if (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2)) return;
+  n->right = convert_to_type(v, n->type);
+}
+
+// QEL12 reaches a table by a computed jump, which lands only in the first 256 words of a
+// page: an absolute table that C code reads by its name must lie there (message 1671
+// otherwise). A read through a pointer takes the byte's low address as the whole offset
+// beside stringtab: a pointer that may point into an absolute table, whose page is
+// another, cannot be read through (message 1672); the table is read by its name.
+void check_absolute_table_read(const cg_node *a) {
+  if (!ptr_graph_complete) return;
+  while (a && (a->op == OP_ADD || a->op == OP_SUB || a->op == OP_CONV)) a = a->left;
+  if (!a) return;
+  if (a->op == OP_ADDR) {
+    const cg_symbol *s = a->left && a->left->op == OP_ID ? a->left->sym : nullptr;
+    if (is_absolute_table(s) && !absolute_table_readable(s))
+      message_at_statement(1671, s->name, static_cast<unsigned long>(s->address));
+    return;
+  }
+  if (is_pointer_node(a) && a->ptr && (value_ptr_classes(a->ptr, a->level) & PC_ROM_ABS_INIT))
+    message_at_statement(1672);
+}
+
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
   // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
@@ -326,6 +388,10 @@ cg_node *lower_deref(cg_node *n) {
   if (chip_params.family == FAMILY_QEL12 && is_pointer_node(n)) {
     int64_t size = pointed_pointer_size(a);
     if (size && size < node_size(n)) n->type = resized_pointer_type(n->type, size);
+  }
+  if (chip_params.family == FAMILY_QEL12) {
+    narrow_data_pointer(a);
+    check_absolute_table_read(a);
   }
   if (a->op != OP_ADDR) return n;
   cg_node *y = a->left;
@@ -477,6 +543,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      widen_data_pointer_value(n);
       // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:
       // its low byte does not depend on the bytes above.
       if (is_pointer_node(n) && n->right && (n->right->op == OP_ADD || n->right->op == OP_SUB) &&
@@ -525,7 +592,11 @@ static cg_node *lower_computed_compound(cg_node *tree) {
 }
 
 cg_node *lower_tree(cg_node *tree) {
+  // the outermost call names the statement (its root, which the walk replaces last)
+  const cg_node *outer = lowered_statement;
+  if (!outer) lowered_statement = tree;
   tree = walk_tree(WALK_POST, nullptr, tree, lower_tree_cb, false, false, true);
+  lowered_statement = outer;
   tree = lower_computed_compound(lower_bitfields(tree));
   tree = fold_tree(tree);
   tree = simplify_tree(tree);

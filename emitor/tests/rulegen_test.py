@@ -99,7 +99,7 @@ class generator(unittest.TestCase):
             ("operator as an operand goal", BASE + "rule stmt: = byte CONST\n", "first.rules:7:"),
             ("operator as the produced goal", BASE + "rule CONST: byte\n", "first.rules:7:"),
             ("unknown escape in a result", BASE + "rule byte: CONST\n  result E99N\n", "first.rules:8:"),
-            ("unknown escape in a label", BASE.replace("movwf L", "movwf L\n  label uE89N:"), "first.rules:7:"),
+            ("unknown escape in a label", BASE.replace("movwf L", "movwf L\n  label uE98N:"), "first.rules:7:"),
             ("rule name given twice", BASE + "rule stmt: $U byte\n  name twice\nrule stmt: :U byte\n  name twice\n",
              "first.rules:9:"),
             ("unterminated result", BASE + "rule byte: CONST\n  result \"L\n", "first.rules:8:"),

@@ -20,6 +20,7 @@
 #include "progmodel.h"
 #include "ptrsolve.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -107,9 +108,12 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
   pos++;  // the opening bracket
   size_t start = bytes.size();
   bool array = s && s->kind == TK_ARRAY;
+  bool scalar = s && s->kind != TK_STRUCT && !array;
   int64_t element = array ? type_size(s->target) : 0;
   for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
-    cg_type *inner = array ? s->target : member_slot(s, k);
+    // A braced scalar ({&x}, as an array of one element is read: as its element) takes
+    // its value at its own width, so that an address fills the pointer it initialises.
+    cg_type *inner = array ? s->target : scalar ? (k == 0 ? t : nullptr) : member_slot(s, k);
     if (!walk_initial_bytes(inner, values, pos, out, depth + 1)) return false;
     if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
       bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
@@ -403,6 +407,9 @@ void emit_rom_table_head() {
     out_printf("__stringbase:\n");
     return;
   }
+  // QEL12's absolute tables lie in other pages: each such page has an entry here that
+  // selects it before the jump.
+  out_printf("%s", absolute_table_entries(storage.lists[SL_CONST]).c_str());
   out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
 }
 

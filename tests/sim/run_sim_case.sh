@@ -4,7 +4,7 @@
 #
 #   run_sim_case.sh <case folder> <install tree> <qelsim>
 #
-# The case folder holds the sources (*.as, or *.c once the driver exists) and two files:
+# The case folder holds the sources (*.as, or *.c and *.usb once the driver exists) and two files:
 #   case      "chip=<name>", "args=<qelsim options>" (--dump=..., --console=..., --irq=...)
 #             and optionally "status=<n>", the exit status qelsim must give (default 0),
 #             and "link=<joinor options>" added to the chip's (-p<psect>=<address>);
@@ -53,10 +53,13 @@ build_assembly() {
   romwrit -J l.obj prog.hex || fail "romwrit failed"
 }
 
-# The hook for C cases: the driver builds the image and the symbol file in one run.
+# The hook for C cases: the driver builds the image and the symbol file in one run (a
+# USB description among the sources becomes its C descriptor tables).
 build_c() {
   [ -x "$tree/bin/qelc" ] || { echo "C cases need the driver qelc"; exit 77; }
-  qelc --chip="$chip" -oprog.hex ./*.c || fail "qelc failed"
+  local usb=()
+  compgen -G '*.usb' >/dev/null && usb=(./*.usb)
+  qelc --chip="$chip" -oprog.hex ./*.c "${usb[@]}" || fail "qelc failed"
   [ -e prog.sym ] && cp prog.sym l.sym
 }
 

@@ -1,7 +1,7 @@
-/* pointer_to_pointer.c without its strings, which QEL12 does not read through a
-   pointer, and without its pointer member, beside which QEL12 would keep the pointer
-   variables two bytes: stores through a pointer to a pointer (*pp = q, *pp = &b) of pointers to
-   bytes and words, each read back through. */
+/* pointer_to_pointer.c without its strings and its pointer member, so that every
+   pointer variable is sized by its targets alone (one byte on QEL12): stores through a
+   pointer to a pointer (*pp = q, *pp = &b) of pointers to bytes and words, each read
+   back through. */
 /* dump: r:1 w:2 k:1 guard:1 */
 unsigned char a = 5, b = 9, r, k;
 short wa = -300, wb = 1234, w;

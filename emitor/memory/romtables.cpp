@@ -1,0 +1,68 @@
+#include "romtables.h"
+
+#include <set>
+
+#include "nodes.h"
+#include "operators.h"
+#include "regions.h"
+#include "settings.h"
+#include "symbols.h"
+#include "types.h"
+
+namespace {
+
+constexpr uint32_t QEL12_PAGE_WORDS = 512;
+constexpr uint32_t JUMP_REACH = 256;  // words of a page that a write to PC reaches
+
+// STATUS bits 5 up select the page: as many as the chip's program memory needs.
+uint32_t page_bit_count() {
+  uint32_t bits = 0;
+  while (bits < 3 && chip_params.rom_size > (QEL12_PAGE_WORDS << bits)) bits++;
+  return bits;
+}
+
+bool qel12() { return chip_params.family == FAMILY_QEL12; }
+
+uint32_t page_of(const cg_symbol *s) { return s->address / QEL12_PAGE_WORDS; }
+
+}  // namespace
+
+bool is_absolute_table(const cg_symbol *s) {
+  return s && (s->flags & SF_ABSOLUTE) && s->cls == CL_OBJECT && !is_function_type(s->type) && s->region &&
+         s->region->space == 0 && s->region != region_null;
+}
+
+bool absolute_table_readable(const cg_symbol *s) {
+  if (!is_absolute_table(s)) return false;
+  int64_t size = type_size(s->type);
+  uint64_t start = s->address, end = start + static_cast<uint64_t>(size > 0 ? size : 1);
+  return end <= chip_params.rom_size && start % QEL12_PAGE_WORDS + (end - start) <= JUMP_REACH;
+}
+
+const cg_symbol *table_named_by(const cg_node *n) {
+  for (int guard = 0; n && guard < 64; guard++) {
+    if (n->op == OP_ID) return n->sym;
+    n = arity(n->op) != D_LEAF ? n->left : nullptr;
+  }
+  return nullptr;
+}
+
+std::string table_access_entry(const cg_symbol *table) {
+  if (!qel12() || !absolute_table_readable(table)) return "stringtab";
+  return "stringpage" + std::to_string(page_of(table));
+}
+
+std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
+  if (!qel12()) return "";
+  std::set<uint32_t> pages;
+  for (const cg_symbol *s : objects)
+    if (!(s->flags & SF_UNDEFINED) && absolute_table_readable(s)) pages.insert(page_of(s));
+  std::string text;
+  for (uint32_t page : pages) {
+    text += "stringpage" + std::to_string(page) + ":\n";
+    for (uint32_t bit = 0; bit < page_bit_count(); bit++)
+      text += std::string((page >> bit) & 1 ? "\tbsf" : "\tbcf") + "\tstatus," + std::to_string(5 + bit) + "\n";
+    text += "\tmovwf\tpc\n";
+  }
+  return text;
+}

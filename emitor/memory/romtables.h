@@ -1,0 +1,27 @@
+// Constant tables in program memory at an absolute address on QEL12: where such a table
+// must lie for C code to read it, and the routines through which its bytes are read.
+// QEL12 reads a table by a computed jump onto the byte's retlw, and a write to PC
+// reaches only the first 256 words of the page that STATUS selects: the routine that
+// jumps must sit in those words (the table psect beside stringtab does) and select the
+// table's page first.
+#pragma once
+#include <string>
+#include <vector>
+
+struct cg_symbol;
+struct cg_node;
+
+// An absolute constant object in program memory.
+bool is_absolute_table(const cg_symbol *s);
+// On QEL12: whether the whole table lies within the first 256 words of one page of the
+// chip's program memory, where a computed jump reaches it.
+bool absolute_table_readable(const cg_symbol *s);
+// The table that a read names: the object at the end of the node's left operands (its
+// address, an element, an offset); none when the read is not by name.
+const cg_symbol *table_named_by(const cg_node *n);
+// The routine to call with the byte's low address in W: "stringtab", or for a readable
+// absolute table on QEL12 the entry that selects the table's page ("stringpage<n>").
+std::string table_access_entry(const cg_symbol *table);
+// The head lines of the QEL12 table psect for the absolute tables of the program: one
+// entry per page that holds one, which sets the page bits and jumps.
+std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
