@@ -1177,8 +1177,11 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     // the routine that reads a byte of the table the node names (with its low address in W)
     case 89: {
       const cg_symbol *table = table_named_by(node);
-      // an absolute table that no computed jump reaches (the lowering refuses its reads)
-      if (chip_params.family == FAMILY_QEL12 && is_absolute_table(table) && !absolute_table_readable(table))
+      // An absolute table that no computed jump reaches: the lowering refuses its reads at
+      // their lines, so this only stands guard for a read it did not see (the line here
+      // is not the read's).
+      if (chip_params.family == FAMILY_QEL12 && is_absolute_table(table) && !absolute_table_readable(table) &&
+          !have_errors())
         message_once(1671, table->name, static_cast<unsigned long>(table->address));
       put_text(table_access_entry(table));
       break;
