@@ -361,6 +361,27 @@ cg_node *lower_deref(cg_node *n) {
   return n;
 }
 
+// A data pointer cast to another pointer type at the left of address arithmetic
+// ("(char *)p + k"): the cast type's declared width may exceed the pointer's own, sized by
+// its targets, but the sum addresses the same memory; the pointer takes the cast type at
+// its own width, as it would be indexed without the cast.
+bool widened_data_pointer(const cg_node *c) {
+  if (!c || c->op != OP_CONV || !is_pointer_node(c) || !is_pointer_node(c->left)) return false;
+  const cg_node *x = c->left;
+  const cg_type *to = strip_qualifiers(c->type), *from = strip_qualifiers(x->type);
+  return !is_function_type(to->target) && !is_function_type(from->target) && node_size(x) < type_size(to) &&
+         narrowable_operand(x, node_size(x));
+}
+
+cg_node *lower_pointer_sum(cg_node *n) {
+  if (!is_pointer_node(n) || !widened_data_pointer(n->left)) return n;
+  cg_type *t = n->left->type;
+  cg_node *x = take_left(n->left);
+  x->type = resized_pointer_type(t, node_size(x));
+  n->left = x;
+  return n;
+}
+
 cg_node *lower_difference(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_pointer_type(l->type) && is_pointer_type(r->type)) {
@@ -471,7 +492,8 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_ADDR: return lower_address(n);
     case OP_CALL: return lower_call(n);
     case OP_DEREF: return lower_deref(n);
-    case OP_SUB: return lower_difference(n);
+    case OP_ADD: return lower_pointer_sum(n);
+    case OP_SUB: return lower_difference(lower_pointer_sum(n));
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the

@@ -1,0 +1,28 @@
+/* Bytes and words stored and read at an offset through a pointer cast to a pointer of
+   another type: one that reaches a single bank (one byte) and one that reaches two banks
+   (two bytes on the 14-bit families), at a variable and at a constant offset, in plain
+   and compound stores. */
+/* dump: w:4 n:4 distant:2 big:4 sum:1 word:2 */
+short w[2] = {0x1234, 0x5678};
+short n[2] = {0x1111, 0x2222};
+bank2 short distant = 0x3333;
+long big = 0x01020304L;
+unsigned char sum;
+short word;
+unsigned char k = 1;
+
+static void put(short *r) { ((char *)r)[k] = 5; *((char *)r + 1) = 6; }
+static void put_both(short *r) { ((unsigned char *)r)[k - 1] = 0x47; *((unsigned char *)r + 1) += 2; ((unsigned char *)r)[k]++; }
+static unsigned char get(long *r) { return ((unsigned char *)r)[k] + *((unsigned char *)r + 3); }
+static void put_word(long *r) { ((short *)r)[k] = -2; word = *((short *)r + 0); }
+
+void main(void)
+{
+    put(w);
+    put(w + 1);
+    put_both(n + 1);
+    put_both(&distant);
+    sum = get(&big);
+    put_word(&big);
+    for (;;) ;
+}
