@@ -64,6 +64,9 @@ cg_type *resized_pointer_type(cg_type *t, int64_t size);
 // Size in bytes (1 or 2) of a pointer with this record (may be null); recomputes the
 // record's class bits.
 int32_t pointer_class(pointer_info *p);
+// The record of p's targets in data memory alone, with its class (shared by equal
+// sets): what a store through p can reach, for only a data address can be written.
+pointer_info *data_memory_record(pointer_info *p);
 // Whether some data pointer may hold a program-memory address and a data address alike
 // (the 14-bit family then reads through the string table's access routine).
 bool pointers_reach_both_memories();

@@ -382,6 +382,39 @@ cg_node *lower_pointer_sum(cg_node *n) {
   return n;
 }
 
+// A store through a pointer that reaches data memory and program memory alike can only
+// write data memory, for only a data address can be written. Off the enhanced family the
+// pointer then holds a data address as a data pointer would (QEL14: the low byte and IRP
+// in bit 0 of the high byte; QEL12: the low byte), so the pointer and the sums that move
+// it take the record of its data targets, and on QEL12 the pointer's low byte alone:
+// the store is one through a data pointer.
+bool writes_through_mixed_pointers() {
+  return ptr_graph_complete && chip_params.family != FAMILY_QEL14E;
+}
+
+void store_through_data_view(cg_node *address) {
+  std::vector<cg_node *> moves;
+  cg_node *p = address;
+  while (p && is_pointer_node(p) && (p->op == OP_ADD || p->op == OP_SUB || p->op == OP_CONV)) {
+    moves.push_back(p);
+    p = p->left;
+  }
+  if (!is_pointer_node(p) || (p->op != OP_ID && p->op != OP_DEREF) || !p->ptr || p->level != 1) return;
+  uint32_t classes = p->ptr->flags;
+  if (!(classes & PC_ROM) || !(classes & 0x3FFFF)) return;
+  pointer_info *data = data_memory_record(p->ptr);
+  for (cg_node *n : moves) {
+    n->ptr = data;
+    n->level = 1;
+  }
+  p->ptr = data;
+  if (chip_params.family == FAMILY_QEL12 && node_size(p) > 1) p->type = resized_pointer_type(p->type, 1);
+}
+
+bool is_store(const cg_node *n) {
+  return arity(n->op) == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
+}
+
 cg_node *lower_difference(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_pointer_type(l->type) && is_pointer_type(r->type)) {
@@ -487,6 +520,8 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     if (arity(n->op) == D_BINARY && n->right && same_size_integral_conversion(n->right))
       n->right = take_left(n->right);
   }
+  if (is_store(n) && n->left && n->left->op == OP_DEREF && writes_through_mixed_pointers())
+    store_through_data_view(n->left->left);
   switch (n->op) {
     case OP_SIZEOF: return lower_sizeof(n);
     case OP_ADDR: return lower_address(n);
