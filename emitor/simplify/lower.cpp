@@ -361,10 +361,10 @@ cg_node *lower_deref(cg_node *n) {
   return n;
 }
 
-// A data pointer cast to another pointer type at the left of address arithmetic
-// ("(char *)p + k"): the cast type's declared width may exceed the pointer's own, sized by
-// its targets, but the sum addresses the same memory; the pointer takes the cast type at
-// its own width, as it would be indexed without the cast.
+// A data pointer cast to another pointer type and moved to the address of a read or a
+// store ("((char *)p)[k]", "*((char *)p + 1)"): the cast type's declared width may exceed
+// the pointer's own, sized by its targets, but the sum addresses the same memory; the
+// pointer takes the cast type at its own width, as it would be indexed without the cast.
 bool widened_data_pointer(const cg_node *c) {
   if (!c || c->op != OP_CONV || !is_pointer_node(c) || !is_pointer_node(c->left)) return false;
   const cg_node *x = c->left;
@@ -373,13 +373,14 @@ bool widened_data_pointer(const cg_node *c) {
          narrowable_operand(x, node_size(x));
 }
 
-cg_node *lower_pointer_sum(cg_node *n) {
-  if (!is_pointer_node(n) || !widened_data_pointer(n->left)) return n;
-  cg_type *t = n->left->type;
-  cg_node *x = take_left(n->left);
+void address_without_widening(cg_node *address) {
+  cg_node *sum = nullptr;
+  for (cg_node *a = address; a && is_pointer_node(a) && (a->op == OP_ADD || a->op == OP_SUB); a = a->left) sum = a;
+  if (!sum || !widened_data_pointer(sum->left)) return;
+  cg_type *t = sum->left->type;
+  cg_node *x = take_left(sum->left);
   x->type = resized_pointer_type(t, node_size(x));
-  n->left = x;
-  return n;
+  sum->left = x;
 }
 
 // A store through a pointer that reaches data memory and program memory alike can only
@@ -526,9 +527,10 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_SIZEOF: return lower_sizeof(n);
     case OP_ADDR: return lower_address(n);
     case OP_CALL: return lower_call(n);
-    case OP_DEREF: return lower_deref(n);
-    case OP_ADD: return lower_pointer_sum(n);
-    case OP_SUB: return lower_difference(lower_pointer_sum(n));
+    case OP_DEREF:
+      address_without_widening(n->left);
+      return lower_deref(n);
+    case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
