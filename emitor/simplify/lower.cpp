@@ -362,25 +362,30 @@ cg_node *lower_deref(cg_node *n) {
 }
 
 // A data pointer cast to another pointer type and moved to the address of a read or a
-// store ("((char *)p)[k]", "*((char *)p + 1)"): the cast type's declared width may exceed
-// the pointer's own, sized by its targets, but the sum addresses the same memory; the
-// pointer takes the cast type at its own width, as it would be indexed without the cast.
-bool widened_data_pointer(const cg_node *c) {
+// store ("((char *)p)[k]", "*((char *)p + 1)", "((char *)(p + 1))[k]"): a data address
+// is the same whatever the type it points to, and the sums count bytes. The cast type's
+// declared width may exceed the pointer's own, sized by its targets: the pointer (or the
+// sum) takes the cast type at its own width, as it would be moved without the cast.
+bool is_pointer_sum(const cg_node *n) { return is_pointer_node(n) && (n->op == OP_ADD || n->op == OP_SUB); }
+
+bool cast_between_data_pointers(const cg_node *c) {
   if (!c || c->op != OP_CONV || !is_pointer_node(c) || !is_pointer_node(c->left)) return false;
   const cg_node *x = c->left;
   const cg_type *to = strip_qualifiers(c->type), *from = strip_qualifiers(x->type);
-  return !is_function_type(to->target) && !is_function_type(from->target) && node_size(x) < type_size(to) &&
-         narrowable_operand(x, node_size(x));
+  if (is_function_type(to->target) || is_function_type(from->target)) return false;
+  if (is_pointer_sum(x)) return node_size(x) <= type_size(to);
+  return node_size(x) < type_size(to) && narrowable_operand(x, node_size(x));
 }
 
-void address_without_widening(cg_node *address) {
-  cg_node *sum = nullptr;
-  for (cg_node *a = address; a && is_pointer_node(a) && (a->op == OP_ADD || a->op == OP_SUB); a = a->left) sum = a;
-  if (!sum || !widened_data_pointer(sum->left)) return;
-  cg_type *t = sum->left->type;
-  cg_node *x = take_left(sum->left);
-  x->type = resized_pointer_type(t, node_size(x));
-  sum->left = x;
+void address_without_casts(cg_node *address) {
+  for (cg_node *sum = address; is_pointer_sum(sum); sum = sum->left) {
+    while (cast_between_data_pointers(sum->left)) {
+      cg_type *t = sum->left->type;
+      cg_node *x = take_left(sum->left);
+      x->type = node_size(x) == type_size(t) ? t : resized_pointer_type(t, node_size(x));
+      sum->left = x;
+    }
+  }
 }
 
 // A store through a pointer that reaches data memory and program memory alike can only
@@ -528,7 +533,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_ADDR: return lower_address(n);
     case OP_CALL: return lower_call(n);
     case OP_DEREF:
-      address_without_widening(n->left);
+      address_without_casts(n->left);
       return lower_deref(n);
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);

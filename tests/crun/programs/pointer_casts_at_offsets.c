@@ -1,7 +1,8 @@
 /* Bytes and words stored and read at an offset through a pointer cast to a pointer of
    another type: one that reaches a single bank (one byte) and one that reaches two banks
    (two bytes on the 14-bit families), at a variable and at a constant offset, in plain
-   and compound stores; and such a cast pointer moved and kept in a wider pointer. */
+   and compound stores, the cast of a pointer moved first as well; and such a cast
+   pointer moved and kept in a wider pointer. */
 /* dump: w:4 n:4 distant:2 big:4 sum:1 word:2 */
 short w[2] = {0x1234, 0x5678};
 short n[2] = {0x1111, 0x2222};
@@ -18,6 +19,13 @@ static void put(short *r) { ((char *)r)[k] = 5; *((char *)r + 1) = 6; }
 static void put_both(short *r) { ((unsigned char *)r)[k - 1] = 0x47; *((unsigned char *)r + 1) += 2; ((unsigned char *)r)[k]++; }
 static unsigned char get(long *r) { return ((unsigned char *)r)[k] + *((unsigned char *)r + 3); }
 static void put_word(long *r) { ((short *)r)[k] = -2; word = *((short *)r + 0); }
+static void shifted(short *r)
+{
+    ((char *)(r + 1))[k] = 9;
+    *(1 + (char *)r) = 8;
+    k[(char *)r] += 1;
+    sum += ((char *)(r + 1))[1];
+}
 static void move(short *r)
 {
     moved = (char *)r + 1;
@@ -35,6 +43,7 @@ void main(void)
     sum = get(&big);
     put_word(&big);
     move(w);
+    shifted(n);
     moved = (char *)&distant;
     either = rom;
     sum += *moved + either[k];
