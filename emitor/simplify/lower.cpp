@@ -377,14 +377,15 @@ bool cast_between_data_pointers(const cg_node *c) {
   return node_size(x) < type_size(to) && narrowable_operand(x, node_size(x));
 }
 
-void address_without_casts(cg_node *address) {
-  for (cg_node *sum = address; is_pointer_sum(sum); sum = sum->left) {
-    while (cast_between_data_pointers(sum->left)) {
-      cg_type *t = sum->left->type;
-      cg_node *x = take_left(sum->left);
+void address_without_casts(cg_node **address) {
+  for (cg_node **slot = address; *slot; slot = &(*slot)->left) {
+    while (cast_between_data_pointers(*slot)) {
+      cg_type *t = (*slot)->type;
+      cg_node *x = take_left(*slot);
       x->type = node_size(x) == type_size(t) ? t : resized_pointer_type(t, node_size(x));
-      sum->left = x;
+      *slot = x;
     }
+    if (!is_pointer_sum(*slot)) break;
   }
 }
 
@@ -533,7 +534,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_ADDR: return lower_address(n);
     case OP_CALL: return lower_call(n);
     case OP_DEREF:
-      address_without_casts(n->left);
+      address_without_casts(&n->left);
       return lower_deref(n);
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);

@@ -24,6 +24,7 @@ static void shifted(short *r)
     ((char *)(r + 1))[k] = 9;
     *(1 + (char *)r) = 8;
     k[(char *)r] += 1;
+    *(unsigned char *)(r + 1) += 0x20;
     sum += ((char *)(r + 1))[1];
 }
 static void move(short *r)

@@ -1,7 +1,7 @@
 /* Stores at an offset through pointers to const that reach both data and program memory,
    cast to pointers to their types (only ever given a data address when they store):
    bytes, words and longs, at a constant, a byte and an int offset and at none, plain and
-   compound stores. */
+   compound stores, the cast of a moved pointer as well. */
 /* dump: b:4 w:6 distant:2 l0:4 l1:4 q:2 */
 unsigned char b[4] = {1, 2, 3, 4};
 short w[3] = {0x1234, 0x5678, 0x1111};
@@ -31,6 +31,7 @@ static void words(const short *p)
         return;
     ((short *)p)[k] = 0x5AA5;
     *((short *)p + 2) = -3;
+    *(short *)(p + 2) += 0x0104;
     ((char *)p)[kw - 1] = 0x77;
     ((short *)p)[k - 1] -= 0x1001;
 }
