@@ -399,16 +399,19 @@ bool writes_through_mixed_pointers() {
   return ptr_graph_complete && chip_params.family != FAMILY_QEL14E;
 }
 
+// The class bits of the data memories a pointer reaches (banks and common memory).
+constexpr uint32_t DATA_MEMORY_CLASSES = 0x3FFFF;
+
 void store_through_data_view(cg_node *address) {
   std::vector<cg_node *> moves;
   cg_node *p = address;
-  while (p && is_pointer_node(p) && (p->op == OP_ADD || p->op == OP_SUB || p->op == OP_CONV)) {
+  while (is_pointer_sum(p) || (is_pointer_node(p) && p->op == OP_CONV)) {
     moves.push_back(p);
     p = p->left;
   }
   if (!is_pointer_node(p) || (p->op != OP_ID && p->op != OP_DEREF) || !p->ptr || p->level != 1) return;
   uint32_t classes = p->ptr->flags;
-  if (!(classes & PC_ROM) || !(classes & 0x3FFFF)) return;
+  if (!(classes & PC_ROM) || !(classes & DATA_MEMORY_CLASSES)) return;
   pointer_info *data = data_memory_record(p->ptr);
   for (cg_node *n : moves) {
     n->ptr = data;
