@@ -266,6 +266,21 @@ uint32_t value_ptr_classes(pointer_info *p, int32_t level) {
   return bits;
 }
 
+pointer_info *data_memory_record(pointer_info *p) {
+  pointer_info *d = new_ptr_info();
+  for (cg_symbol *t : p->target_list)
+    if (!(class_of_target(t) & PC_ROM)) add_ptr_target(d, t);
+  pointer_class(d);
+  pointer_info *shared = intern_ptr_info(d);
+  if (shared != d) {
+    bitset_free(d->targets);
+    delete d;
+  }
+  // the targets held in registers are reached as through p
+  if (!shared->regs && p->regs) shared->regs = bitset_dup(p->regs);
+  return shared;
+}
+
 bool pointers_reach_both_memories() {
   for (pointer_info *p : graph_records()) {
     // a pointer variable (or an array of them); a parameter area's record gathers the

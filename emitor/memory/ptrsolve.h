@@ -67,6 +67,9 @@ int32_t pointer_class(pointer_info *p);
 // The class bits of what the value (p, level) may point to: the targets of the records
 // reached after level - 1 steps (none at level 0, the address of p's owner).
 uint32_t value_ptr_classes(pointer_info *p, int32_t level);
+// The record of p's targets in data memory alone, with its class (shared by equal
+// sets): what a store through p can reach, for only a data address can be written.
+pointer_info *data_memory_record(pointer_info *p);
 // Whether some data pointer may hold a program-memory address and a data address alike
 // (the 14-bit family then reads through the string table's access routine).
 bool pointers_reach_both_memories();

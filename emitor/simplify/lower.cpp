@@ -427,6 +427,70 @@ cg_node *lower_deref(cg_node *n) {
   return n;
 }
 
+// A data pointer cast to another pointer type and moved to the address of a read or a
+// store ("((char *)p)[k]", "*((char *)p + 1)", "((char *)(p + 1))[k]"): a data address
+// is the same whatever the type it points to, and the sums count bytes. The cast type's
+// declared width may exceed the pointer's own, sized by its targets: the pointer (or the
+// sum) takes the cast type at its own width, as it would be moved without the cast.
+bool is_pointer_sum(const cg_node *n) { return is_pointer_node(n) && (n->op == OP_ADD || n->op == OP_SUB); }
+
+bool cast_between_data_pointers(const cg_node *c) {
+  if (!c || c->op != OP_CONV || !is_pointer_node(c) || !is_pointer_node(c->left)) return false;
+  const cg_node *x = c->left;
+  const cg_type *to = strip_qualifiers(c->type), *from = strip_qualifiers(x->type);
+  if (is_function_type(to->target) || is_function_type(from->target)) return false;
+  if (is_pointer_sum(x)) return node_size(x) <= type_size(to);
+  return node_size(x) < type_size(to) && narrowable_operand(x, node_size(x));
+}
+
+void address_without_casts(cg_node **address) {
+  for (cg_node **slot = address; *slot; slot = &(*slot)->left) {
+    while (cast_between_data_pointers(*slot)) {
+      cg_type *t = (*slot)->type;
+      cg_node *x = take_left(*slot);
+      x->type = node_size(x) == type_size(t) ? t : resized_pointer_type(t, node_size(x));
+      *slot = x;
+    }
+    if (!is_pointer_sum(*slot)) break;
+  }
+}
+
+// A store through a pointer that reaches data memory and program memory alike can only
+// write data memory, for only a data address can be written. Off the enhanced family the
+// pointer then holds a data address as a data pointer would (QEL14: the low byte and IRP
+// in bit 0 of the high byte; QEL12: the low byte), so the pointer and the sums that move
+// it take the record of its data targets, and on QEL12 the pointer's low byte alone:
+// the store is one through a data pointer.
+bool writes_through_mixed_pointers() {
+  return ptr_graph_complete && chip_params.family != FAMILY_QEL14E;
+}
+
+// The class bits of the data memories a pointer reaches (banks and common memory).
+constexpr uint32_t DATA_MEMORY_CLASSES = 0x3FFFF;
+
+void store_through_data_view(cg_node *address) {
+  std::vector<cg_node *> moves;
+  cg_node *p = address;
+  while (is_pointer_sum(p) || (is_pointer_node(p) && p->op == OP_CONV)) {
+    moves.push_back(p);
+    p = p->left;
+  }
+  if (!is_pointer_node(p) || (p->op != OP_ID && p->op != OP_DEREF) || !p->ptr || p->level != 1) return;
+  uint32_t classes = p->ptr->flags;
+  if (!(classes & PC_ROM) || !(classes & DATA_MEMORY_CLASSES)) return;
+  pointer_info *data = data_memory_record(p->ptr);
+  for (cg_node *n : moves) {
+    n->ptr = data;
+    n->level = 1;
+  }
+  p->ptr = data;
+  if (chip_params.family == FAMILY_QEL12 && node_size(p) > 1) p->type = resized_pointer_type(p->type, 1);
+}
+
+bool is_store(const cg_node *n) {
+  return arity(n->op) == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
+}
+
 cg_node *lower_difference(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_pointer_type(l->type) && is_pointer_type(r->type)) {
@@ -532,11 +596,15 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     if (arity(n->op) == D_BINARY && n->right && same_size_integral_conversion(n->right))
       n->right = take_left(n->right);
   }
+  if (is_store(n) && n->left && n->left->op == OP_DEREF && writes_through_mixed_pointers())
+    store_through_data_view(n->left->left);
   switch (n->op) {
     case OP_SIZEOF: return lower_sizeof(n);
     case OP_ADDR: return lower_address(n);
     case OP_CALL: return lower_call(n);
-    case OP_DEREF: return lower_deref(n);
+    case OP_DEREF:
+      address_without_casts(&n->left);
+      return lower_deref(n);
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:

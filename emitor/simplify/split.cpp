@@ -89,17 +89,23 @@ bool update_before_test(cg_node *n, statement_list &list, bool *dropped) {
   return true;
 }
 
+// A return, a jump or a switch on "a, b": a is a statement of its own in front of the
+// one on b (the operators that run the statement keep their sequences as they are).
+bool split_leading_sequence(cg_node *n, statement_list &list, bool *dropped) {
+  cg_node *c = n->left;
+  if (!c || c->op != OP_SEQ) return false;
+  cg_node *first = c->left;
+  n->left = c->right;
+  c->left = c->right = nullptr;
+  free_node(c);
+  *dropped |= split_statement(first, list);
+  *dropped |= split_statement(n, list);
+  return true;
+}
+
 bool split_jump(cg_node *n, statement_list &list, bool *dropped) {
   cg_node *c = n->left;
-  if (c->op == OP_SEQ) {
-    cg_node *first = c->left;
-    n->left = c->right;
-    c->left = c->right = nullptr;
-    free_node(c);
-    *dropped |= split_statement(first, list);
-    *dropped |= split_statement(n, list);
-    return true;
-  }
+  if (split_leading_sequence(n, list, dropped)) return true;
   if (constant_assignment_test(n, list, dropped)) return true;
   if (update_before_test(n, list, dropped)) return true;
   if (c->op != OP_LAND && c->op != OP_LOR) return false;
@@ -554,6 +560,9 @@ bool split_statement(cg_node *tree, statement_list &list) {
   switch (tree->op) {
     case OP_JUMP_IF:
       if (split_jump(tree, list, &dropped)) return dropped;
+      break;
+    case OP_RETURN: case OP_SWITCH:
+      if (split_leading_sequence(tree, list, &dropped)) return dropped;
       break;
     case OP_LAND: case OP_LOR:
       split_logical(tree, list, &dropped);
