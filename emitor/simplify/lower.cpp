@@ -504,10 +504,7 @@ static bool holds_bitfield(const cg_node *n) {
 // are named directly.
 static cg_node *lower_computed_compound(cg_node *tree) {
   if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
-  const cg_node *address = tree->left->left;
-  if (!address || address->op == OP_ADDR || has_side_effects(tree->left) || type_size(tree->left->type) < 2 ||
-      !(is_integral(tree->left->type) || is_pointer_type(tree->left->type)))
-    return tree;
+  if (changed_in_place(tree->left) || has_side_effects(tree->left)) return tree;
   int32_t plain = plain_form(tree->op);
   if (plain == OP_NONE) return tree;
   cg_node *target = tree->left, *value = tree->right;
