@@ -88,7 +88,10 @@ cg_node *simplify_assignment(cg_node *n) {
       if (warning_level < 1) pending_message = 762;
     }
   }
-  if (v->op == OP_COMPL && tree_equal(v->left, x) && !has_side_effects(x) && plain_integral(x->type)) {
+  // x = ~x as x ^= -1 only where x changes in place (lowering made *p = ~*p of the
+  // others, which no rule fits as *p ^= -1)
+  if (v->op == OP_COMPL && tree_equal(v->left, x) && !has_side_effects(x) && plain_integral(x->type) &&
+      changed_in_place(x)) {
     free_tree(n->right);
     n->right = typed_const(-1, x->type);
     n->op = OP_ASG_XOR;

@@ -91,3 +91,8 @@ cg_node *take_left_as_node(cg_node *n) {
               is_pointer_type(x->type) == is_pointer_type(t);
   return same ? x : make_binary(OP_CONV, x, make_type_leaf(t));
 }
+
+bool changed_in_place(const cg_node *target) {
+  if (target->op != OP_DEREF || !target->left || target->left->op == OP_ADDR) return true;
+  return type_size(target->type) < 2 || !(is_integral(target->type) || is_pointer_type(target->type));
+}

@@ -47,3 +47,7 @@ void move_comment(cg_node *to, cg_node *from);
 // (lowering drops conversions between types of one size under operators whose low bits
 // depend only on the operands' low bits, so an operand may differ in signedness).
 cg_node *take_left_as_node(cg_node *n);
+// Whether the code rules change an assignment's destination in place (x op= v): all but
+// an integer or pointer of two bytes or more at a computed address, which is read,
+// combined and stored again (*p = *p op v).
+bool changed_in_place(const cg_node *target);
