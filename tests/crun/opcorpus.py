@@ -214,7 +214,7 @@ def binary_program(ta, tb, ops, name, lay):
     body.append(f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')}; b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
         res = ct_result(op, ta, tb)
-        if not lay.keeps(SIZE[res], LONG_CODE if op in "*/%" and SIZE[common_target(ta, tb)] == 4 else 1):
+        if not lay.keeps(SIZE[res], LONG_CODE if op in ("*", "/", "%") and SIZE[common_target(ta, tb)] == 4 else 1):
             continue
         decls.append(f"{arr(res)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[res]}")
@@ -437,7 +437,7 @@ def emit(out, decls, dumps, body, ta, tb, lay):
     return "\n".join(out) + "\n"
 
 
-RAM_BUDGET = 200  # bytes of result arrays per program: each chip of the corpus holds them
+RAM_BUDGET = 200  # bytes of result arrays per program: the QEL14 and QEL14E chips hold them
 
 
 def chunks(ops, ta, tb):
@@ -451,7 +451,7 @@ class Layout:
     of them (QEL14, QEL14E), or a part (QEL12: a few arrays of a few elements). The
     generators ask it through take() and keeps(), which also note the program's shape:
     the number of samples, the element sizes of the arrays every part holds, and the
-    element size of each result array in order."""
+    element size and code weight of each result array in order."""
 
     def __init__(self, first=0, count=None, results=None, note=""):
         self.first, self.count, self.results, self.note = first, count, results, note
