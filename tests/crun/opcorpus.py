@@ -3,8 +3,14 @@
 compound assignment and every conversion to operands of char, int, short long (the 3-byte
 integer) and long of both signs.
 
-    opcorpus.py --list           the names of the programs, one a line
-    opcorpus.py <name>           writes that program on standard output
+    opcorpus.py [--chip=<name>] --list                    the names of the programs, one a line
+    opcorpus.py [--chip=<name>] <name>                    writes that program on standard output
+    opcorpus.py [--chip=<name>] --write <folder> <name>...  writes programs as <folder>/<name>.c
+
+On a chip whose RAM does not hold the programs whole (SPLIT: Q12A) each program is split
+into parts <name>.1, <name>.2, ...: every part holds some of the program's samples and
+some of its result arrays, and together they compute every result of every sample; a
+part declares only the operand globals it uses.
 
 The target's int is 2 bytes and its long 4; the programs name their types through
 typedefs so that the host (int 4 bytes, long 8) computes at the same widths: i16/u16 are
@@ -22,7 +28,9 @@ value cut to its low 24 bits and is 3 bytes long as the target's elements. The p
 reach such an element through V(), the element itself on the target and its bit-field
 on the host; every 3-byte result is stored through it, so that the host's wider
 intermediate values end up cut as the target's are."""
+import math
 import random
+import re
 import sys
 
 TYPES = ["i8", "u8", "i16", "u16", "i32", "u32"]
@@ -51,7 +59,6 @@ typedef struct __attribute__((packed)) { int v : 24; } a_i24;
 typedef struct __attribute__((packed)) { unsigned v : 24; } a_u24;
 #define V(x) ((x).v)
 #endif
-u24 a3, b3;
 """
 
 
@@ -195,23 +202,25 @@ def inputs(ta, tb, pairs, decls):
     decls.append(f"{arr(tb)} xb[{len(pairs)}] = {{{', '.join(lit(tb, b) for _, b in pairs)}}};")
 
 
-def binary_program(ta, tb, ops, name):
+def binary_program(ta, tb, ops, name, lay):
     """Every operator in ops over (ta, tb), on N value pairs from arrays."""
     r = random.Random(name)
     out = [f"/* {name}: binary operators over {ta} and {tb}. */"]
     body, decls, dumps = [], [], []
-    pairs = operand_pairs(ops, ta, tb, r)
+    pairs = lay.take(operand_pairs(ops, ta, tb, r), SIZE[ta], SIZE[tb])
     n = len(pairs)
     inputs(ta, tb, pairs, decls)
     body.append(f"  for (i = 0; i < {n}; i++) {{")
     body.append(f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')}; b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
         res = ct_result(op, ta, tb)
+        if not lay.keeps(SIZE[res], LONG_CODE if op in ("*", "/", "%") and SIZE[common_target(ta, tb)] == 4 else 1):
+            continue
         decls.append(f"{arr(res)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[res]}")
         body.append(f"    {acc(res, f'r{k}[i]')} = ({res})(({ta})a{SIZE[ta]} {op} ({tb})b{SIZE[tb]});  /* {op} */")
     body.append("  }")
-    return emit(out, decls, dumps, body, ta, tb)
+    return emit(out, decls, dumps, body, ta, tb, lay)
 
 
 def ct_result(op, ta, tb):
@@ -223,23 +232,25 @@ def ct_result(op, ta, tb):
     return ta if SIZE[ta] >= SIZE[tb] else tb
 
 
-def compound_program(ta, tb, ops, name):
+def compound_program(ta, tb, ops, name, lay):
     """Compound assignments: array elements of ta combined with a value of tb."""
     r = random.Random(name)
     out = [f"/* {name}: compound assignments of {tb} into {ta}. */"]
     body, decls, dumps = [], [], []
-    pairs = operand_pairs(ops, ta, tb, r)
+    pairs = lay.take(operand_pairs(ops, ta, tb, r), SIZE[ta], SIZE[tb])
     n = len(pairs)
     inputs(ta, tb, pairs, decls)
     body.append(f"  for (i = 0; i < {n}; i++) {{")
     body.append(f"    b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
+        if not lay.keeps(SIZE[ta], LONG_CODE if SIZE[common_target(ta, tb)] == 4 else 1):
+            continue
         decls.append(f"{arr(ta)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[ta]}")
         r = acc(ta, f"r{k}[i]")
         body.append(f"    {r} = {acc(ta, 'xa[i]')}; {r} {op} ({tb})b{SIZE[tb]};")
     body.append("  }")
-    return emit(out, decls, dumps, body, ta, tb)
+    return emit(out, decls, dumps, body, ta, tb, lay)
 
 
 def some_values(t, r, n):
@@ -252,78 +263,103 @@ def some_values(t, r, n):
     return sorted(set(vals))
 
 
-def unary_program(t, name):
+def unary_program(t, name, lay):
     """Unary operators and the conditional operator."""
     r = random.Random(name)
-    vals = some_values(t, r, 8)
+    vals = lay.take(some_values(t, r, 8), SIZE[t])
     n = len(vals)
     out = [f"/* {name}: unary operators over {t}. */"]
-    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
-             f"{arr(t)} neg[{n}], cpl[{n}], pos[{n}], cond[{n}];", f"u8 lnot[{n}], truth[{n}];"]
-    dumps = [f"{d}:{n * SIZE[t]}" for d in ("neg", "cpl", "pos", "cond")] + [f"lnot:{n}", f"truth:{n}"]
     a = f"a{SIZE[t]}"
-    body = [f"  for (i = 0; i < {n}; i++) {{",
-            f"    {a} = {acc(t, 'xa[i]')};",
-            f"    {acc(t, 'neg[i]')} = ({t})-({t}){a}; {acc(t, 'cpl[i]')} = ({t})~({t}){a}; {acc(t, 'pos[i]')} = +({t}){a};",
-            f"    lnot[i] = !({t}){a}; truth[i] = ({t}){a} ? 1 : 0;",
-            f"    {acc(t, 'cond[i]')} = ({t}){a} > 0 ? ({t}){a} : ({t})({a} + 1);",
-            "  }"]
-    return emit(out, decls, dumps, body, t, t)
+    results = (("neg", t, f"({t})-({t}){a}"), ("cpl", t, f"({t})~({t}){a}"), ("pos", t, f"+({t}){a}"),
+               ("cond", t, f"({t}){a} > 0 ? ({t}){a} : ({t})({a} + 1)"),
+               ("lnot", "u8", f"!({t}){a}"), ("truth", "u8", f"({t}){a} ? 1 : 0"))
+    kept = {d: (rt, x) for d, rt, x in results if lay.keeps(SIZE[rt])}
+    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};"]
+    for rt, names in ((t, ("neg", "cpl", "pos", "cond")), ("u8", ("lnot", "truth"))):
+        if any(d in kept for d in names):
+            decls.append(f"{arr(rt)} {', '.join(f'{d}[{n}]' for d in names if d in kept)};")
+    dumps = [f"{d}:{n * SIZE[rt]}" for d, (rt, _) in kept.items()]
+    body = [f"  for (i = 0; i < {n}; i++) {{", f"    {a} = {acc(t, 'xa[i]')};"]
+    for line in (("neg", "cpl", "pos"), ("lnot", "truth"), ("cond",)):
+        stores = [f"{acc(kept[d][0], f'{d}[i]')} = {kept[d][1]};" for d in line if d in kept]
+        if stores:
+            body.append(f"    {' '.join(stores)}")
+    body.append("  }")
+    return emit(out, decls, dumps, body, t, t, lay)
 
 
-def incdec_program(t, name):
+def incdec_program(t, name, lay):
     """Increments and decrements, before and after, used as values and as statements."""
     r = random.Random(name)
-    vals = some_values(t, r, 8)
+    vals = lay.take(some_values(t, r, 8), SIZE[t])
     n = len(vals)
     out = [f"/* {name}: increments and decrements of {t}. */"]
-    names = ("pre_inc", "post_inc", "pre_dec", "post_dec", "after")
-    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};", f"{t} v;",
-             f"{arr(t)} {', '.join(f'{d}[{n}]' for d in names)};"]
-    dumps = [f"{d}:{n * SIZE[t]}" for d in names] + [f"xa:{n * SIZE[t]}"]
     e = lambda x: acc(t, x)
+    # a value that the part does not keep is still computed, for the steps of v
+    steps = (("pre_inc", "++v"), ("post_inc", "v++"), ("pre_dec", "--v"), ("post_dec", "v--"), ("after", None))
+    kept = [d for d, _ in steps if lay.keeps(SIZE[t], max(1, SIZE[t] // 2))]
+    stores = {d: f"{e(f'{d}[i]')} = {x or 'v'};" if d in kept else f"{x};" if x else "" for d, x in steps}
+    # the steps of the elements in place, in two halves that a part may hold apart
+    halves = [h for h in (f"{e('xa[i]')}++; ++{e('xa[i]')};", f"{e('xa[i]')}--; {e('xa[i]')}++;")
+              if lay.keeps(0, SIZE[t])]
+    decls = [f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};", f"{t} v;"]
+    if kept:
+        decls.append(f"{arr(t)} {', '.join(f'{d}[{n}]' for d in kept)};")
+    dumps = [f"{d}:{n * SIZE[t]}" for d in kept] + ([f"xa:{n * SIZE[t]}"] if halves else [])
     body = [f"  for (i = 0; i < {n}; i++) {{",
-            f"    v = {e('xa[i]')}; {e('pre_inc[i]')} = ++v; {e('post_inc[i]')} = v++;",
-            f"    {e('pre_dec[i]')} = --v; {e('post_dec[i]')} = v--; {e('after[i]')} = v;",
-            f"    {e('xa[i]')}++; ++{e('xa[i]')}; {e('xa[i]')}--; {e('xa[i]')}++;",
-            "  }"]
-    return emit(out, decls, dumps, body, t, t)
+            f"    v = {e('xa[i]')}; {stores['pre_inc']} {stores['post_inc']}",
+            f"    {stores['pre_dec']} {stores['post_dec']} {stores['after']}".rstrip()]
+    if halves:
+        body.append(f"    {' '.join(halves)}")
+    body.append("  }")
+    return emit(out, decls, dumps, body, t, t, lay)
 
 
-def convert_program(ta, targets, name):
+def convert_program(ta, targets, name, lay):
     """Conversions from ta to each of the targets, through assignment and cast."""
     r = random.Random(name)
-    vals = some_values(ta, r, 10)
+    vals = lay.take(some_values(ta, r, 10), SIZE[ta])
     n = len(vals)
     out = [f"/* {name}: conversions from {ta}. */"]
     decls = [f"{arr(ta)} xa[{n}] = {{{', '.join(lit(ta, v) for v in vals)}}};"]
     dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')};"]
     for tb in targets:
+        if not lay.keeps(SIZE[tb]):
+            continue
         decls.append(f"{arr(tb)} to_{tb}[{n}];")
         dumps.append(f"to_{tb}:{n * SIZE[tb]}")
         body.append(f"    {acc(tb, f'to_{tb}[i]')} = ({ta})a{SIZE[ta]};")
-    if "i32" in targets:
+    if "i32" in targets and lay.keeps(4, LONG_CODE):
         # a conversion inside an expression: widened, then combined
         decls.append(f"i32 mixed[{n}];")
         dumps.append(f"mixed:{4 * n}")
         body.append(f"    mixed[i] = (i32)({ta})a{SIZE[ta]} + (i32)(u8)({ta})a{SIZE[ta]} - (i32)(i8)({ta})a{SIZE[ta]};")
     body.append("  }")
-    return emit(out, decls, dumps, body, ta, ta)
+    return emit(out, decls, dumps, body, ta, ta, lay)
 
 
-def struct_program(t, name):
+def declare(groups, kept, n):
+    """The arrays of n elements of the groups (a type, its names) that are kept, a
+    declaration per group."""
+    return " ".join(f"{t} {', '.join(f'{d}[{n}]' for d in names if d in kept)};"
+                    for t, names in groups if any(d in kept for d in names))
+
+
+def struct_program(t, name, lay):
     """Structures holding t: copies between globals, array elements and locals, through
     a pointer, as an argument and as a result."""
     r = random.Random(name)
-    vals = some_values(t, r, 6)
+    vals = lay.take(some_values(t, r, 6), SIZE[t], 2 * SIZE[t] + 1, 2 * SIZE[t] + 1)
     n = len(vals)
     out = [f"/* {name}: structures of {t} as values. */"]
+    kept = [(d, rt) for d, rt in (("m", t), ("k", t), ("tag", "u8")) if lay.keeps(SIZE[rt])]
+    results = declare(((t, ("r_m", "r_k")), ("u8", ("r_tag",))), [f"r_{d}" for d, _ in kept], n)
     decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
              f"struct s_{t} {{ {t} m; u8 tag; {t} k; }};",
              f"struct s_{t} sa[{n}], sb[{n}], *sp;",
-             f"{t} r_m[{n}], r_k[{n}]; u8 r_tag[{n}];",
+             results,
              f"struct s_{t} mix(struct s_{t} x, {t} v) {{ x.m = ({t})(x.m ^ v); x.k = ({t})(x.k + v); x.tag++; return x; }}"]
-    dumps = [f"r_m:{n * SIZE[t]}", f"r_k:{n * SIZE[t]}", f"r_tag:{n}"]
+    dumps = [f"r_{d}:{n * SIZE[rt]}" for d, rt in kept]
     body = [f"  struct s_{t} tmp;",
             f"  for (i = 0; i < {n}; i++) {{",
             f"    sa[i].m = xa[i]; sa[i].tag = i; sa[i].k = ({t})~xa[i];",
@@ -336,42 +372,65 @@ def struct_program(t, name):
             "    sa[i] = tmp;",
             "  }",
             f"  for (i = 0; i < {n}; i++) {{",
-            "    r_m[i] = sa[i].m; r_k[i] = sa[i].k; r_tag[i] = sa[i].tag;",
+            f"    {' '.join(f'r_{d}[i] = sa[i].{d};' for d, _ in kept)}",
             "  }"]
-    return emit(out, decls, dumps, body, t, t)
+    return emit(out, decls, dumps, body, t, t, lay)
 
 
-def pointer_program(t, name):
+def pointer_program(t, name, lay):
     """Pointers to t in data memory and in program memory (a constant table): reads,
     writes through the data pointer, pointer steps, moves by a variable and differences."""
     r = random.Random(name)
-    vals = some_values(t, r, 6)
+    vals = lay.take(some_values(t, r, 6), SIZE[t])
     n = len(vals)
     out = [f"/* {name}: pointers to {t} in data and program memory. */"]
+    steps = (("r_sum", t, f"    r_sum[i] = ({t})(*rp + *cp);"), ("r_rom", t, "    r_rom[i] = cp[0];"),
+             ("r_mov", t, f"    cq = table; cq += i; wp = xa; wp += i;\n    r_mov[i] = ({t})(*cq - *wp);"),
+             ("r_diff", "u8", "    r_diff[i] = (u8)(rp - xa);"), ("xa", None, None))
+    kept = {d: (rt, line) for d, rt, line in steps if lay.keeps(SIZE.get(rt, 0))}
+    results = declare(((t, ("r_sum", "r_rom", "r_mov")), ("u8", ("r_diff",))), kept, n)
     decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
              f"const {t} table[{n}] = {{{', '.join(lit(t, v) for v in reversed(vals))}}};",
              f"{t} *rp, *wp; const {t} *cp, *cq;",
-             f"{t} r_sum[{n}], r_rom[{n}], r_mov[{n}]; u8 r_diff[{n}];"]
-    dumps = [f"r_sum:{n * SIZE[t]}", f"r_rom:{n * SIZE[t]}", f"r_mov:{n * SIZE[t]}", f"r_diff:{n}",
-             f"xa:{n * SIZE[t]}"]
+             results]
+    dumps = [f"{d}:{n * SIZE.get(rt, SIZE[t])}" for d, (rt, _) in kept.items()]
+    stores = [line for d, (_, line) in kept.items() if d in ("r_sum", "r_rom")]
     body = [f"  for (i = 0; i < {n}; i++) {{",
             "    rp = &xa[i]; cp = table + i;",
-            f"    r_sum[i] = ({t})(*rp + *cp);",
-            f"    r_rom[i] = cp[0];",
+            *stores,
             f"    *rp = ({t})(*cp ^ *rp);",
-            "    r_diff[i] = (u8)(rp - xa);",
-            "    cq = table; cq += i; wp = xa; wp += i;",
-            f"    r_mov[i] = ({t})(*cq - *wp);",
+            *([kept["r_diff"][1]] if "r_diff" in kept else []),
+            *([kept["r_mov"][1]] if "r_mov" in kept else []),
             "  }"]
-    return emit(out, decls, dumps, body, t, t)
+    return emit(out, decls, dumps, body, t, t, lay)
 
 
-def emit(out, decls, dumps, body, ta, tb):
+SCALARS = (("u8", "a1", "b1"), ("u16", "a2", "b2"), ("u32", "a4", "b4"))
+SCALARS24 = (("u24", "a3", "b3"),)
+
+
+def scalars(table, body, lean):
+    """The globals that the operands pass through: all of them, or (lean) only those
+    that the body names."""
+    decls = []
+    for t, *names in table:
+        names = [v for v in names if not lean or re.search(rf"\b{v}\b", body)]
+        if names:
+            decls.append(f"{t} {', '.join(names)};")
+    return " ".join(decls)
+
+
+def emit(out, decls, dumps, body, ta, tb, lay):
+    if lay.note:
+        out.append(f"/* {lay.note} */")
     out.append(f"/* dump: {' '.join(dumps)} */")
     out.append(PRELUDE)
+    text = "\n".join(body)
     if is24(ta) or is24(tb) or any("a_i24" in d or "a_u24" in d for d in decls):
-        out.append(PRELUDE24)
-    out.append("u8 a1, b1; u16 a2, b2; u32 a4, b4;")
+        out.append(PRELUDE24 + scalars(SCALARS24, text, lay.lean) + "\n")
+    line = scalars(SCALARS, text, lay.lean)
+    if line:
+        out.append(line)
     out.append("u8 i;")
     out.extend(decls)
     out.append("void main(void)\n{")
@@ -380,7 +439,7 @@ def emit(out, decls, dumps, body, ta, tb):
     return "\n".join(out) + "\n"
 
 
-RAM_BUDGET = 200  # bytes of result arrays per program: each chip of the corpus holds them
+RAM_BUDGET = 200  # bytes of result arrays per program: the QEL14 and QEL14E chips hold them
 
 
 def chunks(ops, ta, tb):
@@ -389,26 +448,99 @@ def chunks(ops, ta, tb):
     return [ops[i:i + step] for i in range(0, len(ops), step)]
 
 
+class Layout:
+    """The samples and results of a corpus program that one target program holds: all
+    of them (QEL14, QEL14E), or a part (QEL12: a few arrays of a few elements). The
+    generators ask it through take() and keeps(), which also note the program's shape:
+    the number of samples, the element sizes of the arrays every part holds, and the
+    element size and code weight of each result array in order."""
+
+    def __init__(self, first=0, count=None, results=None, note=""):
+        self.first, self.count, self.results, self.note = first, count, results, note
+        self.lean = count is not None
+        self.samples, self.input_sizes, self.result_sizes = 0, [], []
+
+    def take(self, samples, *sizes):
+        self.samples, self.input_sizes = len(samples), list(sizes)
+        return samples if self.count is None else samples[self.first:self.first + self.count]
+
+    def keeps(self, size, code=1):
+        """Whether the part keeps the next result, of elements of size bytes; code weighs
+        its code against the others' (LONG_CODE: a statement that takes a page's share)."""
+        self.result_sizes.append((size, code))
+        return self.results is None or len(self.result_sizes) - 1 in self.results
+
+
+# The chips whose RAM does not hold the corpus programs whole: the bytes of arrays (the
+# inputs and results of a part), the code weight of the results a part may hold (their
+# code must fit a page beside the run-time helpers), and the bytes of a bank (no array
+# spans two). A long multiplication, division or compound assignment, or a long
+# expression of conversions, takes a part of its own on QEL12, and its run-time helper's
+# frame and its temporaries take LONG_FRAME bytes of the part's room for arrays.
+LONG_CODE = 4
+LONG_FRAME = 8
+SPLIT = {"Q12A": {"ram": 32, "code": 4, "bank": 16}}
+
+
+def result_groups(results, m, room, most):
+    """The result indices in order, in groups whose m elements fit room and whose code
+    weighs at most `most`."""
+    groups, used, weight = [[]], 0, 0
+    for k, (size, code) in enumerate(results):
+        need = m * size + (LONG_FRAME if code >= LONG_CODE else 0)
+        if groups[-1] and (used + need > room or weight + code > most):
+            groups.append([])
+            used, weight = 0, 0
+        groups[-1].append(k)
+        used, weight = used + need, weight + code
+    return groups
+
+
+def split(maker, limits):
+    """The layouts of the parts of a program: as many samples a part as leave the fewest
+    parts, each part all of them for one group of results."""
+    shape = Layout()
+    maker(shape)
+    n, ins, res = shape.samples, shape.input_sizes, shape.result_sizes
+    widest = max(size for size, _ in res)
+    frame = max(LONG_FRAME if code >= LONG_CODE else 0 for _, code in res)
+    best = None
+    for m in range(1, n + 1):
+        room = limits["ram"] - m * sum(ins)
+        if m * max(ins + [widest]) > limits["bank"] or room < m * widest + frame:
+            break
+        groups = result_groups(res, m, room, limits["code"])
+        if best is None or math.ceil(n / m) * len(groups) <= best[0]:
+            best = (math.ceil(n / m) * len(groups), m, groups)
+    if best is None:
+        sys.exit(f"no part of {n} samples of {ins} and results {res} fits")
+    total, m, groups = best
+    parts = [(first, group) for first in range(0, n, m) for group in groups]
+    return [Layout(first, m, set(group), f"part {j + 1} of {total}: samples {first + 1} to "
+                   f"{min(n, first + m)} of {n}, results {' '.join(map(str, group))}")
+            for j, (first, group) in enumerate(parts)]
+
+
 def add_binary(progs, kind, ta, tb, ops, maker):
     parts = chunks(ops, ta, tb)
     for j, part in enumerate(parts):
         name = f"{kind}_{ta}_{tb}" + (f"_{j + 1}" if len(parts) > 1 else "")
-        progs[name] = lambda ta=ta, tb=tb, n=name, part=part: maker(ta, tb, part, n)
+        progs[name] = lambda lay, ta=ta, tb=tb, n=name, part=part: maker(ta, tb, part, n, lay)
 
 
 # The programs of one type alone: its unary operators, ++ and --, the conversions to the
 # types of both sizes apart and its shifts by a byte; with_memory adds the structures and
 # pointers holding it.
 def add_single(progs, ta, with_memory):
-    progs[f"unary_{ta}"] = lambda ta=ta, n=f"unary_{ta}": unary_program(ta, n)
-    progs[f"incdec_{ta}"] = lambda ta=ta, n=f"incdec_{ta}": incdec_program(ta, n)
+    progs[f"unary_{ta}"] = lambda lay, ta=ta, n=f"unary_{ta}": unary_program(ta, n, lay)
+    progs[f"incdec_{ta}"] = lambda lay, ta=ta, n=f"incdec_{ta}": incdec_program(ta, n, lay)
     for part, targets in (("narrow", TYPES[:4]), ("wide", TYPES[4:])):
         name = f"convert_{ta}_{part}"
-        progs[name] = lambda ta=ta, t=targets, n=name: convert_program(ta, t, n)
+        progs[name] = lambda lay, ta=ta, t=targets, n=name: convert_program(ta, t, n, lay)
     if with_memory:
-        progs[f"struct_{ta}"] = lambda ta=ta, n=f"struct_{ta}": struct_program(ta, n)
-        progs[f"ptr_{ta}"] = lambda ta=ta, n=f"ptr_{ta}": pointer_program(ta, n)
-    progs[f"shift_{ta}"] = lambda ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n)
+        progs[f"struct_{ta}"] = lambda lay, ta=ta, n=f"struct_{ta}": struct_program(ta, n, lay)
+        progs[f"ptr_{ta}"] = lambda lay, ta=ta, n=f"ptr_{ta}": pointer_program(ta, n, lay)
+    progs[f"shift_{ta}"] = lambda lay, ta=ta, n=f"shift_{ta}": binary_program(ta, "u8", ["<<", ">>"], n, lay)
 
 
 ARITH = ["+", "-", "*", "&", "|", "^"]
@@ -440,16 +572,31 @@ def programs():
         if is24(ta):
             add_single(progs, ta, False)
         name = f"convert_{ta}_mid"
-        progs[name] = lambda ta=ta, n=name: convert_program(ta, TYPES24, n)
+        progs[name] = lambda lay, ta=ta, n=name: convert_program(ta, TYPES24, n, lay)
         for tb in TYPES + TYPES24:
             if is24(ta) or is24(tb):
                 add_pair(progs, ta, tb)
     return progs
 
 
+def chip_programs(chip):
+    """The programs for a chip, each a function of no arguments giving its text: the
+    corpus programs whole, or on a chip of SPLIT their parts, named <program>.1, .2, ..."""
+    progs = {}
+    for name, maker in programs().items():
+        if chip not in SPLIT:
+            progs[name] = lambda maker=maker: maker(Layout())
+            continue
+        parts = split(maker, SPLIT[chip])
+        for j, lay in enumerate(parts):
+            progs[name if len(parts) == 1 else f"{name}.{j + 1}"] = lambda maker=maker, lay=lay: maker(lay)
+    return progs
+
+
 def main():
-    progs = programs()
     args = sys.argv[1:]
+    chip = args.pop(0)[len("--chip="):] if args and args[0].startswith("--chip=") else None
+    progs = chip_programs(chip)
     if args == ["--list"]:
         print("\n".join(progs))
     elif len(args) == 1 and args[0] in progs:
@@ -460,7 +607,7 @@ def main():
             with open(f"{args[1]}/{name}.c", "w") as f:
                 f.write(progs[name]())
     else:
-        sys.exit("usage: opcorpus.py --list | <program> | --write <folder> <program>...")
+        sys.exit("usage: opcorpus.py [--chip=<name>] --list | <program> | --write <folder> <program>...")
 
 
 if __name__ == "__main__":

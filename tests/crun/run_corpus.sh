@@ -4,7 +4,9 @@
 #
 #   run_corpus.sh <install tree> <qelsim> <chip> <program name or prefix>...
 #
-# A prefix (ending in "_") runs every program whose name starts with it. A program that
+# A prefix (ending in "_") runs every program whose name starts with it, a name the
+# program or all its pieces (<name>_1, _2, ... where its operators take more than one
+# program, and <name>.1, .2, ... on a chip that splits it into parts). A program that
 # differs is kept as <name>.c in the current folder (or in $QELC_KEEP_CORPUS when set).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,17 +16,17 @@ shift 3
 keep=${QELC_KEEP_CORPUS:-.}
 crun_scratch qelc-corpus
 names=()
-all=$(python3 "$here/opcorpus.py" --list) || exit 1
+all=$(python3 "$here/opcorpus.py" --chip="$chip" --list) || exit 1
 for want in "$@"; do
   for name in $all; do
     case $want in
       *_) [[ $name == "$want"* ]] && names+=("$name") ;;
-      *) [[ $name == "$want" ]] && names+=("$name") ;;
+      *) [[ $name == "$want" || $name == "$want".* || $name == "$want"_[0-9]* ]] && names+=("$name") ;;
     esac
   done
 done
 [ ${#names[@]} -gt 0 ] || { echo "no corpus program matches: $*"; exit 1; }
-python3 "$here/opcorpus.py" --write "$scratch" "${names[@]}" || exit 1
+python3 "$here/opcorpus.py" --chip="$chip" --write "$scratch" "${names[@]}" || exit 1
 for name in "${names[@]}"; do
   crun_check_generated "$scratch/$name.c" "$keep" "$name differs on $chip"
 done
