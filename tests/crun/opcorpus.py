@@ -214,7 +214,7 @@ def binary_program(ta, tb, ops, name, lay):
     body.append(f"    a{SIZE[ta]} = {acc(ta, 'xa[i]')}; b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
         res = ct_result(op, ta, tb)
-        if not lay.keeps(SIZE[res], LONG_CODE if op in ("*", "/", "%") and SIZE[common_target(ta, tb)] == 4 else 1):
+        if not lay.keeps(SIZE[res], LONG_CODE if op in ("*", "/", "%") and SIZE[common_target(ta, tb)] >= 3 else 1):
             continue
         decls.append(f"{arr(res)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[res]}")
@@ -243,7 +243,7 @@ def compound_program(ta, tb, ops, name, lay):
     body.append(f"  for (i = 0; i < {n}; i++) {{")
     body.append(f"    b{SIZE[tb]} = {acc(tb, 'xb[i]')};")
     for k, op in enumerate(ops):
-        if not lay.keeps(SIZE[ta], LONG_CODE if SIZE[common_target(ta, tb)] == 4 else 1):
+        if not lay.keeps(SIZE[ta], LONG_CODE if SIZE[common_target(ta, tb)] >= 3 else 1):
             continue
         decls.append(f"{arr(ta)} r{k}[{n}];")
         dumps.append(f"r{k}:{n * SIZE[ta]}")
