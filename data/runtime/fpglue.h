@@ -1,7 +1,9 @@
 /* The helpers' entry glue: a floating value's bit pattern as a 32-bit IEEE single
    pattern, and back. The 32-bit format is `double' (4 bytes whenever a 32-bit helper is
    called), the 24-bit format `float' (3 bytes whenever a 24-bit helper is called), whose
-   bytes are the upper three of the pattern. */
+   bytes are the upper three of the pattern. An integer becomes a float through
+   __fppack, with its magnitude in a long of the helper's frame and its sign tested
+   on the long's top byte. */
 #include "fpcore.h"
 #define FL_BITS(x) (*(unsigned long *)&(x))
 #define FL_SET(x, v) (*(unsigned long *)&(x) = (v))
