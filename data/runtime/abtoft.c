@@ -3,8 +3,12 @@
 
 float __abtoft(signed char x)
 {
+    unsigned long m = x;
+    unsigned char neg = FP_BYTE(m, 3) & 0x80;
     float r;
-    unsigned long v = __fppack(x < 0, 158, x < 0 ? -(unsigned long)x : (unsigned long)x, 0, FP_PREC24);
-    FT_SET(r, v);
+    if (neg)
+        m = -m;
+    m = __fppack(neg, 158, m, 0, FP_PREC24);
+    FT_SET(r, m);
     return r;
 }

@@ -3,8 +3,11 @@
 
 double __altofl(long x)
 {
+    unsigned char neg = FP_BYTE(x, 3) & 0x80;
     double r;
-    unsigned long v = __fppack(x < 0, 158, x < 0 ? -(unsigned long)x : (unsigned long)x, 0, FP_PREC32);
-    FL_SET(r, v);
+    if (neg)
+        x = -x;
+    x = __fppack(neg, 158, x, 0, FP_PREC32);
+    FL_SET(r, x);
     return r;
 }

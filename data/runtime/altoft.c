@@ -3,8 +3,11 @@
 
 float __altoft(long x)
 {
+    unsigned char neg = FP_BYTE(x, 3) & 0x80;
     float r;
-    unsigned long v = __fppack(x < 0, 158, x < 0 ? -(unsigned long)x : (unsigned long)x, 0, FP_PREC24);
-    FT_SET(r, v);
+    if (neg)
+        x = -x;
+    x = __fppack(neg, 158, x, 0, FP_PREC24);
+    FT_SET(r, x);
     return r;
 }

@@ -54,12 +54,17 @@
 #define _PF_HEX
 #endif
 
-/* The most digits a value has: octal, three bits a digit. _pf_sint is the signed form
+/* The most digits a value has: octal, three bits a digit (decimal's ten for a long
+ * when there is no octal). _pf_sint is the signed form
  * of the same width, whose sign is the top bit. */
 #ifdef LONG
 typedef unsigned long _pf_uint;
 typedef long _pf_sint;
+#ifdef EIGHT
 #define _PF_DIGITS 11
+#else
+#define _PF_DIGITS 10
+#endif
 #define _PF_BITS 32
 #else
 typedef unsigned int _pf_uint;
@@ -176,31 +181,37 @@ _pf_length(const char *s)
 #endif
 
 #ifdef _PF_NUMBERS
-/* A number: its sign character (0 for none), the digits of its magnitude in the base,
- * zeros up to the precision or, with the 0 flag, up to the width, and the padding. */
+/* The value being converted: one static that the reader fills and the number's code
+ * works on, rather than an auto of each whose frames stack while the number is
+ * printed. */
+static _pf_uint _pf_v;
+
+/* A number (in _pf_v): its sign character (0 for none), the digits of its magnitude
+ * in the base, zeros up to the precision or, with the 0 flag, up to the width, and the padding. */
 static void
-_pf_number(_pf_uint v, unsigned char base, char sign)
+_pf_number(unsigned char base, char sign)
 {
 	char buf[_PF_DIGITS];
 	unsigned char n, zeros, len, d, i;
 	unsigned char plen;
 
 	n = 0;
-	while (v != 0) {
-		/* v / base into v and the remainder into d, a bit at a time: the quotient's
-		 * bits enter v from below as its own leave at the top, and a byte holds every
+	while (_pf_v != 0) {
+		/* _pf_v / base into _pf_v and the remainder into d, a bit at a time: the
+		 * quotient's bits enter _pf_v from below as its own leave at the top (the top
+		 * and lowest bits reached as bytes), and a byte holds every
 		 * remainder of a base up to 16 (2 * 15 + 1). The division helpers would need
 		 * their own frames above this one, and their code. */
 		d = 0;
 		i = _PF_BITS;
 		do {
 			d <<= 1;
-			if ((_pf_sint)v < 0)
+			if (((unsigned char *)&_pf_v)[sizeof _pf_v - 1] & 0x80)
 				d |= 1;
-			v <<= 1;
+			_pf_v <<= 1;
 			if (d >= base) {
 				d -= base;
-				v |= 1;
+				*(unsigned char *)&_pf_v |= 1;
 			}
 		} while (--i != 0);
 		if (d < 10)
@@ -756,7 +767,6 @@ _pf_format(va_list ap)
 	char c;
 	unsigned char wide;	/* 1 for "l", 2 for "h", 3 for "hh"; 4 once a pointer is read */
 #ifdef _PF_NUMBERS
-	_pf_uint v;
 	unsigned char base;
 	char sign;
 #endif
@@ -901,7 +911,7 @@ _pf_format(va_list ap)
 #endif
 #ifdef POINTER
 		case 'p':
-			v = (unsigned int)va_arg(ap, void *);
+			_pf_v = (unsigned int)va_arg(ap, void *);
 			_pf_flags |= _PF_ALT;
 			base = 16;
 			wide = 4;	/* the value is read */
@@ -984,27 +994,27 @@ _pf_format(va_list ap)
 		if (wide != 4) {
 #ifdef LONG
 			if (wide == 1)
-				v = va_arg(ap, unsigned long);
+				_pf_v = va_arg(ap, unsigned long);
 			else
 #endif
-				v = va_arg(ap, unsigned int);
+				_pf_v = va_arg(ap, unsigned int);
 			if (wide == 3)
-				v = (unsigned char)v;
+				_pf_v = (unsigned char)_pf_v;
 		}
 #ifdef TEN
 		if (sign) {
-			/* the sign of the value's own width, over all of v */
+			/* the sign of the value's own width, over all of _pf_v */
 			if (wide == 3)
-				v = (_pf_sint)(signed char)v;
+				_pf_v = (_pf_sint)(signed char)_pf_v;
 #ifdef LONG
 			else if (wide != 1)
-				v = (_pf_sint)(int)v;
+				_pf_v = (_pf_sint)(int)_pf_v;
 #endif
 			sign = 0;
 			/* the top byte's bit (a comparison of the whole value takes more code) */
-			if (((unsigned char *)&v)[sizeof v - 1] & 0x80) {
+			if (((unsigned char *)&_pf_v)[sizeof _pf_v - 1] & 0x80) {
 				sign = '-';
-				v = -v;
+				_pf_v = -_pf_v;
 			} else {
 #ifdef MANSIGN
 				if (_pf_flags & _PF_PLUS)
@@ -1019,7 +1029,7 @@ _pf_format(va_list ap)
 			}
 		}
 #endif
-		_pf_number(v, base, sign);
+		_pf_number(base, sign);
 #endif
 	}
 }

@@ -3,56 +3,76 @@
 
 unsigned long __fpadd(unsigned long a, unsigned long b, unsigned char prec)
 {
-    unsigned long ma, mb, t;
-    int ea, eb, d;
-    unsigned char sticky = 0, neg;
-    ea = (int)((a >> 23) & 0xFF);
-    eb = (int)((b >> 23) & 0xFF);
-    if (ea == 255 || eb == 255) {
-        if (ea == 255 && (a & 0x7FFFFFUL))
-            return a | 0x400000UL;
-        if (eb == 255 && (b & 0x7FFFFFUL))
-            return b | 0x400000UL;
-        if (ea == 255 && eb == 255 && ((a ^ b) & FP_SIGN))
-            return FP_QNAN;
-        return ea == 255 ? a : b;
+    unsigned char ea, eb, d, sticky = 0, sa, sb;
+    /* the signs apart, a and b hold the magnitudes: from here on they are compared and
+       changed in place, so that the frame holds no other long */
+    sa = FP_BYTE(a, 3) & 0x80;
+    sb = FP_BYTE(b, 3) & 0x80;
+    FP_BYTE(a, 3) &= 0x7F;
+    FP_BYTE(b, 3) &= 0x7F;
+    ea = FP_EXP(a);
+    eb = FP_EXP(b);
+    if (ea == 255 && a != FP_INF) {
+        FP_BYTE(a, 2) |= 0x40;
+        goto signed_a;
     }
+    if (eb == 255 && b != FP_INF) {
+        FP_BYTE(b, 2) |= 0x40;
+        goto signed_b;
+    }
+    if (ea == 255) {
+        if (eb == 255 && sa != sb)
+            return FP_QNAN;
+        goto signed_a;
+    }
+    if (eb == 255)
+        goto signed_b;
     /* the larger magnitude first */
-    if ((a & ~FP_SIGN) < (b & ~FP_SIGN)) {
-        t = a; a = b; b = t;
+    if (a < b) {
+        a ^= b;
+        b ^= a;
+        a ^= b;
+        d = sa; sa = sb; sb = d;
         d = ea; ea = eb; eb = d;
     }
-    if ((b & ~FP_SIGN) == 0) {
-        if ((a & ~FP_SIGN) == 0)
-            return a & b; /* -0 only when both are -0 */
-        return a;
+    if (b == 0) {
+        if (a == 0)
+            sa &= sb; /* -0 only when both are -0 */
+        goto signed_a;
     }
-    neg = (a & FP_SIGN) != 0;
     /* m has its leading bit at 30, so that a sum does not overflow */
-    ma = (a << 7) & 0x3FFFFF80UL;
-    mb = (b << 7) & 0x3FFFFF80UL;
-    if (ea) ma |= 0x40000000UL; else ea = 1;
-    if (eb) mb |= 0x40000000UL; else eb = 1;
+    a <<= 7;
+    b <<= 7;
+    FP_BYTE(a, 3) &= 0x3F;
+    FP_BYTE(b, 3) &= 0x3F;
+    if (ea) FP_BYTE(a, 3) |= 0x40; else ea = 1;
+    if (eb) FP_BYTE(b, 3) |= 0x40; else eb = 1;
     d = ea - eb;
     if (d > 31) {
-        mb = 0;
+        b = 0;
         sticky = 1;
     } else {
-        while (d > 0) {
-            if (mb & 1)
+        while (d != 0) {
+            if (FP_BYTE(b, 0) & 1)
                 sticky = 1;
-            mb >>= 1;
+            b >>= 1;
             d--;
         }
     }
-    if ((a ^ b) & FP_SIGN) {
-        ma -= mb;
+    if (sa != sb) {
+        a -= b;
         if (sticky)
-            ma--;
-        if (ma == 0 && !sticky)
+            a--;
+        if (a == 0 && !sticky)
             return 0;
     } else {
-        ma += mb;
+        a += b;
     }
-    return __fppack(neg, ea + 1, ma, sticky, prec);
+    return __fppack(sa, ea + 1, a, sticky, prec);
+signed_b:
+    a = b;
+    sa = sb;
+signed_a:
+    FP_BYTE(a, 3) |= sa;
+    return a;
 }

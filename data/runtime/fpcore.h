@@ -8,6 +8,11 @@
 #define FP_SIGN 0x80000000UL
 #define FP_INF 0x7F800000UL
 #define FP_QNAN 0x7FC00000UL
+/* byte i of a long variable, lowest first: a test or change of one byte costs a few
+   instructions where the same on the whole long works on all four */
+#define FP_BYTE(x, i) (((unsigned char *)&(x))[i])
+/* the biased exponent of a pattern whose sign bit is clear */
+#define FP_EXP(x) ((unsigned char)(FP_BYTE(x, 3) << 1) | (FP_BYTE(x, 2) >> 7))
 
 /* value = m * 2^(e - 158), rounded to prec significant bits; sticky: bits below m are not
    all zero. */

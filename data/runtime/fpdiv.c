@@ -4,49 +4,72 @@
 
 unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec)
 {
-    unsigned long ma, mb, q = 0;
-    int ea, eb;
-    unsigned char i, neg = ((a ^ b) & FP_SIGN) != 0;
-    ea = (int)((a >> 23) & 0xFF);
-    eb = (int)((b >> 23) & 0xFF);
-    if (ea == 255 && (a & 0x7FFFFFUL))
-        return a | 0x400000UL;
-    if (eb == 255 && (b & 0x7FFFFFUL))
-        return b | 0x400000UL;
+    unsigned long q = 0;
+    int e;
+    unsigned char ea, eb, i, sa, sb;
+    /* the signs apart, a and b hold the magnitudes, and become the significands in
+       place */
+    sa = FP_BYTE(a, 3) & 0x80;
+    sb = FP_BYTE(b, 3) & 0x80;
+    FP_BYTE(a, 3) &= 0x7F;
+    FP_BYTE(b, 3) &= 0x7F;
+    ea = FP_EXP(a);
+    eb = FP_EXP(b);
+    if (ea == 255 && a != FP_INF) {
+        FP_BYTE(a, 2) |= 0x40;
+        goto signed_a;
+    }
+    if (eb == 255 && b != FP_INF) {
+        FP_BYTE(b, 2) |= 0x40;
+        a = b;
+        sa = sb;
+        goto signed_a;
+    }
+    sa ^= sb;
     if (ea == 255) {
         if (eb == 255)
             return FP_QNAN;
-        return neg ? (FP_SIGN | FP_INF) : FP_INF;
+        goto signed_a;
     }
-    if ((b & ~FP_SIGN) == 0) {
-        if ((a & ~FP_SIGN) == 0)
+    if (b == 0) {
+        if (a == 0)
             return FP_QNAN;
-        return neg ? (FP_SIGN | FP_INF) : FP_INF;
+        a = FP_INF;
+        goto signed_a;
     }
-    if (eb == 255 || (a & ~FP_SIGN) == 0)
-        return neg ? FP_SIGN : 0;
-    ma = (a << 7) & 0x3FFFFF80UL;
-    mb = (b << 7) & 0x3FFFFF80UL;
-    if (ea) ma |= 0x40000000UL; else ea = 1;
-    if (eb) mb |= 0x40000000UL; else eb = 1;
+    if (eb == 255 || a == 0) {
+        a = 0;
+        goto signed_a;
+    }
+    a <<= 7;
+    b <<= 7;
+    FP_BYTE(a, 3) &= 0x3F;
+    FP_BYTE(b, 3) &= 0x3F;
+    if (ea) FP_BYTE(a, 3) |= 0x40; else ea = 1;
+    if (eb) FP_BYTE(b, 3) |= 0x40; else eb = 1;
+    e = ea;
+    e -= eb;
     /* subnormal operands are normalised first, so that the quotient has its bits */
-    while (!(ma & 0x40000000UL)) {
-        ma <<= 1;
-        ea--;
+    while (!(FP_BYTE(a, 3) & 0x40)) {
+        a <<= 1;
+        e--;
     }
-    while (!(mb & 0x40000000UL)) {
-        mb <<= 1;
-        eb--;
+    while (!(FP_BYTE(b, 3) & 0x40)) {
+        b <<= 1;
+        e++;
     }
     i = 32;
     do {
         q <<= 1;
-        if (ma >= mb) {
-            ma -= mb;
-            q |= 1;
+        if (a >= b) {
+            a -= b;
+            FP_BYTE(q, 0) |= 1;
         }
-        ma <<= 1;
+        a <<= 1;
     } while (--i != 0);
-    /* q = (ma / mb) * 2^31 */
-    return __fppack(neg, ea - eb + 127, q, ma != 0, prec);
+    /* q = (a / b) * 2^31 */
+    return __fppack(sa, e + 127, q, a != 0, prec);
+signed_a:
+    FP_BYTE(a, 3) |= sa;
+    return a;
 }

@@ -1,12 +1,16 @@
 /* The helpers' entry glue: a floating value's bit pattern as a 32-bit IEEE single
    pattern, and back. The 32-bit format is `double' (4 bytes whenever a 32-bit helper is
    called), the 24-bit format `float' (3 bytes whenever a 24-bit helper is called), whose
-   bytes are the upper three of the pattern. */
+   bytes are the upper three of the pattern. An integer becomes a float through
+   __fppack, with its magnitude in a long of the helper's frame and its sign tested
+   on the long's top byte. */
 #include "fpcore.h"
 #define FL_BITS(x) (*(unsigned long *)&(x))
 #define FL_SET(x, v) (*(unsigned long *)&(x) = (v))
+/* A 24-bit value and its pattern (the long v, a variable) are moved a byte at a time:
+   shifts of a long by 8, 16 and 24 would take far more code, and frame bytes for their
+   intermediate values. */
 #define FT_BYTE(x, i) (((unsigned char *)&(x))[i])
-#define FT_BITS(x) (((unsigned long)FT_BYTE(x, 2) << 24) | ((unsigned long)FT_BYTE(x, 1) << 16) | \
-                    ((unsigned long)FT_BYTE(x, 0) << 8))
-#define FT_SET(x, v) (FT_BYTE(x, 0) = (unsigned char)((v) >> 8), FT_BYTE(x, 1) = (unsigned char)((v) >> 16), \
-                      FT_BYTE(x, 2) = (unsigned char)((v) >> 24))
+#define FT_GET(v, x) (FT_BYTE(v, 0) = 0, FT_BYTE(v, 1) = FT_BYTE(x, 0), FT_BYTE(v, 2) = FT_BYTE(x, 1), \
+                      FT_BYTE(v, 3) = FT_BYTE(x, 2))
+#define FT_SET(x, v) (FT_BYTE(x, 0) = FT_BYTE(v, 1), FT_BYTE(x, 1) = FT_BYTE(v, 2), FT_BYTE(x, 2) = FT_BYTE(v, 3))

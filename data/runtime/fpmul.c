@@ -3,53 +3,75 @@
 
 unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec)
 {
-    unsigned long ma, mb, hi, t;
-    int ea, eb;
-    unsigned char i, carry, sticky = 0, neg = ((a ^ b) & FP_SIGN) != 0;
-    ea = (int)((a >> 23) & 0xFF);
-    eb = (int)((b >> 23) & 0xFF);
-    if (ea == 255 && (a & 0x7FFFFFUL))
-        return a | 0x400000UL;
-    if (eb == 255 && (b & 0x7FFFFFUL))
-        return b | 0x400000UL;
+    unsigned long hi;
+    int e;
+    unsigned char ea, eb, i, carry, sticky = 0, sa, sb;
+    /* the signs apart, a and b hold the magnitudes, and become the significands in
+       place */
+    sa = FP_BYTE(a, 3) & 0x80;
+    sb = FP_BYTE(b, 3) & 0x80;
+    FP_BYTE(a, 3) &= 0x7F;
+    FP_BYTE(b, 3) &= 0x7F;
+    ea = FP_EXP(a);
+    eb = FP_EXP(b);
+    if (ea == 255 && a != FP_INF) {
+        FP_BYTE(a, 2) |= 0x40;
+        goto signed_a;
+    }
+    if (eb == 255 && b != FP_INF) {
+        FP_BYTE(b, 2) |= 0x40;
+        a = b;
+        sa = sb;
+        goto signed_a;
+    }
+    sa ^= sb;
     if (ea == 255 || eb == 255) {
-        if ((a & ~FP_SIGN) == 0 || (b & ~FP_SIGN) == 0)
+        if (a == 0 || b == 0)
             return FP_QNAN;
-        return neg ? (FP_SIGN | FP_INF) : FP_INF;
+        a = FP_INF;
+        goto signed_a;
     }
-    if ((a & ~FP_SIGN) == 0 || (b & ~FP_SIGN) == 0)
-        return neg ? FP_SIGN : 0;
-    ma = (a << 8) & 0x7FFFFF00UL;
-    mb = (b << 8) & 0x7FFFFF00UL;
-    if (ea) ma |= FP_SIGN; else ea = 1;
-    if (eb) mb |= FP_SIGN; else eb = 1;
+    if (a == 0 || b == 0) {
+        a = 0;
+        goto signed_a;
+    }
+    a <<= 8;
+    b <<= 8;
+    FP_BYTE(a, 3) &= 0x7F;
+    FP_BYTE(b, 3) &= 0x7F;
+    if (ea) FP_BYTE(a, 3) |= 0x80; else ea = 1;
+    if (eb) FP_BYTE(b, 3) |= 0x80; else eb = 1;
+    e = ea;
+    e += eb;
     /* subnormal operands are normalised first, so that the product's top bits are whole */
-    while (!(ma & FP_SIGN)) {
-        ma <<= 1;
-        ea--;
+    while (!(FP_BYTE(a, 3) & 0x80)) {
+        a <<= 1;
+        e--;
     }
-    while (!(mb & FP_SIGN)) {
-        mb <<= 1;
-        eb--;
+    while (!(FP_BYTE(b, 3) & 0x80)) {
+        b <<= 1;
+        e--;
     }
     /* shift and add: the product's high word in hi, its low bits folded into sticky */
     hi = 0;
     i = 32;
     do {
         carry = 0;
-        if ((unsigned char)mb & 1) {
-            t = hi + ma;
-            if (t < hi)
+        if (FP_BYTE(b, 0) & 1) {
+            hi += a;
+            if (hi < a)
                 carry = 1;
-            hi = t;
         }
-        if ((unsigned char)hi & 1)
+        if (FP_BYTE(hi, 0) & 1)
             sticky = 1;
         hi >>= 1;
         if (carry)
-            hi |= FP_SIGN;
-        mb >>= 1;
+            FP_BYTE(hi, 3) |= 0x80;
+        b >>= 1;
     } while (--i != 0);
     /* the value hi * 2^(ea + eb - 284) */
-    return __fppack(neg, ea + eb - 126, hi, sticky, prec);
+    return __fppack(sa, e - 126, hi, sticky, prec);
+signed_a:
+    FP_BYTE(a, 3) |= sa;
+    return a;
 }

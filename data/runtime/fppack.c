@@ -3,10 +3,10 @@
 
 unsigned long __fppack(unsigned char neg, int e, unsigned long m, unsigned char sticky, unsigned char prec)
 {
-    unsigned long r, rem, half;
+    unsigned char rem;
     if (m == 0)
         return neg ? FP_SIGN : 0;
-    while (!(m & FP_SIGN)) {
+    while (!(FP_BYTE(m, 3) & 0x80)) {
         m <<= 1;
         e--;
     }
@@ -16,7 +16,7 @@ unsigned long __fppack(unsigned char neg, int e, unsigned long m, unsigned char 
         /* below the normal range: the subnormal pattern, whose leading bit is no longer
            hidden */
         while (e < 1) {
-            if (m & 1)
+            if (FP_BYTE(m, 0) & 1)
                 sticky = 1;
             m >>= 1;
             e++;
@@ -25,23 +25,24 @@ unsigned long __fppack(unsigned char neg, int e, unsigned long m, unsigned char 
         }
         e = 1;
     }
-    /* the bits below the kept ones decide the rounding */
-    if (prec == FP_PREC32) {
-        half = 0x80;
-        rem = m & 0xFF;
+    /* the bits below the kept ones decide the rounding: with 16 bits kept the lowest
+       byte only joins the sticky bit, and the byte below the kept bits is compared with
+       its half either way (a byte, where a comparison of longs would need their code
+       and their room) */
+    if (prec != FP_PREC32) {
+        if (FP_BYTE(m, 0))
+            sticky = 1;
         m >>= 8;
-    } else {
-        half = 0x8000;
-        rem = m & 0xFFFF;
-        m >>= 16;
     }
+    rem = FP_BYTE(m, 0);
+    m >>= 8;
     /* a carry out of the significand moves into the exponent, up to the infinity */
-    if (rem > half || (rem == half && (sticky || (m & 1))))
+    if (rem > 0x80 || (rem == 0x80 && (sticky || (FP_BYTE(m, 0) & 1))))
         m++;
     if (prec != FP_PREC32)
         m <<= 8;
-    r = (unsigned long)(e - 1);
-    r <<= 23;
-    r += m;
-    return neg ? (r | FP_SIGN) : r;
+    m += (unsigned long)(e - 1) << 23;
+    if (neg)
+        FP_BYTE(m, 3) |= 0x80;
+    return m;
 }

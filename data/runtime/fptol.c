@@ -5,19 +5,22 @@
 
 unsigned long __fptol(unsigned long a)
 {
-    unsigned long m;
-    unsigned char k;
-    int e = (int)((a >> 23) & 0xFF);
-    if (e == 255 && (a & 0x7FFFFFUL))
+    unsigned char e, neg;
+    /* the sign apart, the magnitude shifts in place */
+    neg = FP_BYTE(a, 3) & 0x80;
+    FP_BYTE(a, 3) &= 0x7F;
+    e = FP_EXP(a);
+    if (e == 255 && a != FP_INF)
         return 0;
     if (e < 127)
         return 0;
-    if (e > 158 || (e == 158 && (a & FP_SIGN)))
+    if (e > 158 || (e == 158 && neg))
         return FP_SIGN;
-    k = (unsigned char)(158 - e);
-    m = (a << 8) | FP_SIGN;
-    m >>= k;
-    if (a & FP_SIGN)
-        m = -m;
-    return m;
+    e = 158 - e;
+    a <<= 8;
+    FP_BYTE(a, 3) |= 0x80;
+    a >>= e;
+    if (neg)
+        a = -a;
+    return a;
 }

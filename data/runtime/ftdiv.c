@@ -3,8 +3,10 @@
 
 float __ftdiv(float a, float b)
 {
-    float r;
-    unsigned long v = __fpdiv(FT_BITS(a), FT_BITS(b), FP_PREC24);
-    FT_SET(r, v);
-    return r;
+    unsigned long x, y;
+    FT_GET(x, a);
+    FT_GET(y, b);
+    x = __fpdiv(x, y, FP_PREC24);
+    FT_SET(a, x);
+    return a;
 }

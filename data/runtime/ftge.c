@@ -4,5 +4,8 @@
 
 unsigned char __ftge(float a, float b)
 {
-    return __fpcmp(FT_BITS(a), FT_BITS(b));
+    unsigned long x, y;
+    FT_GET(x, a);
+    FT_GET(y, b);
+    return __fpcmp(x, y);
 }

@@ -3,7 +3,6 @@
 
 float __ftneg(float a)
 {
-    unsigned long v = FT_BITS(a) ^ FP_SIGN;
-    FT_SET(a, v);
+    FT_BYTE(a, 2) ^= 0x80;
     return a;
 }

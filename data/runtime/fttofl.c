@@ -4,6 +4,6 @@
 double __fttofl(float a)
 {
     double r;
-    FL_SET(r, FT_BITS(a));
+    FT_GET(r, a);
     return r;
 }

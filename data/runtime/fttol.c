@@ -3,5 +3,7 @@
 
 long __fttol(float a)
 {
-    return (long)__fptol(FT_BITS(a));
+    unsigned long x;
+    FT_GET(x, a);
+    return (long)__fptol(x);
 }

@@ -3,8 +3,9 @@
 
 float __lbtoft(unsigned char x)
 {
+    unsigned long m = x;
     float r;
-    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC24);
-    FT_SET(r, v);
+    m = __fppack(0, 158, m, 0, FP_PREC24);
+    FT_SET(r, m);
     return r;
 }

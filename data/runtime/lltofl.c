@@ -4,7 +4,7 @@
 double __lltofl(unsigned long x)
 {
     double r;
-    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC32);
-    FL_SET(r, v);
+    x = __fppack(0, 158, x, 0, FP_PREC32);
+    FL_SET(r, x);
     return r;
 }

@@ -4,7 +4,7 @@
 float __lltoft(unsigned long x)
 {
     float r;
-    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC24);
-    FT_SET(r, v);
+    x = __fppack(0, 158, x, 0, FP_PREC24);
+    FT_SET(r, x);
     return r;
 }

@@ -3,8 +3,9 @@
 
 double __lwtofl(unsigned int x)
 {
+    unsigned long m = x;
     double r;
-    unsigned long v = __fppack(0, 158, (unsigned long)x, 0, FP_PREC32);
-    FL_SET(r, v);
+    m = __fppack(0, 158, m, 0, FP_PREC32);
+    FL_SET(r, m);
     return r;
 }

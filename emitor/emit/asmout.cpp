@@ -146,11 +146,37 @@ void emit_text_line(const std::string &text) {
   }
 }
 
+// On QEL12, an "addlw 1" under a held skipnc waits for the next line: when that is a
+// skipc, the three are one carry step (qel12_carry_step), held whole as the skip.
+std::string held_increment;
+bool increment_rewritten = false;
+
+void write_line();
+
+// The waiting increment goes out as it came, under its skipnc.
+void release_held_increment() {
+  if (held_increment.empty()) return;
+  std::string saved;
+  saved.swap(line);
+  line.swap(held_increment);
+  increment_rewritten = true;
+  write_line();
+  increment_rewritten = false;
+  line.swap(saved);
+}
+
 void release_held_skip() {
+  release_held_increment();
   if (held_skip.empty()) return;
   std::string h;
   h.swap(held_skip);
-  emit_text_line(h);
+  // a carry step is held whole: its lines go out one by one
+  for (size_t at = 0; at < h.size();) {
+    size_t end = h.find('\n', at);
+    size_t next = end == std::string::npos ? h.size() : end + 1;
+    emit_text_line(h.substr(at, next - at));
+    at = next;
+  }
 }
 
 // Lines of the code of the function being compiled (not its switch tables or the
@@ -163,8 +189,44 @@ bool in_function_code() {
 
 bool rewriting_literal = false;
 
+// The carry step replaces the held skipnc, the increment and the skipc (`line`): its
+// lines are counted for the page, and all of them wait as the skip of the next line, so
+// that bank selection for that line goes in front of the whole step.
+void hold_carry_step() {
+  std::string step = qel12_carry_step(), before;
+  held_increment.clear();
+  held_skip.clear();
+  line.clear();
+  if (in_function_code()) {
+    for (size_t at = 0; at < step.size();) {
+      size_t next = step.find('\n', at) + 1;
+      std::string text = step.substr(at, next - at);
+      page_line(text, false, before);
+      at = next;
+    }
+  }
+  if (!before.empty()) emit_text_line(before);
+  held_skip = step;
+}
+
+// True when the line was taken into a carry step, or waits as its increment.
+bool carry_step_line() {
+  if (!held_increment.empty()) {
+    if (qel12_bare_instruction(line, "skipc")) {
+      hold_carry_step();
+      return true;
+    }
+    release_held_increment();
+    return false;
+  }
+  if (increment_rewritten || !qel12_bare_instruction(held_skip, "skipnc") || !qel12_carry_increment(line)) return false;
+  held_increment.swap(line);
+  return true;
+}
+
 void write_line() {
   if (is_12bit() && !rewriting_literal) {
+    if (carry_step_line()) return;
     std::string replacement;
     if (qel12_literal_lines(line, !held_skip.empty(), replacement)) {
       line.clear();
@@ -309,6 +371,7 @@ void out_flush() {
 void reset_asm_output() {
   line.clear();
   held_skip.clear();
+  held_increment.clear();
   asked = written = psect_request();
   have_asked = false;
   seen.clear();

@@ -110,3 +110,20 @@ bool qel12_literal_lines(const std::string &line, bool guarded, std::string &rep
   replacement += body;
   return true;
 }
+
+bool qel12_carry_increment(const std::string &line) {
+  instruction in;
+  unsigned value;
+  return split(line, in) && in.label.empty() && in.comment.empty() && strcasecmp(in.mnemonic.c_str(), "addlw") == 0 &&
+         literal_value(in.operand, value) && value == 1;
+}
+
+bool qel12_bare_instruction(const std::string &line, const char *mnemonic) {
+  instruction in;
+  return split(line, in) && in.label.empty() && in.operand.empty() && strcasecmp(in.mnemonic.c_str(), mnemonic) == 0;
+}
+
+std::string qel12_carry_step() {
+  const std::string t = LITERAL_TEMP;
+  return op("movwf", t) + "\tskipnc\n" + op("incfsz", t + ",w");
+}

@@ -12,3 +12,16 @@ extern const char *const LITERAL_TEMP;
 // newline). With `guarded` the line stands under a skip instruction: the replacement
 // then begins with the two jumps that let the skip pass over all of it.
 bool qel12_literal_lines(const std::string &line, bool guarded, std::string &replacement);
+
+// The carry step between two bytes of a sum, "skipnc / addlw 1 / skipc" in front of the
+// next byte's add: W + 1 when the carry is set, and no add when that wraps to zero.
+// True when `line` is that step's increment ("addlw 1"); the step then becomes
+// `qel12_carry_step()`, after which the add stands under the incfsz: W parked in the
+// common byte, incremented by incfsz only when the carry is set, whose skip on zero
+// keeps the carry for the next byte. Four words less per byte than the increment
+// replaced alone.
+bool qel12_carry_increment(const std::string &line);
+// True when `line` is the instruction `mnemonic` alone (no label, no operand).
+bool qel12_bare_instruction(const std::string &line, const char *mnemonic);
+// The lines of the step, skipnc included; the last one is a skip.
+std::string qel12_carry_step();

@@ -295,7 +295,7 @@ void select_slot_bank(const return_slot &r) {
 // the page bits on the table and a write of the slot to PCL, which lands in the low half
 // of that page, where the table lies.
 void emit_stackless_call(const cg_symbol *callee) {
-  uint32_t entry = new_label_number(), back = new_label_number();
+  uint32_t entry = new_label_number() + BAND_STACKLESS_CALL, back = new_label_number() + BAND_STACKLESS_CALL;
   return_slot r = return_slot_of(callee);
   out_printf("\tmovlw\tlow(l%u)\n", entry);
   select_slot_bank(r);

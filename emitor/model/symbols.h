@@ -141,6 +141,11 @@ cg_symbol *string_symbol(long number);
 uint32_t new_label_number();
 extern uint32_t label_counter;  // the last number handed out
 enum : uint32_t { LABEL_BAND = 100000000 };
+// The band of the jump-table entries and return points of calls without the stack:
+// above the labels read from the input and the simplifier's bands (simplify/lower.h),
+// which end below it, so that a return point never takes the number of a label of the
+// function's own code.
+enum : uint32_t { BAND_STACKLESS_CALL = 1000000000 };
 
 void make_frame_symbols(cg_symbol *function);
 cg_symbol *func_param_symbol(cg_symbol *function);
