@@ -636,16 +636,10 @@ static bool holds_bitfield(const cg_node *n) {
 
 // *p op= v on a word or long (or a pointer of two bytes or more) whose address is
 // computed: *p = *p op v. The code rules change such objects in place only where they
-// are named directly; on QEL12 they shift a byte in place only where it is named, too.
-static bool qel12_byte_shift_at_address(const cg_node *tree) {
-  const cg_node *address = tree->left->left;
-  return chip_params.family == FAMILY_QEL12 && (tree->op == OP_ASG_SHL || tree->op == OP_ASG_SHR) &&
-         type_size(tree->left->type) == 1 && is_integral(tree->left->type) && address && address->op != OP_ADDR;
-}
-
+// are named directly.
 static cg_node *lower_computed_compound(cg_node *tree) {
   if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
-  if ((changed_in_place(tree->left) && !qel12_byte_shift_at_address(tree)) || has_side_effects(tree->left)) return tree;
+  if (changed_in_place(tree->left) || has_side_effects(tree->left)) return tree;
   int32_t plain = plain_form(tree->op);
   if (plain == OP_NONE) return tree;
   cg_node *target = tree->left, *value = tree->right;
