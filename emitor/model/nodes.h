@@ -60,7 +60,7 @@ struct node_regs {
   static const bitset *empty_set();
 
  private:
-  bitset **sets = nullptr;  // four set pointers, from a pool of such groups
+  bitset **sets = nullptr;  // four set pointers
   static bitset **take_sets();
 };
 
