@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "alert.h"
 #include "pointers.h"
@@ -180,6 +181,21 @@ cg_type *derive_type(cg_type *t, type_kind kind) {
       message(1094, static_cast<int>(kind));
       return t;
   }
+}
+
+cg_type *pointer_type_to(cg_type *t) {
+  // One per target: a pointer type made earlier stands for a new one as long as its
+  // fields are what a new one would take (the pointer analysis may have begun since).
+  // Whether a function is reached is a cached answer, the same for every pointer to t.
+  static std::unordered_map<const cg_type *, cg_type *> made;
+  constexpr uint32_t answer = TF_REACHES_FUNC | TF_NO_FUNC;
+  cg_type *fresh = derive_pointer(t);
+  cg_type *&kept = made[t];
+  if (kept && kept->size == fresh->size && (kept->flags & ~answer) == (fresh->flags & ~answer)) {
+    delete fresh;
+    return kept;
+  }
+  return kept = fresh;
 }
 
 cg_type *array_of(cg_type *element, uint32_t count) {
