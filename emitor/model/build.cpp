@@ -151,7 +151,6 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
   if (k == D_BINARY) right = substitute_ident(right);
   n->left = left;
   n->right = k == D_BINARY ? right : nullptr;
-  n->height = 1 + std::max(left->height, n->right ? n->right->height : 0);
   if ((d & (D_TRUTH | D_CONST_LEAF)) == D_TRUTH) {
     n->type = type_bit;
     if ((left->flags | (n->right ? n->right->flags : 0)) & NF_QUIET) n->flags |= NF_QUIET;

@@ -78,7 +78,7 @@ void clear_for_reuse(cg_node *n) {
 cg_node *new_node(int32_t op) {
   cg_node *n = free_list;
   if (n) {
-    free_list = n->next_free;
+    free_list = n->partner;
     clear_for_reuse(n);
   } else {
     n = node_from_block();
@@ -158,7 +158,7 @@ void free_node(cg_node *n) {
   n->comment.clear();
   n->regs.clear();
   n->flags &= ~NF_LIVE;
-  n->next_free = free_list;
+  n->partner = free_list;
   free_list = n;
 }
 
@@ -174,7 +174,7 @@ void free_tree(cg_node *n) {
 // The pooled nodes give back what they own; the nodes themselves stay pooled, since
 // their memory belongs to a block.
 void free_node_pool() {
-  for (cg_node *n = free_list; n; n = n->next_free) {
+  for (cg_node *n = free_list; n; n = n->partner) {
     n->regs.release();
     delete n->choice.chosen;
     n->choice.chosen = nullptr;
@@ -191,7 +191,6 @@ cg_node *copy_node(const cg_node *n) {
   c->file = n->file;
   c->line = n->line;
   c->label = n->label;
-  c->height = n->height;
   c->ptr = n->ptr;
   c->level = n->level;
   c->left = n->left;
