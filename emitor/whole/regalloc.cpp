@@ -1,6 +1,7 @@
 #include "regalloc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -22,7 +23,7 @@ struct allocation {
   cg_symbol *var = nullptr;
   int32_t reg = 0;
   cg_symbol *place = nullptr;       // the symbol the statements name instead: the register's bytes
-  const cg_node *first = nullptr;   // the first statement that names it
+  size_t first = SIZE_MAX;          // the number of the first statement that names it
   std::vector<size_t> busy;         // the statements where the register is the variable's
 };
 
@@ -117,11 +118,10 @@ std::vector<candidate> weigh(const function_blocks &fb, const std::vector<uint32
   return out;
 }
 
-const cg_node *first_naming(const statement_list &statements, const std::vector<std::vector<uint8_t>> &busy,
-                            size_t j) {
+size_t first_naming(const statement_list &statements, const std::vector<std::vector<uint8_t>> &busy, size_t j) {
   for (size_t i = 0; i < statements.size(); i++)
-    if (j < busy[i].size() && busy[i][j]) return statements[i];
-  return nullptr;
+    if (j < busy[i].size() && busy[i][j]) return i;
+  return SIZE_MAX;
 }
 
 // An auto's name as the source wrote it (its assembly name is "<function>@<name>").
@@ -222,7 +222,7 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   return true;
 }
 
-std::string allocation_notes(const cg_symbol *f, const cg_node *statement) {
+std::string allocation_notes(const cg_symbol *f, size_t statement) {
   if (!source_comments_read) return {};
   auto it = allocations.find(f);
   if (it == allocations.end()) return {};
