@@ -1,11 +1,13 @@
 #include "stored_tree.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
+// A floating value of zero has a sign: -0.0 is kept as well.
 bool has_extra(const cg_node *n) {
-  return n->value_high || n->label || n->fvalue != 0 || n->callee || n->member || !n->comment.empty() ||
+  return n->value_high || n->label || n->fvalue != 0 || std::signbit(n->fvalue) || n->callee || n->member || !n->comment.empty() ||
          !n->text.empty();
 }
 

@@ -1,5 +1,7 @@
 // Statement trees kept in the stored form: they come back with every field, serial
 // number and link they had, and trees with a link the form cannot give back are refused.
+#include <cmath>
+
 #include "stored_tree.h"
 #include "test_support.h"
 #include "tree_text.h"
@@ -28,6 +30,7 @@ void expect_same_nodes(const cg_node *a, const cg_node *b) {
   EXPECT_EQ(a->callee, b->callee);
   EXPECT_EQ(a->member, b->member);
   EXPECT_EQ(a->fvalue, b->fvalue);
+  EXPECT_EQ(std::signbit(a->fvalue), std::signbit(b->fvalue));
   EXPECT_EQ(a->text.str(), b->text.str());
   EXPECT_EQ(a->comment.str(), b->comment.str());
   EXPECT_EQ(a->partner == nullptr, b->partner == nullptr);
@@ -56,6 +59,7 @@ TEST_F(stored_tree, TreesComeBackAsTheyWere) {
   args->left = make_ident(x);
   args->args.push_back(wide);
   args->args.push_back(make_fconst(2.5));
+  args->args.push_back(make_fconst(-0.0));  // its sign is kept
   args->callee = c;
   trees.push_back(args);
 
