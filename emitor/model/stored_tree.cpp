@@ -49,7 +49,8 @@ struct writer {
     s.arg_count = static_cast<uint16_t>(n->args.size());
     s.has_left = n->left != nullptr;
     s.has_right = n->right != nullptr;
-    s.file = n->file;
+    if (out.files.empty() || out.files.back().file != n->file)
+      out.files.push_back({static_cast<uint32_t>(out.nodes.size()), n->file});
     s.type = n->type;
     s.ptr = n->ptr;
     s.sym = n->sym;
@@ -77,8 +78,11 @@ struct writer {
 struct reader {
   const stored_trees &in;
   size_t next = 0;
+  size_t next_file = 0;
+  const char *file = nullptr;
 
   cg_node *take() {
+    if (next_file < in.files.size() && in.files[next_file].from == next) file = in.files[next_file++].file;
     const stored_node &s = in.nodes[next++];
     cg_node *n = new_node(s.op);
     n->flags = s.flags;
@@ -86,7 +90,7 @@ struct reader {
     n->value = s.value;
     n->line = s.line;
     n->level = s.level;
-    n->file = s.file;
+    n->file = file;
     n->type = s.type;
     n->ptr = s.ptr;
     n->sym = s.sym;

@@ -25,7 +25,6 @@ struct stored_node {
   uint16_t arg_count = 0;
   bool has_left = false;
   bool has_right = false;
-  const char *file = nullptr;
   cg_type *type = nullptr;
   pointer_info *ptr = nullptr;
   cg_symbol *sym = nullptr;
@@ -43,9 +42,17 @@ struct stored_extra {
   node_text text;
 };
 
+// The nodes of a function's statements name one source file, or a few: the file is
+// kept where it changes from the node before.
+struct stored_file {
+  uint32_t from = 0;  // the first node that names it
+  const char *file = nullptr;
+};
+
 struct stored_trees {
   std::vector<stored_node> nodes;
   std::vector<stored_extra> extras;
+  std::vector<stored_file> files;
   uint32_t trees = 0;
 };
 

@@ -55,6 +55,7 @@ TEST_F(stored_tree, TreesComeBackAsTheyWere) {
   wide->label = 12;
   wide->level = 2;
   wide->line = 40;
+  wide->file = intern_file_name("other.h");  // the nodes after it name the first file again
   cg_node *args = new_node(OP_CALLARGS);
   args->left = make_ident(x);
   args->args.push_back(wide);
