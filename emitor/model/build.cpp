@@ -151,7 +151,6 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
   if (k == D_BINARY) right = substitute_ident(right);
   n->left = left;
   n->right = k == D_BINARY ? right : nullptr;
-  n->height = 1 + std::max(left->height, n->right ? n->right->height : 0);
   if ((d & (D_TRUTH | D_CONST_LEAF)) == D_TRUTH) {
     n->type = type_bit;
     if ((left->flags | (n->right ? n->right->flags : 0)) & NF_QUIET) n->flags |= NF_QUIET;
@@ -179,7 +178,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_ADDR: {
       cg_type *t = left->type, *s = strip_qualifiers(t);
       if (s && s->kind == TK_ARRAY) n->type = derive_type(qualify_type(s->target, type_qualifiers(t)), TK_POINTER);
-      else n->type = derive_type(t, TK_POINTER);
+      else n->type = pointer_type_to(t);
       if (left->op == OP_ID) set_targets(n, symbol_ptr_info(left->sym), 0);
       else set_targets(n, left->ptr, left->level - 1);
       break;

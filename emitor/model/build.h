@@ -1,5 +1,5 @@
 // Node building. make_binary is the one way operator nodes are made: it attaches the
-// result type, the height, the pending comment and the pointer-target bookkeeping, and
+// result type, the pending comment and the pointer-target bookkeeping, and
 // already drops a few constructs (a "?" with a constant condition, a store into an
 // object that is never read). convert_like is how the tree stages change a value's type.
 //

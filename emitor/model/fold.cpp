@@ -307,7 +307,6 @@ cg_node *fold_conversion(cg_node *n) {
     x->op = OP_FCONST;
     x->value = x->value_high = 0;
     x->type = T;
-    x->height = 1;
     return unwrap(n);
   }
   if (x->op == OP_FCONST) {

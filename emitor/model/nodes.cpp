@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
@@ -28,34 +29,40 @@ uint32_t node_serial = 0;
 // A whole program's trees are tens of thousands of nodes that live to the end of the run
 // (released ones go back to the pool, never to the heap). Cutting them from large blocks
 // costs one page fault per block instead of one per dozen nodes, and lets the kernel back
-// a block with a huge page: touching fresh pages was most of the reader's time.
+// a block of the largest size with a huge page: touching fresh pages was most of the
+// reader's time. The blocks start small and double up to that size, so that a small
+// program does not pay for a huge page it leaves mostly untouched.
+constexpr size_t FIRST_NODE_BLOCK_BYTES = size_t{64} << 10;
 constexpr size_t NODE_BLOCK_BYTES = size_t{2} << 20;
 std::vector<void *> node_blocks;  // kept so that the blocks stay reachable
 char *block_next = nullptr, *block_end = nullptr;
+size_t block_bytes = 0;  // the size of the last block
+
+size_t next_block_bytes() { return block_bytes ? std::min(NODE_BLOCK_BYTES, 2 * block_bytes) : FIRST_NODE_BLOCK_BYTES; }
 
 cg_node *node_from_block() {
   if (block_end - block_next < static_cast<ptrdiff_t>(sizeof(cg_node))) {
+    const size_t bytes = block_bytes = next_block_bytes();
     void *block = nullptr;
-    if (posix_memalign(&block, NODE_BLOCK_BYTES, NODE_BLOCK_BYTES) != 0) {
+    if (posix_memalign(&block, bytes, bytes) != 0) {
       fputs("can't allocate memory for the program's trees\n", stderr);
       exit(1);
     }
 #ifdef MADV_HUGEPAGE
-    madvise(block, NODE_BLOCK_BYTES, MADV_HUGEPAGE);
+    if (bytes == NODE_BLOCK_BYTES) madvise(block, bytes, MADV_HUGEPAGE);
 #endif
     node_blocks.push_back(block);
     block_next = static_cast<char *>(block);
-    block_end = block_next + NODE_BLOCK_BYTES;
+    block_end = block_next + bytes;
   }
   cg_node *n = new (block_next) cg_node;
   block_next += sizeof(cg_node);
   return n;
 }
 
-// Chains and groups of register sets given back by release_selection, handed out again
-// before new ones are made.
+// Rule chains given back by release_selection, handed out again before new ones are
+// made.
 std::vector<node_choice *> spare_choices;
-std::vector<bitset **> spare_set_groups;
 
 void clear_for_reuse(cg_node *n) {
   node_regs regs = n->regs;
@@ -71,7 +78,7 @@ void clear_for_reuse(cg_node *n) {
 cg_node *new_node(int32_t op) {
   cg_node *n = free_list;
   if (n) {
-    free_list = n->next_free;
+    free_list = n->partner;
     clear_for_reuse(n);
   } else {
     n = node_from_block();
@@ -117,12 +124,7 @@ const std::string &node_text::empty_text() {
   return empty;
 }
 
-bitset **node_regs::take_sets() {
-  if (spare_set_groups.empty()) return new bitset *[4]{};
-  bitset **group = spare_set_groups.back();
-  spare_set_groups.pop_back();
-  return group;
-}
+bitset **node_regs::take_sets() { return new bitset *[4]{}; }
 
 void node_regs::release() {
   if (!sets) return;
@@ -130,7 +132,7 @@ void node_regs::release() {
     bitset_free(sets[i]);
     sets[i] = nullptr;
   }
-  spare_set_groups.push_back(sets);
+  delete[] sets;
   sets = nullptr;
 }
 
@@ -156,7 +158,7 @@ void free_node(cg_node *n) {
   n->comment.clear();
   n->regs.clear();
   n->flags &= ~NF_LIVE;
-  n->next_free = free_list;
+  n->partner = free_list;
   free_list = n;
 }
 
@@ -172,7 +174,7 @@ void free_tree(cg_node *n) {
 // The pooled nodes give back what they own; the nodes themselves stay pooled, since
 // their memory belongs to a block.
 void free_node_pool() {
-  for (cg_node *n = free_list; n; n = n->next_free) {
+  for (cg_node *n = free_list; n; n = n->partner) {
     n->regs.release();
     delete n->choice.chosen;
     n->choice.chosen = nullptr;
@@ -189,7 +191,6 @@ cg_node *copy_node(const cg_node *n) {
   c->file = n->file;
   c->line = n->line;
   c->label = n->label;
-  c->height = n->height;
   c->ptr = n->ptr;
   c->level = n->level;
   c->left = n->left;

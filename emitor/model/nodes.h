@@ -60,7 +60,7 @@ struct node_regs {
   static const bitset *empty_set();
 
  private:
-  bitset **sets = nullptr;  // four set pointers, from a pool of such groups
+  bitset **sets = nullptr;  // four set pointers
   static bitset **take_sets();
 };
 
@@ -188,7 +188,6 @@ struct cg_node {
   uint32_t flags = 0;            // NF_* (flags.h)
   int32_t label = 0;             // label number of "[\" nodes
   uint32_t serial = 0;
-  int32_t height = 1;
   int32_t value = 0;             // CONST value; REG number; shift or size of other leaves
   int32_t value_high = 0;
   int32_t line = 0;
@@ -206,11 +205,10 @@ struct cg_node {
   double fvalue = 0;             // FCONST
   node_text text;                // "[;" line
   cg_symbol *member = nullptr;   // BITFIELD: the bit-field member
-  cg_node *partner = nullptr;    // the other arm of ":"
-  cg_node *next_free = nullptr;  // free-list link
+  cg_node *partner = nullptr;    // the other arm of ":"; in a free node, the next free node
   lazy_choice choice;            // owned by the code selector; kept across reuse
 };
-static_assert(sizeof(cg_node) <= 168, "a node's fields are laid out without padding");
+static_assert(sizeof(cg_node) <= 152, "a node's fields are laid out without padding");
 
 // Node pool
 cg_node *new_node(int32_t op = OP_NONE);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 
 #include "alert.h"
 #include "pointers.h"
@@ -149,16 +150,23 @@ bool is_unsigned(const cg_type *t) { return type_arith(t) == AC_UNSIGNED; }
 
 // ---- derived types ----
 
+// The size and flags of a new pointer to t.
+struct pointer_fields {
+  int32_t size;
+  uint32_t flags;
+};
+static pointer_fields new_pointer_fields(cg_type *t) {
+  const uint32_t flags = (t ? t->flags & TF_INHERITED : 0) | TF_POINTER;
+  if (is_function_type(t)) return {1, (flags & ~TF_NO_FUNC) | TF_REACHES_FUNC};
+  return {ptr_analysis_on ? 1 : 2, flags};
+}
+
 static cg_type *derive_pointer(cg_type *t) {
   cg_type *p = new_type(TK_POINTER);
   p->target = t;
-  p->flags = (t ? t->flags & TF_INHERITED : 0) | TF_POINTER;
-  if (is_function_type(t)) {
-    p->size = 1;
-    p->flags = (p->flags & ~TF_NO_FUNC) | TF_REACHES_FUNC;
-  } else {
-    p->size = ptr_analysis_on ? 1 : 2;
-  }
+  const pointer_fields fields = new_pointer_fields(t);
+  p->size = fields.size;
+  p->flags = fields.flags;
   p->ptr_class = 2;
   return p;
 }
@@ -180,6 +188,18 @@ cg_type *derive_type(cg_type *t, type_kind kind) {
       message(1094, static_cast<int>(kind));
       return t;
   }
+}
+
+cg_type *pointer_type_to(cg_type *t) {
+  // One per target: a pointer type made earlier stands for a new one as long as its
+  // fields are what a new one would take (the pointer analysis may have begun since).
+  // Whether a function is reached is a cached answer, the same for every pointer to t.
+  static std::unordered_map<const cg_type *, cg_type *> made;
+  constexpr uint32_t answer = TF_REACHES_FUNC | TF_NO_FUNC;
+  const pointer_fields fields = new_pointer_fields(t);
+  cg_type *&kept = made[t];
+  if (kept && kept->size == fields.size && (kept->flags & ~answer) == (fields.flags & ~answer)) return kept;
+  return kept = derive_pointer(t);
 }
 
 cg_type *array_of(cg_type *element, uint32_t count) {

@@ -112,6 +112,9 @@ bool is_unsigned(const cg_type *t);  // class unsigned (pointers included)
 // the element count. Kinds other than pointer, array and qualified are message 1094.
 cg_type *derive_type(cg_type *t, type_kind kind);
 cg_type *array_of(cg_type *element, uint32_t count);
+// derive_type(t, TK_POINTER) made once per target type and kept: for the trees that
+// every rewrite round makes again (an address taken).
+cg_type *pointer_type_to(cg_type *t);
 cg_type *qualify_type(cg_type *t, uint32_t bits);
 cg_type *remove_qualifiers(cg_type *t, uint32_t bits);
 cg_type *copy_type_chain(cg_type *t);

@@ -55,7 +55,6 @@ cg_node *compound(cg_node *n) {
   free_tree(v);
   n->right = other;
   n->op = op;
-  n->height = other->height + 1;
   tree_changed = true;
   return n;
 }

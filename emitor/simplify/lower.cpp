@@ -540,7 +540,6 @@ cg_node *lower_member(cg_node *n) {
   field->left = unit;
   field->member = member;
   field->type = mt;
-  field->height = unit->height + 1;
   return field;
 }
 

@@ -10,7 +10,7 @@ cg_node *apply_operator_rules(cg_node *n);
 cg_node *normalise_sum(cg_node *n);
 cg_node *simplify_assignment(cg_node *n);
 
-// A new node over operands (type, height and targets through make_binary).
+// A new node over operands (type and targets through make_binary).
 inline cg_node *build(int32_t op, cg_node *l, cg_node *r = nullptr) { return make_binary(op, l, r); }
 // Whether messages about known conditions are given for this node.
 bool may_warn(const cg_node *n);

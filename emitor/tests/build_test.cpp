@@ -33,14 +33,12 @@ cg_symbol *named(const char *name, const char *type, storage_kind storage = SK_E
 
 }  // namespace
 
-TEST_F(building, TypesHeightsAndComments) {
+TEST_F(building, TypesAndComments) {
   named("_bi", "i");
   named("_bc", "c");
   named("_bl", "l");
   cg_node *sum = expr("+ + _bi 1 _bc");
   EXPECT_EQ(sum->type, type_int);  // the left operand's type
-  EXPECT_EQ(sum->height, 3);
-  EXPECT_EQ(sum->left->height, 2);
   free_tree(sum);
 
   cg_node *test = expr("== _bc _bl");  // the narrower operand goes right

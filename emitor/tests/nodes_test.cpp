@@ -180,7 +180,7 @@ TEST_F(nodes, CopiesAreIndependent) {
 
   cg_node *shallow = copy_node(tree);
   EXPECT_EQ(shallow->left, tree->left);  // copy_node shares the operands
-  EXPECT_EQ(shallow->height, tree->height);
+  EXPECT_EQ(shallow->right, tree->right);
   free_node(shallow);
 
   cg_symbol *c = object("c");

@@ -2,6 +2,7 @@
 // type comparison, struct/union/enum layouts and assignment compatibility.
 #include <cstring>
 
+#include "pointers.h"
 #include "signature.h"
 #include "test_support.h"
 
@@ -165,6 +166,28 @@ TEST_F(types, DerivedTypes) {
   EXPECT_EQ(strip_pointers(T("**C*uc")), type_uchar);
   EXPECT_TRUE(reaches_function(array_of(T("*(i"), 3)));
   EXPECT_FALSE(reaches_function(T("**i")));
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+}
+
+// The trees of every rewrite round take the pointer type of an address from one made
+// before, while its fields are still what a new one would have.
+TEST_F(types, PointerTypesOfAddressesAreMadeOnce) {
+  const bool analysis = ptr_analysis_on;
+  ptr_analysis_on = false;
+  cg_type *p = pointer_type_to(type_long);
+  EXPECT_EQ(pointer_type_to(type_long), p);
+  EXPECT_EQ(p->target, type_long);
+  EXPECT_EQ(p->size, derive_type(type_long, TK_POINTER)->size);
+  EXPECT_NE(pointer_type_to(type_char), p);
+  EXPECT_FALSE(reaches_function(p));  // the cached answer does not make it differ
+  EXPECT_EQ(pointer_type_to(type_long), p);
+  ptr_analysis_on = true;  // new pointers start at one byte from here
+  cg_type *q = pointer_type_to(type_long);
+  EXPECT_NE(q, p);
+  EXPECT_EQ(q->size, 1);
+  EXPECT_EQ(p->size, 2);
+  EXPECT_EQ(pointer_type_to(type_long), q);
+  ptr_analysis_on = analysis;
   EXPECT_EQ(taken_messages(), std::vector<int>{});
 }
 

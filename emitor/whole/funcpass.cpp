@@ -23,6 +23,7 @@
 #include "regalloc.h"
 #include "reg.h"
 #include "settings.h"
+#include "stored_tree.h"
 #include "symbols.h"
 #include "tracked.h"
 #include "types.h"
@@ -32,7 +33,12 @@ bool compiled_stack_used = false;
 
 namespace {
 
-std::unordered_map<const cg_symbol *, statement_list> statements_of;
+// A function's statements are trees while a pass works on them and in the stored form
+// (stored_tree.h) between passes: opening a function's statements stores the one opened
+// before back. Statements with a link the stored form cannot give back stay trees.
+std::unordered_map<const cg_symbol *, stored_trees> stored_of;
+std::unordered_map<const cg_symbol *, statement_list> trees_of;
+const cg_symbol *open_function = nullptr;
 
 cg_type *result_type(const cg_symbol *f) {
   cg_type *ft = function_type_of(f->type);
@@ -63,12 +69,44 @@ void release(statement_list &list) {
   list.clear();
 }
 
+void store_back(const cg_symbol *f) {
+  auto trees = trees_of.find(f);
+  if (trees == trees_of.end()) return;
+  statement_list &list = trees->second;
+  for (cg_node *s : list) release_selection(s);
+  stored_trees stored;
+  if (!store_trees(list, stored)) return;
+  const bool changed = tree_changed;  // storing changes no tree
+  release(list);
+  tree_changed = changed;
+  trees_of.erase(trees);
+  stored_of[f] = std::move(stored);
+}
+
+void close_open_function() {
+  if (open_function) store_back(open_function);
+  open_function = nullptr;
+}
+
+// The function's statements as trees; null when none were made.
+statement_list *open_statements(const cg_symbol *f) {
+  auto trees = trees_of.find(f);
+  if (trees != trees_of.end()) return &trees->second;
+  auto stored = stored_of.find(f);
+  if (stored == stored_of.end()) return nullptr;
+  close_open_function();
+  statement_list &list = trees_of[f] = load_trees(stored->second);
+  stored_of.erase(stored);
+  open_function = f;
+  return &list;
+}
+
 }  // namespace
 
 const statement_list &function_statements(const cg_symbol *function) {
   static const statement_list none;
-  auto it = statements_of.find(function);
-  return it == statements_of.end() ? none : it->second;
+  const statement_list *list = open_statements(function);
+  return list ? *list : none;
 }
 
 void place_parameters(cg_symbol *f) {
@@ -86,9 +124,12 @@ void rewrite_function(cg_symbol *f) {
   cur_code_level = code_level_of(f);
   reset_pseudo_regs();
   int64_t result_size = type_size(result_type(f));
-  statement_list &out = statements_of[f];
+  close_open_function();
+  stored_of.erase(f);
+  statement_list &out = trees_of[f];
   release(out);
   forget_registers(f);
+  open_function = f;
   // The temporaries of the trees made before go with them: the new trees make their own,
   // and old ones left among the autos would take bytes of the frame.
   f->autos.erase(std::remove_if(f->autos.begin(), f->autos.end(),
@@ -133,9 +174,11 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   bool ok = true;
   emit_function_entry(f);
   begin_statement_joins(function_statements(f));
-  for (cg_node *s : function_statements(f)) {
+  const statement_list &statements = function_statements(f);
+  for (size_t i = 0; i < statements.size(); i++) {
+    cg_node *s = statements[i];
     if (mode == CODE_EMIT) {
-      std::string notes = allocation_notes(f, s);
+      std::string notes = allocation_notes(f, i);
       if (!notes.empty()) out_text(notes.c_str());
     }
     ok &= gen_statement(s, s->line);
@@ -277,11 +320,11 @@ bool auto_keeps_frame_bytes(const cg_symbol *a) { return !autos_given_back.count
 
 void pass_function(cg_symbol *f) {
   if (!(f->flags2 & S2_REENTRANT)) compiled_stack_used = true;
-  auto it = statements_of.find(f);
-  if (it != statements_of.end()) {
+  statement_list *statements = open_statements(f);
+  if (statements) {
     // the statements as they were made: the optimisation sees no register copies
-    release_registers(f, it->second);
-    optimise_function_statements(f, it->second, true);
+    release_registers(f, *statements);
+    optimise_function_statements(f, *statements, true);
   }
   auto measure = [f](std::vector<bitset *> *statement_regs) {
     f->temp_size = 0;
@@ -289,6 +332,6 @@ void pass_function(cg_symbol *f) {
     return code_pass(f, CODE_MEASURE, statement_regs);
   };
   measure(nullptr);
-  if (it != statements_of.end()) allocate_registers(f, it->second, measure);
+  if (statements) allocate_registers(f, *statements, measure);
   note_autos_given_back(f);
 }

@@ -12,7 +12,9 @@
 
 struct cg_symbol;
 
-// The statements of a function, made by rewrite_function and read by code_pass.
+// The statements of a function, made by rewrite_function and read by code_pass. Between
+// passes they are kept in a smaller form: the list and its trees stay valid until the
+// statements of another function are asked for or made.
 const statement_list &function_statements(const cg_symbol *function);
 
 // Lays out the parameters (parameter size and laid-out size), then makes the statements

@@ -35,13 +35,18 @@ bool is_zero(const cg_node *n) {
   return n && n->op == OP_CONST && n->value == 0 && n->value_high == 0;
 }
 
+// The function that a call names, or null for a call through a pointer.
+const cg_symbol *named_callee(const cg_node *call) {
+  const cg_node *f = call->left;
+  if (!f || f->op != OP_ID || !f->sym || !is_function_type(f->sym->type)) return nullptr;
+  return f->sym;
+}
+
 // Whether a called function lets the scan go on past its call: a plain function (called
 // by name) not marked as ending the scan, whose own statements pass the scan (a function
 // without a body has none to fail).
-bool plain_call(scan_state &st, const cg_node *call) {
-  const cg_node *f = call->left;
-  if (!f || f->op != OP_ID || !f->sym || !is_function_type(f->sym->type)) return false;
-  const cg_symbol *callee = f->sym;
+bool plain_call(scan_state &st, const cg_symbol *callee) {
+  if (!callee) return false;
   if (callee->flags2 & S2_NOT_PLAIN_CALL) return false;
   if (!callee->func) return true;
   if (st.open.count(callee)) return false;  // a call back into a function being read
@@ -52,13 +57,24 @@ bool plain_call(scan_state &st, const cg_node *call) {
   return passed;
 }
 
-bool calls_pass(scan_state &st, const cg_node *n) {
-  if (!n) return true;
-  if (n->op == OP_CALL && !plain_call(st, n)) return false;
-  for (const cg_node *a : n->args)
-    if (!calls_pass(st, a)) return false;
-  if (!arity(n->op)) return true;
-  return calls_pass(st, n->left) && (arity(n->op) != D_BINARY || calls_pass(st, n->right));
+// The calls of a tree in the order the scan meets them (a call before its operands).
+void calls_of(const cg_node *n, std::vector<const cg_symbol *> &callees) {
+  if (!n) return;
+  if (n->op == OP_CALL) callees.push_back(named_callee(n));
+  for (const cg_node *a : n->args) calls_of(a, callees);
+  if (!arity(n->op)) return;
+  calls_of(n->left, callees);
+  if (arity(n->op) == D_BINARY) calls_of(n->right, callees);
+}
+
+// Whether every call of the statement lets the scan go on. The callees are read before
+// their statements are: reading those may make the caller's trees again (funcpass.h).
+bool calls_pass(scan_state &st, const cg_node *statement) {
+  std::vector<const cg_symbol *> callees;
+  calls_of(statement, callees);
+  for (const cg_symbol *callee : callees)
+    if (!plain_call(st, callee)) return false;
+  return true;
 }
 
 // Objects of the global list used as the left operand of a binary operator other than
@@ -83,12 +99,14 @@ bool takes_start_value(const cg_symbol *s) {
 bool scan_statements(scan_state &st, const cg_symbol *function, std::vector<cg_symbol *> *assigned) {
   st.open.insert(function);
   bool labelled = false, passed = true;
-  for (cg_node *n : st.statements(function)) {
-    if (!n) continue;
-    if (n->op == OP_JUMP_IF || !calls_pass(st, n)) {
+  // The statement is taken again by its number after its calls were followed.
+  for (size_t i = 0; i < st.statements(function).size(); i++) {
+    if (!st.statements(function)[i]) continue;
+    if (st.statements(function)[i]->op == OP_JUMP_IF || !calls_pass(st, st.statements(function)[i])) {
       passed = false;
       break;
     }
+    cg_node *n = st.statements(function)[i];
     if (n->op == OP_LABEL || n->op == OP_LABEL_E) labelled = true;
     mark_other_uses(st, n);
     if (!assigned || n->op != OP_ASSIGN || !n->left || n->left->op != OP_ID) continue;

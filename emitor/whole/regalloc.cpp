@@ -1,6 +1,7 @@
 #include "regalloc.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -36,9 +37,11 @@ struct allocation {
   size_t index = 0;                // among the candidates
   int32_t reg = 0;
   cg_symbol *place = nullptr;      // the symbol the statements name instead: the register's bytes
-  const cg_node *first = nullptr;  // the first statement where the variable is in its register
+  size_t first = SIZE_MAX;         // the number of the first statement where the variable is in its register
   std::vector<uint8_t> held;       // per statement of that list: the register is the variable's
-  std::vector<move> moves;         // its loads and stores
+  std::vector<move> moves;         // its loads and stores while it is being chosen
+  std::vector<size_t> move_at;     // then their places in the function's statements (the
+                                   // trees are stored and made again between passes)
   bool whole = false;              // in the register wherever it lives
 };
 
@@ -159,15 +162,19 @@ bool clashes(const allocation &a, const std::vector<allocation> &chosen, const s
 void undo_allocations(const cg_symbol *f, statement_list &statements) {
   auto it = allocations.find(f);
   if (it == allocations.end()) return;
-  std::unordered_set<const cg_node *> moved;
+  std::vector<uint8_t> moved(statements.size());
   for (allocation &a : it->second)
-    for (const move &m : a.moves) moved.insert(m.tree);
-  statements.erase(std::remove_if(statements.begin(), statements.end(),
-                                  [&](const cg_node *s) { return moved.count(s) != 0; }),
-                   statements.end());
+    for (size_t i : a.move_at)
+      if (i < moved.size()) moved[i] = 1;
+  statement_list kept;
+  for (size_t i = 0; i < statements.size(); i++)
+    if (moved[i])
+      free_tree(statements[i]);
+    else
+      kept.push_back(statements[i]);
+  statements = std::move(kept);
   for (allocation &a : it->second) {
     for (cg_node *s : statements) rename_in(s, a.place, a.var);
-    free_moves(a);
     held.erase(a.var);
     a.var->reg = 0;
   }
@@ -257,15 +264,15 @@ std::vector<register_web> webs_by_preference(const allocation_context &c, const 
 
 // Where the notes of an allocation go: before its first load, or the first statement that
 // names the variable in its register, whichever comes first.
-const cg_node *first_in_register(const allocation &a, const statement_list &statements, const statement_list &list,
-                                 const variable_lives &lives) {
+size_t first_in_register(const allocation &a, const statement_list &statements, const statement_list &list,
+                         const variable_lives &lives) {
   std::unordered_set<const cg_node *> mine;
   for (const move &m : a.moves) mine.insert(m.tree);
   for (size_t i = 0; i < list.size(); i++)
     if (a.held[i] && lives.uses[i][a.index]) mine.insert(list[i]);
-  for (const cg_node *s : statements)
-    if (mine.count(s)) return s;
-  return nullptr;
+  for (size_t i = 0; i < statements.size(); i++)
+    if (mine.count(statements[i])) return i;
+  return SIZE_MAX;
 }
 
 // Measures the function with the allocations in place; true when no register is touched
@@ -395,8 +402,12 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   statements = with_moves(list, chosen);
   if (!measured_as_chosen) measure(nullptr);
   if (chosen.empty()) return false;
+  std::unordered_map<const cg_node *, size_t> at;
+  for (size_t i = 0; i < statements.size(); i++) at[statements[i]] = i;
   for (allocation &a : chosen) {
     a.first = first_in_register(a, statements, list, lives);
+    for (const move &m : a.moves) a.move_at.push_back(at[m.tree]);
+    a.moves.clear();  // the statements own them now
     if (!a.whole) continue;
     held.insert(a.var);
     a.var->reg = a.reg;
@@ -405,7 +416,7 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   return true;
 }
 
-std::string allocation_notes(const cg_symbol *f, const cg_node *statement) {
+std::string allocation_notes(const cg_symbol *f, size_t statement) {
   if (!source_comments_read) return {};
   auto it = allocations.find(f);
   if (it == allocations.end()) return {};

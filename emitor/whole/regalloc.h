@@ -48,5 +48,6 @@ void registers_of(const cg_node *statement, bitset *out);
 bool held_in_register(const cg_symbol *a);
 // The lines "; <variable> allocated to <register>" that go before a statement of the
 // function: written where the variable's life in its register begins, when the input
-// carried source comments. Empty for most statements.
-std::string allocation_notes(const cg_symbol *function, const cg_node *statement);
+// carried source comments. Empty for most statements. Statements are told by their
+// number in the function's list: their trees are made again between the passes.
+std::string allocation_notes(const cg_symbol *function, size_t statement);
