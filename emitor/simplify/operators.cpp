@@ -334,6 +334,13 @@ static bool reads_tables_by_index(const cg_node *q) {
          (q->ptr->flags & PC_ROM);
 }
 
+// The 14-bit families read a byte of a two-dimensional constant table at a row and a
+// byte column by rules of their own, in fewer words than through one index.
+static bool byte_cell_rules_fit(const cg_node *n, const cg_node *column) {
+  return chip_params.family != FAMILY_QEL12 && type_size(strip_qualifiers(n->type)->target) == 1 &&
+         column->op == OP_CONV && column->left && node_size(column->left) == 1;
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -402,6 +409,20 @@ cg_node *add_rules(cg_node *n) {
     l->right = nullptr;
     n->left = take_left(l);
     free_tree(r);
+    n->right = index;
+    tree_changed = true;
+    return n;
+  }
+  if (is_pointer_type(n->type) && l->op == OP_ADD && l->left->op == OP_ADDR && constant_table_address(l->left) &&
+      is_integer_node(l->right) && !is_int_const(l->right) && node_size(l->right) >= node_size(n) &&
+      is_integer_node(r) && !is_int_const(r) && !has_side_effects(r) && node_size(r) == node_size(l->right) &&
+      !byte_cell_rules_fit(n, r)) {
+    // (&t + i) + j is &t + (i + j): an element of a two-dimensional constant table at a
+    // variable row and column (t[i][j]) is the table plus one index, as above.
+    cg_node *index = build(OP_ADD, l->right, r);
+    index->type = l->right->type;
+    l->right = nullptr;
+    n->left = take_left(l);
     n->right = index;
     tree_changed = true;
     return n;
