@@ -13,6 +13,17 @@
 #define FP_BYTE(x, i) (((unsigned char *)&(x))[i])
 /* the biased exponent of a pattern whose sign bit is clear */
 #define FP_EXP(x) ((unsigned char)(FP_BYTE(x, 3) << 1) | (FP_BYTE(x, 2) >> 7))
+/* the signs of a and b apart (sa, sb: 0x80 or 0), a and b left as the magnitudes, and
+   their biased exponents: done in place, so that the frame holds no other long */
+#define FP_SPLIT(a, b, sa, sb, ea, eb) \
+    do {                               \
+        sa = FP_BYTE(a, 3) & 0x80;     \
+        sb = FP_BYTE(b, 3) & 0x80;     \
+        FP_BYTE(a, 3) &= 0x7F;         \
+        FP_BYTE(b, 3) &= 0x7F;         \
+        ea = FP_EXP(a);                \
+        eb = FP_EXP(b);                \
+    } while (0)
 
 /* value = m * 2^(e - 158), rounded to prec significant bits; sticky: bits below m are not
    all zero. */

@@ -9,12 +9,7 @@ unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec)
     unsigned char ea, eb, i, sa, sb;
     /* the signs apart, a and b hold the magnitudes, and become the significands in
        place */
-    sa = FP_BYTE(a, 3) & 0x80;
-    sb = FP_BYTE(b, 3) & 0x80;
-    FP_BYTE(a, 3) &= 0x7F;
-    FP_BYTE(b, 3) &= 0x7F;
-    ea = FP_EXP(a);
-    eb = FP_EXP(b);
+    FP_SPLIT(a, b, sa, sb, ea, eb);
     if (ea == 255 && a != FP_INF) {
         FP_BYTE(a, 2) |= 0x40;
         goto signed_a;
