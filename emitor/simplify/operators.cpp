@@ -341,6 +341,23 @@ static bool byte_cell_rules_fit(const cg_node *n, const cg_node *column) {
          column->op == OP_CONV && column->left && node_size(column->left) == 1;
 }
 
+// n = (x + i) + y becomes x + (i + y), the sum as wide as i: y, or in its place the
+// given addend (n's right operand is then freed).
+static cg_node *into_index(cg_node *n, cg_node *addend) {
+  cg_node *l = n->left;
+  if (addend) {
+    free_tree(n->right);
+    n->right = addend;
+  }
+  cg_node *index = build(OP_ADD, l->right, n->right);
+  index->type = l->right->type;
+  l->right = nullptr;
+  n->left = take_left(l);
+  n->right = index;
+  tree_changed = true;
+  return n;
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -404,14 +421,7 @@ cg_node *add_rules(cg_node *n) {
     // (&t + i) + c is &t + (i + c): a member of an element of a constant table of
     // structures at a variable index (t[i].name) is the table plus one index, as the
     // rules of program memory reads take it.
-    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
-    index->type = l->right->type;
-    l->right = nullptr;
-    n->left = take_left(l);
-    free_tree(r);
-    n->right = index;
-    tree_changed = true;
-    return n;
+    return into_index(n, typed_const(const_of(r), l->right->type));
   }
   if (is_pointer_type(n->type) && l->op == OP_ADD && l->left->op == OP_ADDR && constant_table_address(l->left) &&
       is_integer_node(l->right) && !is_int_const(l->right) && node_size(l->right) >= node_size(n) &&
@@ -419,27 +429,14 @@ cg_node *add_rules(cg_node *n) {
       !byte_cell_rules_fit(n, r)) {
     // (&t + i) + j is &t + (i + j): an element of a two-dimensional constant table at a
     // variable row and column (t[i][j]) is the table plus one index, as above.
-    cg_node *index = build(OP_ADD, l->right, r);
-    index->type = l->right->type;
-    l->right = nullptr;
-    n->left = take_left(l);
-    n->right = index;
-    tree_changed = true;
-    return n;
+    return into_index(n, nullptr);
   }
   if (is_pointer_type(n->type) && l->op == OP_ADD && reads_tables_by_index(l->left) && is_integer_node(l->right) &&
       !is_int_const(l->right) && node_size(l->right) >= node_size(n) && is_int_const(r)) {
     // (q + i) + c is q + (i + c) for a pointer variable into program memory (*(s + k + 1)),
     // as for a table's address above: the rules of table reads take one index. The
     // enhanced family adds c to FSR0 itself.
-    cg_node *index = build(OP_ADD, l->right, typed_const(const_of(r), l->right->type));
-    index->type = l->right->type;
-    l->right = nullptr;
-    n->left = take_left(l);
-    free_tree(r);
-    n->right = index;
-    tree_changed = true;
-    return n;
+    return into_index(n, typed_const(const_of(r), l->right->type));
   }
   if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
     cg_type *t = n->type;
