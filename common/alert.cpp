@@ -459,7 +459,11 @@ int state_of(int number) {
 
 // ---- reporting ----
 
-int emit_message(int number, const msg_arg *args, size_t count) {
+namespace {
+
+// A numbered message as its state and the warning level let it show; hook_done when the
+// caller has run the position hook already.
+int show_message(int number, const msg_arg *args, size_t count, bool hook_done) {
   alert_state &s = st();
   s.saved_errno = errno;
   alert_init();
@@ -486,7 +490,7 @@ int emit_message(int number, const msg_arg *args, size_t count) {
   }
   if (e.kind == MSG_WARNING && !skip_level && e.level < s.warning_level) return 0;
 
-  if (s.hook) s.hook();
+  if (s.hook && !hook_done) s.hook();
   std::string body = format_msg_args(rewrite_format(e.text).c_str(), args, count);
   compose_message(number, kind_char(e.kind), body);
 
@@ -501,6 +505,10 @@ int emit_message(int number, const msg_arg *args, size_t count) {
   return 1;
 }
 
+}  // namespace
+
+int emit_message(int number, const msg_arg *args, size_t count) { return show_message(number, args, count, false); }
+
 int emit_message_once(int number, const msg_arg *args, size_t count) {
   alert_state &s = st();
   // The place is the one the message would show: a program that gives its position only
@@ -508,7 +516,7 @@ int emit_message_once(int number, const msg_arg *args, size_t count) {
   if (s.hook) s.hook();
   unsigned line = s.line ? static_cast<unsigned>(*s.line) : 0;
   if (!s.once_places.insert({number, line, current_file()}).second) return 0;
-  return emit_message(number, args, count);
+  return show_message(number, args, count, true);
 }
 
 static int report_kind_text(int number, const char *kind, const char *format, va_list args) {

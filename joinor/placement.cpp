@@ -295,6 +295,18 @@ bool place_chain(link_psect *p, std::vector<class_range> &list, bool force_top, 
   return true;
 }
 
+// Puts p at a load and a link address (of a range whose addresses are d units each) and
+// its chain behind it in list; at the outermost level the whole chain is then placed. On
+// failure the caller unrolls p.
+bool place_at(link_psect *p, std::vector<class_range> &list, uint32_t d, uint32_t load, uint32_t link, bool force_top,
+              int depth, bool reverse) {
+  p->state = PLACE_CHAIN;
+  p->load = d * load, p->link = d * link * p->scale;
+  if (!place_chain(p, list, force_top, depth, reverse)) return false;
+  if (depth == 0) mark_placed(p);
+  return true;
+}
+
 struct fit {
   uint32_t link, load;
 };
@@ -388,13 +400,7 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
   if (!p->size)
     for (const class_range &r : list) {
       if (r.cls != cls || r.load < low || (high >= 0 && int64_t{r.load} > high)) continue;
-      uint32_t d = range_delta(r, p);
-      p->state = PLACE_CHAIN;
-      p->load = d * r.load, p->link = d * r.link * p->scale;
-      if (place_chain(p, list, force_top, depth, false)) {
-        if (depth == 0) mark_placed(p);
-        return true;
-      }
+      if (place_at(p, list, range_delta(r, p), r.load, r.link, force_top, depth, false)) return true;
       unroll(p);
     }
   return false;
@@ -423,15 +429,12 @@ bool try_ranges(link_psect *p, link_symbol *cls, std::vector<class_range> &list,
     for (bool reverse : {false, true}) {
       std::vector<class_range> copy = list;
       cut_addresses(copy, p->space, f.load, f.load + o);
-      p->state = PLACE_CHAIN;
-      p->load = d * f.load, p->link = d * f.link * p->scale;
-      if (place_chain(p, copy, force_top, depth, reverse)) {
+      if (place_at(p, copy, d, f.load, f.link, force_top, depth, reverse)) {
         note_high_water(p->space, f.load + o);
         if (opt.debug >= 1)
           fprintf(stderr, "%*s  %d:Alloced %s: %lX/%lX\n", indent, "", depth, name, static_cast<unsigned long>(p->link),
                   static_cast<unsigned long>(p->load));
         list = std::move(copy);
-        if (depth == 0) mark_placed(p);
         return true;
       }
       if (opt.debug >= 1) fprintf(stderr, "%*s%s: UNROLL\n", indent, "", name);

@@ -133,9 +133,10 @@ std::vector<link_psect *> all_psects() {
 
 link_symbol *find_psect_anywhere(const std::string &name) {
   if (link_symbol *s = global_find(name, NS_PSECT)) return s;
-  for (const auto &m : symtab.modules)
-    for (link_symbol *s : m->psects)
-      if (s->name == name) return s;
+  for (const auto &m : symtab.modules) {
+    auto it = m->psect_index.find(name);
+    if (it != m->psect_index.end()) return it->second;
+  }
   return nullptr;
 }
 

@@ -64,53 +64,12 @@ int set_compare(const void *a, const void *b) {
   return !bitset_equal(static_cast<const bitset *>(a), static_cast<const bitset *>(b));
 }
 
-// The numbers of the interned sets by address: an open table, as a whole program interns
-// tens of thousands of sets and the matcher asks about them millions of times.
-class set_numbers {
- public:
-  uint32_t find(const bitset *s) const {  // 0 when not interned
-    if (slots_.empty()) return 0;
-    for (size_t i = slot_of(s);; i = (i + 1) & (slots_.size() - 1)) {
-      if (slots_[i].set == s) return slots_[i].number;
-      if (!slots_[i].set) return 0;
-    }
-  }
-  uint32_t add(const bitset *s) {  // s is not in the table yet
-    if (2 * (count_ + 1) > slots_.size()) grow();
-    place(s, ++count_);
-    return count_;
-  }
-  uint32_t size() const { return count_; }
-
- private:
-  struct slot {
-    const bitset *set = nullptr;
-    uint32_t number = 0;
-  };
-  size_t slot_of(const bitset *s) const {
-    uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(s)) * 0x9E3779B97F4A7C15ull;
-    return static_cast<size_t>(h >> 32) & (slots_.size() - 1);
-  }
-  void place(const bitset *s, uint32_t number) {
-    size_t i = slot_of(s);
-    while (slots_[i].set) i = (i + 1) & (slots_.size() - 1);
-    slots_[i] = {s, number};
-  }
-  void grow() {
-    std::vector<slot> old(slots_.empty() ? 1024 : 2 * slots_.size());
-    old.swap(slots_);
-    for (const slot &o : old)
-      if (o.set) place(o.set, o.number);
-  }
-  std::vector<slot> slots_;
-  uint32_t count_ = 0;
-};
-
 struct reg_tables {
   hash_table *contents = hash_new(1013, set_hash, set_compare);
   hash_table *by_mask = hash_new(35, hash_default_hash, hash_default_compare);
   hash_table *by_reg = hash_new(70, hash_default_hash, hash_default_compare);
-  set_numbers ids;
+  hash_table *ids = hash_new(65521, hash_default_hash, hash_default_compare);  // numbers by set address
+  uint32_t id_count = 0;
   bitset *available = nullptr;  // register 25's set, changed in place
   bitset *wanted = bitset_new();
 };
@@ -123,6 +82,10 @@ inline reg_tables &tables() {
   return *the_tables;
 }
 
+uint32_t number_of(const reg_tables &t, const regset *s) {
+  return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(hash_lookup(t.ids, s)));
+}
+
 }  // namespace
 
 regset *regset_intern_id(const regset *set, uint32_t *id) {
@@ -130,14 +93,15 @@ regset *regset_intern_id(const regset *set, uint32_t *id) {
   if (!set) return nullptr;
   reg_tables &t = tables();
   // Most sets asked about are interned already: the set itself, without hashing its members.
-  if ((*id = t.ids.find(set))) return const_cast<regset *>(set);
+  if ((*id = number_of(t, set))) return const_cast<regset *>(set);
   if (regset *found = static_cast<regset *>(hash_lookup(t.contents, set))) {
-    *id = t.ids.find(found);
+    *id = number_of(t, found);
     return found;
   }
   regset *copy = bitset_dup(set);
   hash_insert(t.contents, copy, copy);
-  *id = t.ids.add(copy);
+  *id = ++t.id_count;
+  hash_insert(t.ids, copy, reinterpret_cast<void *>(uintptr_t{*id}));
   return copy;
 }
 

@@ -23,13 +23,6 @@ std::string spell(const cg_node *n) {
   return s;
 }
 
-// A named object of a type, entered at file scope so that texts can name it.
-cg_symbol *named(const char *name, const char *type, storage_kind storage = SK_EXTERN) {
-  cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-  s->type = parse_type_string(type);
-  s->storage = storage;
-  return s;
-}
 
 }  // namespace
 

@@ -28,13 +28,6 @@ cg_type *float4() {
   return t;
 }
 
-cg_symbol *named(const char *name, const char *type, storage_kind storage = SK_EXTERN) {
-  cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-  s->type = ty(type);
-  s->storage = storage;
-  return s;
-}
-
 cg_node *id(cg_symbol *s) {
   cg_node *n = new_node(OP_ID);
   n->sym = s;

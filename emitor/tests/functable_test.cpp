@@ -29,8 +29,7 @@ class function_table_test : public model_test {
   }
   void add_targets(int n, bool emitted) {
     for (int i = 0; i < n; i++) {
-      cg_symbol *f = cg_lookup_at_depth("_ft_" + std::to_string(serial++), CL_OBJECT, 0);
-      f->type = parse_type_string("(v");
+      cg_symbol *f = named("_ft_" + std::to_string(serial++), "(v");
       new_func(f);
       f->flags2 |= S2_PTR_TARGET;
       if (!emitted) f->flags2 |= S2_NOT_EMITTED;

@@ -18,14 +18,9 @@ namespace {
 
 class mainscan_test : public model_test {
  protected:
-  cg_symbol *global(const std::string &name, const char *type = "uc") {
-    cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-    s->type = parse_type_string(type);
-    s->storage = SK_EXTERN;
-    return s;
-  }
+  static cg_symbol *global(const std::string &name, const char *type = "uc") { return named(name, type); }
   cg_symbol *function(const std::string &name, bool body = true) {
-    cg_symbol *f = global(name, "(v");
+    cg_symbol *f = named(name, "(v");
     if (body) new_func(f);
     return f;
   }

@@ -1,11 +1,7 @@
 // The tree matcher on trees from real C (through parsel and the reader), with the
 // generated rule table and with a small table of its own.
-#include <unistd.h>
-
-#include <cstdlib>
-#include <fstream>
-
 #include "build.h"
+#include "c_sources.h"
 #include "callgraph.h"
 #include "lower.h"
 #include "matcher.h"
@@ -41,7 +37,7 @@ class matcher_test : public model_test {
     printf_scan_mode = false;
     cg_flags = saved_flags;
     active_rules = rule_table{cg_rules, cg_rule_count, state_hash, rule_lists};
-    for (const std::string &p : paths) unlink(p.c_str());
+    model_test::TearDown();
   }
   void use_test_rules() {
     active_rules = rule_table{test_rules::cg_rules, test_rules::cg_rule_count, test_rules::state_hash,
@@ -62,15 +58,7 @@ class matcher_test : public model_test {
     for (size_t at; (at = source.find("@F")) != std::string::npos;) source.replace(at, 2, name);
     std::string key = "_" + name;
     const char *function = key.c_str();
-    std::string base = "matcher_test_" + std::to_string(getpid()) + "_" + std::to_string(paths.size());
-    std::string c = base + ".c", ic = base + ".parsel";
-    std::ofstream(c) << source;
-    paths.push_back(c);
-    paths.push_back(ic);
-    std::string command = std::string(QELC_PARSEL) + " " + c + " > " + ic;
-    EXPECT_EQ(system(command.c_str()), 0) << command;
-    read_inputs({ic});
-    EXPECT_EQ(taken_messages(), std::vector<int>{});
+    sources.read(source);
     cg_symbol *f = cg_find_key(function);
     std::vector<cg_node *> trees;
     if (!f || !f->func) {
@@ -88,7 +76,7 @@ class matcher_test : public model_test {
       if (t->op == op && nth-- == 0) return t;
     return nullptr;
   }
-  std::vector<std::string> paths;
+  c_sources sources;
   uint32_t saved_flags = 0;
 };
 

@@ -1,13 +1,10 @@
 // The pointer target solver on small C programs: each goes through parsel and the
 // reader, its trees are built and lowered as the whole-program stage does (which records
 // the pointer assignments, arguments included), and the solver runs to its fixed point.
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <iostream>
 
+#include "c_sources.h"
 #include "callgraph.h"
 #include "fold.h"
 #include "hash.h"
@@ -35,7 +32,6 @@ class ptrsolve_c_test : public model_test {
     printf_scan_mode = false;
     ptr_graph_complete = saved_complete;
     cur_function = nullptr;
-    for (const std::string &p : paths) unlink(p.c_str());
     model_test::TearDown();
   }
   // Reads the program (every "@" in it becomes a prefix of its own, since all programs
@@ -44,16 +40,8 @@ class ptrsolve_c_test : public model_test {
     static int count = 0;
     prefix = "pc" + std::to_string(++count) + "_";
     for (size_t at; (at = source.find('@')) != std::string::npos;) source.replace(at, 1, prefix);
-    std::string base = "ptrsolve_c_test_" + std::to_string(getpid()) + "_" + std::to_string(count);
-    std::string c = base + ".c", ic = base + ".parsel";
-    std::ofstream(c) << source;
-    paths.push_back(c);
-    paths.push_back(ic);
-    std::string command = std::string(QELC_PARSEL) + " " + c + " > " + ic;
-    ASSERT_EQ(system(command.c_str()), 0) << command;
     size_t first = function_list.size();
-    read_inputs({ic});
-    EXPECT_EQ(taken_messages(), std::vector<int>{});
+    ASSERT_TRUE(sources.read(source));
     // As the whole-program stage does: the trees are made again after each solving pass,
     // with the calls through pointers reaching the functions found so far.
     for (int round = 0; round < 6; round++) {
@@ -103,7 +91,7 @@ class ptrsolve_c_test : public model_test {
   }
   using names = std::vector<std::string>;
   std::string prefix;
-  std::vector<std::string> paths;
+  c_sources sources;
   std::vector<std::string> solving_messages;
   bool saved_complete = false;
 };

@@ -21,12 +21,6 @@ class ptrsolve_test : public model_test {
     string_pointers_one_byte = saved_strings;
     model_test::TearDown();
   }
-  cg_symbol *named(const std::string &name, const char *type) {
-    cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-    s->type = parse_type_string(type);
-    s->storage = SK_EXTERN;
-    return s;
-  }
   static bool targets(cg_symbol *p, std::vector<cg_symbol *> expected) {
     std::vector<cg_symbol *> got = symbol_ptr_info(p)->target_list;
     std::sort(got.begin(), got.end());

@@ -31,9 +31,7 @@ class sdbfile_test : public model_test {
     return text;
   }
   cg_symbol *sym(const char *name, const char *type, storage_kind storage) {
-    cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-    s->type = parse_type_string(type);
-    s->storage = storage;
+    cg_symbol *s = named(name, type, storage);
     s->file = nullptr;
     return s;
   }

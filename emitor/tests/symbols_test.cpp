@@ -9,13 +9,6 @@ class symbols : public model_test {
   void TearDown() override { cur_depth = 0; }
 };
 
-cg_symbol *function(const std::string &name, const char *type, storage_kind storage = SK_EXTERN) {
-  cg_symbol *f = cg_lookup_at_depth(name, CL_OBJECT, 0);
-  f->type = parse_type_string(type);
-  f->storage = storage;
-  return f;
-}
-
 }  // namespace
 
 TEST_F(symbols, InnerScopesHideOuterOnesUntilTheyClose) {
@@ -120,7 +113,7 @@ TEST_F(symbols, UniqueStaticNames) {
 }
 
 TEST_F(symbols, LocalNames) {
-  cg_symbol *main_fn = function("_main", "(i");
+  cg_symbol *main_fn = named("_main", "(i");
   cg_symbol *x = cg_new_symbol();
   x->name = "_x";
   EXPECT_EQ(local_name(main_fn, x), "main@x");
@@ -129,7 +122,7 @@ TEST_F(symbols, LocalNames) {
   taken->name = "main@x";
   note_asm_name(taken);
   EXPECT_EQ(local_name(main_fn, x), "main@x_" + std::to_string(x->serial));
-  cg_symbol *odd = function("_$odd", "(v");
+  cg_symbol *odd = named("_$odd", "(v");
   EXPECT_EQ(local_name(odd, x), "_$odd@x");  // the underscore stays before another character
   cg_symbol *nested = cg_new_symbol();
   nested->name = "F12";
@@ -146,7 +139,7 @@ TEST_F(symbols, LocalNames) {
 }
 
 TEST_F(symbols, FrameSymbols) {
-  cg_symbol *f = function("_f", "(v");
+  cg_symbol *f = named("_f", "(v");
   make_frame_symbols(f);
   ASSERT_TRUE(f->param_area && f->auto_area);
   EXPECT_EQ(f->param_area->name, "?_f");
@@ -162,7 +155,7 @@ TEST_F(symbols, FrameSymbols) {
   EXPECT_EQ(func_auto_symbol(f), f->auto_area);
 
   // A static function whose "?" name is taken uses its unique static name.
-  cg_symbol *g = function("_f", "(v", SK_STATIC);
+  cg_symbol *g = named("_f", "(v", SK_STATIC);
   g->file = intern_file_name("other.c");
   g->c_name = "_f";
   cg_symbol *copy = cg_new_symbol();
@@ -172,14 +165,14 @@ TEST_F(symbols, FrameSymbols) {
   EXPECT_EQ(copy->param_area->name, "?other@f");
   EXPECT_EQ(copy->auto_area->name, "??other@f");
 
-  cg_symbol *r = function("_r", "(v");
+  cg_symbol *r = named("_r", "(v");
   r->flags2 |= S2_REENTRANT;
   EXPECT_TRUE(func_param_symbol(r)->flags2 & S2_REENTRANT);
   EXPECT_TRUE(func_auto_symbol(r)->flags2 & S2_REENTRANT);
 }
 
 TEST_F(symbols, TemporariesAndMadeUpSymbols) {
-  cg_symbol *m = function("_main", "(i");
+  cg_symbol *m = named("_main", "(i");
   cg_node *value = expr("== 1 2");  // bit-valued
   cg_symbol *t = new_temp_symbol(m, value, true);
   EXPECT_EQ(t->name, "_main$" + std::to_string(t->serial));
@@ -241,7 +234,7 @@ TEST_F(symbols, NamesOfMembersAndFunctions) {
   EXPECT_EQ(symbol_asm_name(v), "_point");
   EXPECT_EQ(member_symbol(v, cg_new_symbol()), nullptr);
 
-  cg_symbol *f = function("_named", "(v");
+  cg_symbol *f = named("_named", "(v");
   EXPECT_EQ(symbol_c_name(f), "_named");
   f->c_name = "named";
   EXPECT_EQ(symbol_c_name(f), "named");
@@ -266,7 +259,7 @@ TEST_F(symbols, NamesOfMembersAndFunctions) {
 }
 
 TEST_F(symbols, ParametersFromAPrototype) {
-  cg_symbol *f = function("_proto", "(v");
+  cg_symbol *f = named("_proto", "(v");
   function_type_of(f->type)->params = {type_char, type_int, type_long};
   func_param_symbol(f)->address = 0x20;
   f->param_extra = 1;

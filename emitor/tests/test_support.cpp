@@ -65,6 +65,13 @@ void declare_objects(const std::vector<std::pair<const char *, const char *>> &n
   }
 }
 
+cg_symbol *named(const std::string &name, const char *type, storage_kind storage) {
+  cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
+  s->type = parse_type_string(type);
+  s->storage = storage;
+  return s;
+}
+
 cg_symbol *object(const char *type_string, storage_kind storage) {
   static int count = 0;
   cg_symbol *s = cg_lookup_at_depth("_obj" + std::to_string(++count), CL_OBJECT, 0);

@@ -31,5 +31,9 @@ inline cg_node *expr(const char *text) { return parse_expr_text(nullptr, text); 
 // Global objects of the given names and type strings, as the reader would enter them.
 void declare_objects(const std::vector<std::pair<const char *, const char *>> &names_and_types);
 
+// A named object of a type string, entered at file scope (as the reader enters a global)
+// so that expression texts can name it.
+cg_symbol *named(const std::string &name, const char *type, storage_kind storage = SK_EXTERN);
+
 // A fresh object of the given type string, with a unique name.
 cg_symbol *object(const char *type_string, storage_kind storage = SK_EXTERN);

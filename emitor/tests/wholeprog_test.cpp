@@ -27,12 +27,6 @@ class bodiless_results : public model_test {
     ptr_graph_complete = saved_complete;
     model_test::TearDown();
   }
-  static cg_symbol *named(const std::string &name, const char *type) {
-    cg_symbol *s = cg_lookup_at_depth(name, CL_OBJECT, 0);
-    s->type = parse_type_string(type);
-    s->storage = SK_EXTERN;
-    return s;
-  }
   static bool points_only_at(cg_symbol *s, cg_symbol *target) {
     const std::vector<cg_symbol *> &got = symbol_ptr_info(s)->target_list;
     return got.size() == 1 && got[0] == target;

@@ -502,6 +502,26 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
 }
 
 namespace {
+// Calls fn(callee, through a pointer) for every function that f reaches by an edge of the
+// mask: the function at its end, or each function that the pointer at its end calls.
+template <typename Fn>
+void for_each_callee(const cg_symbol *f, uint32_t mask, Fn fn) {
+  vector *edges = f->call && f->call->node ? f->call->node->edges : nullptr;
+  for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
+    dag_edge *e = vector_at<dag_edge>(edges, i);
+    if (!(e->mask & mask)) continue;
+    const call_node *c = static_cast<call_node *>(e->to->data);
+    if (c->flags & CN_FUNCTION) fn(c->sym, false);
+    if (!(c->flags & CN_POINTER) || !c->node) continue;
+    vector *targets = c->node->edges;
+    for (uint32_t k = 0; targets && k < vector_count(targets); k++) {
+      dag_edge *g = vector_at<dag_edge>(targets, k);
+      const call_node *t = static_cast<call_node *>(g->to->data);
+      if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) fn(t->sym, true);
+    }
+  }
+}
+
 // The levels that the stack calls on the way from main to a function take while it runs,
 // raised along the call edges in order of depth (callers before callees).
 struct stack_levels {
@@ -514,30 +534,12 @@ struct stack_levels {
   }
 
   void pass_down(const cg_symbol *f, int32_t level) {
-    for_each_callee(f, [&](const cg_symbol *c, bool pointer) {
+    for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
       raise(c, level);
       if (pointer) through_pointer.insert(c);
     });
   }
 
-  // Calls fn(callee, through a pointer) for every function that f calls.
-  template <typename Fn>
-  static void for_each_callee(const cg_symbol *f, Fn fn) {
-    vector *edges = f->call && f->call->node ? f->call->node->edges : nullptr;
-    for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
-      dag_edge *e = vector_at<dag_edge>(edges, i);
-      if (!(e->mask & EDGE_CALL)) continue;
-      const call_node *c = static_cast<call_node *>(e->to->data);
-      if (c->flags & CN_FUNCTION) fn(c->sym, false);
-      if (!(c->flags & CN_POINTER) || !c->node) continue;
-      vector *targets = c->node->edges;
-      for (uint32_t k = 0; targets && k < vector_count(targets); k++) {
-        dag_edge *g = vector_at<dag_edge>(targets, k);
-        const call_node *t = static_cast<call_node *>(g->to->data);
-        if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) fn(t->sym, true);
-      }
-    }
-  }
 };
 
 // The levels that a function and what it calls need above the level it runs at, when
@@ -552,7 +554,7 @@ struct levels_below {
     if (it != known.end()) return it->second;
     known[f] = 0;  // a recursive call ends here
     int32_t need = own && f->func ? own(f) : 0;
-    stack_levels::for_each_callee(f, [&](const cg_symbol *c, bool pointer) {
+    for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
       need = std::max(need, of(c) + (pointer ? 1 : 0));
     });
     return known[f] = need;
@@ -737,27 +739,9 @@ void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements
 
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
   std::vector<cg_symbol *> out;
-  if (!function->call || !function->call->node) return out;
-  auto add = [&](cg_symbol *f) {
+  for_each_callee(function, EDGE_CALL | EDGE_ARGUMENT, [&](cg_symbol *f, bool) {
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
-  };
-  vector *edges = function->call->node->edges;
-  for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
-    dag_edge *e = vector_at<dag_edge>(edges, i);
-    call_node *c = static_cast<call_node *>(e->to->data);
-    if (!(e->mask & (EDGE_CALL | EDGE_ARGUMENT))) continue;
-    if (c->flags & CN_FUNCTION) {
-      add(c->sym);
-    } else if (c->flags & CN_POINTER) {
-      // A call through a pointer calls each function behind it.
-      vector *further = c->node->edges;
-      for (uint32_t k = 0; further && k < vector_count(further); k++) {
-        dag_edge *g = vector_at<dag_edge>(further, k);
-        call_node *t = static_cast<call_node *>(g->to->data);
-        if ((g->mask & EDGE_CALL) && (t->flags & CN_FUNCTION)) add(t->sym);
-      }
-    }
-  }
+  });
   return out;
 }
 
