@@ -1243,6 +1243,23 @@ bool result_is_own(const cg_node *n) {
   return (last.rule_flags & RK_MASK) == RK_CHOSEN;
 }
 
+// The operand of a binary node whose value is dead once the node's code has read it:
+// the other one holds the node's result (a chain rule that passes its value on leaves
+// it where the rule before put it).
+const cg_node *operand_read_up(const cg_node *n) {
+  if (!binary_node(n)) return nullptr;
+  for (int i = n->choice->length - 1; i >= 0; i--) {
+    switch (active_rules.rules[n->choice->rules[i]].rule_flags & RK_MASK) {
+      case RK_LEFT:
+        if (i == 0) return n->right;
+        break;
+      case RK_RIGHT: return n->left;
+      default: return nullptr;
+    }
+  }
+  return nullptr;
+}
+
 void write_entry(cg_node *n, int i) {
   const cg_rule &rule = active_rules.rules[n->choice->rules[i]];
   int32_t (&regs)[3] = n->choice->regs[i];
@@ -1323,13 +1340,18 @@ void gen_tree_code(cg_node *n) {
   int32_t saved_value = n->value;
   if (n->op == OP_CALL) n->value = push_depth;
   reserve_own_pseudo_regs(n);
-  uint16_t own_end = pseudo_reg_counter;
+  pseudo_reg_bytes own_held = pseudo_regs_held();
   for (cg_node *a : n->args) gen_tree_code(a);
   cg_node *first = nullptr, *second = nullptr;
+  const cg_node *read_up = operand_read_up(n);
+  pseudo_reg_bytes read_up_holds;
   if (binary_node(n)) {
     first = n->choice->left_first ? n->left : n->right;
     second = n->choice->left_first ? n->right : n->left;
+    pseudo_reg_bytes before = read_up == first ? pseudo_regs_held() : pseudo_reg_bytes{};
     gen_tree_code(first);
+    if (read_up == first) read_up_holds = pseudo_regs_taken_since(before);
+    if (read_up == second) before = pseudo_regs_held();
     if (merges_state(n->op)) {
       tracked_state after_first = track;
       gen_tree_code(second);
@@ -1339,6 +1361,7 @@ void gen_tree_code(cg_node *n) {
     } else {
       gen_tree_code(second);
     }
+    if (read_up == second) read_up_holds = pseudo_regs_taken_since(before);
   } else if (has_left_child(n)) {
     first = n->left;
     gen_tree_code(first);
@@ -1353,7 +1376,8 @@ void gen_tree_code(cg_node *n) {
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
-  if (result_is_own(n)) release_pseudo_regs_to(own_end);
+  if (result_is_own(n)) release_pseudo_reg_bytes(pseudo_regs_taken_since(own_held));
+  else if (read_up) release_pseudo_reg_bytes(read_up_holds);
   if (n->op == OP_CALL) n->value = saved_value;
   if (nested) nesting--;
 }

@@ -225,8 +225,9 @@ uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const re
   return label_tree(child, goal, avail, kept, wanted);
 }
 
-// Both operands, the cheaper first; a register shortage retries the other order. The
-// operand matched second must leave the first one's results alone. When both orders
+// Both operands, the cheaper first (on QEL12 the needier); a register shortage retries
+// the other order. The operand matched second must leave the first one's results alone.
+// When both orders
 // fail so, the first operand is matched again with its result kept out of the registers
 // the second one was short of (an array element copied to a temporary, say, so that the
 // other element can have FSR and W). Last, when the registers short were more than the
@@ -236,6 +237,11 @@ uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const re
 uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const regset *avail_r, const regset *kept,
                   const regset *want_l, const regset *want_r) {
   bool left_first = n->left->choice->need < n->right->choice->need;
+  // QEL12's temporaries must fit one small bank: the needier operand first, so that the
+  // other's value waits in fewer bytes while it is worked out. A store's destination
+  // still comes last: its address would wait in a temporary through the whole value.
+  if (chip_params.family == FAMILY_QEL12 && n->op != OP_ASSIGN)
+    left_first = n->left->choice->need > n->right->choice->need;
   uint8_t outcome = 0;
   const regset *short_of[2] = {nullptr, nullptr}, *held[2] = {nullptr, nullptr};
   int retries = 0;

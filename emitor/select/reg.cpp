@@ -191,16 +191,62 @@ regset *parse_reg_list(char *text) {
 uint16_t pseudo_reg_counter = 0;
 uint16_t pseudo_reg_high = 0;
 
-void reset_pseudo_regs() { pseudo_reg_counter = 0, pseudo_reg_high = 0; }
+namespace {
+
+// The bytes of the temporary area that a value still needs: a temporary whose value is
+// dead is given back, and a later one of the same statement may take its bytes.
+pseudo_reg_bytes held_bytes;
+
+void mark_held(uint32_t at, uint32_t n, bool held) {
+  if (held_bytes.size() < at + n) held_bytes.resize(at + n, false);
+  std::fill(held_bytes.begin() + at, held_bytes.begin() + at + n, held);
+}
+
+bool bytes_free(uint32_t at, uint32_t n) {
+  for (uint32_t k = at; k < at + n && k < held_bytes.size(); k++)
+    if (held_bytes[k]) return false;
+  return true;
+}
+
+// The counter is one past the highest byte held.
+void recount() {
+  size_t end = held_bytes.size();
+  while (end && !held_bytes[end - 1]) end--;
+  pseudo_reg_counter = static_cast<uint16_t>(end);
+}
+
+}  // namespace
+
+void reset_pseudo_regs() {
+  pseudo_reg_counter = 0, pseudo_reg_high = 0;
+  held_bytes.clear();
+}
 
 void release_pseudo_regs_to(uint16_t mark) {
   if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
-  if (mark < pseudo_reg_counter) pseudo_reg_counter = mark;
+  if (mark < held_bytes.size()) held_bytes.resize(mark);
+  recount();
+}
+
+pseudo_reg_bytes pseudo_regs_held() { return held_bytes; }
+
+pseudo_reg_bytes pseudo_regs_taken_since(const pseudo_reg_bytes &before) {
+  pseudo_reg_bytes taken = held_bytes;
+  for (size_t k = 0; k < taken.size() && k < before.size(); k++)
+    if (before[k]) taken[k] = false;
+  return taken;
+}
+
+void release_pseudo_reg_bytes(const pseudo_reg_bytes &bytes) {
+  for (size_t k = 0; k < bytes.size() && k < held_bytes.size(); k++)
+    if (bytes[k]) held_bytes[k] = false;
+  recount();
 }
 
 void next_statement_pseudo_regs() {
   if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
   pseudo_reg_counter = 0;
+  held_bytes.clear();
 }
 
 uint16_t pseudo_regs_reached() { return std::max(pseudo_reg_counter, pseudo_reg_high); }
@@ -216,10 +262,13 @@ int32_t new_pseudo_reg(const cg_node *node, int32_t n) {
     size = n - REG_PSEUDO;
     align = static_cast<uint32_t>(basic_align_of_size(size));
   }
-  if (align & pseudo_reg_counter) pseudo_reg_counter = static_cast<uint16_t>(pseudo_reg_counter | align) + 1;
-  int32_t r = REG_PSEUDO + pseudo_reg_counter;
-  pseudo_reg_counter = static_cast<uint16_t>(pseudo_reg_counter + size);
-  return r;
+  // the lowest free bytes that the alignment allows
+  uint32_t at = 0;
+  while ((align & at) || !bytes_free(at, static_cast<uint32_t>(size))) at++;
+  mark_held(at, static_cast<uint32_t>(size), true);
+  pseudo_reg_counter = std::max<uint16_t>(pseudo_reg_counter, static_cast<uint16_t>(at + size));
+  if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
+  return REG_PSEUDO + static_cast<int32_t>(at);
 }
 
 // ---- picking registers ----

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "bitset.h"
 
@@ -66,10 +67,19 @@ regset *parse_reg_list(char *text);
 extern uint16_t pseudo_reg_counter;
 void reset_pseudo_regs();
 // Pseudo registers live within one statement: each statement starts again from the
-// first, and the function's temporary area is the most that one statement reached.
+// first, and the function's temporary area is the most that one statement reached. A new
+// one takes the lowest bytes that no live temporary holds; the counter is one past the
+// highest byte held.
 void next_statement_pseudo_regs();
-// Gives back the pseudo registers taken after the mark (the counter's value then).
+// Gives back the pseudo registers that lie at or above the mark.
 void release_pseudo_regs_to(uint16_t mark);
+// The bytes held now, the bytes taken since such a picture (what an operand's code left
+// held: its value), and giving bytes back (the temporaries of operands whose values are
+// dead once their parent's code has read them).
+typedef std::vector<bool> pseudo_reg_bytes;
+pseudo_reg_bytes pseudo_regs_held();
+pseudo_reg_bytes pseudo_regs_taken_since(const pseudo_reg_bytes &before);
+void release_pseudo_reg_bytes(const pseudo_reg_bytes &bytes);
 uint16_t pseudo_regs_reached();
 int32_t new_pseudo_reg(const cg_node *node, int32_t n);
 

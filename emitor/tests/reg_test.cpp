@@ -255,4 +255,29 @@ TEST_F(reg_test, pseudo_registers_follow_the_temporary_area) {
   free_tree(bit);
 }
 
+// Bytes given back go to the next temporary that fits them, the lowest first; the area's
+// size is the most ever held.
+TEST_F(reg_test, pseudo_registers_take_bytes_given_back) {
+  reset_pseudo_regs();
+  EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + 2), REG_PSEUDO + 0);
+  pseudo_reg_bytes before = pseudo_regs_held();
+  EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + 4), REG_PSEUDO + 2);
+  pseudo_reg_bytes operand = pseudo_regs_taken_since(before);
+  EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + 1), REG_PSEUDO + 6);
+  release_pseudo_reg_bytes(operand);  // a hole of four bytes at 2
+  EXPECT_EQ(pseudo_reg_counter, 7);
+  struct row {
+    int32_t size, at;
+  };
+  const row rows[] = {{2, 2}, {4, 7}, {2, 4}, {1, 11}};
+  for (const row &r : rows) EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + r.size), REG_PSEUDO + r.at) << r.size;
+  EXPECT_EQ(pseudo_regs_reached(), 12);
+  release_pseudo_reg_bytes(pseudo_regs_taken_since(before));
+  EXPECT_EQ(pseudo_reg_counter, 2);
+  EXPECT_EQ(pseudo_regs_reached(), 12);
+  next_statement_pseudo_regs();
+  EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + 4), REG_PSEUDO + 0);
+  reset_pseudo_regs();
+}
+
 }  // namespace
