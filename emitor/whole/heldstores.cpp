@@ -36,7 +36,8 @@ cg_node **used_store(cg_node *&n, bool used) {
     if (cg_node **s = used_store(n->right, true)) return s;
   for (cg_node *&a : n->args)
     if (cg_node **s = used_store(a, n->op != OP_CALLARGS)) return s;
-  return used && n->op == OP_ASSIGN && n->left && n->right ? &n : nullptr;
+  bool store = n->op == OP_ASSIGN || plain_form(n->op) != OP_NONE;
+  return used && store && n->left && n->right ? &n : nullptr;
 }
 
 bool volatile_type(const cg_type *t) { return t && (type_qualifiers(t) & Q_VOLATILE); }
@@ -78,15 +79,18 @@ store_reach reach_of(const cg_node *place) {
 }
 
 // Through a pointer, a store changes a local only when some pointer may point at it, and
-// changes no object of another size than its own unless it stores a byte (a wider store
-// over a narrower object, or the other way round, is no access that C defines).
+// changes no object of another size or kind (pointer, floating, integer) than its own
+// unless it stores a byte: C defines no other access to an object.
 bool may_change(const store_reach &r, const cg_symbol *s, const cg_type *stored) {
   if (std::find(r.bases.begin(), r.bases.end(), s) != r.bases.end()) return true;
   if (!r.anywhere) return false;
   bool private_local = (s->storage == SK_AUTO || s->storage == SK_PARAM) && !(s->flags2 & S2_PTR_TARGET);
   if (private_local) return false;
-  bool scalar = is_integral(s->type) || is_floating(s->type) || is_pointer_type(s->type);
-  return type_size(stored) == 1 || !scalar || type_size(stored) == type_size(s->type);
+  const cg_type *t = s->type;
+  bool scalar = is_integral(t) || is_floating(t) || is_pointer_type(t);
+  if (type_size(stored) == 1 || !scalar) return true;
+  return type_size(stored) == type_size(t) && is_pointer_type(stored) == is_pointer_type(t) &&
+         is_floating(stored) == is_floating(t);
 }
 
 bool same_type(const cg_type *a, const cg_type *b) {
@@ -146,9 +150,13 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   cg_type *t = strip_qualifiers(place->type);
   if (!t || is_struct_type(t)) return false;
   store_reach r = reach_of(place);
-  bool field = place->op == OP_BITFIELD;
+  bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
   cg_node *value;
-  if (!field && stable_value(store->right, r)) {
+  if (compound) {
+    // x op= v is x read again, the only place that holds its value
+    if (!place_read_again(place, r)) return false;
+    value = copy_tree(place);
+  } else if (!field && stable_value(store->right, r)) {
     value = as_type(copy_tree(store->right), t);
   } else if (place_read_again(place, r)) {
     value = copy_tree(place);
@@ -164,9 +172,10 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   value->line = store->line;
   value->file = store->file;
   *slot = value;
-  // A store to a bit-field becomes one of its whole unit only at the top of a statement,
-  // and a field is read as its unit shifted and masked: both are lowered again.
-  pre.push_back(field ? rewrite_to_fixpoint(lower_tree(store)) : store);
+  // A store to a bit-field becomes one of its whole unit, and a compound assignment at a
+  // computed address a plain one, only at the top of a statement; a field is read as its
+  // unit shifted and masked: both are lowered again.
+  pre.push_back(rewrite_to_fixpoint(lower_tree(store)));
   if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
   return true;
 }

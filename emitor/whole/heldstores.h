@@ -7,8 +7,9 @@
 //   - else the place, read again, when it is not volatile and its address has no effects
 //     and reads nothing that the store may change;
 //   - else a temporary that takes the value first, and the place is stored from it.
-// A bit-field's value is read again from the field (it is truncated to the field's width);
-// one that cannot be read again stays as it is.
+// A bit-field's value is read again from the field (it is truncated to the field's width),
+// and so is the value of a compound assignment ("x = (a[i] += v)"); one that cannot be read
+// again stays as it is.
 #pragma once
 
 #include "lower.h"
