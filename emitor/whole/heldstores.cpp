@@ -114,7 +114,9 @@ bool stable_value(const cg_node *v, const store_reach &r) {
 bool same_address(const cg_node *a, const store_reach &r) {
   if (!a) return true;
   if (a->op == OP_ADDR) return true;
-  if (is_call_node(a) || a->op == OP_DEREF || !a->args.empty() || (dope[a->op] & (D_SIDE_EFFECT | D_CONTROL)))
+  // a register leaf may be what the store's own code uses
+  if (is_call_node(a) || a->op == OP_DEREF || a->op == OP_REG || !a->args.empty() ||
+      (dope[a->op] & (D_SIDE_EFFECT | D_CONTROL)))
     return false;
   if (a->op == OP_ID) return !volatile_type(a->type) && !volatile_type(a->sym->type) && !may_change(r, a->sym, r.stored);
   uint32_t k = arity(a->op);
