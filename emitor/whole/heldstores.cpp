@@ -133,6 +133,16 @@ bool place_read_again(const cg_node *place, const store_reach &r) {
   return p->op == OP_DEREF && same_address(p->left, r);
 }
 
+// A volatile element or pointer target whose address can be worked out twice, once to
+// read it and once to store it.
+bool read_once(const cg_node *place) {
+  if (place->op != OP_DEREF || !volatile_type(place->type) || has_side_effects(place->left)) return false;
+  const cg_type *t = place->type;
+  if (!(is_integral(t) || is_floating(t)) || is_pointer_type(t)) return false;
+  store_reach none;
+  return same_address(place->left, none);
+}
+
 // v as a value of type t, whatever the simplifier left of its conversion.
 cg_node *as_type(cg_node *v, cg_type *t) {
   v = convert_folded(v, t);
@@ -154,10 +164,18 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   store_reach r = reach_of(place);
   bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
   cg_node *value;
-  if (compound) {
+  if (compound && place_read_again(place, r)) {
     // x op= v is x read again, the only place that holds its value
-    if (!place_read_again(place, r)) return false;
     value = copy_tree(place);
+  } else if (compound) {
+    // A volatile place is read once and written once: t = x op v; x = t.
+    if (!read_once(place)) return false;
+    cg_node *changed = as_type(make_binary(plain_form(store->op), copy_tree(place), store->right), t);
+    std::vector<cg_node *> held;
+    store->right = into_temporary(changed, held);
+    store->op = OP_ASSIGN;
+    pre.insert(pre.end(), held.begin(), held.end());
+    value = copy_tree(store->right);
   } else if (!field && stable_value(store->right, r)) {
     value = as_type(copy_tree(store->right), t);
   } else if (place_read_again(place, r)) {
@@ -177,7 +195,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   // A store to a bit-field becomes one of its whole unit, and a compound assignment at a
   // computed address a plain one, only at the top of a statement; a field is read as its
   // unit shifted and masked: both are lowered again.
-  pre.push_back(rewrite_to_fixpoint(lower_tree(store)));
+  add_statement(rewrite_to_fixpoint(lower_tree(store)), pre);
   if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
   return true;
 }

@@ -8,8 +8,10 @@
 //     and reads nothing that the store may change;
 //   - else a temporary that takes the value first, and the place is stored from it.
 // A bit-field's value is read again from the field (it is truncated to the field's width),
-// and so is the value of a compound assignment ("x = (a[i] += v)"); one that cannot be read
-// again stays as it is.
+// and so is the value of a compound assignment ("x = (a[i] += v)"), but for a volatile
+// element or pointer target: its new value goes into a temporary, from which it is stored
+// (read once, written once). One that cannot be had so stays as it is.
+// The store in front is made as the statements of a function are (add_statement).
 #pragma once
 
 #include "lower.h"
