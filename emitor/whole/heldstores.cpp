@@ -24,7 +24,7 @@ bool keeps_order(const cg_node *n) {
   }
 }
 
-// The innermost plain store below n whose value is used, in evaluation order (so that
+// The innermost store (plain or compound) below n whose value is used, in evaluation order (so that
 // "a[i] = b[j] = v" gives up b[j] = v first and then reads v twice). The stores of an
 // argument block set parameters: their values are not used, the values they store are.
 cg_node **used_store(cg_node *&n, bool used) {
@@ -152,6 +152,13 @@ cg_node *as_type(cg_node *v, cg_type *t) {
   return v;
 }
 
+// Statements that this module puts together (a value computed anew, a store taken out of
+// its statement) are made as those of a function are: lowered, rewritten into helper
+// calls and split.
+void made_anew(const std::vector<cg_node *> &made, statement_list &pre) {
+  for (cg_node *s : made) add_statement(rewrite_to_fixpoint(lower_tree(s)), pre);
+}
+
 }  // namespace
 
 bool hold_used_store(cg_node *&statement, statement_list &pre) {
@@ -174,7 +181,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     std::vector<cg_node *> held;
     store->right = into_temporary(changed, held);
     store->op = OP_ASSIGN;
-    pre.insert(pre.end(), held.begin(), held.end());
+    made_anew(held, pre);
     value = copy_tree(store->right);
   } else if (!field && stable_value(store->right, r)) {
     value = as_type(copy_tree(store->right), t);
@@ -184,7 +191,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     // the value goes into a temporary, from which the place is stored
     std::vector<cg_node *> held;
     store->right = into_temporary(as_type(store->right, t), held);
-    pre.insert(pre.end(), held.begin(), held.end());
+    made_anew(held, pre);
     value = copy_tree(store->right);
   } else {
     return false;
@@ -195,7 +202,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   // A store to a bit-field becomes one of its whole unit, and a compound assignment at a
   // computed address a plain one, only at the top of a statement; a field is read as its
   // unit shifted and masked: both are lowered again.
-  add_statement(rewrite_to_fixpoint(lower_tree(store)), pre);
+  made_anew(std::vector<cg_node *>{store}, pre);
   if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
   return true;
 }

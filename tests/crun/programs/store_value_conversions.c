@@ -3,9 +3,9 @@
    unsigned one, bit-fields (their value cut to the field), volatile places, addresses
    that change as they are worked out, values from calls, pointers moved by the store's
    own address, places that the value is read from, a copy loop that tests each value it
-   stores, a compound assignment to a volatile element (read once and written once) and
+   stores, compound assignments to volatile elements (read once and written once) and
    stores through the pointer that another store gives. */
-/* dump: lx:4 ly:4 lz:4 lw:4 wx:2 wy:2 bx:1 by:1 fx:2 fy:2 fz:4 vx:2 vy:4 va:4 n:1 k:1 cx:4 cy:2 px:4 qx:2 pk:1 sx:4 dst:8 len:1 rec:4 vc:2 pe:2 pa:4 */
+/* dump: lx:4 ly:4 lz:4 lw:4 wx:2 wy:2 bx:1 by:1 fx:2 fy:2 fz:4 vx:2 vy:4 va:4 n:1 k:1 cx:4 cy:2 px:4 qx:2 pk:1 sx:4 dst:8 len:1 rec:4 vc:2 pe:2 pa:4 lv:4 */
 #ifdef __QELC__
 typedef int i16; typedef unsigned int u16; typedef long i32; typedef unsigned long u32;
 #else
@@ -27,6 +27,8 @@ i32 *lp = la;
 u16 *wp = uw;
 u32 rec;
 u16 vc;
+volatile i32 vla[2] = {100000L, -7};
+i32 lv;
 i16 pe, pa[2], *ptrs[2];
 unsigned char dst[8];
 const unsigned char src[] = "stores";
@@ -63,6 +65,8 @@ void main(void)
     len++;
   vc = vw[i] |= 0x0F0;
   vc += vw[j] += 3;
+  lv = vla[i] *= -5;                /* a helper's product, read once and written once */
+  lv += vla[j] /= 3;
   pe = *(ptrs[i] = &pa[1]) = 7;
   pe += *ptrs[i] + (*(ptrs[j] = pa) = -2);
   rec = 0;
