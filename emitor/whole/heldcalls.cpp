@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "build.h"
+#include "heldstores.h"
 #include "matcher.h"
 #include "nodes.h"
 #include "operators.h"
@@ -197,7 +198,9 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     }
     steps--;
     statement_list pre;
-    if (cg_node **seq = sequence_value(list[i])) {
+    if (hold_used_store(list[i], pre)) {
+      // the store is in front, the statement reads the value stored
+    } else if (cg_node **seq = sequence_value(list[i])) {
       // "return a ; b": a goes in front as a statement of its own.
       cg_node *s = *seq;
       pre.push_back(s->left);

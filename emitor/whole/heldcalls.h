@@ -4,7 +4,8 @@
 // made in front of the statement into a temporary; a call that still fits no rule on its
 // own gets its argument values computed in front of it into temporaries as well, and a
 // value that is too deep for the rules without any call gets its tallest arithmetic part
-// computed first.
+// computed first. A store whose value such a statement uses is made in front of it first
+// (heldstores.h).
 #pragma once
 #include <cstddef>
 

@@ -1,0 +1,208 @@
+#include "heldstores.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "build.h"
+#include "matcher.h"
+#include "nodes.h"
+#include "operators.h"
+#include "symbols.h"
+#include "tree_util.h"
+#include "types.h"
+
+namespace {
+
+// Operators whose parts run in an order of their own or only sometimes: nothing below
+// them moves in front of the statement.
+bool keeps_order(const cg_node *n) {
+  switch (n->op) {
+    case OP_SEQ: case OP_COMMA: case OP_LAND: case OP_LOR: case OP_COND: case OP_COLON:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The innermost store (plain or compound) below n whose value is used, in evaluation order (so that
+// "a[i] = b[j] = v" gives up b[j] = v first and then reads v twice). The stores of an
+// argument block set parameters: their values are not used, the values they store are.
+cg_node **used_store(cg_node *&n, bool used) {
+  if (!n || keeps_order(n)) return nullptr;
+  uint32_t k = arity(n->op);
+  if (k && n->left)
+    if (cg_node **s = used_store(n->left, true)) return s;
+  if (k == D_BINARY && n->right)
+    if (cg_node **s = used_store(n->right, true)) return s;
+  for (cg_node *&a : n->args)
+    if (cg_node **s = used_store(a, n->op != OP_CALLARGS)) return s;
+  bool store = n->op == OP_ASSIGN || plain_form(n->op) != OP_NONE;
+  return used && store && n->left && n->right ? &n : nullptr;
+}
+
+bool volatile_type(const cg_type *t) { return t && (type_qualifiers(t) & Q_VOLATILE); }
+
+// What a store to a place may change: the objects whose addresses its address starts from,
+// or, through a pointer or a fixed address, any object that may be pointed at.
+struct store_reach {
+  std::vector<const cg_symbol *> bases;
+  bool anywhere = false;
+  const cg_type *stored = nullptr;  // the place's type
+};
+
+void address_reach(const cg_node *a, store_reach &r) {
+  if (!a) return;
+  if (a->op == OP_ADDR && a->left && a->left->op == OP_ID) {
+    r.bases.push_back(a->left->sym);
+    return;
+  }
+  // a call of a helper in an index gives a number, not an address
+  if (is_call_node(a)) {
+    if (is_pointer_type(a->type)) r.anywhere = true;
+    return;
+  }
+  if (a->op == OP_DEREF || ((a->op == OP_ID || a->op == OP_REG) && is_pointer_type(a->type))) r.anywhere = true;
+  uint32_t k = arity(a->op);
+  if (k && a->left) address_reach(a->left, r);
+  if (k == D_BINARY && a->right) address_reach(a->right, r);
+}
+
+store_reach reach_of(const cg_node *place) {
+  store_reach r;
+  r.stored = place->type;
+  while (place->op == OP_BITFIELD && place->left) place = place->left;
+  if (place->op == OP_ID) r.bases.push_back(place->sym);
+  else if (place->op == OP_DEREF) address_reach(place->left, r);
+  else r.anywhere = true;
+  if (r.bases.empty()) r.anywhere = true;
+  return r;
+}
+
+// Through a pointer, a store changes a local only when some pointer may point at it, and
+// changes no object of another size or kind (pointer, floating, integer) than its own
+// unless it stores a byte: C defines no other access to an object.
+bool may_change(const store_reach &r, const cg_symbol *s, const cg_type *stored) {
+  if (std::find(r.bases.begin(), r.bases.end(), s) != r.bases.end()) return true;
+  if (!r.anywhere) return false;
+  bool private_local = (s->storage == SK_AUTO || s->storage == SK_PARAM) && !(s->flags2 & S2_PTR_TARGET);
+  if (private_local) return false;
+  const cg_type *t = s->type;
+  bool scalar = is_integral(t) || is_floating(t) || is_pointer_type(t);
+  if (type_size(stored) == 1 || !scalar) return true;
+  return type_size(stored) == type_size(t) && is_pointer_type(stored) == is_pointer_type(t) &&
+         is_floating(stored) == is_floating(t);
+}
+
+bool same_type(const cg_type *a, const cg_type *b) {
+  return type_size(a) == type_size(b) && type_arith(a) == type_arith(b) && is_pointer_type(a) == is_pointer_type(b);
+}
+
+// A value that reads the same after the store: a constant; a variable of the place's own
+// type (were the place that variable, the store gave it its own value); a variable (below
+// conversions) that the store cannot change.
+bool stable_value(const cg_node *v, const store_reach &r) {
+  bool converted = false;
+  while (v->op == OP_CONV && v->left) v = v->left, converted = true;
+  if (v->op == OP_CONST || v->op == OP_FCONST) return true;
+  if (v->op != OP_ID || volatile_type(v->type) || volatile_type(v->sym->type) || has_side_effects(v)) return false;
+  return (!converted && same_type(v->type, r.stored) && same_type(v->sym->type, r.stored)) ||
+         !may_change(r, v->sym, r.stored);
+}
+
+// An address read again after the store gives the same place: no effects, no calls, no
+// memory read through it, and no variable in it that the store may change.
+bool same_address(const cg_node *a, const store_reach &r) {
+  if (!a) return true;
+  if (a->op == OP_ADDR) return true;
+  // a register leaf may be what the store's own code uses
+  if (is_call_node(a) || a->op == OP_DEREF || a->op == OP_REG || !a->args.empty() ||
+      (dope[a->op] & (D_SIDE_EFFECT | D_CONTROL)))
+    return false;
+  if (a->op == OP_ID) return !volatile_type(a->type) && !volatile_type(a->sym->type) && !may_change(r, a->sym, r.stored);
+  uint32_t k = arity(a->op);
+  return (!k || same_address(a->left, r)) && (k != D_BINARY || same_address(a->right, r));
+}
+
+// The place can be read again for the value it was given.
+bool place_read_again(const cg_node *place, const store_reach &r) {
+  if (volatile_type(place->type) || has_side_effects(place)) return false;
+  const cg_node *p = place;
+  while (p->op == OP_BITFIELD && p->left) p = p->left;
+  if (volatile_type(p->type)) return false;
+  if (p->op == OP_ID) return !volatile_type(p->sym->type);
+  return p->op == OP_DEREF && same_address(p->left, r);
+}
+
+// A volatile element or pointer target whose address can be worked out twice, once to
+// read it and once to store it.
+bool read_once(const cg_node *place) {
+  if (place->op != OP_DEREF || !volatile_type(place->type) || has_side_effects(place->left)) return false;
+  const cg_type *t = place->type;
+  if (!(is_integral(t) || is_floating(t)) || is_pointer_type(t)) return false;
+  store_reach none;
+  return same_address(place->left, none);
+}
+
+// v as a value of type t, whatever the simplifier left of its conversion.
+cg_node *as_type(cg_node *v, cg_type *t) {
+  v = convert_folded(v, t);
+  if (type_size(v->type) != type_size(t) || type_arith(v->type) != type_arith(t) ||
+      is_pointer_type(v->type) != is_pointer_type(t))
+    v = make_binary(OP_CONV, v, make_type_leaf(t));
+  return v;
+}
+
+// Statements that this module puts together (a value computed anew, a store taken out of
+// its statement) are made as those of a function are: lowered, rewritten into helper
+// calls and split.
+void made_anew(const std::vector<cg_node *> &made, statement_list &pre) {
+  for (cg_node *s : made) add_statement(rewrite_to_fixpoint(lower_tree(s)), pre);
+}
+
+}  // namespace
+
+bool hold_used_store(cg_node *&statement, statement_list &pre) {
+  if (!cur_function || !statement) return false;
+  cg_node **slot = used_store(statement, false);
+  if (!slot) return false;
+  cg_node *store = *slot, *place = store->left;
+  cg_type *t = strip_qualifiers(place->type);
+  if (!t || is_struct_type(t)) return false;
+  store_reach r = reach_of(place);
+  bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
+  cg_node *value;
+  if (compound && place_read_again(place, r)) {
+    // x op= v is x read again, the only place that holds its value
+    value = copy_tree(place);
+  } else if (compound) {
+    // A volatile place is read once and written once: t = x op v; x = t.
+    if (!read_once(place)) return false;
+    cg_node *changed = as_type(make_binary(plain_form(store->op), copy_tree(place), store->right), t);
+    std::vector<cg_node *> held;
+    store->right = into_temporary(changed, held);
+    store->op = OP_ASSIGN;
+    made_anew(held, pre);
+    value = copy_tree(store->right);
+  } else if (!field && stable_value(store->right, r)) {
+    value = as_type(copy_tree(store->right), t);
+  } else if (place_read_again(place, r)) {
+    value = copy_tree(place);
+  } else if (!field) {
+    // the value goes into a temporary, from which the place is stored
+    std::vector<cg_node *> held;
+    store->right = into_temporary(as_type(store->right, t), held);
+    made_anew(held, pre);
+    value = copy_tree(store->right);
+  } else {
+    return false;
+  }
+  value->line = store->line;
+  value->file = store->file;
+  *slot = value;
+  // A store to a bit-field becomes one of its whole unit, and a compound assignment at a
+  // computed address a plain one, only at the top of a statement; a field is read as its
+  // unit shifted and masked: both are lowered again.
+  made_anew(std::vector<cg_node *>{store}, pre);
+  if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
+  return true;
+}
