@@ -3,7 +3,7 @@
    stored, changed in place (|=, &=, ^=, +=, shifts) and tested, on globals of two banks,
    autos and parameters, the bytes of one long in turn as the floating-point helpers
    take them. */
-/* dump: g:4 h:4 w:2 r:4 s:4 t:1 u:4 k:2 */
+/* dump: g:4 h:4 w:2 r:4 s:4 t:1 u:4 k:2 q:2 */
 #define BYTE(x, i) (((unsigned char *)&(x))[i])
 union parts { unsigned long l; unsigned char b[4]; };
 unsigned long g = 0x12345678UL, h;
@@ -11,6 +11,7 @@ unsigned short w = 0xBEEF;
 unsigned char r[4], s[4], t;
 union parts u;
 unsigned short k;
+unsigned char q[2];
 
 unsigned long swap_ends(unsigned long x)
 {
@@ -20,6 +21,11 @@ unsigned long swap_ends(unsigned long x)
     BYTE(x, 1) ^= 0xFF;
     *((unsigned char *)&x + 2) += 1;
     return x;
+}
+
+unsigned char low_bit_up(unsigned char c)
+{
+    return (unsigned char)(c << 7);
 }
 
 unsigned char exponent(unsigned long x)
@@ -57,5 +63,7 @@ void main(void)
     if (*((unsigned char *)&g + 3) != 0)
         t |= 4;
     k = (unsigned short)BYTE(h, 3) << 8 | BYTE(h, 0);
+    q[0] = low_bit_up(BYTE(g, 1)) | low_bit_up(3) >> 1;
+    q[1] = (unsigned char)(BYTE(w, 1) << 7) ^ (unsigned char)(r[2] >> 7);
     for (;;) ;
 }
