@@ -165,7 +165,46 @@ void release_held_increment() {
   line.swap(saved);
 }
 
+// On QEL12, "movlw <number>" waits for the next line: a constant xor after it makes one
+// load of the result (the pair then waits once more, to see whether the line after it
+// tests Z, which only the xor sets).
+std::string held_load, held_xor;
+bool releasing_load = false;
+
+// The waiting lines go out: the folded load, or the pair as it came when `keep_pair`.
+void release_held_load(bool keep_pair) {
+  if (held_load.empty()) return;
+  std::string saved, load, xored;
+  load.swap(held_load);
+  xored.swap(held_xor);
+  unsigned k = 0, x = 0;
+  std::string lines = load + xored;
+  if (!xored.empty() && !keep_pair && qel12_literal_load(load, k) && qel12_literal_xor(xored, x))
+    lines = qel12_load_line(k ^ x);
+  saved.swap(line);
+  releasing_load = true;
+  for (char c : lines) out_char(c);
+  releasing_load = false;
+  line.swap(saved);
+}
+
+// True when the line was taken to wait as a constant load or its xor.
+bool literal_load_line() {
+  unsigned value;
+  if (!held_load.empty()) {
+    if (held_xor.empty() && qel12_literal_xor(line, value)) {
+      held_xor.swap(line);
+      return true;
+    }
+    release_held_load(qel12_reads_zero_flag(line));
+  }
+  if (!held_skip.empty() || !held_increment.empty() || !qel12_literal_load(line, value)) return false;
+  held_load.swap(line);
+  return true;
+}
+
 void release_held_skip() {
+  if (!releasing_load) release_held_load(false);
   release_held_increment();
   if (held_skip.empty()) return;
   std::string h;
@@ -226,6 +265,7 @@ bool carry_step_line() {
 
 void write_line() {
   if (is_12bit() && !rewriting_literal) {
+    if (!releasing_load && literal_load_line()) return;
     if (carry_step_line()) return;
     std::string replacement;
     if (qel12_literal_lines(line, !held_skip.empty(), replacement)) {
@@ -372,6 +412,8 @@ void reset_asm_output() {
   line.clear();
   held_skip.clear();
   held_increment.clear();
+  held_load.clear();
+  held_xor.clear();
   asked = written = psect_request();
   have_asked = false;
   seen.clear();

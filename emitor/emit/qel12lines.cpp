@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 const char *const LITERAL_TEMP = "littemp";
@@ -126,4 +127,36 @@ bool qel12_bare_instruction(const std::string &line, const char *mnemonic) {
 std::string qel12_carry_step() {
   const std::string t = LITERAL_TEMP;
   return op("movwf", t) + "\tskipnc\n" + op("incfsz", t + ",w");
+}
+
+namespace {
+
+bool literal_instruction(const std::string &line, const char *mnemonic, unsigned &value) {
+  instruction in;
+  return split(line, in) && in.label.empty() && in.comment.empty() && strcasecmp(in.mnemonic.c_str(), mnemonic) == 0 &&
+         literal_value(in.operand, value);
+}
+
+}  // namespace
+
+bool qel12_literal_load(const std::string &line, unsigned &value) { return literal_instruction(line, "movlw", value); }
+
+bool qel12_literal_xor(const std::string &line, unsigned &value) { return literal_instruction(line, "xorlw", value); }
+
+bool qel12_reads_zero_flag(const std::string &line) {
+  instruction in;
+  if (!split(line, in)) return false;
+  const char *m = in.mnemonic.c_str();
+  if (strcasecmp(m, "skipz") == 0 || strcasecmp(m, "skipnz") == 0) return true;
+  if (strcasecmp(m, "btfss") != 0 && strcasecmp(m, "btfsc") != 0) return false;
+  std::string operand;
+  for (char c : in.operand)
+    if (!isspace(static_cast<unsigned char>(c))) operand += static_cast<char>(tolower(static_cast<unsigned char>(c)));
+  return operand == "status,2" || operand == "3,2" || operand == "status,z" || operand == "3,z";
+}
+
+std::string qel12_load_line(unsigned value) {
+  char text[16];
+  snprintf(text, sizeof text, value >= 0xA0 ? "0%02Xh" : "%02Xh", value & 0xFFu);
+  return op("movlw", text);
 }

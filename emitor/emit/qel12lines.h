@@ -25,3 +25,16 @@ bool qel12_carry_increment(const std::string &line);
 bool qel12_bare_instruction(const std::string &line, const char *mnemonic);
 // The lines of the step, skipnc included; the last one is a skip.
 std::string qel12_carry_step();
+
+// A constant loaded and then changed by a constant xor ("movlw 0" / "xorlw 255", the
+// complement of a constant operand in the templates of subtraction and negation) is one
+// load of the result. The xor also sets Z, the load does not: the pair is folded only
+// where the line after it does not test Z.
+// True when `line` is "movlw <number>" alone (no label or comment), with its value.
+bool qel12_literal_load(const std::string &line, unsigned &value);
+// True when `line` is "xorlw <number>" alone, with its value.
+bool qel12_literal_xor(const std::string &line, unsigned &value);
+// True when `line` tests the zero flag (skipz, skipnz, a bit test of status bit 2).
+bool qel12_reads_zero_flag(const std::string &line);
+// The line "movlw <value>".
+std::string qel12_load_line(unsigned value);

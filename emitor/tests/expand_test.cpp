@@ -157,3 +157,37 @@ TEST_F(literal_test, an_address_with_an_offset_is_a_literal_only_as_its_rule_nam
 }
 
 }  // namespace
+
+// QEL12's writer folds a constant load and a constant xor after it into one load, but
+// keeps the pair where the next line tests Z (which only the xor sets) and leaves loads
+// that are not plain numbers, or that an xor does not follow, as they are.
+TEST(qel12_writer, a_constant_load_and_xor_fold_unless_z_is_tested_next) {
+  struct row {
+    const char *in, *out;
+  } rows[] = {
+      {"\tmovlw\t0\n\txorlw\t255\n\tmovwf\tlittemp\n", "\tmovlw\t0FFh\n\tmovwf\tlittemp\n"},
+      {"\tmovlw\t01h\n\txorlw\t255\n\taddwf\t_x,f\n", "\tmovlw\t0FEh\n\taddwf\t_x,f\n"},
+      {"\tmovlw\t0\n\txorlw\t255\n\tskipnz\n\tgoto\tl1\n", "\tmovlw\t0\n\txorlw\t255\n\tskipnz\n\tgoto\tl1\n"},
+      {"\tmovlw\t5\n\txorlw\t5\n\tbtfss\tstatus,2\n\tgoto\tl1\n",
+       "\tmovlw\t5\n\txorlw\t5\n\tbtfss\tstatus,2\n\tgoto\tl1\n"},
+      {"\tmovlw\tlow(_x)\n\txorlw\t255\n\tmovwf\t_y\n", "\tmovlw\tlow(_x)\n\txorlw\t255\n\tmovwf\t_y\n"},
+      {"\tmovlw\t3\nl2:\n\txorlw\t255\n\tmovwf\t_y\n", "\tmovlw\t3\nl2:\n\txorlw\t255\n\tmovwf\t_y\n"},
+      {"\tmovlw\t3\n\tmovwf\t_y\n", "\tmovlw\t3\n\tmovwf\t_y\n"},
+      {"\tmovlw\t0\n\txorlw\t255\n", "\tmovlw\t0FFh\n"},  // the end of the output releases the pair
+  };
+  int32_t saved_family = chip_params.family;
+  void (*saved_sink)(const char *) = asm_line_sink;
+  static std::string written;
+  asm_line_sink = [](const char *text) { written += text; };
+  chip_params.family = FAMILY_QEL12;
+  for (const row &r : rows) {
+    reset_asm_output();
+    written.clear();
+    out_text(r.in);
+    out_flush();
+    EXPECT_EQ(written, r.out) << r.in;
+  }
+  chip_params.family = saved_family;
+  asm_line_sink = saved_sink;
+  reset_asm_output();
+}

@@ -1,0 +1,1 @@
+../programs/float24_model.h

@@ -1,0 +1,1 @@
+../programs/float32_model.h

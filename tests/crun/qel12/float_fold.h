@@ -1,0 +1,1 @@
+../programs/float_fold.h
