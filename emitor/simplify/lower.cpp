@@ -589,6 +589,26 @@ cg_node *lower_mixed_division(cg_node *n) {
   return assignment;
 }
 
+// On QEL12 a float copied to or from a computed address (f[i] = g, *p = g, g = f[i]) is a
+// copy of its bytes, which the rules of integers of its size move; they have no float
+// forms for it.
+static bool float_place(const cg_node *x, int64_t size) {
+  return (x->op == OP_ID || x->op == OP_DEREF) && type_arith(x->type) == AC_FLOAT && node_size(x) == size;
+}
+
+static bool computed_place(const cg_node *x) { return x->op == OP_DEREF && x->left && x->left->op != OP_ADDR; }
+
+static void copy_float_as_bytes(cg_node *n) {
+  cg_node *to = n->left, *from = n->right;
+  if (chip_params.family != FAMILY_QEL12 || !to || !from || type_arith(n->type) != AC_FLOAT ||
+      !float_place(to, node_size(n)) || !float_place(from, node_size(n)) ||
+      !(computed_place(to) || computed_place(from)))
+    return;
+  cg_type *bytes = basic_type_by_size(node_size(n), AC_UNSIGNED);
+  if (!bytes) return;
+  n->type = to->type = from->type = bytes;
+}
+
 cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
   if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {
     if (n->left && same_size_integral_conversion(n->left)) n->left = take_left(n->left);
@@ -607,6 +627,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
     case OP_SUB: return lower_difference(n);
     case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:
+      copy_float_as_bytes(n);
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
