@@ -682,7 +682,7 @@ void pragma_record() {
       case 'i':
         if (cg_symbol *s = pragma_symbol()) {
           s->flags2 |= S2_INLINE;
-          bitset_clear(s->reg_use);
+          if (s->reg_use) bitset_clear(s->reg_use);
         }
         break;
       case 'k': case 'o': break;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "alert.h"
 #include "build.h"
@@ -130,20 +131,40 @@ namespace {
 // a function's copies share the rows of its sequences.
 std::vector<seq_extra> extras;
 
+// The files that stored nodes name, numbered from 1 in the order met.
+std::vector<const char *> files;
+std::unordered_map<const char *, uint16_t> file_numbers;
+constexpr size_t FILE_NUMBERS = 0xFFFF;
+
+// The number of an interned file name; 0 for none, and for a file met when every number
+// is taken.
+uint16_t file_number(const char *file) {
+  if (!file) return 0;
+  // The nodes of a record, and most records in a row, name the same file.
+  if (!files.empty() && files.back() == file) return static_cast<uint16_t>(files.size());
+  auto found = file_numbers.find(file);
+  if (found != file_numbers.end()) return found->second;
+  if (files.size() == FILE_NUMBERS) return 0;
+  files.push_back(file);
+  return file_numbers[file] = static_cast<uint16_t>(files.size());
+}
+
 seq_node stored_node(const cg_node *n) {
   seq_node s;
-  s.op = n->op;
+  s.op = static_cast<uint16_t>(n->op);
   s.value = n->value;
   s.line = n->line;
-  s.file = n->file;
+  s.file = file_number(n->file);
   s.type = n->type;
   s.sym = n->sym;
   bool asm_line = n->op == OP_ASM && !n->text.empty();
-  if (n->value_high || n->label || n->op == OP_FCONST || !n->comment.empty() || asm_line) {
+  bool unnumbered_file = n->file && !s.file;
+  if (n->value_high || n->label || n->op == OP_FCONST || !n->comment.empty() || asm_line || unnumbered_file) {
     seq_extra e;
     e.value_high = n->value_high;
     e.label = n->label;
     e.fvalue = n->fvalue;
+    if (unnumbered_file) e.file = n->file;
     e.comment = n->comment;
     if (asm_line) e.text = n->text;
     extras.push_back(std::move(e));
@@ -156,7 +177,7 @@ seq_node stored_node(const cg_node *n) {
 cg_node *leaf_of(const seq_node &r) {
   cg_node *n = new_node(r.op);
   n->value = r.value;
-  n->file = r.file;
+  n->file = file_of(r);
   n->line = r.line;
   n->sym = r.sym;
   n->type = r.type;
@@ -176,8 +197,8 @@ struct seq_reader {
   cg_node *build() {
     if (bad || pos >= seq.size()) return nullptr;
     const seq_node &r = seq[pos++];
-    if (r.file) {
-      cur_file = r.file;
+    if (const char *file = file_of(r)) {
+      cur_file = file;
       cur_line = r.line;
     }
     uint32_t k = arity(r.op);
@@ -214,6 +235,8 @@ const seq_extra &extra_of(const seq_node &n) {
   static const seq_extra none;
   return n.extra ? extras[n.extra - 1] : none;
 }
+
+const char *file_of(const seq_node &n) { return n.file ? files[n.file - 1] : extra_of(n).file; }
 
 node_seq stored_sequence(const std::vector<cg_node *> &tokens) {
   node_seq seq;

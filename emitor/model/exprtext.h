@@ -33,25 +33,31 @@ cg_node *parse_expr_text(cg_node *context, const char *text);
 // (its trees are made from them again in every round), so they are kept in this form,
 // a quarter of a tree node's size, rather than as the token's nodes. What few tokens
 // have (a high word, a switch's strategy, a floating value, comment lines, an assembler
-// line) lies in a table beside them.
+// line) lies in a table beside them. The source file is a number in the table of the
+// files that stored nodes name (a program reads a few): two bytes rather than a
+// pointer's eight. Past the numbers that two bytes hold, a file lies in its node's extras.
 struct seq_node {
-  int32_t op = OP_NONE;
+  uint16_t op = OP_NONE;
+  uint16_t file = 0;             // its row of the table of files plus one; 0 when none
   int32_t value = 0;
   int32_t line = 0;
   uint32_t extra = 0;            // its row of the table of extras plus one; 0 when none
-  const char *file = nullptr;    // interned, not owned
   cg_type *type = nullptr;
   cg_symbol *sym = nullptr;
 };
+static_assert(OP_COUNT <= 0xFFFF, "an operator of a stored node is two bytes");
 struct seq_extra {
   int32_t value_high = 0;        // a constant's high word (a negative one's too)
   int32_t label = 0;             // a switch's strategy
   double fvalue = 0;
+  const char *file = nullptr;    // a file that the table of files had no number left for
   node_text comment;
   node_text text;                // an assembler line
 };
 // The extras of a stored node (an empty row when it has none).
 const seq_extra &extra_of(const seq_node &n);
+// The source file of a stored node (interned, not owned), or null.
+const char *file_of(const seq_node &n);
 using node_seq = std::vector<seq_node>;
 // The stored form of a sequence of token nodes (which stay the caller's).
 node_seq stored_sequence(const std::vector<cg_node *> &tokens);

@@ -117,7 +117,6 @@ cg_symbol *cg_new_symbol() {
   s->file = cur_file;
   s->line = cur_line;
   s->input = cur_input;
-  s->reg_use = bitset_new();
   return s;
 }
 
@@ -254,13 +253,11 @@ uint32_t new_label_number() {
 cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
   cg_symbol *c = cg_new_symbol();
   uint32_t serial = c->serial;
-  bitset *reg_use = c->reg_use;
   *c = *s;
   c->serial = serial;
   c->name = c->key_name = name;
   c->hash_link = nullptr;
-  bitset_clear(reg_use);
-  c->reg_use = reg_use;
+  c->reg_use = nullptr;
   c->regs_used = nullptr;
   c->func = nullptr;
   c->call = nullptr;

@@ -56,7 +56,7 @@ struct cg_symbol {
   int32_t depth = 0;      // block depth of its declaration (0 file scope)
   storage_kind storage = SK_NONE;
   uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
-  bitset *reg_use = nullptr;    // registers a function uses
+  bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
   bitset *regs_used = nullptr;  // registers already used (code selector)
   func_info *func = nullptr;
   call_node *call = nullptr;

@@ -584,6 +584,30 @@ TEST_F(building, StoredSequencesKeepWhatTreesTake) {
     for (cg_node *n : tokens) free_node(n);
 }
 
+// A stored node names its source file by a number of two bytes: past the numbers they
+// hold, files still come back (from the node's extras), and the files numbered before
+// keep theirs.
+TEST_F(building, StoredNodesKeepTheirFilesPastTheFileNumbers) {
+  std::vector<std::string> names;
+  for (int i = 0; i <= 0xFFFF; i++) names.push_back("file" + std::to_string(i) + ".c");
+  cg_node *leaf = node_from_token("7");
+  auto check = [leaf](const std::string &name) {
+    leaf->file = name.c_str();
+    node_seq seq = stored_sequence({leaf});
+    EXPECT_EQ(file_of(seq[0]), name.c_str());
+    cg_node *tree = read_node_seq(seq);
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->file, name.c_str());
+    free_tree(tree);
+  };
+  for (const std::string &name : names) check(name);
+  check(names.front());
+  check(names.back());
+  leaf->file = nullptr;
+  EXPECT_EQ(file_of(stored_sequence({leaf})[0]), nullptr);
+  free_node(leaf);
+}
+
 TEST_F(building, AssemblerLines) {
   static std::string written;
   written.clear();

@@ -37,7 +37,7 @@ TEST_F(symbols, NewSymbolsTakeTheCurrentPosition) {
   EXPECT_STREQ(a->file, "test.c");
   EXPECT_EQ(a->input, 3);
   EXPECT_EQ(a->type, type_void);
-  EXPECT_TRUE(bitset_is_empty(a->reg_use));
+  EXPECT_EQ(a->reg_use, nullptr);  // a function's set is made when its code is measured
   cur_input = 0;
   cg_symbol *c = cg_lookup_symbol("c");  // basic type names are symbols of their own
   EXPECT_EQ(c->cls, CL_TYPENAME);

@@ -159,6 +159,8 @@ void rewrite_function(cg_symbol *f) {
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
+  // Only a function whose code is measured uses registers: other symbols have no set.
+  if (mode == CODE_MEASURE && !f->reg_use) f->reg_use = bitset_new();
   cur_function = f;
   cur_code_level = code_level_of(f);
   reset_pseudo_regs();

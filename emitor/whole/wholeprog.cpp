@@ -128,6 +128,12 @@ std::vector<cg_symbol *> live_functions(bool report_uncalled, bool report_cycles
 
 bool has_body(const cg_symbol *f) { return f && f->func; }
 
+// Once the trees are final, the statements as read are made into trees no more.
+void release_read_statements() {
+  for (cg_symbol *f : function_list)
+    if (f->func) std::vector<node_seq>().swap(f->func->sequences);
+}
+
 bool takes_variable_arguments() {
   const cg_symbol *s = find_at_depth("___va_start", 0);
   return s && (s->flags2 & S2_INLINE);
@@ -306,6 +312,7 @@ void whole_program() {
     resized = size_pointer_objects();
     return true;
   });
+  release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
   assign_page_groups(live, rom_table_words());
