@@ -17,7 +17,12 @@ int32_t applied_operator(int32_t op) {
 
 bool is_field(const cg_node *n) { return n && n->op == OP_BITFIELD && n->member && n->left; }
 
-bool unit_is_plain(const cg_node *field) { return !has_side_effects(field->left); }
+// A volatile unit at an address is read once and written once all the same: only its
+// address, worked out twice, must have no side effects.
+bool unit_is_plain(const cg_node *field) {
+  const cg_node *unit = field->left;
+  return unit->op == OP_DEREF ? !has_side_effects(unit->left) : !has_side_effects(unit);
+}
 
 int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->bit_width) - 1; }
 

@@ -193,6 +193,14 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     store->right = into_temporary(as_type(store->right, t), held);
     made_anew(held, pre);
     value = copy_tree(store->right);
+  } else if (place->member && type_arith(t) == AC_UNSIGNED) {
+    // A field that cannot be read again (a volatile one): the value goes into a
+    // temporary, from which the field is stored, and the value is the bits it keeps.
+    std::vector<cg_node *> held;
+    store->right = into_temporary(as_type(store->right, t), held);
+    made_anew(held, pre);
+    int64_t mask = (int64_t{1} << place->member->bit_width) - 1;
+    value = as_type(make_binary(OP_AND, copy_tree(store->right), typed_const(mask, t)), t);
   } else {
     return false;
   }
