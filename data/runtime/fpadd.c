@@ -36,12 +36,7 @@ unsigned long __fpadd(unsigned long a, unsigned long b, unsigned char prec)
         goto signed_a;
     }
     /* m has its leading bit at 30, so that a sum does not overflow */
-    a <<= 7;
-    b <<= 7;
-    FP_BYTE(a, 3) &= 0x3F;
-    FP_BYTE(b, 3) &= 0x3F;
-    if (ea) FP_BYTE(a, 3) |= 0x40; else ea = 1;
-    if (eb) FP_BYTE(b, 3) |= 0x40; else eb = 1;
+    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
     d = ea - eb;
     if (d > 31) {
         b = 0;

@@ -36,12 +36,7 @@ unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec)
         a = 0;
         goto signed_a;
     }
-    a <<= 7;
-    b <<= 7;
-    FP_BYTE(a, 3) &= 0x3F;
-    FP_BYTE(b, 3) &= 0x3F;
-    if (ea) FP_BYTE(a, 3) |= 0x40; else ea = 1;
-    if (eb) FP_BYTE(b, 3) |= 0x40; else eb = 1;
+    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
     e = ea;
     e -= eb;
     /* subnormal operands are normalised first, so that the quotient has its bits */

@@ -30,12 +30,7 @@ unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec)
         a = 0;
         goto signed_a;
     }
-    a <<= 8;
-    b <<= 8;
-    FP_BYTE(a, 3) &= 0x7F;
-    FP_BYTE(b, 3) &= 0x7F;
-    if (ea) FP_BYTE(a, 3) |= 0x80; else ea = 1;
-    if (eb) FP_BYTE(b, 3) |= 0x80; else eb = 1;
+    FP_SIGNIFICANDS(a, b, ea, eb, 8, 0x80);
     e = ea;
     e += eb;
     /* subnormal operands are normalised first, so that the product's top bits are whole */
