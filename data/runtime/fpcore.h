@@ -25,6 +25,22 @@
         eb = FP_EXP(b);                \
     } while (0)
 
+/* a NaN operand (a first), made quiet, is the result with its own sign: it goes to the
+   caller's label signed_a in a, its sign in sa */
+#define FP_NAN_RESULT(a, b, sa, sb, ea, eb) \
+    do {                                    \
+        if (ea == 255 && a != FP_INF) {     \
+            FP_BYTE(a, 2) |= 0x40;          \
+            goto signed_a;                  \
+        }                                   \
+        if (eb == 255 && b != FP_INF) {     \
+            FP_BYTE(b, 2) |= 0x40;          \
+            a = b;                          \
+            sa = sb;                        \
+            goto signed_a;                  \
+        }                                   \
+    } while (0)
+
 /* a and b (magnitudes) as significands shifted up by shift, their hidden bit (hidden, in
    the top byte) set unless the exponent is 0, which then counts as 1 (subnormals) */
 #define FP_SIGNIFICANDS(a, b, ea, eb, shift, hidden) \

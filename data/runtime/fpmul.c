@@ -9,16 +9,7 @@ unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec)
     /* the signs apart, a and b hold the magnitudes, and become the significands in
        place */
     FP_SPLIT(a, b, sa, sb, ea, eb);
-    if (ea == 255 && a != FP_INF) {
-        FP_BYTE(a, 2) |= 0x40;
-        goto signed_a;
-    }
-    if (eb == 255 && b != FP_INF) {
-        FP_BYTE(b, 2) |= 0x40;
-        a = b;
-        sa = sb;
-        goto signed_a;
-    }
+    FP_NAN_RESULT(a, b, sa, sb, ea, eb);
     sa ^= sb;
     if (ea == 255 || eb == 255) {
         if (a == 0 || b == 0)
