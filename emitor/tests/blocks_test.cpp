@@ -57,6 +57,19 @@ class blocks_test : public model_test {
     }
     return out;
   }
+  // The statements' blocks, flow graph, candidates, block uses and lives, as the
+  // register allocation sees them; false when the blocks cannot be made.
+  bool analyse(const std::vector<const char *> &texts, statement_list &list, function_blocks &fb,
+               variable_lives &lives) {
+    for (const char *t : texts) list.push_back(expr(t));
+    if (!make_blocks(list, fb)) return false;
+    link_blocks(list, fb);
+    build_flow_graph(list, fb);
+    choose_variables(function, list, fb);
+    compute_block_uses(list, fb);
+    lives = statement_lives(list, fb);
+    return true;
+  }
   cg_symbol *function = nullptr;
 };
 
@@ -175,14 +188,9 @@ TEST_F(blocks_test, statement_lives_follow_the_values) {
   };
   for (const busy_case &c : cases) {
     statement_list list;
-    for (const char *t : c.in) list.push_back(expr(t));
     function_blocks fb;
-    ASSERT_TRUE(make_blocks(list, fb)) << c.what;
-    link_blocks(list, fb);
-    build_flow_graph(list, fb);
-    choose_variables(function, list, fb);
-    compute_block_uses(list, fb);
-    variable_lives lives = statement_lives(list, fb);
+    variable_lives lives;
+    ASSERT_TRUE(analyse(c.in, list, fb, lives)) << c.what;
     auto column = [&](const char *name, uint32_t &count) {
       const cg_symbol *v = cg_lookup_symbol(name);
       size_t j = std::find(fb.candidates.begin(), fb.candidates.end(), v) - fb.candidates.begin();
@@ -235,14 +243,9 @@ TEST_F(blocks_test, webs_load_and_store_between_statements) {
   };
   for (const web_case &c : cases) {
     statement_list list;
-    for (const char *t : c.in) list.push_back(expr(t));
     function_blocks fb;
-    ASSERT_TRUE(make_blocks(list, fb)) << c.what;
-    link_blocks(list, fb);
-    build_flow_graph(list, fb);
-    choose_variables(function, list, fb);
-    compute_block_uses(list, fb);
-    variable_lives lives = statement_lives(list, fb);
+    variable_lives lives;
+    ASSERT_TRUE(analyse(c.in, list, fb, lives)) << c.what;
     statement_flow flow = make_statement_flow(list, fb);
     const cg_symbol *x = cg_lookup_symbol("_bx");
     size_t j = std::find(fb.candidates.begin(), fb.candidates.end(), x) - fb.candidates.begin();
