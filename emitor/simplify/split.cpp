@@ -478,19 +478,6 @@ bool hoisted_increment(const cg_node *n, const hoist_context &ctx) {
   return n->left->op == OP_DEREF && (post || volatile_target(n->left) || !address_reads_memory(n->left->left));
 }
 
-// A byte changed by a compound assignment other than a step by a constant and tested by a
-// jump ((u += k) < 20, (u <<= 1) == 0): the rules read such a value only for words and
-// longs and for steps, so the change becomes a statement of its own before the test.
-bool hoisted_byte_change(const cg_node *n, const hoist_context &ctx) {
-  if (n == ctx.statement || ctx.statement->op != OP_JUMP_IF || !n->left || !n->right || node_size(n) != 1) return false;
-  int32_t plain = plain_form(n->op);
-  if (plain == OP_NONE || is_increment(n) || has_side_effects(n->left) || has_side_effects(n->right) ||
-      type_arith(n->left->type) == AC_BIT)
-    return false;
-  // the target is read again after the change: its address must not depend on it
-  return n->left->op == OP_ID || (n->left->op == OP_DEREF && !address_reads_memory(n->left->left));
-}
-
 // x op c, of x's type.
 cg_node *changed_value(cg_node *x, int32_t op, const cg_node *by) {
   int32_t plain = op == OP_POSTINC || op == OP_ASG_ADD ? OP_ADD : OP_SUB;
@@ -499,13 +486,7 @@ cg_node *changed_value(cg_node *x, int32_t op, const cg_node *by) {
 
 cg_node *hoist_increment_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool) {
   hoist_context &ctx = *static_cast<hoist_context *>(context);
-  if (in_condition || (in_sequence && !ctx.control) || !cur_function) return n;
-  if (hoisted_byte_change(n, ctx)) {
-    cg_node *value = copy_tree(n->left);
-    split_statement(n, *ctx.list);
-    return value;
-  }
-  if (!hoisted_increment(n, ctx)) return n;
+  if (in_condition || (in_sequence && !ctx.control) || !cur_function || !hoisted_increment(n, ctx)) return n;
   bool post = n->op == OP_POSTINC || n->op == OP_POSTDEC;
   cg_node *value;
   if (volatile_target(n->left)) {

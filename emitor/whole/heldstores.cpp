@@ -133,10 +133,10 @@ bool place_read_again(const cg_node *place, const store_reach &r) {
   return p->op == OP_DEREF && same_address(p->left, r);
 }
 
-// A volatile element or pointer target whose address can be worked out twice, once to
-// read it and once to store it.
+// An element or pointer target whose address can be worked out twice, once to read it
+// and once to store it (a volatile one, or one the store may move: *p >>= 2 may change p).
 bool read_once(const cg_node *place) {
-  if (place->op != OP_DEREF || !volatile_type(place->type) || has_side_effects(place->left)) return false;
+  if (place->op != OP_DEREF || has_side_effects(place->left)) return false;
   const cg_type *t = place->type;
   if (!(is_integral(t) || is_floating(t)) || is_pointer_type(t)) return false;
   store_reach none;
@@ -175,7 +175,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     // x op= v is x read again, the only place that holds its value
     value = copy_tree(place);
   } else if (compound) {
-    // A volatile place is read once and written once: t = x op v; x = t.
+    // A place that cannot be read again is read once and written once: t = x op v; x = t.
     if (!read_once(place)) return false;
     cg_node *changed = as_type(make_binary(plain_form(store->op), copy_tree(place), store->right), t);
     std::vector<cg_node *> held;
