@@ -11,6 +11,7 @@
 #include "osdep.h"
 #include "settings.h"
 #include "symbols.h"
+#include "types.h"
 
 std::vector<cg_region *> all_regions;
 std::vector<cg_region *> stack_regions;
@@ -348,4 +349,11 @@ void propagate_region_graph() {
     }
     vector_free(order);
   }
+}
+
+bool in_program_memory(const cg_symbol *s) {
+  if (is_function_type(s->type)) return false;
+  if (s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER) return false;
+  if (s->region && s->region != region_null) return s->region->space == 0;
+  return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0;
 }

@@ -13,6 +13,7 @@
 
 struct mem_class;
 struct cg_region;
+struct cg_symbol;
 struct dag_node;
 
 struct cg_psect {
@@ -86,3 +87,7 @@ void begin_placed_counts();
 uint32_t region_own_placed(const cg_region *r);
 void note_own_placed(cg_region *r, uint32_t own_before);
 cg_region *find_region(const std::string &name);  // null when none
+// An object in program memory: one placed in a code region, or, before placement, a
+// const object that no register holds and that its function does not write when it
+// starts (a const parameter or auto lies in RAM).
+bool in_program_memory(const cg_symbol *s);

@@ -135,14 +135,7 @@ bool bsf_shift(node *n) {
 // In program memory: a const object that no register holds, or an object placed in a
 // code region; through an operator, its operand's pointer targets only program memory.
 bool is_code(node *n) {
-  if (is_id(n)) {
-    const cg_symbol *s = n->sym;
-    if (is_function_type(s->type)) return false;
-    // a const parameter or auto is written when its function starts: it lies in RAM
-    if (s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER) return false;
-    if (s->region && s->region->space == 0 && s->region != region_null) return true;
-    return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0;
-  }
+  if (is_id(n)) return in_program_memory(n->sym);
   uint32_t c = ptr_classes(left(n));
   return (c & 0x40000) && !(c & 0x3ffff);
 }

@@ -25,8 +25,9 @@ bool conditional_evaluation(const cg_node *n) {
 // "**pp"), or held in a constant table. A pointer at a fixed address in data memory (a
 // member or element of a named object) is read where it lies, as a pointer variable is.
 bool in_data_memory(const cg_symbol *s) {
-  if (s->region) return s->region->space == 1;
-  return !(type_qualifiers(s->type) & Q_CONST) || s->reg;
+  // a pointer in EEPROM is not read where it lies either
+  if (s->region && s->region != region_null) return s->region->space == 1;
+  return !in_program_memory(s);
 }
 
 bool loaded_pointer(const cg_node *a) {

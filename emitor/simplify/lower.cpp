@@ -35,10 +35,6 @@ cg_node *lower_sizeof(cg_node *n) {
   return typed_const(size, t);
 }
 
-// An absolute constant table in program memory, which the rules of program memory reads
-// take by its name (an equate of its address).
-bool table_read_by_name(const cg_symbol *s) { return is_absolute_table(s); }
-
 // The statement being lowered: its line is the place of the messages about it.
 const cg_node *lowered_statement = nullptr;
 
@@ -71,9 +67,10 @@ cg_node *lower_address(cg_node *n) {
     p->type = same_width_pointer(t, p);
     return p;
   }
-  // An absolute object in data memory is its address.
+  // An absolute object in data memory is its address (an absolute table in program memory
+  // is read by its name, an equate of its address).
   if (x->op == OP_ID && (x->sym->flags & SF_ABSOLUTE) && !is_function_type(x->sym->type) &&
-      !table_read_by_name(x->sym)) {
+      !is_absolute_table(x->sym)) {
     cg_node *c = make_const(static_cast<int32_t>(x->sym->address));
     c->type = n->type;
     c->ptr = n->ptr;

@@ -6,8 +6,9 @@
 #include "alert.h"
 #include "pointers.h"
 #include "ptrsolve.h"
-#include "simplify_parts.h"
+#include "regions.h"
 #include "settings.h"
+#include "simplify_parts.h"
 
 namespace {
 
@@ -322,9 +323,7 @@ cg_node *multiply_rules(cg_node *n) {
 // The address of a constant table (in program memory unless a register holds it).
 static bool constant_table_address(const cg_node *a) {
   const cg_node *x = a->left;
-  if (!x || x->op != OP_ID || !x->sym || is_function_type(x->sym->type)) return false;
-  const cg_symbol *s = x->sym;
-  return (type_qualifiers(s->type) & Q_CONST) && s->reg == 0 && (s->storage == SK_EXTERN || s->storage == SK_STATIC);
+  return x && x->op == OP_ID && x->sym && in_program_memory(x->sym);
 }
 
 // A pointer (not an address) that may reach program memory, on the families that read
