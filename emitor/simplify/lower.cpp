@@ -663,7 +663,11 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
           node_size(n->right->left) == node_size(n) && node_size(n->right) > node_size(n))
         n->right->type = n->type;
       return n;
-    case OP_CONV: return fold_conversion(n);
+    case OP_CONV:
+      // the helpers that make floating values take integers: a bit goes as a byte
+      if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
+        n->left = convert_folded(n->left, type_uchar);
+      return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
   }
