@@ -458,12 +458,17 @@ class Layout:
     the number of samples, the element sizes of the arrays every part holds, and the
     element size and code weight of each result array in order."""
 
-    def __init__(self, first=0, count=None, results=None, note=""):
-        self.first, self.count, self.results, self.note = first, count, results, note
+    def __init__(self, first=0, count=None, results=None, note="", few=None):
+        self.first, self.count, self.results, self.note, self.few = first, count, results, note, few
         self.lean = count is not None
         self.samples, self.input_sizes, self.result_sizes = 0, [], []
 
-    def take(self, samples, *sizes):
+    def take(self, samples, *sizes, spread=False):
+        """The samples of the part; spread: a program of floats or bits, of which a chip
+        that splits the programs runs only `few` samples, spread over them."""
+        if spread and self.few and len(samples) > self.few:
+            step = len(samples) / self.few
+            samples = [samples[int(k * step)] for k in range(self.few)]
         self.samples, self.input_sizes = len(samples), list(sizes)
         return samples if self.count is None else samples[self.first:self.first + self.count]
 
@@ -482,7 +487,9 @@ class Layout:
 # frame and its temporaries take LONG_FRAME bytes of the part's room for arrays.
 LONG_CODE = 4
 LONG_FRAME = 8
-SPLIT = {"Q12A": {"ram": 32, "code": 4, "bank": 16}}
+# The floating and bit programs take `few` samples there: their helpers' frames leave a
+# part room for little more than one sample and one result.
+SPLIT = {"Q12A": {"ram": 32, "code": 4, "bank": 16, "few": 2}}
 
 
 def result_groups(results, m, room, most):
@@ -502,7 +509,7 @@ def result_groups(results, m, room, most):
 def split(maker, limits):
     """The layouts of the parts of a program: as many samples a part as leave the fewest
     parts, each part all of them for one group of results."""
-    shape = Layout()
+    shape = Layout(few=limits["few"])
     maker(shape)
     n, ins, res = shape.samples, shape.input_sizes, shape.result_sizes
     widest = max(size for size, _ in res)
@@ -520,7 +527,7 @@ def split(maker, limits):
     total, m, groups = best
     parts = [(first, group) for first in range(0, n, m) for group in groups]
     return [Layout(first, m, set(group), f"part {j + 1} of {total}: samples {first + 1} to "
-                   f"{min(n, first + m)} of {n}, results {' '.join(map(str, group))}")
+                   f"{min(n, first + m)} of {n}, results {' '.join(map(str, group))}", limits["few"])
             for j, (first, group) in enumerate(parts)]
 
 
@@ -797,7 +804,7 @@ def float_binary_program(w, ta, tb, ops, name, lay):
     n_ = w[1:]
     out = [f"/* {name}: binary operators over {ta} and {tb}. */"]
     body, decls, dumps = [], [], []
-    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb])
+    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb], spread=True)
     n = len(pairs)
     float_inputs(ta, tb, pairs, decls)
     A, B = float_operand(ta, "a"), float_operand(tb, "b")
@@ -826,7 +833,7 @@ def float_compound_program(w, ta, tb, ops, name, lay):
     n_ = w[1:]
     out = [f"/* {name}: compound assignments of {tb} into {ta}. */"]
     body, decls, dumps = [], [], []
-    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb])
+    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb], spread=True)
     n = len(pairs)
     float_inputs(ta, tb, pairs, decls)
     B = float_operand(tb, "b")
@@ -851,7 +858,7 @@ def float_unary_program(w, name, lay):
     """Unary operators of the float w, the conditional operator and its truth."""
     r = random.Random(name)
     n_ = w[1:]
-    vals = lay.take(float_values(w, r, 8), SIZE[w])
+    vals = lay.take(float_values(w, r, 8), SIZE[w], spread=True)
     n = len(vals)
     out = [f"/* {name}: unary operators over {w}. */"]
     results = (("neg", w, "-fa"), ("pos", w, "+fa"),
@@ -877,7 +884,7 @@ def float_incdec_program(w, name, lay):
     """Increments and decrements of the float w, as values and in place."""
     r = random.Random(name)
     n_ = w[1:]
-    vals = lay.take(float_values(w, r, 8), SIZE[w])
+    vals = lay.take(float_values(w, r, 8), SIZE[w], spread=True)
     n = len(vals)
     out = [f"/* {name}: increments and decrements of {w}. */"]
     steps = (("pre_inc", f"PRE{n_}(fv, ++, +)"), ("post_inc", f"POST{n_}(fv, ++, +)"),
@@ -914,7 +921,7 @@ def float_convert_program(w, t, name, lay):
         ints = some_values(t, r, 8)
         lo, hi = lo_hi(t)
     floats = float_values(w, r, len(ints), lo, hi)
-    pairs = lay.take(list(zip(ints, floats)), SIZE[t], SIZE[w])
+    pairs = lay.take(list(zip(ints, floats)), SIZE[t], SIZE[w], spread=True)
     n = len(pairs)
     out = [f"/* {name}: conversions between {t} and {w}. */"]
     src = "u8" if t == "bit" else t
@@ -968,7 +975,7 @@ def float_formats_program(name, lay):
     wide = [v for v in float_values("f32", r, 6)] + [1.0 + 2.0 ** -16, 1.0 + 3 * 2.0 ** -16,
                                                    -(1.0 + 2.0 ** -16 + 2.0 ** -20), 65535.75]
     narrow = float_values("f24", r, len(wide))
-    pairs = lay.take(list(zip(narrow, wide)), 3, 4)
+    pairs = lay.take(list(zip(narrow, wide)), 3, 4, spread=True)
     n = len(pairs)
     out = [f"/* {name}: conversions between f24 and f32 and operations that mix them. */",
            "/* qelc: --float=24 --double=32 */", float_prelude(["f24", "f32"])]
