@@ -636,15 +636,20 @@ FLOAT_TARGET = """#ifdef __QELC__
 #endif
 """
 
-FLOAT_HOST = """#ifdef __QELC__
+BIT_MACROS = """#ifdef __QELC__
 #define LOWBIT(x) (x)
 #define CB(p, ca, o, y) ((p) ca (y))
+#else
+#define LOWBIT(x) ((long long)(x) & 1)
+#define CB(p, ca, o, y) ((p) = (p) o LOWBIT(y))
+#endif
+"""
+
+FLOAT_HOST = """#ifdef __QELC__
 {target}
 #else
 #include <math.h>
 #include <string.h>
-#define LOWBIT(x) ((long long)(x) & 1)
-#define CB(p, ca, o, y) ((p) = (p) o LOWBIT(y))
 typedef float f24; typedef float f32;
 typedef struct {{ unsigned char b[3]; }} a_f24;
 typedef f32 a_f32;
@@ -676,7 +681,7 @@ def float_prelude(widths):
     target = types + "\ntypedef f24 a_f24; typedef f32 a_f32;" if len(widths) == 2 else \
         types + f"\ntypedef {widths[0]} a_{widths[0]};"
     macros = "".join(FLOAT_TARGET.format(n=w[1:]) for w in widths)
-    return FLOAT_HOST.format(target=target) + macros
+    return BIT_MACROS + FLOAT_HOST.format(target=target) + macros
 
 
 def fround(w, x):
@@ -1019,7 +1024,7 @@ def bit_program(t, name, lay):
             dumps.append(f"{d}:{n * SIZE[rt]}")
             body.append(f"    {line}")
     body.append("  }")
-    out.append(float_prelude(["f24"]))  # LOWBIT and CB
+    out.append(BIT_MACROS)
     return emit(out, decls, dumps, body, t, t, lay)
 
 
