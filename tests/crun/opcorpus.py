@@ -969,7 +969,18 @@ FORMAT_RESULTS = {
     "float_formats_mixed": (
         ("sum", "f32", "S32(sum[i], X32(fa) + X32(fb));"), ("prod", "f32", "S32(prod[i], X32(fa) * X32(fb));"),
         ("quot", "f32", "S32(quot[i], X32(fb) / X32(fa));"),
-        ("less", "u8", "less[i] = X32(fa) < X32(fb);"), ("same", "u8", "same[i] = X32(fa) == X32(fb);"))}
+        ("less", "u8", "less[i] = X32(fa) < X32(fb);"), ("same", "u8", "same[i] = X32(fa) == X32(fb);")),
+    # a float changed by a double: the operation in double, its result narrowed
+    "float_formats_compound": (
+        ("acc", "f24", "fv = fa; NARROWED(fv, +=, +, fb); NARROWED(fv, *=, *, fb); S24(acc[i], fv);"),
+        ("quot", "f24", "fv = X24(fb); NARROWED(fv, /=, /, fa); S24(quot[i], fv);"))}
+
+NARROWED = """#ifdef __QELC__
+#define NARROWED(p, ca, o, y) ((p) ca (y))
+#else
+#define NARROWED(p, ca, o, y) ((p) = m24(m32(X32(p) o X32(y))))
+#endif
+"""
 
 
 def float_formats_program(name, lay):
@@ -983,8 +994,8 @@ def float_formats_program(name, lay):
     pairs = lay.take(list(zip(narrow, wide)), 3, 4, spread=True)
     n = len(pairs)
     out = [f"/* {name}: conversions between f24 and f32 and operations that mix them. */",
-           "/* qelc: --float=24 --double=32 */", float_prelude(["f24", "f32"])]
-    decls = ["f24 fa; f32 fb;",
+           "/* qelc: --float=24 --double=32 */", float_prelude(["f24", "f32"]) + NARROWED]
+    decls = ["f24 fa, fv; f32 fb;",
              f"f24 xa[{n}] = {{{', '.join(flit(a) for a, _ in pairs)}}};",
              f"f32 xb[{n}] = {{{', '.join(flit(b) for _, b in pairs)}}};"]
     results = FORMAT_RESULTS[name]
