@@ -37,6 +37,15 @@ namespace {
 
 bool is_bit(const type_desc &t) { return is_basic(t, TY_BIT); }
 
+// "i += f" and "f += d" (a wider floating type on the right) compute in the right
+// operand's type and convert the result: the right operand converted to the left's
+// type first would lose its fraction or its precision (i += 0.5 would add 0). The code
+// generator makes the assignment of the converted result.
+bool computes_in_right_type(uint32_t op, const type_desc &l, const type_desc &r) {
+  if (op == T_ASSIGN || op == T_AT || op == T_COPY || !is_floating(r)) return false;
+  return !is_floating(l) || type_sizeof(l) < type_sizeof(r);
+}
+
 // The lvalue bit alone: together with the compatibility bit it asks for a pointer, whose
 // operand decays like any other.
 bool wants_lvalue(uint16_t rule) { return (rule & R_POINTER) == R_LVALUE; }
@@ -528,7 +537,8 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
       return nullptr;
     }
     if ((rule & R_ASSIGN) && !(is_pointer(l->type) && (rule & R_SCALE) && is_integral(r->type)) &&
-        (op == T_ASSIGN || op == T_AT || op == T_COPY || (is_arith(l->type) && is_arith(r->type))))
+        (op == T_ASSIGN || op == T_AT || op == T_COPY || (is_arith(l->type) && is_arith(r->type))) &&
+        !computes_in_right_type(op, l->type, r->type))
       r = assign_conversion(r, l->type);
   } else if (!(rule & (R_LEFT_COND | R_POINTER)) && !(rule & R_LVALUE) && op != T_SIZEOF && op != T_ITTYPE) {
     if (!check_unary(op, rule, &l)) {

@@ -586,6 +586,25 @@ cg_node *lower_mixed_division(cg_node *n) {
   return assignment;
 }
 
+// "a op= f" with an integer a and a floating f (or a float a and a wider double f)
+// computes in f's type and converts the result back: a = (A)((F)a op f). The plain
+// assignment is what the code rules convert; they would take f in a's type instead.
+static cg_node *lower_floating_compound(cg_node *n) {
+  cg_node *a = n->left, *b = n->right;
+  if (!a || !b || type_arith(b->type) != AC_FLOAT || has_side_effects(a)) return n;
+  if (type_arith(a->type) == AC_FLOAT && node_size(a) >= node_size(b)) return n;
+  int32_t op = plain_form(n->op);
+  if (op == OP_NONE) return n;
+  n->left = n->right = nullptr;
+  cg_node *value = make_binary(op, convert_folded(copy_tree(a), b->type), b);
+  value->type = b->type;
+  cg_node *assignment = make_binary(OP_ASSIGN, a, convert_folded(value, a->type));
+  assignment->type = a->type;
+  move_comment(assignment, n);
+  free_node(n);
+  return assignment;
+}
+
 // On QEL12 a float copied to or from a computed address (f[i] = g, *p = g, g = f[i]) is a
 // copy of its bytes, which the rules of integers of its size move; they have no float
 // forms for it.
@@ -622,7 +641,12 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       address_without_casts(&n->left);
       return lower_deref(n);
     case OP_SUB: return lower_difference(n);
-    case OP_ASG_DIV: case OP_ASG_MOD: return lower_mixed_division(n);
+    case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_MUL: return lower_floating_compound(n);
+    case OP_ASG_DIV: {
+      cg_node *m = lower_floating_compound(n);
+      return m == n ? lower_mixed_division(n) : m;
+    }
+    case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:
       copy_float_as_bytes(n);
       // a pointer stored through a pointer to pointers (*pp = q) has the width of the
@@ -636,7 +660,11 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
           node_size(n->right->left) == node_size(n) && node_size(n->right) > node_size(n))
         n->right->type = n->type;
       return n;
-    case OP_CONV: return fold_conversion(n);
+    case OP_CONV:
+      // the helpers that make floating values take integers: a bit goes as a byte
+      if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
+        n->left = convert_folded(n->left, type_uchar);
+      return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the operator x type corpus: small C programs that apply every operator, every
 compound assignment and every conversion to operands of char, int, short long (the 3-byte
-integer) and long of both signs.
+integer) and long of both signs, of the 24-bit and the 32-bit float (against each of
+those and themselves), and of bit (see the floating values and bits below).
 
     opcorpus.py [--chip=<name>] --list                    the names of the programs, one a line
     opcorpus.py [--chip=<name>] <name>                    writes that program on standard output
@@ -28,6 +29,7 @@ value cut to its low 24 bits and is 3 bytes long as the target's elements. The p
 reach such an element through V(), the element itself on the target and its bit-field
 on the host; every 3-byte result is stored through it, so that the host's wider
 intermediate values end up cut as the target's are."""
+import decimal
 import math
 import random
 import re
@@ -35,6 +37,7 @@ import sys
 
 TYPES = ["i8", "u8", "i16", "u16", "i32", "u32"]
 TYPES24 = ["i24", "u24"]
+INTS = TYPES + TYPES24
 SIZE = {"i8": 1, "u8": 1, "i16": 2, "u16": 2, "i24": 3, "u24": 3, "i32": 4, "u32": 4}
 SIGNED = {t: t[0] == "i" for t in TYPES + TYPES24 + ["i64"]}
 
@@ -455,12 +458,17 @@ class Layout:
     the number of samples, the element sizes of the arrays every part holds, and the
     element size and code weight of each result array in order."""
 
-    def __init__(self, first=0, count=None, results=None, note=""):
-        self.first, self.count, self.results, self.note = first, count, results, note
+    def __init__(self, first=0, count=None, results=None, note="", few=None):
+        self.first, self.count, self.results, self.note, self.few = first, count, results, note, few
         self.lean = count is not None
         self.samples, self.input_sizes, self.result_sizes = 0, [], []
 
-    def take(self, samples, *sizes):
+    def take(self, samples, *sizes, spread=False):
+        """The samples of the part; spread: a program of floats or bits, of which a chip
+        that splits the programs runs only `few` samples, spread over them."""
+        if spread and self.few and len(samples) > self.few:
+            step = len(samples) / self.few
+            samples = [samples[int(k * step)] for k in range(self.few)]
         self.samples, self.input_sizes = len(samples), list(sizes)
         return samples if self.count is None else samples[self.first:self.first + self.count]
 
@@ -479,7 +487,9 @@ class Layout:
 # frame and its temporaries take LONG_FRAME bytes of the part's room for arrays.
 LONG_CODE = 4
 LONG_FRAME = 8
-SPLIT = {"Q12A": {"ram": 32, "code": 4, "bank": 16}}
+# The floating and bit programs take `few` samples there: their helpers' frames leave a
+# part room for little more than one sample and one result.
+SPLIT = {"Q12A": {"ram": 32, "code": 4, "bank": 16, "few": 2}}
 
 
 def result_groups(results, m, room, most):
@@ -499,7 +509,7 @@ def result_groups(results, m, room, most):
 def split(maker, limits):
     """The layouts of the parts of a program: as many samples a part as leave the fewest
     parts, each part all of them for one group of results."""
-    shape = Layout()
+    shape = Layout(few=limits["few"])
     maker(shape)
     n, ins, res = shape.samples, shape.input_sizes, shape.result_sizes
     widest = max(size for size, _ in res)
@@ -517,7 +527,7 @@ def split(maker, limits):
     total, m, groups = best
     parts = [(first, group) for first in range(0, n, m) for group in groups]
     return [Layout(first, m, set(group), f"part {j + 1} of {total}: samples {first + 1} to "
-                   f"{min(n, first + m)} of {n}, results {' '.join(map(str, group))}")
+                   f"{min(n, first + m)} of {n}, results {' '.join(map(str, group))}", limits["few"])
             for j, (first, group) in enumerate(parts)]
 
 
@@ -576,8 +586,484 @@ def programs():
         for tb in TYPES + TYPES24:
             if is24(ta) or is24(tb):
                 add_pair(progs, ta, tb)
+    add_float_programs(progs)
+    add_bit_programs(progs)
     return progs
 
+
+# ---- floating values and bits ----
+#
+# The 24-bit float (the default) and the 32-bit float (--float=32 --double=32) are the
+# corpus types f24 and f32; a program uses one of them (the conversions between the two
+# take --float=24 --double=32: float is f24 and double f32). The host has only its IEEE
+# single: its values are the target's exactly when every operation is rounded once to
+# the target's format from the exact result. So every floating operation of a program is
+# written through macros that are the plain C operation on the target and the model on
+# the host: X<w>(x) an operand converted to the format (the usual conversions; the host
+# rounds it and goes on in double), S<w>(p, x) a result stored into an array element
+# (the host rounds the double result once, to nearest with ties to even, and keeps the
+# upper three bytes of a 24-bit value, which is how the target stores it),
+# CAST<w>(x) a cast to the format, CA<w>(t, p, op=, op, y) a compound assignment and
+# PRE<w>/POST<w>(v, ++, +) an increment or decrement. A double rounding (to double,
+# then to the format) gives the single rounding for + - * / as double has more than
+# twice the format's bits.
+#
+# bit is the compiler's one-bit type: an integer or floating value stored into a bit
+# keeps the lowest bit of its integer value (2 gives 0), also in &=, |= and ^=; the host's
+# _Bool keeps its truth, so the host goes through LOWBIT() and CB(). +=, -= and *= on a
+# bit are refused (712) and are not in the corpus.
+
+FLOATS = ["f24", "f32"]
+SIZE.update({"f24": 3, "f32": 4, "bit": 1})
+SIGNED.update({"f24": True, "f32": True, "bit": False})
+FLOAT_BITS = {"f24": 16, "f32": 24}  # significant bits
+FLOAT_OPTIONS = {"f24": "", "f32": "--float=32 --double=32"}
+
+FLOAT_TARGET = """#ifdef __QELC__
+#define X{n}(x) (x)
+#define S{n}(p, x) ((p) = (x))
+#define CAST{n}(x) ((f{n})(x))
+#define CA{n}(t, p, ca, o, y) ((p) ca (y))
+#define PRE{n}(v, ia, o) (ia (v))
+#define POST{n}(v, ia, o) ((v) ia)
+#else
+#define X{n}(x) ((double)m{n}(x))
+#define S{n}(p, x) put{n}(&(p), m{n}(x))
+#define CAST{n}(x) X{n}(x)
+#define CA{n}(t, p, ca, o, y) ((p) = (t)m{n}(X{n}(p) o X{n}(y)))
+#define PRE{n}(v, ia, o) ((v) = m{n}(X{n}(v) o 1))
+#define POST{n}(v, ia, o) (f_old = (v), (v) = m{n}(X{n}(v) o 1), f_old)
+#endif
+"""
+
+BIT_MACROS = """#ifdef __QELC__
+#define LOWBIT(x) (x)
+#define CB(p, ca, o, y) ((p) ca (y))
+#else
+#define LOWBIT(x) ((long long)(x) & 1)
+#define CB(p, ca, o, y) ((p) = (p) o LOWBIT(y))
+#endif
+"""
+
+FLOAT_HOST = """#ifdef __QELC__
+{target}
+#else
+#include <math.h>
+#include <string.h>
+typedef float f24; typedef float f32;
+typedef struct {{ unsigned char b[3]; }} a_f24;
+typedef f32 a_f32;
+static double f_old;
+/* the 24-bit format: 16 significant bits, rounded to nearest with ties to even */
+static float m24(double x)
+{{
+    double a = fabs(x), r;
+    if (isnan(x) || isinf(x)) return (float)x;
+    if (a < ldexp(1, -126)) r = ldexp(nearbyint(ldexp(a, 141)), -141);
+    else {{ int e; double m = frexp(a, &e); r = ldexp(nearbyint(ldexp(m, 16)), e - 16); }}
+    if (r >= ldexp(1, 128)) r = INFINITY;
+    return (float)(signbit(x) ? -r : r);
+}}
+static float m32(double x) {{ return (float)x; }}
+/* a 24-bit value is the upper three bytes of the single */
+static void put24(a_f24 *p, float v) {{ unsigned char t[4]; memcpy(t, &v, 4); memcpy(p->b, t + 1, 3); }}
+static void put32(a_f32 *p, float v) {{ *p = v; }}
+#endif
+"""
+
+
+def float_prelude(widths):
+    """The float types of a program (f24, f32 or both) and their macros."""
+    if widths == ["f24", "f32"]:
+        types = "typedef float f24; typedef double f32;"
+    else:
+        types = f"typedef float {widths[0]};"
+    target = types + "\ntypedef f24 a_f24; typedef f32 a_f32;" if len(widths) == 2 else \
+        types + f"\ntypedef {widths[0]} a_{widths[0]};"
+    macros = "".join(FLOAT_TARGET.format(n=w[1:]) for w in widths)
+    return BIT_MACROS + FLOAT_HOST.format(target=target) + macros
+
+
+def fround(w, x):
+    """x (a double) rounded to the format w, to nearest with ties to even."""
+    if math.isnan(x) or math.isinf(x) or x == 0:
+        return x
+    m, e = math.frexp(abs(x))
+    bits = FLOAT_BITS[w]
+    if e - 1 < -126:
+        r = math.ldexp(round(math.ldexp(abs(x), 126 + bits - 1)), -(126 + bits - 1))
+    else:
+        r = math.ldexp(round(math.ldexp(m, bits)), e - bits)
+    if r >= 2.0 ** 128:
+        r = math.inf
+    return math.copysign(r, x)
+
+
+def flit(v):
+    """A floating constant that is v exactly."""
+    text = format(decimal.Decimal(v), "f")
+    return text if "." in text else text + ".0"
+
+
+def as_float(w, t, v):
+    """The value v of type t converted to the format w."""
+    return v if t in FLOATS else fround(w, float(v))
+
+
+def float_values(w, r, n, lo=None, hi=None):
+    """n values of the format w: a pool of plain ones and random ones of every
+    significant bit, from 2^-7 to 2^15 (or those whose integer part lies in lo..hi)."""
+    pool = [0.0, 1.0, -1.0, 0.5, -0.75, 1.5, -2.25, 3.0, 0.375, 100.0, -1000.5, 255.5, -129.0, 65535.0]
+    bits = FLOAT_BITS[w]
+    out = []
+    while len(out) < n:
+        if r.random() < 0.4:
+            v = r.choice(pool)
+        elif lo is not None:
+            v = fround(w, r.uniform(lo, hi) if r.random() < 0.7 else r.uniform(-2, 2) + r.choice((lo, hi)))
+        else:
+            v = math.ldexp(r.randrange(1 << (bits - 1), 1 << bits), r.randint(-bits - 6, 14 - bits))
+            v = -v if r.random() < 0.4 else v
+        if lo is None or lo <= math.trunc(v) <= hi:
+            out.append(v)
+    return out
+
+
+def fsample(w, t, r):
+    return float_values(w, r, 1)[0] if t in FLOATS else values(t, r, 1)[0]
+
+
+def float_valid(w, op, ta, tb, a, b):
+    """Whether an operation keeps to what C defines and to plain values: no division by
+    zero, a finite normal result, and a compound assignment's value in its integer type."""
+    x, y = as_float(w, ta, a), as_float(w, tb, b)
+    o = op.rstrip("=") if len(op) == 2 and op.endswith("=") else op
+    if o not in ("+", "-", "*", "/"):
+        return True
+    if o == "/" and y == 0:
+        return False
+    res = fround(w, {"+": x + y, "-": x - y, "*": x * y, "/": x / y if y else 0}[o])
+    if res != 0 and not 2.0 ** -100 < abs(res) < 2.0 ** 100:
+        return False
+    if op.endswith("=") and ta not in FLOATS:
+        lo, hi = lo_hi(ta)
+        return lo <= math.trunc(res) <= hi
+    return True
+
+
+def float_pairs(w, ops, ta, tb, r):
+    pairs, tries = [], 0
+    while len(pairs) < N and tries < 5000:
+        tries += 1
+        a, b = fsample(w, ta, r), fsample(w, tb, r)
+        if r.random() < 0.2:
+            # equal values for the comparisons
+            if ta in FLOATS:
+                a = as_float(w, tb, b)
+            else:
+                b = as_float(w, ta, a)
+        if all(float_valid(w, op, ta, tb, a, b) for op in ops):
+            pairs.append((a, b))
+    return pairs
+
+
+def float_lit(t, v):
+    return flit(v) if t in FLOATS else lit(t, v)
+
+
+def float_operand(t, side):
+    return f"f{side}" if t in FLOATS else f"({t}){side}{SIZE[t]}"
+
+
+def float_load(t, side, src):
+    return f"f{side} = {src};" if t in FLOATS else f"{side}{SIZE[t]} = {acc(t, src)};"
+
+
+def float_inputs(ta, tb, pairs, decls):
+    for name, t, k in (("xa", ta, 0), ("xb", tb, 1)):
+        decls.append(f"{t if t in FLOATS else arr(t)} {name}[{len(pairs)}] = "
+                     f"{{{', '.join(float_lit(t, p[k]) for p in pairs)}}};")
+
+
+def float_emit(w, out, decls, dumps, body, ta, tb, lay):
+    """A float program: its option line, the float types and their macros, its float
+    globals, then what every corpus program has."""
+    if FLOAT_OPTIONS[w]:
+        out.append(f"/* qelc: {FLOAT_OPTIONS[w]} */")
+    out.append(float_prelude([w]))
+    text = "\n".join(body)
+    names = [v for v in ("fa", "fb", "fv") if re.search(rf"\b{v}\b", text)]
+    if names:
+        decls.insert(0, f"{w} {', '.join(names)};")
+    return emit(out, decls, dumps, body, ta, tb, lay)
+
+
+FARITH = ["+", "-", "*", "&&", "||"]
+FDIVCMP = ["/", "==", "!=", "<", "<=", ">", ">="]
+FCOMPOUND = ["+=", "-=", "*=", "/="]
+
+
+def float_binary_program(w, ta, tb, ops, name, lay):
+    """The operators of ops over (ta, tb), one of them the float w."""
+    r = random.Random(name)
+    n_ = w[1:]
+    out = [f"/* {name}: binary operators over {ta} and {tb}. */"]
+    body, decls, dumps = [], [], []
+    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb], spread=True)
+    n = len(pairs)
+    float_inputs(ta, tb, pairs, decls)
+    A, B = float_operand(ta, "a"), float_operand(tb, "b")
+    body.append(f"  for (i = 0; i < {n}; i++) {{")
+    body.append(f"    {float_load(ta, 'a', 'xa[i]')} {float_load(tb, 'b', 'xb[i]')}")
+    for k, op in enumerate(ops):
+        res = w if op in ("+", "-", "*", "/") else "u8"
+        if not lay.keeps(SIZE[res], LONG_CODE if res == w else 1):
+            continue
+        decls.append(f"{arr(res) if res != w else 'a_' + w} r{k}[{n}];")
+        dumps.append(f"r{k}:{n * SIZE[res]}")
+        if res == w:
+            body.append(f"    S{n_}(r{k}[i], X{n_}({A}) {op} X{n_}({B}));  /* {op} */")
+        elif op in ("&&", "||"):
+            body.append(f"    r{k}[i] = {A} {op} {B};")
+        else:
+            body.append(f"    r{k}[i] = X{n_}({A}) {op} X{n_}({B});")
+    body.append("  }")
+    return float_emit(w, out, decls, dumps, body, ta, tb, lay)
+
+
+def float_compound_program(w, ta, tb, ops, name, lay):
+    """Compound assignments between the float w and tb: into a float global, or into
+    integer array elements."""
+    r = random.Random(name)
+    n_ = w[1:]
+    out = [f"/* {name}: compound assignments of {tb} into {ta}. */"]
+    body, decls, dumps = [], [], []
+    pairs = lay.take(float_pairs(w, ops, ta, tb, r), SIZE[ta], SIZE[tb], spread=True)
+    n = len(pairs)
+    float_inputs(ta, tb, pairs, decls)
+    B = float_operand(tb, "b")
+    body.append(f"  for (i = 0; i < {n}; i++) {{")
+    body.append(f"    {float_load(tb, 'b', 'xb[i]')}")
+    for k, op in enumerate(ops):
+        if not lay.keeps(SIZE[ta], LONG_CODE):
+            continue
+        dumps.append(f"r{k}:{n * SIZE[ta]}")
+        if ta in FLOATS:
+            decls.append(f"a_{w} r{k}[{n}];")
+            body.append(f"    fv = xa[i]; CA{n_}({w}, fv, {op}, {op[0]}, {B}); S{n_}(r{k}[i], fv);")
+        else:
+            decls.append(f"{arr(ta)} r{k}[{n}];")
+            p = acc(ta, f"r{k}[i]")
+            body.append(f"    {p} = {acc(ta, 'xa[i]')}; CA{n_}({ta}, {p}, {op}, {op[0]}, {B});")
+    body.append("  }")
+    return float_emit(w, out, decls, dumps, body, ta, tb, lay)
+
+
+def float_unary_program(w, name, lay):
+    """Unary operators of the float w, the conditional operator and its truth."""
+    r = random.Random(name)
+    n_ = w[1:]
+    vals = lay.take(float_values(w, r, 8), SIZE[w], spread=True)
+    n = len(vals)
+    out = [f"/* {name}: unary operators over {w}. */"]
+    results = (("neg", w, "-fa"), ("pos", w, "+fa"),
+               ("cond", w, f"X{n_}(fa) > 0 ? X{n_}(fa) : X{n_}(fa) + 1"),
+               ("lnot", "u8", "!fa"), ("truth", "u8", "fa ? 1 : 0"), ("lnot2", "u8", "!!fa"))
+    decls = [f"{w} xa[{n}] = {{{', '.join(flit(v) for v in vals)}}};"]
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", "    fa = xa[i];"]
+    for d, rt, x in results:
+        if not lay.keeps(SIZE[rt], LONG_CODE if rt == w else 1):
+            continue
+        dumps.append(f"{d}:{n * SIZE[rt]}")
+        if rt == w:
+            decls.append(f"a_{w} {d}[{n}];")
+            body.append(f"    S{n_}({d}[i], {x});")
+        else:
+            decls.append(f"u8 {d}[{n}];")
+            body.append(f"    {d}[i] = {x};")
+    body.append("  }")
+    return float_emit(w, out, decls, dumps, body, w, w, lay)
+
+
+def float_incdec_program(w, name, lay):
+    """Increments and decrements of the float w, as values and in place."""
+    r = random.Random(name)
+    n_ = w[1:]
+    vals = lay.take(float_values(w, r, 8), SIZE[w], spread=True)
+    n = len(vals)
+    out = [f"/* {name}: increments and decrements of {w}. */"]
+    steps = (("pre_inc", f"PRE{n_}(fv, ++, +)"), ("post_inc", f"POST{n_}(fv, ++, +)"),
+             ("pre_dec", f"PRE{n_}(fv, --, -)"), ("post_dec", f"POST{n_}(fv, --, -)"), ("after", "fv"),
+             ("placed", None))
+    decls = [f"{w} xa[{n}] = {{{', '.join(flit(v) for v in vals)}}};"]
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", "    fv = xa[i];"]
+    for d, x in steps:
+        kept = lay.keeps(SIZE[w], LONG_CODE)
+        if kept:
+            decls.append(f"a_{w} {d}[{n}];")
+            dumps.append(f"{d}:{n * SIZE[w]}")
+        if x is None:
+            if kept:
+                body.append(f"    POST{n_}(xa[i], ++, +); PRE{n_}(xa[i], ++, +); POST{n_}(xa[i], --, -);"
+                            f" S{n_}(placed[i], xa[i]);")
+        elif kept:
+            body.append(f"    S{n_}({d}[i], {x});")
+        elif x != "fv":
+            body.append(f"    {x};")
+    body.append("  }")
+    return float_emit(w, out, decls, dumps, body, w, w, lay)
+
+
+def float_convert_program(w, t, name, lay):
+    """Conversions between t (an integer type or bit) and the float w, both ways: by
+    assignment and by cast. The floats converted to t lie in t's range."""
+    r = random.Random(name)
+    n_ = w[1:]
+    if t == "bit":
+        ints = [0, 1, 1, 0, 1, 0, 0, 1]
+        lo, hi = -1000, 1000
+    else:
+        ints = some_values(t, r, 8)
+        lo, hi = lo_hi(t)
+    floats = float_values(w, r, len(ints), lo, hi)
+    pairs = lay.take(list(zip(ints, floats)), SIZE[t], SIZE[w], spread=True)
+    n = len(pairs)
+    out = [f"/* {name}: conversions between {t} and {w}. */"]
+    src = "u8" if t == "bit" else t
+    decls = [f"{arr(src)} xa[{n}] = {{{', '.join(lit(src, a) for a, _ in pairs)}}};",
+             f"{w} xb[{n}] = {{{', '.join(flit(b) for _, b in pairs)}}};"]
+    A = "bv" if t == "bit" else float_operand(t, "a")
+    load = "bv = xa[i];" if t == "bit" else float_load(t, "a", "xa[i]")
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    {load} fb = xb[i];"]
+    if lay.keeps(SIZE[w], LONG_CODE):
+        decls.append(f"a_{w} to_f[{n}];")
+        dumps.append(f"to_f:{n * SIZE[w]}")
+        body.append(f"    S{n_}(to_f[i], X{n_}({A}));")
+    if lay.keeps(SIZE[w], LONG_CODE):
+        decls.append(f"a_{w} cast_f[{n}];")
+        dumps.append(f"cast_f:{n * SIZE[w]}")
+        body.append(f"    S{n_}(cast_f[i], CAST{n_}({A}));")
+    rt = "u8" if t == "bit" else t
+    if lay.keeps(SIZE[rt], LONG_CODE):
+        decls.append(f"{arr(rt)} from_f[{n}];")
+        dumps.append(f"from_f:{n * SIZE[rt]}")
+        if t == "bit":
+            body.append("    bv = LOWBIT(fb); from_f[i] = bv;")
+        else:
+            body.append(f"    {acc(t, 'from_f[i]')} = fb;")
+    if t != "bit" and lay.keeps(SIZE[rt], LONG_CODE):
+        decls.append(f"{arr(rt)} cast_i[{n}];")
+        dumps.append(f"cast_i:{n * SIZE[rt]}")
+        body.append(f"    {acc(t, 'cast_i[i]')} = ({t})fb + ({t})1;" if t not in TYPES24 else
+                    f"    {acc(t, 'cast_i[i]')} = ({t})fb;")
+    body.append("  }")
+    if t == "bit":
+        decls.insert(0, "bit bv;")
+    return float_emit(w, out, decls, dumps, body, src, src, lay)
+
+
+FORMAT_RESULTS = {
+    "float_formats_convert": (
+        ("narrow", "f24", "S24(narrow[i], X24(fb));"), ("ncast", "f24", "S24(ncast[i], CAST24(fb));"),
+        ("widen", "f32", "S32(widen[i], X32(fa));"), ("wcast", "f32", "S32(wcast[i], CAST32(fa));")),
+    "float_formats_mixed": (
+        ("sum", "f32", "S32(sum[i], X32(fa) + X32(fb));"), ("prod", "f32", "S32(prod[i], X32(fa) * X32(fb));"),
+        ("quot", "f32", "S32(quot[i], X32(fb) / X32(fa));"),
+        ("less", "u8", "less[i] = X32(fa) < X32(fb);"), ("same", "u8", "same[i] = X32(fa) == X32(fb);")),
+    # a float changed by a double: the operation in double, its result narrowed
+    "float_formats_compound": (
+        ("acc", "f24", "fv = fa; NARROWED(fv, +=, +, fb); NARROWED(fv, *=, *, fb); S24(acc[i], fv);"),
+        ("quot", "f24", "fv = X24(fb); NARROWED(fv, /=, /, fa); S24(quot[i], fv);"))}
+
+NARROWED = """#ifdef __QELC__
+#define NARROWED(p, ca, o, y) ((p) ca (y))
+#else
+#define NARROWED(p, ca, o, y) ((p) = m24(m32(X32(p) o X32(y))))
+#endif
+"""
+
+
+def float_formats_program(name, lay):
+    """The 24-bit float and the 32-bit double in one program (--float=24 --double=32):
+    conversions both ways (the narrowing rounds to nearest, ties to even) and
+    arithmetic and comparisons that mix them (done in double)."""
+    r = random.Random(name)
+    wide = [v for v in float_values("f32", r, 6)] + [1.0 + 2.0 ** -16, 1.0 + 3 * 2.0 ** -16,
+                                                   -(1.0 + 2.0 ** -16 + 2.0 ** -20), 65535.75]
+    narrow = float_values("f24", r, len(wide))
+    pairs = lay.take(list(zip(narrow, wide)), 3, 4, spread=True)
+    n = len(pairs)
+    out = [f"/* {name}: conversions between f24 and f32 and operations that mix them. */",
+           "/* qelc: --float=24 --double=32 */", float_prelude(["f24", "f32"]) + NARROWED]
+    decls = ["f24 fa, fv; f32 fb;",
+             f"f24 xa[{n}] = {{{', '.join(flit(a) for a, _ in pairs)}}};",
+             f"f32 xb[{n}] = {{{', '.join(flit(b) for _, b in pairs)}}};"]
+    results = FORMAT_RESULTS[name]
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", "    fa = xa[i]; fb = xb[i];"]
+    for d, rt, line in results:
+        if lay.keeps(SIZE[rt], LONG_CODE):
+            decls.append(f"{'u8' if rt == 'u8' else 'a_' + rt} {d}[{n}];")
+            dumps.append(f"{d}:{n * SIZE[rt]}")
+            body.append(f"    {line}")
+    body.append("  }")
+    return emit(out, decls, dumps, body, "u8", "u8", lay)
+
+
+def bit_program(t, name, lay):
+    """bit and t: a bit from t (its lowest bit) and t from a bit, a bit as a number, in
+    conditions, negated (b = !b) and combined with t by &=, |= and ^=."""
+    r = random.Random(name)
+    vals = lay.take(some_values(t, r, 8), SIZE[t])
+    n = len(vals)
+    out = [f"/* {name}: bits and {t}. */"]
+    A = f"({t})a{SIZE[t]}"
+    steps = (("from_t", "u8", f"bv = LOWBIT({A}); from_t[i] = bv;"),
+             ("to_t", t, f"{acc(t, 'to_t[i]')} = bv;"),
+             ("sum", t, f"{acc(t, 'sum[i]')} = ({t})({A} + bv);"),
+             ("conds", "u8", f"cv = {A} > 2; c = 0; if (bv) c |= 1; if (!cv) c |= 2; if (bv && {A}) c |= 4;"
+                             f" if (cv || {A}) c |= 8; if (bv == cv) c |= 16; c |= bv ? 32 : 64; conds[i] = c;"),
+             ("flip", "u8", "bv = !bv; cv = !bv; flip[i] = bv | cv << 1;"),
+             ("ands", "u8", f"cv = 1; CB(cv, &=, &, {A}); CB(bv, &=, &, {A}); ands[i] = cv | bv << 1;"),
+             ("ors", "u8", f"cv = 0; CB(cv, |=, |, {A}); CB(bv, |=, |, {A}); ors[i] = cv | bv << 1;"),
+             ("xors", "u8", f"cv = 1; CB(cv, ^=, ^, {A}); CB(bv, ^=, ^, {A}); CB(bv, ^=, ^, cv); xors[i] = cv | bv << 1;"))
+    decls = ["bit bv, cv;", "u8 c;", f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};"]
+    dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    a{SIZE[t]} = {acc(t, 'xa[i]')};",
+                       f"    bv = LOWBIT({A});"]
+    for d, rt, line in steps:
+        if lay.keeps(SIZE[rt]):
+            decls.append(f"{arr(rt)} {d}[{n}];")
+            dumps.append(f"{d}:{n * SIZE[rt]}")
+            body.append(f"    {line}")
+    body.append("  }")
+    out.append(BIT_MACROS)
+    return emit(out, decls, dumps, body, t, t, lay)
+
+
+def add_float_programs(progs):
+    """Per float width: the binary operators, the compound assignments (both ways) against
+    every integer type and the float itself, its unary operators, ++ and --, and its
+    conversions with every integer type and bit; and the two widths together."""
+    for w in FLOATS:
+        for t in INTS + [w]:
+            pairs = [(w, t)] if t == w else [(w, t), (t, w)]
+            for ta, tb in pairs:
+                for kind, ops, maker in (("arith", FARITH, float_binary_program),
+                                         ("divcmp", FDIVCMP, float_binary_program),
+                                         ("compound", FCOMPOUND, float_compound_program)):
+                    name = f"{w}_{kind}_{ta}_{tb}"
+                    progs[name] = lambda lay, w=w, ta=ta, tb=tb, ops=ops, n=name, m=maker: m(w, ta, tb, ops, n, lay)
+        progs[f"{w}_unary"] = lambda lay, w=w, n=f"{w}_unary": float_unary_program(w, n, lay)
+        progs[f"{w}_incdec"] = lambda lay, w=w, n=f"{w}_incdec": float_incdec_program(w, n, lay)
+        for t in INTS + ["bit"]:
+            name = f"{w}_convert_{t}"
+            progs[name] = lambda lay, w=w, t=t, n=name: float_convert_program(w, t, n, lay)
+    for name in FORMAT_RESULTS:
+        progs[name] = lambda lay, n=name: float_formats_program(n, lay)
+
+
+def add_bit_programs(progs):
+    for t in INTS:
+        progs[f"bit_{t}"] = lambda lay, t=t, n=f"bit_{t}": bit_program(t, n, lay)
 
 def chip_programs(chip):
     """The programs for a chip, each a function of no arguments giving its text: the
