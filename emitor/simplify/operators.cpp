@@ -357,6 +357,17 @@ static cg_node *into_index(cg_node *n, cg_node *addend) {
   return n;
 }
 
+// -(a + b) in n's type, in place of n (whose operands a and b were taken).
+static cg_node *negated_sum(cg_node *n, cg_node *a, cg_node *b) {
+  cg_type *t = n->type;
+  n->left = n->right = nullptr;
+  move_comment(a, n);
+  free_node(n);
+  cg_node *neg = build(OP_NEG, build(OP_ADD, a, b));
+  neg->type = t;
+  return neg;
+}
+
 cg_node *add_rules(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
   if (is_bit(n) && is_bit(l) && is_bit(r)) return become(n, OP_XOR);
@@ -437,16 +448,9 @@ cg_node *add_rules(cg_node *n) {
     // enhanced family adds c to FSR0 itself.
     return into_index(n, typed_const(const_of(r), l->right->type));
   }
-  if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n)) {
-    cg_type *t = n->type;
-    cg_node *a = take_left(l), *b = take_left(r);
-    n->left = n->right = nullptr;
-    move_comment(a, n);
-    free_node(n);
-    cg_node *neg = build(OP_NEG, build(OP_ADD, a, b));
-    neg->type = t;
-    return neg;
-  }
+  if (l->op == OP_NEG && r->op == OP_NEG && is_integer_node(n))
+    // -a + -b is -(a + b)
+    return negated_sum(n, take_left(l), take_left(r));
   return n;
 }
 
@@ -479,16 +483,9 @@ cg_node *subtract_rules(cg_node *n) {
     tree_changed = true;
     return n;
   }
-  if (l->op == OP_NEG && node_size(l) == node_size(n)) {
-    cg_type *t = n->type;
-    cg_node *a = take_left(l), *b = r;
-    n->left = n->right = nullptr;
-    move_comment(a, n);
-    free_node(n);
-    cg_node *neg = build(OP_NEG, build(OP_ADD, a, b));
-    neg->type = t;
-    return neg;
-  }
+  if (l->op == OP_NEG && node_size(l) == node_size(n))
+    // -a - b is -(a + b)
+    return negated_sum(n, take_left(l), r);
   if (r->op == OP_NEG) {
     n->right = take_left(r);
     return become(n, OP_ADD);

@@ -9,21 +9,6 @@ namespace {
 
 class building : public model_test {};
 
-std::string spell(const cg_node *n) {
-  if (!n) return "null";
-  switch (n->op) {
-    case OP_CONST: return std::to_string(n->value);
-    case OP_ID: return n->sym->name;
-    case OP_TYPE: return "`" + (n->type->name.empty() ? std::string(type_signature(n->type)) : n->type->name);
-    default: break;
-  }
-  std::string s = lextab[n->op];
-  if (arity(n->op)) s += " " + spell(n->left);
-  if (arity(n->op) == D_BINARY) s += " " + spell(n->right);
-  return s;
-}
-
-
 }  // namespace
 
 TEST_F(building, TypesAndComments) {

@@ -9,21 +9,6 @@ namespace {
 
 class nodes : public model_test {};
 
-// Spells a tree in prefix form, leaves by their value or name.
-std::string spell(const cg_node *n) {
-  if (!n) return "null";
-  switch (n->op) {
-    case OP_CONST: return std::to_string(n->value);
-    case OP_ID: return n->sym->name;
-    case OP_TYPE: return "`" + n->type->name;
-    default: break;
-  }
-  std::string s = lextab[n->op];
-  if (arity(n->op)) s += " " + spell(n->left);
-  if (arity(n->op) == D_BINARY) s += " " + spell(n->right);
-  return s;
-}
-
 }  // namespace
 
 TEST_F(nodes, OperatorTable) {

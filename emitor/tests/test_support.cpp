@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "pointers.h"
+#include "signature.h"
 
 namespace {
 
@@ -77,5 +78,19 @@ cg_symbol *object(const char *type_string, storage_kind storage) {
   cg_symbol *s = cg_lookup_at_depth("_obj" + std::to_string(++count), CL_OBJECT, 0);
   s->type = parse_type_string(type_string);
   s->storage = storage;
+  return s;
+}
+
+std::string spell(const cg_node *n) {
+  if (!n) return "null";
+  switch (n->op) {
+    case OP_CONST: return std::to_string(n->value);
+    case OP_ID: return n->sym->name;
+    case OP_TYPE: return "`" + (n->type->name.empty() ? std::string(type_signature(n->type)) : n->type->name);
+    default: break;
+  }
+  std::string s = lextab[n->op];
+  if (arity(n->op)) s += " " + spell(n->left);
+  if (arity(n->op) == D_BINARY) s += " " + spell(n->right);
   return s;
 }

@@ -25,6 +25,10 @@ class model_test : public ::testing::Test {
   void TearDown() override;
 };
 
+// A tree spelled in prefix form, leaves by their value or name (a type by its name, or its
+// signature when it has none).
+std::string spell(const cg_node *n);
+
 // A prefix expression text as a tree (no path context).
 inline cg_node *expr(const char *text) { return parse_expr_text(nullptr, text); }
 

@@ -7,6 +7,7 @@ uint32_t arch_banks(chip_arch arch) { return arch == ARCH_QEL14E ? 32 : 4; }
 uint32_t arch_stack_depth(chip_arch arch) {
   return arch == ARCH_QEL12 ? 2 : arch == ARCH_QEL14 ? 8 : 16;
 }
+uint32_t arch_pc_space(chip_arch arch) { return arch == ARCH_QEL12 ? 2048 : arch == ARCH_QEL14 ? 8192 : 32768; }
 
 bool load_chip(const std::string &path, const std::string &name, sim_chip &out) {
   chip_record *r = chip_find(path, name);
@@ -14,6 +15,10 @@ bool load_chip(const std::string &path, const std::string &name, sim_chip &out) 
   bool ok = r->arch != ARCH_UNKNOWN && r->romsize > 0;
   if (!ok) {
     message(1704, r->name);
+  } else if (r->romsize > arch_pc_space(r->arch)) {
+    // words the program counter cannot reach would be fetched from past the decoded code
+    message(1715, r->name, r->romsize, arch_pc_space(r->arch));
+    ok = false;
   } else {
     out.name = r->name;
     out.arch = r->arch;

@@ -26,7 +26,7 @@ struct sim_chip {
 };
 
 // Reads the chip called name from the database at path; messages and false when it is not
-// there or has no architecture.
+// there, has no architecture, or has more program memory than its program counter reaches.
 bool load_chip(const std::string &path, const std::string &name, sim_chip &out);
 // Bank size in bytes (32 on QEL12, 128 otherwise) and the number of banks the
 // architecture can select (4, 4, 32).
@@ -34,3 +34,5 @@ uint32_t bank_size(chip_arch arch);
 uint32_t arch_banks(chip_arch arch);
 // The architecture's own return stack depth.
 uint32_t arch_stack_depth(chip_arch arch);
+// The words the architecture's program counter reaches.
+uint32_t arch_pc_space(chip_arch arch);

@@ -9,8 +9,6 @@ constexpr uint16_t C_STATUS = cell_of(R_STATUS), C_FSR = cell_of(R_FSR), C_FSR0H
                    C_PCLATH = cell_of(R_PCLATH), C_INTCON = cell_of(R_INTCON);
 enum : uint8_t { FLAG_C = 1, FLAG_DC = 2, FLAG_Z = 4, STATUS_PD = 8, STATUS_TO = 16, GIE = 0x80, PEIE = 0x40 };
 
-uint32_t pc_space_of(chip_arch arch) { return arch == ARCH_QEL12 ? 2048 : arch == ARCH_QEL14 ? 8192 : 32768; }
-
 uint64_t splitmix(uint64_t &state) {
   uint64_t z = (state += 0x9E3779B97F4A7C15ull);
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -40,7 +38,7 @@ void count_loop_back(sim_machine &m, uint32_t a) {
 }
 
 void build_code(sim_machine &m) {
-  m.pc_space = pc_space_of(m.arch);
+  m.pc_space = arch_pc_space(m.arch);
   sim_insn outside;
   outside.op = OP_OUTSIDE;
   m.code.assign(m.pc_space + 2, outside);
