@@ -7,7 +7,7 @@ float __altoft(long x)
     float r;
     if (neg)
         x = -x;
-    x = __fppack(neg, 158, x, 0, FP_PREC24);
+    x = __fppack(x, 158, neg | FP_PREC24);
     FT_SET(r, x);
     return r;
 }

@@ -8,7 +8,7 @@ float __awtoft(int x)
     float r;
     if (neg)
         m = -m;
-    m = __fppack(neg, 158, m, 0, FP_PREC24);
+    m = __fppack(m, 158, neg | FP_PREC24);
     FT_SET(r, m);
     return r;
 }

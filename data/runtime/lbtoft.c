@@ -5,7 +5,7 @@ float __lbtoft(unsigned char x)
 {
     unsigned long m = x;
     float r;
-    m = __fppack(0, 158, m, 0, FP_PREC24);
+    m = __fppack(m, 158, FP_PREC24);
     FT_SET(r, m);
     return r;
 }

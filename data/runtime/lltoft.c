@@ -4,7 +4,7 @@
 float __lltoft(unsigned long x)
 {
     float r;
-    x = __fppack(0, 158, x, 0, FP_PREC24);
+    x = __fppack(x, 158, FP_PREC24);
     FT_SET(r, x);
     return r;
 }
