@@ -4,8 +4,6 @@
 float __lbtoft(unsigned char x)
 {
     unsigned long m = x;
-    float r;
     m = __fppack(m, 158, FP_PREC24);
-    FT_SET(r, m);
-    return r;
+    return FT_OF(m);
 }

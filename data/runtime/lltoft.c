@@ -3,8 +3,6 @@
 
 float __lltoft(unsigned long x)
 {
-    float r;
     x = __fppack(x, 158, FP_PREC24);
-    FT_SET(r, x);
-    return r;
+    return FT_OF(x);
 }
