@@ -55,7 +55,8 @@ unsigned long __fpadd(unsigned long a, unsigned long b, unsigned char flags)
     } else {
         a += b;
     }
-    return __fppack(a, ea + 1, flags);
+    ea++;
+    return __fppack(a, ea, flags);
 signed_b:
     a = b;
     flags ^= (flags ^ sb) & FP_NEG;

@@ -29,18 +29,20 @@
 /* the fraction bits of a pattern are not all zero */
 #define FP_FRACTION(x) ((FP_BYTE(x, 2) & 0x7F) || FP_BYTE(x, 1) || FP_BYTE(x, 0))
 /* the exponents of a and b; a NaN operand (a first), made quiet, is the result with its
-   own sign */
+   own sign: it goes to the caller's label signed_a in a, which adds no sign while the
+   flags hold none */
 #define FP_NAN_RESULT(a, b, ea, eb)             \
     do {                                        \
         FP_EXP(a, ea);                          \
         FP_EXP(b, eb);                          \
         if (ea == 255 && FP_FRACTION(a)) {      \
             FP_BYTE(a, 2) |= 0x40;              \
-            return a;                           \
+            goto signed_a;                      \
         }                                       \
         if (eb == 255 && FP_FRACTION(b)) {      \
             FP_BYTE(b, 2) |= 0x40;              \
-            return b;                           \
+            a = b;                              \
+            goto signed_a;                      \
         }                                       \
     } while (0)
 /* a and b made magnitudes: their sign bits cleared */
