@@ -38,9 +38,11 @@ unsigned long __fppack(unsigned long m, int e, unsigned char flags)
     }
     rem = FP_BYTE(m, 0);
     m >>= 8;
-    /* a carry out of the significand moves into the exponent, up to the infinity */
+    /* rounding up, a byte at a time: a carry out of the significand moves into the
+       exponent, up to the infinity */
     if (rem > 0x80 || (rem == 0x80 && ((flags & FP_STICKY) || (FP_BYTE(m, 0) & 1))))
-        m++;
+        if (!++FP_BYTE(m, 0) && !++FP_BYTE(m, 1) && !++FP_BYTE(m, 2))
+            ++FP_BYTE(m, 3);
     if (flags & FP_PREC24)
         m <<= 8;
     /* the exponent field, e - 1, added at bit 23 (the hidden bit, when set, makes it e)
