@@ -8,7 +8,7 @@ double __abtofl(signed char x)
     double r;
     if (neg)
         m = -m;
-    m = __fppack(neg, 158, m, 0, FP_PREC32);
+    m = __fppack(m, 158, neg);
     FL_SET(r, m);
     return r;
 }

@@ -7,7 +7,7 @@ double __altofl(long x)
     double r;
     if (neg)
         x = -x;
-    x = __fppack(neg, 158, x, 0, FP_PREC32);
+    x = __fppack(x, 158, neg);
     FL_SET(r, x);
     return r;
 }

@@ -4,10 +4,8 @@
 float __altoft(long x)
 {
     unsigned char neg = FP_BYTE(x, 3) & 0x80;
-    float r;
     if (neg)
         x = -x;
-    x = __fppack(neg, 158, x, 0, FP_PREC24);
-    FT_SET(r, x);
-    return r;
+    x = __fppack(x, 158, neg | FP_PREC24);
+    return FT_OF(x);
 }

@@ -5,10 +5,8 @@ float __awtoft(int x)
 {
     unsigned long m = x;
     unsigned char neg = FP_BYTE(m, 3) & 0x80;
-    float r;
     if (neg)
         m = -m;
-    m = __fppack(neg, 158, m, 0, FP_PREC24);
-    FT_SET(r, m);
-    return r;
+    m = __fppack(m, 158, neg | FP_PREC24);
+    return FT_OF(m);
 }

@@ -3,8 +3,6 @@
 
 double __fldiv(double a, double b)
 {
-    double r;
-    unsigned long v = __fpdiv(FL_BITS(a), FL_BITS(b), FP_PREC32);
-    FL_SET(r, v);
-    return r;
+    FL_SET(a, __fpdiv(FL_BITS(a), FL_BITS(b), FP_PREC32));
+    return a;
 }

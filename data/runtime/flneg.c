@@ -3,7 +3,6 @@
 
 double __flneg(double a)
 {
-    unsigned long v = FL_BITS(a) ^ FP_SIGN;
-    FL_SET(a, v);
+    FP_BYTE(a, 3) ^= 0x80;
     return a;
 }

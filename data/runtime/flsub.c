@@ -3,8 +3,7 @@
 
 double __flsub(double a, double b)
 {
-    double r;
-    unsigned long v = __fpadd(FL_BITS(a), FL_BITS(b) ^ FP_SIGN, FP_PREC32);
-    FL_SET(r, v);
-    return r;
+    FP_BYTE(b, 3) ^= 0x80;
+    FL_SET(a, __fpadd(FL_BITS(a), FL_BITS(b), FP_PREC32));
+    return a;
 }

@@ -3,8 +3,6 @@
 
 float __fltoft(double a)
 {
-    float r;
     unsigned long v = __fpround24(FL_BITS(a));
-    FT_SET(r, v);
-    return r;
+    return FT_OF(v);
 }

@@ -4,19 +4,25 @@
 
 unsigned char __fpcmp(unsigned long a, unsigned long b)
 {
-    if ((a & ~FP_SIGN) > FP_INF || (b & ~FP_SIGN) > FP_INF)
+    unsigned char sa, sb, r;
+    /* the signs apart: the magnitudes order the values of one sign (the wrong way round
+       when it is negative) */
+    sa = FP_BYTE(a, 3) & 0x80;
+    sb = FP_BYTE(b, 3) & 0x80;
+    FP_MAGNITUDES(a, b);
+    if (a > FP_INF || b > FP_INF)
         return 0;
-    if (((a | b) & ~FP_SIGN) == 0)
-        return 2;
-    if (a & FP_SIGN)
-        a = ~a;
-    else
-        a |= FP_SIGN;
-    if (b & FP_SIGN)
-        b = ~b;
-    else
-        b |= FP_SIGN;
+    if (sa != sb) {
+        if (a == 0 && b == 0)
+            return 2; /* -0 == +0 */
+        return sa ? 1 : 3;
+    }
     if (a == b)
         return 2;
-    return a > b ? 3 : 1;
+    r = 1;
+    if (a > b)
+        r = 3;
+    if (sa)
+        r = 4 - r;
+    return r;
 }

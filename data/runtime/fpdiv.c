@@ -2,16 +2,17 @@
    quotient's sign (0/0 a NaN). */
 #include "fpcore.h"
 
-unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec)
+unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char flags)
 {
     unsigned long q = 0;
     int e;
-    unsigned char ea, eb, i, sa, sb;
-    /* the signs apart, a and b hold the magnitudes, and become the significands in
-       place */
-    FP_SPLIT(a, b, sa, sb, ea, eb);
-    FP_NAN_RESULT(a, b, sa, sb, ea, eb);
-    sa ^= sb;
+    unsigned char ea, eb, i;
+    FP_NAN_RESULT(a, b, ea, eb);
+    /* the quotient's sign joins the flags; a and b hold the magnitudes, and become the
+       significands in place */
+    if ((FP_BYTE(a, 3) ^ FP_BYTE(b, 3)) & 0x80)
+        flags |= FP_NEG;
+    FP_MAGNITUDES(a, b);
     if (ea == 255) {
         if (eb == 255)
             return FP_QNAN;
@@ -48,9 +49,12 @@ unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char prec)
         }
         a <<= 1;
     } while (--i != 0);
-    /* q = (a / b) * 2^31 */
-    return __fppack(sa, e + 127, q, a != 0, prec);
+    /* q = (a / b) * 2^31, and a remainder makes the sticky bit */
+    if (a != 0)
+        flags |= FP_STICKY;
+    e += 127;
+    return __fppack(q, e, flags);
 signed_a:
-    FP_BYTE(a, 3) |= sa;
+    FP_BYTE(a, 3) |= flags & FP_NEG;
     return a;
 }

@@ -7,10 +7,10 @@
 #include "fpcore.h"
 #define FL_BITS(x) (*(unsigned long *)&(x))
 #define FL_SET(x, v) (*(unsigned long *)&(x) = (v))
-/* A 24-bit value and its pattern (the long v, a variable) are moved a byte at a time:
-   shifts of a long by 8, 16 and 24 would take far more code, and frame bytes for their
-   intermediate values. */
+/* A 24-bit value enters as a pattern in the long v (a variable) a byte at a time: shifts
+   of a long by 8 would take far more code, and frame bytes for their intermediate values.
+   It leaves as the upper three bytes of the pattern's long, read as they stand. */
 #define FT_BYTE(x, i) (((unsigned char *)&(x))[i])
 #define FT_GET(v, x) (FT_BYTE(v, 0) = 0, FT_BYTE(v, 1) = FT_BYTE(x, 0), FT_BYTE(v, 2) = FT_BYTE(x, 1), \
                       FT_BYTE(v, 3) = FT_BYTE(x, 2))
-#define FT_SET(x, v) (FT_BYTE(x, 0) = FT_BYTE(v, 1), FT_BYTE(x, 1) = FT_BYTE(v, 2), FT_BYTE(x, 2) = FT_BYTE(v, 3))
+#define FT_OF(v) (*(float *)&FT_BYTE(v, 1))

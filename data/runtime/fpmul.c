@@ -1,16 +1,17 @@
 /* Floating-point multiplication: the product of the significands by shifts and adds. */
 #include "fpcore.h"
 
-unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec)
+unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char flags)
 {
     unsigned long hi;
     int e;
-    unsigned char ea, eb, i, carry, sticky = 0, sa, sb;
-    /* the signs apart, a and b hold the magnitudes, and become the significands in
-       place */
-    FP_SPLIT(a, b, sa, sb, ea, eb);
-    FP_NAN_RESULT(a, b, sa, sb, ea, eb);
-    sa ^= sb;
+    unsigned char ea, eb, i;
+    FP_NAN_RESULT(a, b, ea, eb);
+    /* the product's sign joins the flags; a and b hold the magnitudes, and become the
+       significands in place */
+    if ((FP_BYTE(a, 3) ^ FP_BYTE(b, 3)) & 0x80)
+        flags |= FP_NEG;
+    FP_MAGNITUDES(a, b);
     if (ea == 255 || eb == 255) {
         if (a == 0 || b == 0)
             return FP_QNAN;
@@ -21,38 +22,36 @@ unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char prec)
         a = 0;
         goto signed_a;
     }
-    FP_SIGNIFICANDS(a, b, ea, eb, 8, 0x80);
+    /* the significands with their leading bit at 30: a sum of hi and a then never
+       carries out of the long */
+    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
     e = ea;
     e += eb;
     /* subnormal operands are normalised first, so that the product's top bits are whole */
-    while (!(FP_BYTE(a, 3) & 0x80)) {
+    while (!(FP_BYTE(a, 3) & 0x40)) {
         a <<= 1;
         e--;
     }
-    while (!(FP_BYTE(b, 3) & 0x80)) {
+    while (!(FP_BYTE(b, 3) & 0x40)) {
         b <<= 1;
         e--;
     }
-    /* shift and add: the product's high word in hi, its low bits folded into sticky */
+    /* shift and add: the product's high word in hi, its low bits folded into the sticky
+       bit */
     hi = 0;
     i = 32;
     do {
-        carry = 0;
-        if (FP_BYTE(b, 0) & 1) {
+        if (FP_BYTE(b, 0) & 1)
             hi += a;
-            if (hi < a)
-                carry = 1;
-        }
         if (FP_BYTE(hi, 0) & 1)
-            sticky = 1;
+            flags |= FP_STICKY;
         hi >>= 1;
-        if (carry)
-            FP_BYTE(hi, 3) |= 0x80;
         b >>= 1;
     } while (--i != 0);
-    /* the value hi * 2^(ea + eb - 284) */
-    return __fppack(sa, e - 126, hi, sticky, prec);
+    /* the value hi * 2^(ea + eb - 282) */
+    e -= 124;
+    return __fppack(hi, e, flags);
 signed_a:
-    FP_BYTE(a, 3) |= sa;
+    FP_BYTE(a, 3) |= flags & FP_NEG;
     return a;
 }

@@ -4,16 +4,21 @@
 
 unsigned long __fpround24(unsigned long a)
 {
-    int e = (int)((a >> 23) & 0xFF);
-    unsigned long m = (a << 8) & 0x7FFFFF00UL;
+    unsigned char e, flags = (FP_BYTE(a, 3) & FP_NEG) | FP_PREC24;
+    FP_EXP(a, e);
     if (e == 255) {
-        if (a & 0x7FFFFFUL)
-            return (a | 0x400000UL) & 0xFFFFFF00UL;
+        if (FP_FRACTION(a)) {
+            FP_BYTE(a, 2) |= 0x40;
+            FP_BYTE(a, 0) = 0;
+        }
         return a;
     }
+    /* the significand in place, its leading bit at 31 */
+    a <<= 8;
+    FP_BYTE(a, 3) &= 0x7F;
     if (e)
-        m |= FP_SIGN;
+        FP_BYTE(a, 3) |= 0x80;
     else
         e = 1;
-    return __fppack((a & FP_SIGN) != 0, e, m, 0, FP_PREC24);
+    return __fppack(a, e, flags);
 }

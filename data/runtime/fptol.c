@@ -8,9 +8,8 @@ unsigned long __fptol(unsigned long a)
     unsigned char e, neg;
     /* the sign apart, the magnitude shifts in place */
     neg = FP_BYTE(a, 3) & 0x80;
-    FP_BYTE(a, 3) &= 0x7F;
-    e = FP_EXP(a);
-    if (e == 255 && a != FP_INF)
+    FP_EXP(a, e);
+    if (e == 255 && FP_FRACTION(a))
         return 0;
     if (e < 127)
         return 0;

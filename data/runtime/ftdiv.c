@@ -7,6 +7,5 @@ float __ftdiv(float a, float b)
     FT_GET(x, a);
     FT_GET(y, b);
     x = __fpdiv(x, y, FP_PREC24);
-    FT_SET(a, x);
-    return a;
+    return FT_OF(x);
 }

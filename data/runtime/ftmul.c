@@ -7,6 +7,5 @@ float __ftmul(float a, float b)
     FT_GET(x, a);
     FT_GET(y, b);
     x = __fpmul(x, y, FP_PREC24);
-    FT_SET(a, x);
-    return a;
+    return FT_OF(x);
 }

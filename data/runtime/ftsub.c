@@ -4,9 +4,9 @@
 float __ftsub(float a, float b)
 {
     unsigned long x, y;
+    FT_BYTE(b, 2) ^= 0x80;
     FT_GET(x, a);
     FT_GET(y, b);
-    x = __fpadd(x, y ^ FP_SIGN, FP_PREC24);
-    FT_SET(a, x);
-    return a;
+    x = __fpadd(x, y, FP_PREC24);
+    return FT_OF(x);
 }

@@ -5,7 +5,7 @@ double __lbtofl(unsigned char x)
 {
     unsigned long m = x;
     double r;
-    m = __fppack(0, 158, m, 0, FP_PREC32);
+    m = __fppack(m, 158, FP_PREC32);
     FL_SET(r, m);
     return r;
 }

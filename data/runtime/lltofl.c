@@ -4,7 +4,7 @@
 double __lltofl(unsigned long x)
 {
     double r;
-    x = __fppack(0, 158, x, 0, FP_PREC32);
+    x = __fppack(x, 158, FP_PREC32);
     FL_SET(r, x);
     return r;
 }

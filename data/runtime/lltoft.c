@@ -3,8 +3,6 @@
 
 float __lltoft(unsigned long x)
 {
-    float r;
-    x = __fppack(0, 158, x, 0, FP_PREC24);
-    FT_SET(r, x);
-    return r;
+    x = __fppack(x, 158, FP_PREC24);
+    return FT_OF(x);
 }

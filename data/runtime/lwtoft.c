@@ -4,8 +4,6 @@
 float __lwtoft(unsigned int x)
 {
     unsigned long m = x;
-    float r;
-    m = __fppack(0, 158, m, 0, FP_PREC24);
-    FT_SET(r, m);
-    return r;
+    m = __fppack(m, 158, FP_PREC24);
+    return FT_OF(m);
 }

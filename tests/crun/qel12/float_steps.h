@@ -1,9 +1,9 @@
-/* The floating-point programs of Q12A keep one float global, c, changed in place one
-   operation at a time (the helpers' frames leave room for little else): STEP(op, k) is
-   c = c op k. On the target c is the float itself; on the host it is the target's bytes
-   of the value (FLOAT_BYTES: 3 for the 24-bit format, 4 for the 32-bit one), and each
-   step goes through the host's model of the format (float24_model.h, float32_model.h),
-   whose rounding of the constant and of the exact result is the target's. */
+/* Floating-point programs of Q12A that keep one float global, c, changed in place one
+   operation at a time by a constant: STEP(op, k) is c = c op k. On the target c is the
+   float itself; on the host it is the target's bytes of the value (FLOAT_BYTES: 3 for
+   the 24-bit format, 4 for the 32-bit one), and each step goes through the host's model
+   of the format (float24_model.h, float32_model.h), whose rounding of the constant and
+   of the exact result is the target's. */
 #ifdef _NQC_
 #define FLOAT_C(init) float c = init
 #define STEP(op, k) (c = c op k)
