@@ -84,13 +84,19 @@ void byte_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *
 
 // QEL12 has no literal add and one FSR for both sides: each byte of an unrolled copy
 // through a computed address computes both addresses afresh (a dozen words or more), so
-// a copy of more bytes than this runs as a loop over a byte counter instead.
-constexpr int64_t QEL12_LOOP_BYTES = 2;
+// such a copy of more bytes than the first bound runs as a loop over a byte counter
+// instead (some thirty words). Between two objects named directly a byte takes two to
+// four words (with its bank selections): a loop only past the second bound.
+constexpr int64_t QEL12_LOOP_BYTES = 2, QEL12_DIRECT_LOOP_BYTES = 8;
+
+bool direct_address(const cg_node *a) {
+  if (a->op == OP_ADD) return is_int_const(a->right) && direct_address(a->left);
+  return a->op == OP_ADDR && a->left && a->left->op == OP_ID;
+}
 
 bool copies_in_loop(const cg_node *to, const cg_node *from, int64_t size) {
   if (chip_params.family != FAMILY_QEL12 || !cur_function) return false;
-  (void)to, (void)from;
-  return size > QEL12_LOOP_BYTES;
+  return size > (direct_address(to) && direct_address(from) ? QEL12_DIRECT_LOOP_BYTES : QEL12_LOOP_BYTES);
 }
 
 cg_node *label_number(uint32_t label) {
