@@ -95,7 +95,8 @@ bool direct_address(const cg_node *a) {
 }
 
 bool copies_in_loop(const cg_node *to, const cg_node *from, int64_t size) {
-  if (chip_params.family != FAMILY_QEL12 || !cur_function) return false;
+  // the counter is a byte
+  if (chip_params.family != FAMILY_QEL12 || !cur_function || size > 255) return false;
   return size > (direct_address(to) && direct_address(from) ? QEL12_DIRECT_LOOP_BYTES : QEL12_LOOP_BYTES);
 }
 
