@@ -445,6 +445,28 @@ bool try_ranges(link_psect *p, link_symbol *cls, std::vector<class_range> &list,
   return false;
 }
 
+// A message about a psect that does not fit points at the source line where its code
+// begins (a function's, when the psect holds one); a psect whose modules named no source
+// keeps the position there is.
+class at_psect_source {
+ public:
+  explicit at_psect_source(const link_psect *p) {
+    const line_entry *first = nullptr;
+    for (const line_entry &l : symtab.lines)
+      if (psect_of(l.psect) == p && (!first || l.address < first->address)) first = &l;
+    if (first) set_source_position(first->file, static_cast<int>(first->line));
+    moved_ = first != nullptr;
+  }
+  ~at_psect_source() {
+    if (moved_) clear_source_position();
+  }
+  at_psect_source(const at_psect_source &) = delete;
+  at_psect_source &operator=(const at_psect_source &) = delete;
+
+ private:
+  bool moved_;
+};
+
 }  // namespace
 
 bool place_in_class(link_psect *p, link_symbol *cls, uint32_t minimum) {
@@ -454,7 +476,10 @@ bool place_in_class(link_psect *p, link_symbol *cls, uint32_t minimum) {
     p->state = PLACE_SEGMENT;
     return true;
   }
-  message(1346, psect_length(p), p->sym->name, cls->name, largest);
+  {
+    at_psect_source at(p);
+    message(1346, psect_length(p), p->sym->name, cls->name, largest);
+  }
   p->sym->state |= ST_TOO_BIG;
   return false;
 }
@@ -639,7 +664,10 @@ void place_remaining() {
     if (p->state != PLACE_NONE) continue;
     uint32_t largest = 0;
     if (place_psect(p, p->cls, placement.master, 0, -1, false, 0, &largest)) continue;
-    message(1347, psect_length(p), p->chain_total, p->sym->name, p->cls->name, largest);
+    {
+      at_psect_source at(p);
+      message(1347, psect_length(p), p->chain_total, p->sym->name, p->cls->name, largest);
+    }
     p->sym->state |= ST_TOO_BIG;
   }
 }

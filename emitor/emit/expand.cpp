@@ -1492,6 +1492,16 @@ struct label_joins {
 
 label_joins joins;
 
+// The source file of the line directives that follow, named when it changes: the
+// assembler records it with the lines, so that the linker can point a message about a
+// function's code at the function's source.
+std::string directive_file;
+void write_file_directive(const char *file) {
+  if (!file || !*file || directive_file == file) return;
+  directive_file = file;
+  out_printf("\tfile\t\"%s\"\n", file);
+}
+
 }  // namespace
 
 void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
@@ -1503,8 +1513,12 @@ void write_statement(cg_node *tree, int32_t line) {
     bool function_label = tree->op == OP_LABEL && names_function(tree->left);
     bool marked_empty = tree->op == OP_EMPTY;
     if (function_label || (line_directives && !marked_empty)) {
-      if (line_directive_hook) line_directive_hook(line, tree->file);
-      else out_printf("\tline\t%d\n", static_cast<int>(line));
+      if (line_directive_hook) {
+        line_directive_hook(line, tree->file);
+      } else {
+        write_file_directive(tree->file);
+        out_printf("\tline\t%d\n", static_cast<int>(line));
+      }
     }
     if (!tree->comment.empty()) {
       std::string text = tree->comment;

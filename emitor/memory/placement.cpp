@@ -281,8 +281,10 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
     uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
     cg_region *r = choose_region(s, z, v.initialised);
     if (!r) {
-      set_position_of_symbol(s);
-      message(1250, z, z == 1 ? "byte" : "bytes", symbol_asm_name(s));
+      if (first_report(s, REPORTED_NO_REGION)) {
+        set_position_of_symbol(s);
+        message(1250, z, z == 1 ? "byte" : "bytes", symbol_asm_name(s));
+      }
       if (s->region) changed.push_back(s), any = true;
       s->region = nullptr;
       continue;

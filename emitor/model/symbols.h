@@ -93,7 +93,19 @@ struct cg_symbol {
   int32_t temp_size = 0;
   int32_t save_size = 0;
   uint32_t ref_count = 0;
+  // The placement messages given about it (REPORTED_*): placement and the layout run in
+  // every round of the allocation loop, and each message is given once.
+  uint8_t reported = 0;
 };
+
+enum : uint8_t { REPORTED_NO_REGION = 1, REPORTED_NO_FRAME_ROOM = 2, REPORTED_NO_PARAM_ROOM = 4, REPORTED_NO_AUTO_ROOM = 8 };
+
+// True the first time for a symbol and kind of placement message, false after.
+inline bool first_report(cg_symbol *s, uint8_t kind) {
+  if (s->reported & kind) return false;
+  s->reported |= kind;
+  return true;
+}
 
 // ---- current position and per-function context ----
 extern const char *cur_file;      // current source file (interned; "" when none)

@@ -1,6 +1,8 @@
 // Copies of structures and unions as stores of their bytes.
 #include "aggregates.h"
 
+#include "settings.h"
+
 #include "simplify.h"
 #include "symbols.h"
 #include "tree_util.h"
@@ -31,9 +33,26 @@ bool has_address(const cg_node *x) { return x && (x->op == OP_DEREF || x->op == 
 // An address computed once. An object's address plus a computed offset keeps the object
 // and holds the offset (an integer, so the pointer targets stay those of the object);
 // other addresses are held in a pointer.
+// The bytes of the object that a stable address lies in (0 when it is not an object's
+// own address).
+int64_t object_bytes(const cg_node *a) {
+  if (a->op == OP_ADD) return object_bytes(a->left);
+  if (a->op == OP_ADDR && a->left && a->left->op == OP_ID) return type_size(a->left->type);
+  return 0;
+}
+
 cg_node *held_address(cg_node *a, std::vector<cg_node *> &pre) {
   if (stable_address(a) || !cur_function) return a;
   if (a->op == OP_ADD && stable_address(a->left) && !is_pointer_type(a->right->type)) {
+    // QEL12: an offset within an object of at most 256 bytes is held in a byte (every
+    // valid offset is below 256, and the byte added to the address is zero-extended),
+    // computed in byte arithmetic rather than through the 16-bit helpers
+    int64_t bytes = object_bytes(a->left);
+    cg_type *offset = a->right->type;
+    if (chip_params.family == FAMILY_QEL12 && bytes > 0 && bytes <= 256 && type_size(offset) > 1) {
+      a->right = convert_folded(into_temporary(convert_folded(a->right, type_uchar), pre), offset);
+      return a;
+    }
     if (a->right->op != OP_ID || has_side_effects(a->right)) a->right = into_temporary(a->right, pre);
     return a;
   }
@@ -59,6 +78,65 @@ void byte_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *
     store->type = type_uchar;
     out.push_back(store);
   }
+  free_tree(to);
+  free_tree(from);
+}
+
+// QEL12 has no literal add and one FSR for both sides: each byte of an unrolled copy
+// through a computed address computes both addresses afresh (a dozen words or more), so
+// such a copy of more bytes than the first bound runs as a loop over a byte counter
+// instead (some thirty words). Between two objects named directly a byte takes two to
+// four words (with its bank selections): a loop only past the second bound.
+constexpr int64_t QEL12_LOOP_BYTES = 2, QEL12_DIRECT_LOOP_BYTES = 8;
+
+bool direct_address(const cg_node *a) {
+  if (a->op == OP_ADD) return is_int_const(a->right) && direct_address(a->left);
+  return a->op == OP_ADDR && a->left && a->left->op == OP_ID;
+}
+
+bool copies_in_loop(const cg_node *to, const cg_node *from, int64_t size) {
+  // the counter is a byte
+  if (chip_params.family != FAMILY_QEL12 || !cur_function || size > 255) return false;
+  return size > (direct_address(to) && direct_address(from) ? QEL12_DIRECT_LOOP_BYTES : QEL12_LOOP_BYTES);
+}
+
+cg_node *label_number(uint32_t label) {
+  cg_node *c = make_const(static_cast<int32_t>(label));
+  c->type = type_long;
+  return c;
+}
+
+// The byte at address + counter.
+cg_node *byte_at_counter(const cg_node *address, const cg_node *counter) {
+  cg_node *a = make_binary(OP_ADD, copy_tree(address), convert_folded(copy_tree(counter), type_offset));
+  a->type = address->type;
+  a->ptr = address->ptr;
+  a->level = address->level;
+  cg_node *unit = make_binary(OP_DEREF, a);
+  unit->type = type_uchar;
+  unit->ptr = nullptr;
+  unit->level = 0;
+  return unit;
+}
+
+// "to = from" as a loop from the last byte down: n = size; top: n = n - 1;
+// *(to + n) = *(from + n); if (n != 0) goto top.
+void loop_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *> &out, std::vector<cg_node *> &pre) {
+  to = held_address(to, pre);
+  from = held_address(from, pre);
+  cg_node *counter = into_temporary(typed_const(size, type_uchar), pre);
+  uint32_t top = new_label_number() + BAND_COPY_LOOP;
+  out.push_back(make_binary(OP_LABEL, label_number(top)));
+  cg_node *step = make_binary(OP_ASSIGN, copy_tree(counter),
+                              make_binary(OP_SUB, copy_tree(counter), typed_const(1, type_uchar)));
+  step->type = step->right->type = type_uchar;
+  out.push_back(step);
+  cg_node *store = make_binary(OP_ASSIGN, byte_at_counter(to, counter), byte_at_counter(from, counter));
+  store->type = type_uchar;
+  out.push_back(store);
+  cg_node *more = make_binary(OP_NE, counter, typed_const(0, type_uchar));
+  more->type = type_int;
+  out.push_back(make_binary(OP_JUMP_IF, more, label_number(top)));
   free_tree(to);
   free_tree(from);
 }
@@ -97,7 +175,9 @@ bool split_aggregate_copy(cg_node *n, statement_list &list) {
   if (call) split_statement(value, list);
   else source = value;
   std::vector<cg_node *> pre, stores;
-  byte_stores(address_of(dest), address_of(source), size, stores, pre);
+  cg_node *to = address_of(dest), *from = address_of(source);
+  if (copies_in_loop(to, from, size)) loop_stores(to, from, size, stores, pre);
+  else byte_stores(to, from, size, stores, pre);
   size_t first = list.size();
   for (cg_node *s : pre) split_statement(s, list);
   for (cg_node *s : stores) split_statement(s, list);

@@ -20,7 +20,8 @@ enum : uint32_t {
   BAND_AND_JUMP = 600000000,        // "&&" in a jump condition: skip label
   BAND_AND_STMT = 700000000,        // "&&" statement: end
   BAND_OR_STMT = 800000000,         // "||" statement: end
-  BAND_COND_STMT = 900000000        // "?" statement: second arm and end
+  BAND_COND_STMT = 900000000,       // "?" statement: second arm and end
+  BAND_COPY_LOOP = 1100000000       // aggregate copied by a loop: its top
 };
 
 typedef std::vector<cg_node *> statement_list;

@@ -79,13 +79,20 @@ TEST_F(expand_test, label_lines_are_written_without_their_tab) {
   EXPECT_EQ(lines, "\tgoto\tu10\nu10:\n");
 }
 
+// The source file is named where it changes, so that the assembler records it with the
+// lines that follow (a name of its own here: earlier statements may have named another).
 TEST_F(expand_test, a_statement_starts_with_its_line_directive_and_inline_text) {
   bool saved_directives = line_directives;
   line_directives = true;
   parent->comment = "; inline";
+  parent->file = "directive_test.c";
   write_statement(parent, 42);
+  EXPECT_EQ(lines, "\tfile\t\"directive_test.c\"\n\tline\t42\n; inline\n\tgoto\tu10\nu10:\n");
+  lines.clear();
+  parent->comment.clear();
+  write_statement(parent, 43);
   line_directives = saved_directives;
-  EXPECT_EQ(lines, "\tline\t42\n; inline\n\tgoto\tu10\nu10:\n");
+  EXPECT_EQ(lines, "\tline\t43\n\tgoto\tu10\nu10:\n");
 }
 
 TEST_F(expand_test, an_unknown_escape_is_679) {

@@ -187,7 +187,8 @@ TEST_F(placement_test, placement_settles_and_the_round_bound_holds) {
   bank("BANK0", 0, 0x20, 3);
   cg_symbol *a = var("ui", 3), *b = var("ui", 2), *big = var_array(200, "uc");
   EXPECT_EQ(place_until_stable({{a, false, false}, {b, false, false}, {big, false, false}}), 2);
-  EXPECT_EQ(taken_messages(), (std::vector<int>{1250, 1250, 1250, 1250}));
+  // each object that finds no region is named once, not once per round
+  EXPECT_EQ(taken_messages(), (std::vector<int>{1250, 1250}));
   EXPECT_NE(a->region, nullptr);
   EXPECT_EQ(b->region, nullptr);
   EXPECT_EQ(big->region, nullptr);

@@ -288,6 +288,7 @@ void give_bit_addresses() {
   for (cg_symbol *a : pending_bit_autos) {
     cg_region *r = bit_auto_space();
     if (!r) {
+      if (!first_report(a, REPORTED_NO_REGION)) continue;
       set_position_of_symbol(a);
       message(1250, 1u, "byte", symbol_asm_name(a));
       continue;
@@ -366,7 +367,7 @@ cg_symbol *frame_that_does_not_fit(const layout_state &st, const std::vector<cg_
 }
 
 void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
-  if (!f) return;
+  if (!f || !first_report(f, REPORTED_NO_FRAME_ROOM)) return;
   // at the function's own line, not where the reader last stood
   set_position_of_symbol(f);
   message(1358, symbol_asm_name(f).c_str(), bytes);
@@ -396,6 +397,7 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
     if (!too_large) return report_frames_too_big(f, bytes);
   }
   if (parts[0].size && named(parts[0])) {
+    if (!first_report(f, REPORTED_NO_PARAM_ROOM)) return;
     set_position_of_symbol(f);
     message(1359, symbol_asm_name(f).c_str());
     return;
@@ -404,6 +406,7 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
   for (cg_symbol *a : f->autos) {
     if (!takes_bytes(a)) continue;
     if (k < parts.size() && parts[k].size && named(parts[k])) {
+      if (!first_report(a, REPORTED_NO_AUTO_ROOM)) return;
       set_position_of_symbol(a);
       message(1360, symbol_c_name(a).c_str());
       return;
@@ -425,6 +428,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
     for (cg_symbol *f : functions) {
       auto it = st.frames.find(f);
       if (it == st.frames.end() || it->second.size == 0) continue;
+      if (!first_report(f, REPORTED_NO_FRAME_ROOM)) break;
       set_position_of_symbol(f);
       message(1358, symbol_asm_name(f).c_str(), st.top);
       break;

@@ -355,7 +355,9 @@ def struct_program(t, name, lay):
     vals = lay.take(some_values(t, r, 6), SIZE[t], 2 * SIZE[t] + 1, 2 * SIZE[t] + 1)
     n = len(vals)
     out = [f"/* {name}: structures of {t} as values. */"]
-    kept = [(d, rt) for d, rt in (("m", t), ("k", t), ("tag", "u8")) if lay.keeps(SIZE[rt])]
+    # a wider member read out of an element (r_m[i] = sa[i].m) weighs more on QEL12: a
+    # part holds one of them beside the copies
+    kept = [(d, rt) for d, rt in (("m", t), ("k", t), ("tag", "u8")) if lay.keeps(SIZE[rt], 1 if SIZE[rt] == 1 else 3)]
     results = declare(((t, ("r_m", "r_k")), ("u8", ("r_tag",))), [f"r_{d}" for d, _ in kept], n)
     decls = [f"{t} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};",
              f"struct s_{t} {{ {t} m; u8 tag; {t} k; }};",

@@ -116,6 +116,7 @@ _PORTA  equ     5	;_PORTA
 	opt stack 8
 ; Regs used in _main: [wreg+status,2+status,0]
 _main:
+	file	"prog.c"
 	line	8
 psect	maintext
 	line	9
