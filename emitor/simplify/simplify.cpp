@@ -465,6 +465,8 @@ cg_node *narrow_pointer_offset(cg_node *n) {
   }
   if (chip_params.family != FAMILY_QEL12 || n->op != OP_ADD || r->op != OP_MUL) return nullptr;
   const cg_node *a = n->left;
+  // an index times three is two adds in the index rules: cheaper than either helper
+  if (is_int_const(r->right) && const_of(r->right) == 3) return nullptr;
   if (node_size(n) != 1) {
     if (!a || a->op != OP_ADDR || !a->left || a->left->op != OP_ID) return nullptr;
     int64_t bytes = type_size(a->left->type);
