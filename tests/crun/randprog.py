@@ -19,6 +19,11 @@ compute what they did. The host has no 3-byte type: the
 program casts to them through S24() and U24(), which are the casts on the target and
 wrap a long long to 24 bits on the host, and after a compound assignment or an increment
 of a 3-byte object FIXS24() or FIXU24() wraps the host's object again (nothing on the target).
+Longs (4 bytes, both signs) come from a fourth stream the same way, through S32(), U32(),
+FIXS32() and FIXU32() (the host's long long, unsigned for unsigned long): globals of their
+own, a function with a long parameter, and functions of one or two statements that main
+calls between its own; their expressions mix every other integer type. A signed long's
+divisor is never -1, as the most negative long has no quotient by it.
 With --autos the functions and main also work on autos that are set to constants first
 (for the code generator's per-function pass). The small profile (--profile small) fits
 QEL12's RAM: fewer globals, byte arrays, shallower expressions and no 3-byte stream.
@@ -49,14 +54,40 @@ typedef long long u24;
 #endif"""
 
 
+# The 4-byte integers (long, both signs), a stream of their own like the 3-byte ones. The
+# host models them as the 3-byte ones: a long long (unsigned for unsigned long, so that a
+# product of two never overflows) wrapped to 32 bits by S32() and U32().
+WIDE_TYPES = ["i32", "u32"]
+CAST32 = {"i32": "S32", "u32": "U32"}
+PRELUDE32 = """#ifdef __QELC__
+typedef long i32;
+typedef unsigned long u32;
+#define S32(x) ((long)(x))
+#define U32(x) ((unsigned long)(x))
+#define FIXS32(v)
+#define FIXU32(v)
+#else
+typedef long long i32;
+typedef unsigned long long u32;
+#define S32(x) (((((long long)(x)) & 0xFFFFFFFF) ^ 0x80000000) - 0x80000000)
+#define U32(x) (((unsigned long long)(x)) & 0xFFFFFFFFu)
+#define FIXS32(v) ((v) = S32(v))
+#define FIXU32(v) ((v) = U32(v))
+#endif"""
+CASTS = {**CAST24, **CAST32}
+SIZE.update({"i32": 4, "u32": 4})
+
+
 # What a program holds: scalar globals, arrays of 8 elements, functions besides main, the
 # depth of the expressions that statements assign and return (conditions and arguments
 # one less) and whether the 3-byte stream adds its statements. The small profile fits
 # QEL12's Q12A (72 bytes of RAM): fewer globals, arrays of bytes, and shallower
 # expressions, which need fewer temporaries.
 PROFILES = {
-    "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3, "longs": True},
-    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2, "longs": False},
+    "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3, "longs": True,
+             "wides": 3, "wide_rate": 0.35},
+    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2, "longs": False,
+              "wides": 2, "wide_rate": 0.3},
 }
 
 
@@ -68,10 +99,13 @@ class Gen:
     def __init__(self, seed, profile="full", with_autos=False):
         self.with_autos = with_autos
         self.profile = PROFILES[profile]
-        self.r = random.Random(seed)
+        self.r = self.rmain = random.Random(seed)
         self.rb = random.Random(seed * 7919 + 17)
         self.rl = random.Random(seed * 104729 + 31)
+        self.rw = random.Random(seed * 1299709 + 43)
         self.longs = [(f"h{i}", self.rl.choice(LONG_TYPES), 0) for i in range(4)] if self.profile["longs"] else []
+        self.wides = [(f"w{i}", self.rw.choice(WIDE_TYPES), 0) for i in range(self.profile["wides"])]
+        self.leaves = []  # what the current stream reads besides the globals and its locals
         self.globals = []  # (name, type, array length or 0)
         for i in range(self.profile["scalars"]):
             t = self.r.choice(TYPES)
@@ -82,9 +116,14 @@ class Gen:
 
     def cast(self, t, text):
         """The cast of text (a unary expression) to t."""
-        return f"{CAST24[t]}({text})" if t in CAST24 else f"({t}){text}"
+        return f"{CASTS[t]}({text})" if t in CASTS else f"({t}){text}"
 
     def const(self, t):
+        if t == "u32":
+            return f"{self.r.randrange(1 << 32)}u"
+        if t == "i32":
+            v = self.r.randrange(-(1 << 31), 1 << 31)
+            return f"({v})" if v > -(1 << 31) else f"({v + 1} - 1)"
         if t in CAST24:
             lo, hi = (0, 0xFFFFFF) if t == "u24" else (-0x800000, 0x7FFFFF)
             v = self.r.randrange(lo, hi + 1)
@@ -97,7 +136,7 @@ class Gen:
 
     def leaf(self, t, locals_):
         k = self.r.random()
-        scalars = [g for g in self.globals if g[2] == 0] + locals_
+        scalars = [g for g in self.globals if g[2] == 0] + locals_ + self.leaves
         if k < 0.25:
             return self.const(t)
         if k < 0.4:
@@ -119,14 +158,14 @@ class Gen:
         # assignment's value.
         if t in CAST24 and op in ("*", "/", "%") and not top:
             op = "-"
-        bits = 24 if t in CAST24 else 8
+        bits = 8 * SIZE[t] if t in CASTS else 8
         if op == "*" and t == "unsigned short":
             return f"({t})(({t}){a} * (unsigned char){b})"
         if op in "/%":
-            return cast(t, f"({cast(t, a)} {op} {cast(t, f'({b} | 1)')})")
+            return cast(t, f"({cast(t, a)} {op} {cast(t, self.divisor(t, b))})")
         if op == "<<":
             # only non-negative values are shifted left
-            ut = {1: "unsigned char", 2: "unsigned short", 3: "u24"}[SIZE[t]]
+            ut = {1: "unsigned char", 2: "unsigned short", 3: "u24", 4: "u32"}[SIZE[t]]
             return cast(t, f"({cast(ut, a)} << {self.r.randrange(bits)})")
         if op == ">>":
             return cast(t, f"({cast(t, a)} >> {self.r.randrange(bits)})")
@@ -150,10 +189,19 @@ class Gen:
             return cast(t, f"({c} ? {a} : {b})")
         return cast(t, f"({cast(t, a)} {op} {cast(t, b)})")
 
+    def divisor(self, t, b):
+        """A divisor made of b that is never 0. A long's is never -1 either: the most
+        negative long divided by -1 has no value (the host's int would trap where its long
+        long model does not; the shorter types are the host's int already)."""
+        if t != "i32":
+            return f"({b} | 1)"
+        # odd divisors with bit 1 clear or even ones with it set: -1 is neither
+        return self.r.choice([f"(({b} | 1) & ~2)", f"(({b} & ~1) | 2)"])
+
     def lvalue(self, locals_):
         k = self.r.random()
-        if self.r is self.rl:
-            # A 3-byte statement writes only the 3-byte globals and its function's
+        if self.r is not self.rmain:
+            # A 3-byte (or long) statement writes only the 3-byte (long) globals and its function's
             # parameters: the rest of the program computes what it did before (a loop
             # whose counter a statement steps back by a global's value still ends).
             name, t, _ = self.r.choice([g for g in locals_ if g[0] not in LOOP_COUNTERS])
@@ -175,11 +223,11 @@ class Gen:
         if k < 0.55 or depth <= 0:
             lv, t = self.lvalue(locals_)
             op = self.r.choice(["=", "=", "=", "+=", "-=", "^=", "|=", "&="])
-            fix = f" FIX{CAST24[t]}({lv});" if t in CAST24 and op != "=" else ""
+            fix = f" FIX{CASTS[t]}({lv});" if t in CASTS and op != "=" else ""
             out.append(f"{pad}{lv} {op} {self.cast(t, self.expr(t, self.depth, locals_, top=True))};{fix}")
         elif k < 0.65:
             lv, t = self.lvalue(locals_)
-            fix = f" FIX{CAST24[t]}({lv});" if t in CAST24 else ""
+            fix = f" FIX{CASTS[t]}({lv});" if t in CASTS else ""
             out.append(f"{pad}{lv}{self.r.choice(['++', '--'])};{fix}")
         elif k < 0.8:
             t = self.r.choice(self.types)
@@ -225,17 +273,17 @@ class Gen:
         else:
             out.append(f"    {k} = ({tx}){x} != 0 && ({tx}){y} != 0;")
 
-    def long_mode(self, on):
-        """Draws from the 3-byte stream (the 3-byte types, globals and function join
-        the others) or back from the main one."""
-        if on:
-            self.saved = (self.r, self.functions)
-            # shallower expressions: deep arguments of a helper call still give 712
-            self.r, self.types, self.depth = self.rl, TYPES + LONG_TYPES, 2
-            self.functions = list(self.long_functions)  # the others write other globals
-        else:
-            self.r, self.functions = self.saved
+    def stream(self, name):
+        """Draws from the 3-byte stream ("24"), the long one ("32") or, with None, back
+        from the main one. A stream's types and function join the main ones; it writes
+        its own globals and reads all others."""
+        if name is None:
+            self.r, self.functions, self.leaves = self.rmain, self.main_functions, []
             self.types, self.depth = TYPES, self.profile["depth"]
+            return
+        s = self.streams[name]
+        self.r, self.types, self.depth = s["r"], s["types"], s["depth"]
+        self.functions, self.leaves = list(s["functions"]), s["leaves"]
 
     def autos(self, body):
         """With --autos: four autos of random types, each set to a constant first (so that
@@ -249,18 +297,18 @@ class Gen:
             body.append(f"    {n} = ({t}){self.const(t)};")
         return autos
 
-    def long_statement(self, out):
-        self.long_mode(True)
-        # the 3-byte globals thrice: most of these statements work on them
-        self.statement(2, self.longs * 3, out, 1)
-        self.long_mode(False)
+    def stream_statement(self, name, out):
+        self.stream(name)
+        # the stream's globals thrice: most of these statements work on them
+        self.statement(2, self.streams[name]["globals"] * 3, out, 1)
+        self.stream(None)
 
     def function(self, name, rt, params, locals_, out):
         plist = ", ".join(f"{pt} p{j}" for j, pt in enumerate(params))
         locals_ = [(f"p{j}", pt, 0) for j, pt in enumerate(params)] + locals_
         body = []
         body.append("    unsigned char i1, i2, i3;")
-        if self.r is not self.rl:
+        if self.r is self.rmain:
             locals_ += self.autos(body)
         for _ in range(self.r.randrange(1, 4)):
             self.statement(1, locals_, body, 1)
@@ -271,55 +319,81 @@ class Gen:
         return (name, rt, params)
 
     def program(self, statements):
-        self.functions = []
-        self.long_functions = []
+        self.main_functions = self.functions = []
         self.types, self.depth = TYPES, self.profile["depth"]
+        self.streams = {}
+        self.wide_functions = 0
+        if self.longs:
+            # shallower expressions: deep arguments of a helper call still give 712
+            self.streams["24"] = {"r": self.rl, "types": TYPES + LONG_TYPES, "depth": 2, "leaves": [],
+                                  "globals": self.longs, "functions": [], "own": LONG_TYPES}
+        if self.wides:
+            self.streams["32"] = {"r": self.rw, "types": TYPES + LONG_TYPES * bool(self.longs) + WIDE_TYPES,
+                                  "depth": min(2, self.profile["depth"]), "leaves": self.longs,
+                                  "globals": self.wides, "functions": [], "own": WIDE_TYPES}
         out = []
-        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals + self.longs) + " bits:1"
+        dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals + self.longs + self.wides) + " bits:1"
         out.append("/* A random program of the code generator's differential test. */")
         out.append(f"/* dump: {dumps} */")
         if self.longs:
             out.append(PRELUDE24)
+        if self.wides:
+            out.append(PRELUDE32)
         for n, t, a in self.globals:
             init = f" = {self.const(t)}" if self.r.random() < 0.5 and not a else ""
             out.append(f"{t} {n}{f'[{a}]' if a else ''}{init};")
         out.append("bit b0, b1, b2, b3;")
         out.append("unsigned char bits;")
-        if self.longs:
-            self.long_mode(True)
-            for n, t, _ in self.longs:
+        for name, s in self.streams.items():
+            self.stream(name)
+            for n, t, _ in s["globals"]:
                 init = f" = {self.const(t)}" if self.r.random() < 0.5 else ""
                 out.append(f"{t} {n}{init};")
-            self.long_mode(False)
+            self.stream(None)
         for k in range(self.profile["functions"]):
             rt = self.r.choice(TYPES)
             params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
             self.functions.append(self.function(f"f{k}", rt, params, [], out))
-        if self.longs:
-            self.long_function(out)
-        out.append("void main(void)\n{")
-        out.append("    unsigned char i1, i2, i3;")
-        main_locals = self.autos(out)
+        for name, fname in (("24", "f3"), ("32", "f4")):
+            if name in self.streams:
+                self.stream_function(name, fname, out)
+        body = ["void main(void)\n{", "    unsigned char i1, i2, i3;"]
+        main_locals = self.autos(body)
         for _ in range(statements):
-            self.statement(2, main_locals, out, 1)
+            self.statement(2, main_locals, body, 1)
             if self.rb.random() < 0.6:
-                self.bit_statement(out)
+                self.bit_statement(body)
             if self.longs and self.rl.random() < 0.5:
-                self.long_statement(out)
+                self.stream_statement("24", body)
+            if self.wides and self.rw.random() < self.profile["wide_rate"]:
+                self.wide_function(out, body)
+        out += body
         out.append("    bits = b0 + b1 * 2 + b2 * 4 + b3 * 8;")
         out.append("    for (;;) ;")
         out.append("}")
         return "\n".join(out) + "\n"
 
-    def long_function(self, out):
-        """A function of the 3-byte stream: at least one 3-byte parameter."""
-        self.long_mode(True)
+    def wide_function(self, out, body):
+        """A function of long statements (one or two) that main calls where they would
+        stand: a long operation takes many words, and main inline would outgrow a page."""
+        name = f"e{self.wide_functions}"
+        self.wide_functions += 1
+        out.append(f"void {name}(void)\n{{")
+        out.append("    unsigned char i1, i2, i3;")
+        for _ in range(1 + (self.rw.random() < 0.5)):
+            self.stream_statement("32", out)
+        out.append("}")
+        body.append(f"    {name}();")
+
+    def stream_function(self, name, fname, out):
+        """A function of a stream: at least one parameter of the stream's own types."""
+        self.stream(name)
+        s = self.streams[name]
         rt = self.r.choice(self.types)
-        params = [self.r.choice(LONG_TYPES)] + [self.r.choice(self.types) for _ in range(self.r.randrange(0, 3))]
+        params = [self.r.choice(s["own"])] + [self.r.choice(self.types) for _ in range(self.r.randrange(0, 3))]
         self.r.shuffle(params)
-        f3 = self.function("f3", rt, params, self.longs * 3, out)
-        self.long_mode(False)
-        self.long_functions.append(f3)
+        s["functions"].append(self.function(fname, rt, params, s["globals"] * 3, out))
+        self.stream(None)
 
 
 def main():
