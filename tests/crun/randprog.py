@@ -26,7 +26,10 @@ calls between its own; their expressions mix every other integer type. A signed 
 divisor is never -1, as the most negative long has no quotient by it.
 With --autos the functions and main also work on autos that are set to constants first
 (for the code generator's per-function pass). The small profile (--profile small) fits
-QEL12's RAM: fewer globals, byte arrays, shallower expressions and no 3-byte stream.
+QEL12's Q12A: fewer globals, short byte arrays, shallower expressions, two longs and no
+3-byte stream; main's statements stand two by two in functions that main calls, and the
+program stops drawing statements where a rough count of its words (words()) would pass
+the profile's budget.
 run_c_program.sh compares the globals and a byte made of the bits."""
 import argparse
 import random
@@ -78,17 +81,36 @@ CASTS = {**CAST24, **CAST32}
 SIZE.update({"i32": 4, "u32": 4})
 
 
-# What a program holds: scalar globals, arrays of 8 elements, functions besides main, the
-# depth of the expressions that statements assign and return (conditions and arguments
-# one less) and whether the 3-byte stream adds its statements. The small profile fits
-# QEL12's Q12A (72 bytes of RAM): fewer globals, arrays of bytes, and shallower
-# expressions, which need fewer temporaries.
+# What a program holds: scalar globals, arrays (of array_len elements), functions besides
+# main (of up to params parameters), the depth of the expressions that statements assign
+# and return (conditions and arguments one less), whether the 3-byte stream adds its
+# statements, the longs (wides globals, a function of long statements called at a main
+# statement's end with probability wide_rate, expressions of wide_depth, a function with a
+# long parameter when stream_functions), main's statements in functions of split each
+# (0: in main) nested up to nest deep, and the budget of words. The small profile fits
+# QEL12's Q12A (72 bytes of RAM in 16-byte banks, 1K words in 512-word pages): fewer
+# globals, short arrays of bytes, shallower expressions, which need fewer temporaries,
+# and longs of one operation with no function of long parameters, whose frames and
+# helpers' frames no bank would hold.
 PROFILES = {
     "full": {"scalars": 10, "arrays": 3, "array_types": TYPES, "functions": 3, "depth": 3, "longs": True,
-             "wides": 3, "wide_rate": 0.35},
-    "small": {"scalars": 6, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2, "longs": False,
-              "wides": 2, "wide_rate": 0.3},
+             "wides": 3, "wide_rate": 0.35, "split": 0, "nest": 2, "words": 1e9,
+             "array_len": 8, "params": 3, "stream_functions": True, "wide_depth": 2},
+    "small": {"scalars": 5, "arrays": 2, "array_types": TYPES[:2], "functions": 2, "depth": 2, "longs": False,
+              "wides": 2, "wide_rate": 0.2, "split": 2, "nest": 1, "words": 700,
+              "array_len": 4, "params": 2, "stream_functions": False, "wide_depth": 1},
 }
+
+
+# Rough program words of an operation per byte of its type, of a leaf's load per byte,
+# and of a run-time helper (multiplication, division) of each width, once in a program:
+# what the small profile checks against its budget, as QEL12's pages and 1K words hold
+# only so much.
+OP_WORDS = {"*": 4, "/": 4, "%": 4, "<<": 3, ">>": 3, "cmp": 3, "cond": 3}
+# by (operator, bytes, signed): a signed byte divides as a signed int
+HELPER_WORDS = {("*", 1): 25, ("*", 2): 55, ("*", 3): 80, ("*", 4): 105,
+                ("/", 1): 45, ("/", 2): 85, ("/", 3): 130, ("/", 4): 160,
+                ("/s", 1): 160, ("/s", 2): 160, ("/s", 3): 220, ("/s", 4): 250}
 
 
 # The counters that for statements add to the locals (i<indent>).
@@ -106,13 +128,14 @@ class Gen:
         self.longs = [(f"h{i}", self.rl.choice(LONG_TYPES), 0) for i in range(4)] if self.profile["longs"] else []
         self.wides = [(f"w{i}", self.rw.choice(WIDE_TYPES), 0) for i in range(self.profile["wides"])]
         self.leaves = []  # what the current stream reads besides the globals and its locals
+        self.cost, self.helpers = 0, set()  # the words drawn so far (see words())
         self.globals = []  # (name, type, array length or 0)
         for i in range(self.profile["scalars"]):
             t = self.r.choice(TYPES)
             self.globals.append((f"g{i}", t, 0))
         for i in range(self.profile["arrays"]):
             t = self.r.choice(self.profile["array_types"])
-            self.globals.append((f"a{i}", t, 8))
+            self.globals.append((f"a{i}", t, self.profile["array_len"]))
 
     def cast(self, t, text):
         """The cast of text (a unary expression) to t."""
@@ -137,11 +160,14 @@ class Gen:
     def leaf(self, t, locals_):
         k = self.r.random()
         scalars = [g for g in self.globals if g[2] == 0] + locals_ + self.leaves
+        self.cost += SIZE[t]
         if k < 0.25:
             return self.const(t)
         if k < 0.4:
+            self.cost += 3
             name, gt, _ = self.r.choice([g for g in self.globals if g[2]])
-            idx = self.r.choice([str(self.r.randrange(8)), f"(unsigned char)({self.leaf('unsigned char', locals_)} & 7)"])
+            n = self.profile["array_len"]
+            idx = self.r.choice([str(self.r.randrange(n)), f"(unsigned char)({self.leaf('unsigned char', locals_)} & {n - 1})"])
             return self.cast(t, f"{name}[{idx}]")
         name, gt, _ = self.r.choice(scalars)
         return self.cast(t, name)
@@ -153,6 +179,10 @@ class Gen:
         b = self.expr(t, depth - 1, locals_)
         op = self.r.choice(["+", "-", "*", "&", "|", "^", "/", "%", "<<", ">>", "cmp", "not", "neg", "com", "cond"])
         cast = self.cast
+        self.cost += OP_WORDS.get(op, 2) * SIZE[t]
+        if op in ("*", "/", "%"):
+            signed = op != "*" and not (t.startswith("unsigned") or t.startswith("u"))
+            self.helpers.add((op, "/s" if signed else "*" if op == "*" else "/", SIZE[t]))
         # The code generator has no rule yet for a truth test or a comparison of a
         # 3-byte product, quotient or remainder (712): those stay at the top of an
         # assignment's value.
@@ -208,7 +238,7 @@ class Gen:
             return name, t
         if k < 0.25:
             name, t, _ = self.r.choice([g for g in self.globals if g[2]])
-            return f"{name}[{self.r.randrange(8)}]", t
+            return f"{name}[{self.r.randrange(self.profile['array_len'])}]", t
         name, t, _ = self.r.choice([g for g in self.globals if g[2] == 0] + locals_)
         if name in LOOP_COUNTERS:
             # A loop's counter is read in its body, never written: a write could keep the
@@ -220,6 +250,7 @@ class Gen:
     def statement(self, depth, locals_, out, indent):
         pad = "    " * indent
         k = self.r.random()
+        self.cost += 4
         if k < 0.55 or depth <= 0:
             lv, t = self.lvalue(locals_)
             op = self.r.choice(["=", "=", "=", "+=", "-=", "^=", "|=", "&="])
@@ -323,13 +354,14 @@ class Gen:
         self.types, self.depth = TYPES, self.profile["depth"]
         self.streams = {}
         self.wide_functions = 0
+        self.split_lines = []
         if self.longs:
             # shallower expressions: deep arguments of a helper call still give 712
             self.streams["24"] = {"r": self.rl, "types": TYPES + LONG_TYPES, "depth": 2, "leaves": [],
                                   "globals": self.longs, "functions": [], "own": LONG_TYPES}
         if self.wides:
             self.streams["32"] = {"r": self.rw, "types": TYPES + LONG_TYPES * bool(self.longs) + WIDE_TYPES,
-                                  "depth": min(2, self.profile["depth"]), "leaves": self.longs,
+                                  "depth": self.profile["wide_depth"], "leaves": self.longs,
                                   "globals": self.wides, "functions": [], "own": WIDE_TYPES}
         out = []
         dumps = " ".join(f"{n}:{SIZE[t] * (a or 1)}" for n, t, a in self.globals + self.longs + self.wides) + " bits:1"
@@ -352,45 +384,88 @@ class Gen:
             self.stream(None)
         for k in range(self.profile["functions"]):
             rt = self.r.choice(TYPES)
-            params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, 4))]
+            params = [self.r.choice(TYPES) for _ in range(self.r.randrange(1, self.profile["params"] + 1))]
             self.functions.append(self.function(f"f{k}", rt, params, [], out))
         for name, fname in (("24", "f3"), ("32", "f4")):
-            if name in self.streams:
+            if name in self.streams and self.profile["stream_functions"]:
                 self.stream_function(name, fname, out)
         body = ["void main(void)\n{", "    unsigned char i1, i2, i3;"]
         main_locals = self.autos(body)
-        for _ in range(statements):
-            self.statement(2, main_locals, body, 1)
+        for k in range(statements):
+            if self.profile["split"]:
+                if not self.split_statement(k, out, body):
+                    break
+            else:
+                self.statement(self.profile["nest"], main_locals, body, 1)
             if self.rb.random() < 0.6:
                 self.bit_statement(body)
             if self.longs and self.rl.random() < 0.5:
                 self.stream_statement("24", body)
             if self.wides and self.rw.random() < self.profile["wide_rate"]:
                 self.wide_function(out, body)
+        if self.split_lines:
+            self.split_flush(out, body)
         out += body
         out.append("    bits = b0 + b1 * 2 + b2 * 4 + b3 * 8;")
         out.append("    for (;;) ;")
         out.append("}")
         return "\n".join(out) + "\n"
 
+    def split_statement(self, k, out, body):
+        """Main's statement k in a function of the profile's "split" statements, which
+        main calls after the last of them: main stays short, and each function fits a
+        page."""
+        if not self.split_lines:
+            self.split_lines = [f"void s{k // self.profile['split']}(void)\n{{", "    unsigned char i1, i2, i3;"]
+        if not self.fits(self.split_lines, lambda: self.statement(self.profile["nest"], [], self.split_lines, 1)):
+            return False
+        if k % self.profile["split"] == self.profile["split"] - 1:
+            self.split_flush(out, body)
+        return True
+
+    def split_flush(self, out, body):
+        """Ends the function of main's statements being drawn (none when it has no
+        statement) and calls it from main."""
+        if len(self.split_lines) > 2:
+            out += self.split_lines + ["}"]
+            body.append(f"    {self.split_lines[0][5:self.split_lines[0].index('(')]}();")
+        self.split_lines = []
+
+    def words(self):
+        """The program's words as far as it is drawn, by the rough measure above."""
+        return self.cost + sum(HELPER_WORDS[kind, size] for _, kind, size in self.helpers)
+
     def wide_function(self, out, body):
         """A function of long statements (one or two) that main calls where they would
         stand: a long operation takes many words, and main inline would outgrow a page."""
         name = f"e{self.wide_functions}"
-        self.wide_functions += 1
-        out.append(f"void {name}(void)\n{{")
-        out.append("    unsigned char i1, i2, i3;")
-        for _ in range(1 + (self.rw.random() < 0.5)):
-            self.stream_statement("32", out)
-        out.append("}")
-        body.append(f"    {name}();")
+        lines = [f"void {name}(void)\n{{", "    unsigned char i1, i2, i3;"]
+
+        def draw():
+            for _ in range(1 + (self.rw.random() < 0.5)):
+                self.stream_statement("32", lines)
+        if self.fits(lines, draw):
+            self.wide_functions += 1
+            out += lines + ["}"]
+            body.append(f"    {name}();")
+
+    def fits(self, lines, draw):
+        """Runs draw(), which adds to lines, and keeps what it drew only while the
+        program's words stay within the profile's budget (False: taken back)."""
+        mark, cost, helpers = len(lines), self.cost, set(self.helpers)
+        draw()
+        if self.words() <= self.profile["words"]:
+            return True
+        del lines[mark:]
+        self.cost, self.helpers = cost, helpers
+        return False
 
     def stream_function(self, name, fname, out):
         """A function of a stream: at least one parameter of the stream's own types."""
         self.stream(name)
         s = self.streams[name]
         rt = self.r.choice(self.types)
-        params = [self.r.choice(s["own"])] + [self.r.choice(self.types) for _ in range(self.r.randrange(0, 3))]
+        params = [self.r.choice(s["own"])] + [self.r.choice(self.types) for _ in range(self.r.randrange(0, self.profile["params"]))]
         self.r.shuffle(params)
         s["functions"].append(self.function(fname, rt, params, s["globals"] * 3, out))
         self.stream(None)
