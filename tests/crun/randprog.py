@@ -416,7 +416,8 @@ class Gen:
         main calls after the last of them: main stays short, and each function fits a
         page."""
         if not self.split_lines:
-            self.split_lines = [f"void s{k // self.profile['split']}(void)\n{{", "    unsigned char i1, i2, i3;"]
+            self.split_name = f"s{k // self.profile['split']}"
+            self.split_lines = [f"void {self.split_name}(void)\n{{", "    unsigned char i1, i2, i3;"]
         if not self.fits(self.split_lines, lambda: self.statement(self.profile["nest"], [], self.split_lines, 1)):
             return False
         if k % self.profile["split"] == self.profile["split"] - 1:
@@ -428,7 +429,7 @@ class Gen:
         statement) and calls it from main."""
         if len(self.split_lines) > 2:
             out += self.split_lines + ["}"]
-            body.append(f"    {self.split_lines[0][5:self.split_lines[0].index('(')]}();")
+            body.append(f"    {self.split_name}();")
         self.split_lines = []
 
     def words(self):
