@@ -363,6 +363,13 @@ cg_node *fold_conversion(cg_node *n) {
     if ((ac == AC_UNSIGNED || ac == AC_BIT) && node_size(a) < sx) {
       return reconvert_inner(n, T);
     }
+    // A signed value widened and then given the other sign at the same width has the
+    // bits of its own widening to T: (unsigned long)(long)s is (unsigned long)s, which
+    // the rules know (a helper's unsigned operand made of a signed sum takes this form).
+    if (ac == AC_SIGNED && node_size(a) < sx && sx == sT && is_integral(T) && !is_pointer_type(T) &&
+        is_integral(x->type) && !is_pointer_type(a->type)) {
+      return reconvert_inner(n, T);
+    }
   }
   if (sx < sT || Tf || xf) return n;
   return narrow_conversion(n);

@@ -314,13 +314,17 @@ cg_node *merge_shifts(cg_node *n) {
   return n;
 }
 
-// "x < 0x1200" on a value of two bytes or more tests the bytes above the lowest.
+// "x < 0x1200" on a value of two bytes or more tests the bytes above the lowest. The rules
+// take those of a long only against a constant of two bytes (x < 0x3A4000) and when the
+// long is not a widened shorter value, and those of a 3-byte value not at all: such a
+// comparison stays whole (712 otherwise).
 cg_node *high_byte_comparison(cg_node *n) {
   if (n->op != OP_LT && n->op != OP_GE) return nullptr;
   cg_node *x = n->left;
   int64_t k;
   if (!is_integer_node(x) || node_size(x) < 2 || !const_in_type(n->right, x->type, &k)) return nullptr;
   if (k <= 0 || (k & 0xFF) != 0) return nullptr;
+  if (node_size(x) == 3 || (node_size(x) == 4 && ((k >> 8) > 0xFFFF || x->op == OP_CONV))) return nullptr;
   cg_type *narrow = basic_type_by_size(node_size(x) - 1, type_arith(x->type));
   if (!narrow) return nullptr;
   free_tree(n->right);

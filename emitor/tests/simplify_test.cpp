@@ -26,7 +26,7 @@ class simplify_test : public model_test {
     return out;
   }
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_u1", "uc"}, {"_s1", "c"}, {"_w1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"},
+      {"_u1", "uc"}, {"_s1", "c"}, {"_w1", "c"}, {"_u2", "ui"}, {"_s2", "i"}, {"_u4", "ul"}, {"_s4", "l"}, {"_u3", "um"}, {"_b", "b"}, {"_v2", "ui"}, {"_v1", "uc"},
       {"_pp", "*uc"}};
 };
 
@@ -45,6 +45,12 @@ TEST_F(simplify_test, comparisons_take_their_normal_forms) {
       {"> _u2 -> 4608 `ui", ">= _u2 4609"},
       {"< _s2 -> 512 `i", "< -> >> _s2 8 `c 2"},
       {"< _s4 -> 256 `l", "< -> >> _s4 8 `m 1"},
+      // The rules take a long's upper bytes only against two bytes, and a 3-byte
+      // value's not at all: those comparisons stay whole.
+      {"< _u4 -> 977272832 `ul", "< _u4 977272832"},
+      {">= _s4 -> 977272832 `l", ">= _s4 977272832"},
+      {"< _u3 -> 1024 `um", "< _u3 1024"},
+      {"< -> _u3 `l -> 3817472 `l", "< _u3 3817472"},
       // A constant on the left moves right, its bound moved by one ...
       {"< -> 100 `i _s2", ">= _s2 101"},
       {">= -> 100 `i _s2", "< _s2 101"},
