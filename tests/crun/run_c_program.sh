@@ -28,8 +28,9 @@ comment_field sim; read -r -a sim_extra <<< "$REPLY"
 comment_field qelc; read -r -a qelc_extra <<< "$REPLY"
 comment_field expect; expects=$REPLY
 cp "$program" "$scratch/prog.c"
-# Headers beside a program are what programs of its folder share (both builds read them).
-for h in "${program%/*}"/*.h; do [ -e "$h" ] && cp "$h" "$scratch/"; done
+# Headers beside a program are what programs of its folder share (both builds read them);
+# those of the main program folder serve every folder's programs.
+for h in "$here"/programs/*.h "${program%/*}"/*.h; do [ -e "$h" ] && cp "$h" "$scratch/"; done
 cd "$scratch"
 
 # ---- the host's values ----

@@ -1,1 +1,0 @@
-../programs/float24_model.h

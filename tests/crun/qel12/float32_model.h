@@ -1,1 +1,0 @@
-../programs/float32_model.h

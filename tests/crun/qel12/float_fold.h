@@ -1,1 +1,0 @@
-../programs/float_fold.h
