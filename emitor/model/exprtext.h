@@ -62,6 +62,50 @@ using node_seq = std::vector<seq_node>;
 // The stored form of a sequence of token nodes (which stay the caller's).
 node_seq stored_sequence(const std::vector<cg_node *> &tokens);
 
+// A function's statements as read, one node sequence each, packed into bytes (packed.h)
+// for the time they are kept: a stored node is a few bytes there rather than its 32,
+// and the function's statements share one buffer. Each node starts with a byte that
+// says which fields follow: the others are zero (value, symbol, extras) or as in the
+// node before (line, file, type). A statement is made a node sequence again as it is
+// visited, from the first on.
+class sequence_list {
+ public:
+  void push_back(const node_seq &seq);
+  size_t size() const { return count_; }
+  bool empty() const { return count_ == 0; }
+  // The statement at i (a walk from the first: for the odd look, not for loops).
+  node_seq operator[](size_t i) const;
+  void shrink_to_fit() { bytes_.shrink_to_fit(); }
+
+  // What the node before had, which the next node's fields are told against.
+  struct before {
+    int64_t line = 0, type = 0, sym = 0, extra = 0;
+    uint16_t file = 0;
+  };
+  // Visits the statements in order; the one visited is valid until the next step.
+  class iterator {
+   public:
+    iterator(const sequence_list &list, size_t at);
+    const node_seq &operator*() const { return seq_; }
+    iterator &operator++();
+    bool operator!=(const iterator &o) const { return at_ != o.at_; }
+
+   private:
+    void take();
+    const uint8_t *p_;
+    size_t at_, count_;
+    before last_;
+    node_seq seq_;
+  };
+  iterator begin() const { return iterator(*this, 0); }
+  iterator end() const { return iterator(*this, count_); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+  uint32_t count_ = 0;
+  before last_;  // of the last node put
+};
+
 // The tree of a node sequence read from an expression record (the vector's nodes stay
 // the caller's); null and "bad entry on node sequence" for a record kind inside it.
 cg_node *read_node_seq(const node_seq &seq);

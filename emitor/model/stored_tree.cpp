@@ -4,6 +4,8 @@
 #include <cstring>
 #include <limits>
 
+#include "packed.h"
+
 namespace {
 
 // The byte that starts a node says which fields follow it; a field that does not follow
@@ -45,19 +47,8 @@ bool storable(const cg_node *n, const cg_node *partner) {
   return true;
 }
 
-// Signed differences as unsigned numbers, small ones of either sign small.
-uint64_t zigzag(int64_t v) { return (static_cast<uint64_t>(v) << 1) ^ static_cast<uint64_t>(v >> 63); }
-int64_t unzigzag(uint64_t v) { return static_cast<int64_t>(v >> 1) ^ -static_cast<int64_t>(v & 1); }
-
-int64_t address(const void *p) { return static_cast<int64_t>(reinterpret_cast<uintptr_t>(p)); }
-template <class T>
-T *at_address(int64_t a) {
-  return reinterpret_cast<T *>(static_cast<uintptr_t>(a));
-}
-
-// What the node before had, which the next node's fields are told against. A pointer is
-// kept as the difference to the one before of its kind: the objects a function names lie
-// close together.
+// What the node before had, which the next node's fields are told against (a pointer:
+// the one before of its kind).
 struct before {
   int64_t serial = 0;
   int64_t line = 0;
@@ -76,23 +67,14 @@ struct writer {
   stored_trees &out;
   before last;
 
-  void number(uint64_t v) {
-    while (v >= 0x80) {
-      scratch.push_back(static_cast<uint8_t>(v | 0x80));
-      v >>= 7;
-    }
-    scratch.push_back(static_cast<uint8_t>(v));
-  }
-  void difference(int64_t v, int64_t &was) {
-    number(zigzag(v - was));
-    was = v;
-  }
+  void number(uint64_t v) { put_number(scratch, v); }
+  void difference(int64_t v, int64_t &was) { put_difference(scratch, v, was); }
 
   bool put(const cg_node *n, const cg_node *partner) {
     if (!storable(n, partner)) return false;
     const bool extra = has_extra(n);
     uint8_t what = (n->left ? HAS_LEFT : 0) | (n->right ? HAS_RIGHT : 0) | (n->args.size() ? HAS_ARGS : 0) |
-                   (n->flags ? HAS_FLAGS : 0) | (n->value ? HAS_VALUE : 0) | (address(n->type) != last.type ? NEW_TYPE : 0) |
+                   (n->flags ? HAS_FLAGS : 0) | (n->value ? HAS_VALUE : 0) | (address_of(n->type) != last.type ? NEW_TYPE : 0) |
                    (n->sym ? HAS_SYM : 0);
     const uint8_t more = (n->ptr ? HAS_PTR : 0) | (n->line != last.line ? NEW_LINE : 0) |
                          (n->level != last.level ? NEW_LEVEL : 0) | (n->file != last.file ? NEW_FILE : 0) |
@@ -105,9 +87,9 @@ struct writer {
     if (what & HAS_ARGS) number(n->args.size());
     if (what & HAS_FLAGS) number(n->flags);
     if (what & HAS_VALUE) number(zigzag(n->value));
-    if (what & NEW_TYPE) difference(address(n->type), last.type);
-    if (what & HAS_SYM) difference(address(n->sym), last.sym);
-    if (more & HAS_PTR) difference(address(n->ptr), last.ptr);
+    if (what & NEW_TYPE) difference(address_of(n->type), last.type);
+    if (what & HAS_SYM) difference(address_of(n->sym), last.sym);
+    if (more & HAS_PTR) difference(address_of(n->ptr), last.ptr);
     if (more & NEW_LINE) difference(n->line, last.line);
     if (more & NEW_LEVEL) difference(n->level, last.level);
     if (more & NEW_FILE) {
@@ -141,15 +123,8 @@ struct reader {
   size_t next_extra = 0;
   before last;
 
-  uint64_t number() {
-    uint64_t v = 0;
-    for (unsigned shift = 0;; shift += 7) {
-      const uint8_t b = *p++;
-      v |= static_cast<uint64_t>(b & 0x7F) << shift;
-      if (!(b & 0x80)) return v;
-    }
-  }
-  int64_t difference(int64_t &was) { return was += unzigzag(number()); }
+  uint64_t number() { return take_number(p); }
+  int64_t difference(int64_t &was) { return take_difference(p, was); }
 
   cg_node *take() {
     const uint8_t what = *p++;
