@@ -31,7 +31,7 @@ cg_node *parse_expr_text(cg_node *context, const char *text);
 // One node of a stored sequence: what a tree made from the sequence takes of the token's
 // node. A function's statements are kept as read from the reading to the end of the run
 // (its trees are made from them again in every round), so they are kept in this form,
-// a quarter of a tree node's size, rather than as the token's nodes. What few tokens
+// and packed further in a sequence_list, rather than as the token's nodes. What few tokens
 // have (a high word, a switch's strategy, a floating value, comment lines, an assembler
 // line) lies in a table beside them. The source file is a number in the table of the
 // files that stored nodes name (a program reads a few): two bytes rather than a
