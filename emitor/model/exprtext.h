@@ -3,6 +3,7 @@
 // and initialisers, whose tokens may also be paths into a context tree.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "nodes.h"
@@ -70,6 +71,21 @@ node_seq stored_sequence(const std::vector<cg_node *> &tokens);
 // visited, from the first on.
 class sequence_list {
  public:
+  sequence_list() = default;
+  sequence_list(const sequence_list &) = default;
+  sequence_list &operator=(const sequence_list &) = default;
+  // A list moved from is empty, its count too.
+  sequence_list(sequence_list &&o) noexcept { *this = std::move(o); }
+  sequence_list &operator=(sequence_list &&o) noexcept {
+    if (this != &o) {
+      bytes_ = std::move(o.bytes_);
+      count_ = std::exchange(o.count_, 0);
+      last_ = std::exchange(o.last_, {});
+      o.bytes_.clear();
+    }
+    return *this;
+  }
+
   void push_back(const node_seq &seq);
   size_t size() const { return count_; }
   bool empty() const { return count_ == 0; }

@@ -641,6 +641,12 @@ TEST_F(building, SequenceListsGiveBackTheirStatements) {
   for (const node_seq &seq : list) same(seq, statements[i++]);
   EXPECT_EQ(i, statements.size());
   same(list[2], statements[2]);
+  // what a list is moved to holds the statements; the list moved from none
+  sequence_list moved = std::move(list);
+  EXPECT_EQ(moved.size(), statements.size());
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(list.begin() != list.end());
+  same(moved[2], statements[2]);
 }
 
 TEST_F(building, AssemblerLines) {
