@@ -1064,12 +1064,17 @@ void read_inputs(const std::vector<std::string> &names) {
   end_of_input();
 }
 
-bool sequences_with_new_labels(const std::vector<node_seq> &from, std::vector<node_seq> &to) {
+bool sequences_with_new_labels(const sequence_list &from, sequence_list &to) {
   // Above every label read so far, those of earlier copies included; the numbers the
   // code generator makes itself lie in bands far above (LABEL_BAND).
   long shift = label_high, high = label_high;
-  to = from;
-  for (node_seq &seq : to) move_labels(seq, 0, ROLE_VALUE, shift, high);
+  to = sequence_list();
+  for (const node_seq &read : from) {
+    node_seq seq = read;
+    move_labels(seq, 0, ROLE_VALUE, shift, high);
+    to.push_back(seq);
+  }
+  to.shrink_to_fit();
   if (high >= static_cast<long>(LABEL_BAND)) return false;
   label_high = high;
   return true;

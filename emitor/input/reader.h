@@ -49,4 +49,4 @@ void reader_position_at(const std::string &name);
 // stage): the same nodes, but every label number the body defines or jumps to is moved
 // above all label numbers in use, since both copies' code lies in one module. The moved
 // leaves are new nodes; the others are shared. False when no numbers are left.
-bool sequences_with_new_labels(const std::vector<node_seq> &from, std::vector<node_seq> &to);
+bool sequences_with_new_labels(const sequence_list &from, sequence_list &to);

@@ -6,6 +6,7 @@
 
 #include "alert.h"
 #include "build.h"
+#include "packed.h"
 
 bool text_tokens::next_token(std::string &token) {
   while (*p && isspace(static_cast<unsigned char>(*p))) p++;
@@ -243,6 +244,70 @@ node_seq stored_sequence(const std::vector<cg_node *> &tokens) {
   seq.reserve(tokens.size());
   for (const cg_node *n : tokens) seq.push_back(stored_node(n));
   return seq;
+}
+
+namespace {
+
+// The byte that starts a packed node: which fields follow the operator.
+enum : uint8_t {
+  SEQ_VALUE = 1,
+  SEQ_NEW_LINE = 2,
+  SEQ_NEW_FILE = 4,
+  SEQ_NEW_TYPE = 8,
+  SEQ_SYM = 16,
+  SEQ_EXTRA = 32,
+};
+
+}  // namespace
+
+void sequence_list::push_back(const node_seq &seq) {
+  put_number(bytes_, seq.size());
+  for (const seq_node &n : seq) {
+    const uint8_t what = (n.value ? SEQ_VALUE : 0) | (n.line != last_.line ? SEQ_NEW_LINE : 0) |
+                         (n.file != last_.file ? SEQ_NEW_FILE : 0) | (address_of(n.type) != last_.type ? SEQ_NEW_TYPE : 0) |
+                         (n.sym ? SEQ_SYM : 0) | (n.extra ? SEQ_EXTRA : 0);
+    bytes_.push_back(what);
+    put_number(bytes_, n.op);
+    if (what & SEQ_VALUE) put_number(bytes_, zigzag(n.value));
+    if (what & SEQ_NEW_LINE) put_difference(bytes_, n.line, last_.line);
+    if (what & SEQ_NEW_FILE) put_number(bytes_, last_.file = n.file);
+    if (what & SEQ_NEW_TYPE) put_difference(bytes_, address_of(n.type), last_.type);
+    if (what & SEQ_SYM) put_difference(bytes_, address_of(n.sym), last_.sym);
+    if (what & SEQ_EXTRA) put_difference(bytes_, n.extra, last_.extra);
+  }
+  count_++;
+}
+
+node_seq sequence_list::operator[](size_t i) const {
+  iterator it = begin();
+  for (; i; i--) ++it;
+  return *it;
+}
+
+sequence_list::iterator::iterator(const sequence_list &list, size_t at)
+    : p_(list.bytes_.data()), at_(at), count_(list.count_) {
+  if (at_ < count_) take();
+}
+
+sequence_list::iterator &sequence_list::iterator::operator++() {
+  if (++at_ < count_) take();
+  return *this;
+}
+
+void sequence_list::iterator::take() {
+  seq_.resize(take_number(p_));
+  for (seq_node &n : seq_) {
+    const uint8_t what = *p_++;
+    n.op = static_cast<uint16_t>(take_number(p_));
+    n.value = what & SEQ_VALUE ? static_cast<int32_t>(unzigzag(take_number(p_))) : 0;
+    n.line = static_cast<int32_t>(what & SEQ_NEW_LINE ? take_difference(p_, last_.line) : last_.line);
+    if (what & SEQ_NEW_FILE) last_.file = static_cast<uint16_t>(take_number(p_));
+    n.file = last_.file;
+    if (what & SEQ_NEW_TYPE) take_difference(p_, last_.type);
+    n.type = at_address<cg_type>(last_.type);
+    n.sym = what & SEQ_SYM ? at_address<cg_symbol>(take_difference(p_, last_.sym)) : nullptr;
+    n.extra = what & SEQ_EXTRA ? static_cast<uint32_t>(take_difference(p_, last_.extra)) : 0;
+  }
 }
 
 cg_node *read_node_seq(const node_seq &seq) {

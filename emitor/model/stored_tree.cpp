@@ -1,9 +1,33 @@
 #include "stored_tree.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "packed.h"
+
 namespace {
+
+// The byte that starts a node says which fields follow it; a field that does not follow
+// is zero (flags, value, symbol, pointer targets) or as in the node before (type, line,
+// level, file). The operator and the serial number always follow.
+enum : uint8_t {
+  HAS_LEFT = 1,
+  HAS_RIGHT = 2,
+  HAS_ARGS = 4,
+  HAS_FLAGS = 8,
+  HAS_VALUE = 16,
+  NEW_TYPE = 32,
+  HAS_SYM = 64,
+  MORE = 128,  // a second such byte follows
+};
+enum : uint8_t {
+  HAS_PTR = 1,
+  NEW_LINE = 2,
+  NEW_LEVEL = 4,
+  NEW_FILE = 8,
+  HAS_EXTRA = 16,
+};
 
 // A floating value of zero has a sign: -0.0 is kept as well.
 bool has_extra(const cg_node *n) {
@@ -16,45 +40,65 @@ bool has_extra(const cg_node *n) {
 // stored; nor can a partner that is not the other arm of the ":" above it.
 bool storable(const cg_node *n, const cg_node *partner) {
   if (n->partner != partner) return false;
-  if (n->args.size() > std::numeric_limits<uint16_t>::max()) return false;
+  if (n->args.size() > std::numeric_limits<uint32_t>::max()) return false;
   const uint32_t k = arity(n->op);
   if (!k && (n->left || n->right)) return false;
   if (k != D_BINARY && n->right) return false;
   return true;
 }
 
-// The nodes and the extras of a tree, counted so that the stored form is made at its
-// size at once.
-void count(const cg_node *n, size_t &nodes, size_t &extras) {
-  for (; n; n = arity(n->op) ? n->left : nullptr) {
-    nodes++;
-    if (has_extra(n)) extras++;
-    for (const cg_node *a : n->args) count(a, nodes, extras);
-    if (arity(n->op) == D_BINARY) count(n->right, nodes, extras);
-  }
-}
+// What the node before had, which the next node's fields are told against (a pointer:
+// the one before of its kind).
+struct before {
+  int64_t serial = 0;
+  int64_t line = 0;
+  int64_t level = 0;
+  int64_t type = 0;
+  int64_t sym = 0;
+  int64_t ptr = 0;
+  const char *file = nullptr;
+};
+
+// The nodes are written to one buffer that every store reuses, and copied out at their
+// size: a function's stored form takes no more than it needs.
+std::vector<uint8_t> scratch;
 
 struct writer {
   stored_trees &out;
+  before last;
+
+  void number(uint64_t v) { put_number(scratch, v); }
+  void difference(int64_t v, int64_t &was) { put_difference(scratch, v, was); }
 
   bool put(const cg_node *n, const cg_node *partner) {
     if (!storable(n, partner)) return false;
-    stored_node s;
-    s.op = n->op;
-    s.flags = n->flags;
-    s.serial = n->serial;
-    s.value = n->value;
-    s.line = n->line;
-    s.level = n->level;
-    s.arg_count = static_cast<uint16_t>(n->args.size());
-    s.has_left = n->left != nullptr;
-    s.has_right = n->right != nullptr;
-    if (out.files.empty() || out.files.back().file != n->file)
-      out.files.push_back({static_cast<uint32_t>(out.nodes.size()), n->file});
-    s.type = n->type;
-    s.ptr = n->ptr;
-    s.sym = n->sym;
-    if (has_extra(n)) {
+    const bool extra = has_extra(n);
+    uint8_t what = (n->left ? HAS_LEFT : 0) | (n->right ? HAS_RIGHT : 0) | (n->args.size() ? HAS_ARGS : 0) |
+                   (n->flags ? HAS_FLAGS : 0) | (n->value ? HAS_VALUE : 0) | (address_of(n->type) != last.type ? NEW_TYPE : 0) |
+                   (n->sym ? HAS_SYM : 0);
+    const uint8_t more = (n->ptr ? HAS_PTR : 0) | (n->line != last.line ? NEW_LINE : 0) |
+                         (n->level != last.level ? NEW_LEVEL : 0) | (n->file != last.file ? NEW_FILE : 0) |
+                         (extra ? HAS_EXTRA : 0);
+    if (more) what |= MORE;
+    scratch.push_back(what);
+    if (more) scratch.push_back(more);
+    number(static_cast<uint32_t>(n->op));
+    difference(n->serial, last.serial);
+    if (what & HAS_ARGS) number(n->args.size());
+    if (what & HAS_FLAGS) number(n->flags);
+    if (what & HAS_VALUE) number(zigzag(n->value));
+    if (what & NEW_TYPE) difference(address_of(n->type), last.type);
+    if (what & HAS_SYM) difference(address_of(n->sym), last.sym);
+    if (more & HAS_PTR) difference(address_of(n->ptr), last.ptr);
+    if (more & NEW_LINE) difference(n->line, last.line);
+    if (more & NEW_LEVEL) difference(n->level, last.level);
+    if (more & NEW_FILE) {
+      const size_t at = scratch.size();
+      scratch.resize(at + sizeof n->file);
+      std::memcpy(scratch.data() + at, &n->file, sizeof n->file);
+      last.file = n->file;
+    }
+    if (extra) {
       stored_extra &e = out.extras.emplace_back();
       e.value_high = n->value_high;
       e.label = n->label;
@@ -63,9 +107,7 @@ struct writer {
       e.member = n->member;
       e.comment = n->comment;
       e.text = n->text;
-      s.extra = static_cast<uint32_t>(out.extras.size());
     }
-    out.nodes.push_back(s);
     for (const cg_node *a : n->args)
       if (!put(a, nullptr)) return false;
     const bool arms = n->op == OP_COLON && n->left && n->right;
@@ -77,25 +119,35 @@ struct writer {
 
 struct reader {
   const stored_trees &in;
-  size_t next = 0;
-  size_t next_file = 0;
-  const char *file = nullptr;
+  const uint8_t *p;
+  size_t next_extra = 0;
+  before last;
+
+  uint64_t number() { return take_number(p); }
+  int64_t difference(int64_t &was) { return take_difference(p, was); }
 
   cg_node *take() {
-    if (next_file < in.files.size() && in.files[next_file].from == next) file = in.files[next_file++].file;
-    const stored_node &s = in.nodes[next++];
-    cg_node *n = new_node(s.op);
-    n->flags = s.flags;
-    n->serial = s.serial;
-    n->value = s.value;
-    n->line = s.line;
-    n->level = s.level;
-    n->file = file;
-    n->type = s.type;
-    n->ptr = s.ptr;
-    n->sym = s.sym;
-    if (s.extra) {
-      const stored_extra &e = in.extras[s.extra - 1];
+    const uint8_t what = *p++;
+    const uint8_t more = what & MORE ? *p++ : 0;
+    cg_node *n = new_node(static_cast<int32_t>(number()));
+    n->serial = static_cast<uint32_t>(difference(last.serial));
+    const uint64_t arg_count = what & HAS_ARGS ? number() : 0;
+    // Every field is set, as a new node of some operators starts with flags of its own.
+    n->flags = what & HAS_FLAGS ? static_cast<uint32_t>(number()) : 0;
+    n->value = what & HAS_VALUE ? static_cast<int32_t>(unzigzag(number())) : 0;
+    if (what & NEW_TYPE) difference(last.type);
+    n->type = at_address<cg_type>(last.type);
+    n->sym = what & HAS_SYM ? at_address<cg_symbol>(difference(last.sym)) : nullptr;
+    n->ptr = more & HAS_PTR ? at_address<pointer_info>(difference(last.ptr)) : nullptr;
+    n->line = static_cast<int32_t>(more & NEW_LINE ? difference(last.line) : last.line);
+    n->level = static_cast<int32_t>(more & NEW_LEVEL ? difference(last.level) : last.level);
+    if (more & NEW_FILE) {
+      std::memcpy(&last.file, p, sizeof last.file);
+      p += sizeof last.file;
+    }
+    n->file = last.file;
+    if (more & HAS_EXTRA) {
+      const stored_extra &e = in.extras[next_extra++];
       n->value_high = e.value_high;
       n->label = e.label;
       n->fvalue = e.fvalue;
@@ -104,10 +156,10 @@ struct reader {
       n->comment = e.comment;
       n->text = e.text;
     }
-    if (s.arg_count) n->args.vec().reserve(s.arg_count);
-    for (uint16_t i = 0; i < s.arg_count; i++) n->args.push_back(take());
-    if (s.has_left) n->left = take();
-    if (s.has_right) n->right = take();
+    if (arg_count) n->args.vec().reserve(arg_count);
+    for (uint64_t i = 0; i < arg_count; i++) n->args.push_back(take());
+    if (what & HAS_LEFT) n->left = take();
+    if (what & HAS_RIGHT) n->right = take();
     if (n->op == OP_COLON && n->left && n->right) {
       n->left->partner = n->right;
       n->right->partner = n->left;
@@ -120,13 +172,12 @@ struct reader {
 
 bool store_trees(const std::vector<cg_node *> &trees, stored_trees &out) {
   stored_trees made;
-  size_t nodes = 0, extras = 0;
-  for (const cg_node *t : trees) count(t, nodes, extras);
-  made.nodes.reserve(nodes);
-  made.extras.reserve(extras);
-  writer w{made};
+  scratch.clear();
+  writer w{made, {}};
   for (const cg_node *t : trees)
     if (!t || !w.put(t, nullptr)) return false;
+  made.bytes.assign(scratch.begin(), scratch.end());
+  made.extras.shrink_to_fit();
   made.trees = static_cast<uint32_t>(trees.size());
   out = std::move(made);
   return true;
@@ -135,7 +186,7 @@ bool store_trees(const std::vector<cg_node *> &trees, stored_trees &out) {
 std::vector<cg_node *> load_trees(const stored_trees &stored) {
   // Loading changes no tree: the passes that watch for changes see none.
   const bool changed = tree_changed;
-  reader r{stored};
+  reader r{stored, stored.bytes.data(), 0, {}};
   std::vector<cg_node *> trees;
   trees.reserve(stored.trees);
   for (uint32_t i = 0; i < stored.trees; i++) trees.push_back(r.take());

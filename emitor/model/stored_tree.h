@@ -6,6 +6,10 @@
 // each with the number of its arguments and whether it has a left and a right operand.
 // The code selector's state (rule chains, register sets) is not kept: it is made anew
 // for every statement that is measured or written.
+//
+// A node is a few bytes: most of its fields are zero or as in the node before it (the
+// same line, type and file), so each node starts with a byte that says which fields
+// follow, and numbers follow as differences to the node before in seven-bit groups.
 #pragma once
 #include <cstdint>
 #include <vector>
@@ -14,24 +18,8 @@
 
 struct pointer_info;
 
-struct stored_node {
-  int32_t op = OP_NONE;
-  uint32_t flags = 0;
-  uint32_t serial = 0;
-  int32_t value = 0;
-  int32_t line = 0;
-  int32_t level = 0;
-  uint32_t extra = 0;         // its row of the extras plus one; 0 when none
-  uint16_t arg_count = 0;
-  bool has_left = false;
-  bool has_right = false;
-  cg_type *type = nullptr;
-  pointer_info *ptr = nullptr;
-  cg_symbol *sym = nullptr;
-};
-
 // What few nodes have: a high word, a label, a floating value, a callee, a bit-field
-// member, comment lines and an assembler line.
+// member, comment lines and an assembler line. They lie in the order of their nodes.
 struct stored_extra {
   int32_t value_high = 0;
   int32_t label = 0;
@@ -42,17 +30,9 @@ struct stored_extra {
   node_text text;
 };
 
-// The nodes of a function's statements name one source file, or a few: the file is
-// kept where it changes from the node before.
-struct stored_file {
-  uint32_t from = 0;  // the first node that names it
-  const char *file = nullptr;
-};
-
 struct stored_trees {
-  std::vector<stored_node> nodes;
+  std::vector<uint8_t> bytes;  // the nodes
   std::vector<stored_extra> extras;
-  std::vector<stored_file> files;
   uint32_t trees = 0;
 };
 

@@ -13,6 +13,7 @@
 
 #include "bitset.h"
 #include "flags.h"
+#include "symbol_list.h"
 #include "types.h"
 
 struct cg_region;    // regions and psects
@@ -37,25 +38,16 @@ enum : char {
   CL_TYPENAME = 'N'   // typedef or basic type name
 };
 
+// The fields lie largest first, so that the symbol has no padding between them: a
+// program has a symbol for every parameter and auto.
 struct cg_symbol {
   std::string name;       // assembly-level name
   std::string key_name;   // the name as read, under which it is hashed
-  const char *file = nullptr;  // declaration position (an interned name)
-  int32_t line = 0;
   std::string c_name;     // C-level name for messages, reports and the debug file (may be empty)
-  int32_t input = 0;      // number of the intermediate file it came from
+  const char *file = nullptr;  // declaration position (an interned name)
   cg_symbol *hash_link = nullptr;
   cg_type *type = nullptr;
-  uint32_t flags = 0;     // SF_* (flags.h)
-  uint32_t flags2 = 0;    // S2_*
-  uint32_t serial = 0;
   cg_region *region = nullptr;
-  int32_t reg = 0;        // register holding it
-  int32_t fixed_reg = 0;
-  char cls = 0;           // CL_*
-  int32_t depth = 0;      // block depth of its declaration (0 file scope)
-  storage_kind storage = SK_NONE;
-  uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
   bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
   bitset *regs_used = nullptr;  // registers already used (code selector)
   func_info *func = nullptr;
@@ -65,27 +57,32 @@ struct cg_symbol {
   cg_symbol *owner = nullptr;       // function of a local; variable of a member copy
   cg_symbol *alias = nullptr;       // equal struct tag read earlier
   cg_symbol *pointee = nullptr;     // "sp_" proxy
-  std::vector<cg_symbol *> params, autos, local_statics, kept_temps;
-  std::vector<cg_symbol *> member_copies;  // of a structure variable, in member order
+  symbol_list params, autos, local_statics, kept_temps;
+  symbol_list member_copies;  // of a structure variable, in member order
   pointer_info *ptr = nullptr;
-  uint32_t address = 0;
-  // An absolute function's code address (its address field is its frame's once laid out).
-  uint32_t code_address = 0;
-  int32_t offset = 0;     // byte offset of a member; frame offset of a local
-  uint16_t level_mask = 0;  // interrupt-level mask
-  uint16_t last_mask = 0;   // mask of the last walk that reached it
   // A function that runs at several interrupt levels, and each of its parameters and
   // autos: the symbol of each level's copy, by level number (null where none; the source
   // at its lowest level). Shared by the copies.
   std::vector<cg_symbol *> *level_copies = nullptr;
-  bool bitfield = false;    // member that is a bit-field
+  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  int32_t line = 0;
+  int32_t input = 0;      // number of the intermediate file it came from
+  uint32_t flags = 0;     // SF_* (flags.h)
+  uint32_t flags2 = 0;    // S2_*
+  uint32_t serial = 0;
+  int32_t reg = 0;        // register holding it
+  int32_t fixed_reg = 0;
+  int32_t depth = 0;      // block depth of its declaration (0 file scope)
+  uint32_t address = 0;
+  // An absolute function's code address (its address field is its frame's once laid out).
+  uint32_t code_address = 0;
+  int32_t offset = 0;     // byte offset of a member; frame offset of a local
   int32_t bit_width = 0;
   int32_t bit_offset = 0;
   int32_t param_pos = 0;
   uint32_t printf_mask = 0;
   uint32_t call_size[2] = {0, 0};
   int32_t value = 0;        // enum constant
-  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
   uint32_t label = 0;       // label number given by the declaration reader
   // Frame sizes of a function (compiled stack)
   int32_t param_size = 0;
@@ -93,6 +90,12 @@ struct cg_symbol {
   int32_t temp_size = 0;
   int32_t save_size = 0;
   uint32_t ref_count = 0;
+  uint16_t level_mask = 0;  // interrupt-level mask
+  uint16_t last_mask = 0;   // mask of the last walk that reached it
+  char cls = 0;           // CL_*
+  storage_kind storage = SK_NONE;
+  uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
+  bool bitfield = false;    // member that is a bit-field
   // The placement messages given about it (REPORTED_*): placement and the layout run in
   // every round of the allocation loop, and each message is given once.
   uint8_t reported = 0;

@@ -593,6 +593,47 @@ TEST_F(building, StoredNodesKeepTheirFilesPastTheFileNumbers) {
   free_node(leaf);
 }
 
+// A function's statements packed into one list come back node for node, in order: the
+// largest and smallest values, lines that fall and rise, fields back to zero, and an
+// empty statement.
+TEST_F(building, SequenceListsGiveBackTheirStatements) {
+  cg_symbol *a = named("_sl_a", "i"), *b = named("_sl_b", "l");
+  const seq_node nodes[] = {
+      {OP_CONST, 3, INT32_MIN, INT32_MAX, 0, type_long, nullptr},
+      {OP_ID, 0, 0, INT32_MIN, 7, nullptr, a},
+      {OP_ID, 0xFFFF, INT32_MAX, -1, 1, type_int, b},
+      {OP_NONE, 1, -1, 0, UINT32_MAX, type_int, a},
+  };
+  std::vector<node_seq> statements = {{}, {nodes[0]}};
+  for (int i = 0; i < 200; i++) statements.back().push_back(nodes[i % std::size(nodes)]);
+  statements.push_back({nodes[3], nodes[1]});
+  sequence_list list;
+  for (const node_seq &seq : statements) list.push_back(seq);
+  ASSERT_EQ(list.size(), statements.size());
+  auto same = [](const node_seq &x, const node_seq &y) {
+    ASSERT_EQ(x.size(), y.size());
+    for (size_t i = 0; i < x.size(); i++) {
+      EXPECT_EQ(x[i].op, y[i].op);
+      EXPECT_EQ(x[i].file, y[i].file);
+      EXPECT_EQ(x[i].value, y[i].value);
+      EXPECT_EQ(x[i].line, y[i].line);
+      EXPECT_EQ(x[i].extra, y[i].extra);
+      EXPECT_EQ(x[i].type, y[i].type);
+      EXPECT_EQ(x[i].sym, y[i].sym);
+    }
+  };
+  size_t i = 0;
+  for (const node_seq &seq : list) same(seq, statements[i++]);
+  EXPECT_EQ(i, statements.size());
+  same(list[2], statements[2]);
+  // what a list is moved to holds the statements; the list moved from none
+  sequence_list moved = std::move(list);
+  EXPECT_EQ(moved.size(), statements.size());
+  EXPECT_TRUE(list.empty());
+  EXPECT_FALSE(list.begin() != list.end());
+  same(moved[2], statements[2]);
+}
+
 TEST_F(building, AssemblerLines) {
   static std::string written;
   written.clear();

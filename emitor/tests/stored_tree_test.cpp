@@ -1,7 +1,9 @@
 // Statement trees kept in the stored form: they come back with every field, serial
 // number and link they had, and trees with a link the form cannot give back are refused.
+#include <climits>
 #include <cmath>
 
+#include "pointers.h"
 #include "stored_tree.h"
 #include "test_support.h"
 #include "tree_text.h"
@@ -82,6 +84,48 @@ TEST_F(stored_tree, TreesComeBackAsTheyWere) {
   EXPECT_NE(third[0], again[0]);
   for (auto *list : {&trees, &again, &third})
     for (cg_node *t : *list) free_tree(t);
+}
+
+// Fields are stored as differences to the node before: the largest and smallest values,
+// numbers that fall and rise again, and more arguments than one byte counts.
+TEST_F(stored_tree, ExtremeFieldsComeBack) {
+  cg_symbol *x = object("i"), *c = object("c");
+  struct fields {
+    int32_t value;
+    uint32_t flags, serial;
+    int32_t line, level;
+    cg_type *type;
+    cg_symbol *sym;
+    pointer_info *ptr;
+  };
+  const fields table[] = {
+      {INT32_MIN, UINT32_MAX, UINT32_MAX, INT32_MAX, INT32_MIN, type_long, x, symbol_ptr_info(c)},
+      {INT32_MAX, 0, 0, INT32_MIN, INT32_MAX, nullptr, c, nullptr},
+      {-1, 1, UINT32_MAX - 1, -1, -1, type_int, nullptr, symbol_ptr_info(x)},
+      {0, 0x80000000u, 1, 0, 0, type_long, x, symbol_ptr_info(c)},
+  };
+  cg_node *call = new_node(OP_CALLARGS);
+  call->serial = 77;
+  for (int i = 0; i < 300; i++) {
+    const fields &f = table[i % std::size(table)];
+    cg_node *n = make_const(0);
+    n->value = f.value;
+    n->flags = f.flags;
+    n->serial = f.serial;
+    n->line = f.line;
+    n->level = f.level;
+    n->type = f.type;
+    n->sym = f.sym;
+    n->ptr = f.ptr;
+    call->args.push_back(n);
+  }
+  stored_trees stored;
+  ASSERT_TRUE(store_trees({call}, stored));
+  std::vector<cg_node *> again = load_trees(stored);
+  ASSERT_EQ(again.size(), 1u);
+  expect_same_nodes(call, again[0]);
+  free_tree(call);
+  free_tree(again[0]);
 }
 
 TEST_F(stored_tree, LinksTheFormCannotGiveBackAreRefused) {

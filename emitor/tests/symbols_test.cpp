@@ -11,6 +11,28 @@ class symbols : public model_test {
 
 }  // namespace
 
+// A symbol's lists hold nothing until the first symbol is put in; a copy of a symbol
+// has lists of its own.
+TEST_F(symbols, SymbolListsReadAsVectors) {
+  cg_symbol *f = cg_new_symbol(), *a = cg_new_symbol(), *b = cg_new_symbol();
+  EXPECT_TRUE(f->autos.empty());
+  EXPECT_EQ(f->autos.begin(), f->autos.end());
+  f->autos.erase(f->autos.begin(), f->autos.end());
+  EXPECT_TRUE(static_cast<const std::vector<cg_symbol *> &>(f->autos).empty());
+  f->autos.push_back(a);
+  f->autos.push_back(b);
+  cg_symbol copy = *f;
+  copy.autos[0] = b;
+  EXPECT_EQ(f->autos[0], a);
+  f->autos.erase(f->autos.begin(), f->autos.begin() + 1);
+  EXPECT_EQ(static_cast<const std::vector<cg_symbol *> &>(f->autos), std::vector<cg_symbol *>{b});
+  EXPECT_EQ(copy.autos.size(), 2u);
+  copy.autos = {a};
+  EXPECT_EQ(copy.autos.back(), a);
+  copy.autos.clear();
+  EXPECT_EQ(copy.autos.size(), 0u);
+}
+
 TEST_F(symbols, InnerScopesHideOuterOnesUntilTheyClose) {
   cg_symbol *outer = cg_lookup_at_depth("_scoped", CL_OBJECT, 1);
   cur_depth = 3;

@@ -339,7 +339,7 @@ cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, i
 }
 
 cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
-  std::vector<node_seq> sequences;
+  sequence_list sequences;
   if (!sequences_with_new_labels(f->func->sequences, sequences)) return nullptr;
   std::string prefix = "i" + std::to_string(level);
   cg_symbol *c = copy_symbol(f, prefix + f->name);

@@ -30,7 +30,7 @@ struct func_info {
   uint16_t walk_shared_mask = 1;  // the shared-level masks of the walks that reached it
   // The statements as read: one node sequence (prefix order) per expression record or
   // assembler line, in order. The trees are built from them by the whole-program stage.
-  std::vector<node_seq> sequences;
+  sequence_list sequences;
   int32_t end_line = 0;
   // Call depths (compute_call_depths): the greatest depth at which _main, or any
   // interrupt root, reaches the function; -1 when none does.

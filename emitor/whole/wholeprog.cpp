@@ -131,7 +131,7 @@ bool has_body(const cg_symbol *f) { return f && f->func; }
 // Once the trees are final, the statements as read are made into trees no more.
 void release_read_statements() {
   for (cg_symbol *f : function_list)
-    if (f->func) std::vector<node_seq>().swap(f->func->sequences);
+    if (f->func) f->func->sequences = sequence_list();
 }
 
 bool takes_variable_arguments() {
