@@ -59,14 +59,20 @@ cg_node *held_address(cg_node *a, std::vector<cg_node *> &pre) {
   return into_temporary(a, pre);
 }
 
-cg_node *byte_at(const cg_node *address, int64_t offset) {
-  cg_node *a = copy_tree(address);
-  if (offset) a = make_binary(OP_ADD, a, typed_const(offset, type_offset));
+// The byte that address a (consumed) points to.
+cg_node *byte_through(cg_node *a) {
   cg_node *unit = make_binary(OP_DEREF, a);
   unit->type = type_uchar;
   unit->ptr = nullptr;
   unit->level = 0;
   return unit;
+}
+
+// The byte at address + offset.
+cg_node *byte_at(const cg_node *address, int64_t offset) {
+  cg_node *a = copy_tree(address);
+  if (offset) a = make_binary(OP_ADD, a, typed_const(offset, type_offset));
+  return byte_through(a);
 }
 
 // The byte stores of "to = from" for two addresses (both consumed).
@@ -112,11 +118,7 @@ cg_node *byte_at_counter(const cg_node *address, const cg_node *counter) {
   a->type = address->type;
   a->ptr = address->ptr;
   a->level = address->level;
-  cg_node *unit = make_binary(OP_DEREF, a);
-  unit->type = type_uchar;
-  unit->ptr = nullptr;
-  unit->level = 0;
-  return unit;
+  return byte_through(a);
 }
 
 // "to = from" as a loop from the last byte down: n = size; top: n = n - 1;
