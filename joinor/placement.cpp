@@ -705,6 +705,7 @@ void check_sizes_and_limits() {
   for (link_psect *p : all_psects()) {
     if (p->sym->space() == NS_LOCAL_PSECT && p->sym->psect) continue;
     if (p->max_size && psect_length(p) > p->max_size) {
+      at_psect_source at(p);
       message(497, p->sym->name, psect_length(p), p->max_size);
       placement.output_suppressed = true;
     }
