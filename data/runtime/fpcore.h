@@ -51,6 +51,14 @@
         FP_BYTE(a, 3) &= 0x7F;  \
         FP_BYTE(b, 3) &= 0x7F;  \
     } while (0)
+/* the sign of a product or quotient of a and b joins flags, and a and b become the
+   magnitudes */
+#define FP_SIGN_APART(a, b, flags)                 \
+    do {                                           \
+        if ((FP_BYTE(a, 3) ^ FP_BYTE(b, 3)) & 0x80) \
+            flags |= FP_NEG;                       \
+        FP_MAGNITUDES(a, b);                       \
+    } while (0)
 
 /* a and b (magnitudes) as significands shifted up by shift, their hidden bit (hidden, in
    the top byte) set unless the exponent is 0, which then counts as 1 (subnormals) */

@@ -8,11 +8,8 @@ unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char flags)
     int e;
     unsigned char ea, eb, i;
     FP_NAN_RESULT(a, b, ea, eb);
-    /* the quotient's sign joins the flags; a and b hold the magnitudes, and become the
-       significands in place */
-    if ((FP_BYTE(a, 3) ^ FP_BYTE(b, 3)) & 0x80)
-        flags |= FP_NEG;
-    FP_MAGNITUDES(a, b);
+    /* a and b hold the magnitudes, and become the significands in place */
+    FP_SIGN_APART(a, b, flags);
     if (ea == 255) {
         if (eb == 255)
             return FP_QNAN;

@@ -7,11 +7,8 @@ unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char flags)
     int e;
     unsigned char ea, eb, i;
     FP_NAN_RESULT(a, b, ea, eb);
-    /* the product's sign joins the flags; a and b hold the magnitudes, and become the
-       significands in place */
-    if ((FP_BYTE(a, 3) ^ FP_BYTE(b, 3)) & 0x80)
-        flags |= FP_NEG;
-    FP_MAGNITUDES(a, b);
+    /* a and b hold the magnitudes, and become the significands in place */
+    FP_SIGN_APART(a, b, flags);
     if (ea == 255 || eb == 255) {
         if (a == 0 || b == 0)
             return FP_QNAN;
