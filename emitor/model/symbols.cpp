@@ -87,7 +87,7 @@ const char *intern_file_name(const char *name) {
   return names.insert(name ? name : "").first->c_str();
 }
 
-uint32_t symbol_chain(const std::string &name) {
+uint32_t symbol_chain(std::string_view name) {
   uint32_t h = 0;
   for (unsigned char c : name) h = 2 * h + c;
   return h % SYMBOL_CHAINS;
