@@ -2,7 +2,10 @@
 
 #include <cctype>
 #include <map>
+#include <memory>
+#include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -29,7 +32,9 @@ enum { SYMBOL_CHAINS = 101 };
 
 cg_symbol *chains[SYMBOL_CHAINS];
 uint32_t symbol_serial = 0;
-std::unordered_map<std::string, cg_symbol *> asm_names;
+// The assembly names given out: views of the symbols' kept names, whose characters stay
+// when a symbol is named again, so that the old name stays taken.
+std::unordered_set<std::string_view> asm_names;
 std::map<uint32_t, cg_symbol *> absolute_functions;
 std::map<long, cg_symbol *> string_symbols;
 
@@ -74,6 +79,21 @@ cg_symbol *find_by_key(const std::string &name) {
   return nullptr;
 }
 
+// Symbols are cut from blocks: a program has one for every parameter, auto and frame
+// area, all live to the end of the run, and a heap allocation each would add the heap's
+// own bookkeeping to every one. A block's room is written only as its symbols are made.
+constexpr size_t SYMBOLS_PER_BLOCK = 64;
+std::vector<std::unique_ptr<std::byte[]>> symbol_blocks;  // kept so that the blocks stay reachable
+size_t symbols_left = 0;
+
+void *symbol_room() {
+  if (symbols_left == 0) {
+    symbol_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(cg_symbol) * SYMBOLS_PER_BLOCK));
+    symbols_left = SYMBOLS_PER_BLOCK;
+  }
+  return symbol_blocks.back().get() + sizeof(cg_symbol) * (SYMBOLS_PER_BLOCK - symbols_left--);
+}
+
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
   s->name = s->key_name = name;
@@ -111,7 +131,7 @@ void init_symbols() {
 }
 
 cg_symbol *cg_new_symbol() {
-  cg_symbol *s = new cg_symbol;
+  cg_symbol *s = new (symbol_room()) cg_symbol;
   s->serial = ++symbol_serial;
   s->type = type_void;
   s->file = cur_file;
@@ -194,7 +214,7 @@ void cut_symbols_deeper(int32_t depth) {
 
 bool asm_name_in_use(const std::string &name) { return asm_names.count(name) != 0; }
 
-void note_asm_name(cg_symbol *s) { asm_names.emplace(s->name, s); }
+void note_asm_name(cg_symbol *s) { asm_names.insert(s->name.view()); }
 
 // ---- made-up symbols ----
 
