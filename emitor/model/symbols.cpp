@@ -2,14 +2,13 @@
 
 #include <cctype>
 #include <map>
-#include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "alert.h"
+#include "block_pool.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "program.h"
@@ -79,20 +78,8 @@ cg_symbol *find_by_key(const std::string &name) {
   return nullptr;
 }
 
-// Symbols are cut from blocks: a program has one for every parameter, auto and frame
-// area, all live to the end of the run, and a heap allocation each would add the heap's
-// own bookkeeping to every one. A block's room is written only as its symbols are made.
-constexpr size_t SYMBOLS_PER_BLOCK = 64;
-std::vector<std::unique_ptr<std::byte[]>> symbol_blocks;  // kept so that the blocks stay reachable
-size_t symbols_left = 0;
-
-void *symbol_room() {
-  if (symbols_left == 0) {
-    symbol_blocks.push_back(std::make_unique_for_overwrite<std::byte[]>(sizeof(cg_symbol) * SYMBOLS_PER_BLOCK));
-    symbols_left = SYMBOLS_PER_BLOCK;
-  }
-  return symbol_blocks.back().get() + sizeof(cg_symbol) * (SYMBOLS_PER_BLOCK - symbols_left--);
-}
+// A program has a symbol for every parameter, auto and frame area.
+block_pool<cg_symbol, 64> symbol_pool;
 
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
@@ -131,7 +118,7 @@ void init_symbols() {
 }
 
 cg_symbol *cg_new_symbol() {
-  cg_symbol *s = new (symbol_room()) cg_symbol;
+  cg_symbol *s = symbol_pool.make();
   s->serial = ++symbol_serial;
   s->type = type_void;
   s->file = cur_file;
