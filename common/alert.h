@@ -11,6 +11,7 @@
 #pragma once
 #include <cstdarg>
 #include <cstdint>
+#include <concepts>
 #include <string>
 #include <type_traits>
 
@@ -62,6 +63,9 @@ template <class T> msg_arg make_msg_arg(const T &v) {
     a.type = msg_arg::STR16, a.w = v;
   } else if constexpr (std::is_pointer_v<T> || std::is_null_pointer_v<T>) {
     a.type = msg_arg::PTR, a.p = v;
+  } else if constexpr (requires { { v.c_str() } -> std::convertible_to<const char *>; }) {
+    // another kept text type (a symbol's name): its characters, ended by a zero
+    a.type = msg_arg::STR, a.s = v.c_str();
   } else {
     static_assert(sizeof(T) == 0, "unsupported message argument type");
   }

@@ -179,7 +179,7 @@ void write_sdb_struct(const cg_symbol *tag) {
   if (!sdb_stream || !t) return;
   bool is_union = t->flags & TF_UNION;
   std::string text = std::string(is_union ? "[u S" : "[s S") + std::to_string(tag->serial) + " " +
-                     (tag->c_name.empty() ? "." : tag->c_name) + format(" %lld ", type_size(t));
+                     (tag->c_name.empty() ? "." : tag->c_name.str()) + format(" %lld ", type_size(t));
   for (const cg_symbol *m : t->members) {
     text += sdb_type_string(m->type, nullptr) + "1 " + source_name(m) + " " +
             format("%lld ", type_size(m->type)) + format("%lld ", m->offset);
@@ -192,7 +192,7 @@ void write_sdb_struct(const cg_symbol *tag) {
 void write_sdb_enum(const cg_symbol *tag) {
   const cg_type *t = tag ? tag->type : nullptr;
   if (!sdb_stream || !t) return;
-  std::string text = "[e " + symbol_asm_name(tag) + " " + (tag->c_name.empty() ? "." : tag->c_name);
+  std::string text = "[e " + symbol_asm_name(tag) + " " + (tag->c_name.empty() ? "." : tag->c_name.str());
   if (cg_type *basic = basic_type_by_size(type_size(t), t->arith)) text += " `" + basic->name;
   text += "\n";
   for (const cg_symbol *c : t->members) text += source_name(c) + format(" %lld\n", c->value);

@@ -268,7 +268,7 @@ cg_node *make_ident(cg_symbol *s) {
   if (s->storage == SK_EXTERN && !(s->flags2 & S2_INLINE)) s->flags |= SF_EXTERN_USED;
   if (s->storage == SK_AUTO && checking_autos && !(cur_function && (cur_function->flags & SF_LIBRARY)) &&
       !(s->flags & (SF_PARAM | SF_MADE_UP | SF_AUTO_REPORTED)) && !(s->flags2 & S2_PTR_TARGET)) {
-    message(1257, s->key_name);
+    message(1257, s->key_name.c_str());
     s->flags |= SF_AUTO_REPORTED;
   }
   return n;

@@ -16,7 +16,7 @@ std::vector<cg_symbol *> buckets[ALIAS_BUCKETS];
 // The key leaves the tag's generated name (which holds its serial number) out, so that
 // the same struct declared by the headers of two inputs is found equal.
 std::string alias_key(const cg_symbol *tag) {
-  std::string key = tag->c_name.empty() ? "." : tag->c_name;
+  std::string key = tag->c_name.empty() ? "." : tag->c_name.str();
   for (const cg_symbol *m : tag->type->members) key += m->c_name.empty() ? '.' : m->c_name[0];
   return key;
 }

@@ -3,10 +3,12 @@
 #include <cctype>
 #include <map>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "alert.h"
+#include "block_pool.h"
 #include "nodes.h"
 #include "pointers.h"
 #include "program.h"
@@ -29,7 +31,9 @@ enum { SYMBOL_CHAINS = 101 };
 
 cg_symbol *chains[SYMBOL_CHAINS];
 uint32_t symbol_serial = 0;
-std::unordered_map<std::string, cg_symbol *> asm_names;
+// The assembly names given out: views of the symbols' kept names, whose characters stay
+// when a symbol is named again, so that the old name stays taken.
+std::unordered_set<std::string_view> asm_names;
 std::map<uint32_t, cg_symbol *> absolute_functions;
 std::map<long, cg_symbol *> string_symbols;
 
@@ -74,6 +78,9 @@ cg_symbol *find_by_key(const std::string &name) {
   return nullptr;
 }
 
+// A program has a symbol for every parameter, auto and frame area.
+block_pool<cg_symbol, 64> symbol_pool;
+
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
   s->name = s->key_name = name;
@@ -87,7 +94,7 @@ const char *intern_file_name(const char *name) {
   return names.insert(name ? name : "").first->c_str();
 }
 
-uint32_t symbol_chain(const std::string &name) {
+uint32_t symbol_chain(std::string_view name) {
   uint32_t h = 0;
   for (unsigned char c : name) h = 2 * h + c;
   return h % SYMBOL_CHAINS;
@@ -111,7 +118,7 @@ void init_symbols() {
 }
 
 cg_symbol *cg_new_symbol() {
-  cg_symbol *s = new cg_symbol;
+  cg_symbol *s = symbol_pool.make();
   s->serial = ++symbol_serial;
   s->type = type_void;
   s->file = cur_file;
@@ -194,7 +201,7 @@ void cut_symbols_deeper(int32_t depth) {
 
 bool asm_name_in_use(const std::string &name) { return asm_names.count(name) != 0; }
 
-void note_asm_name(cg_symbol *s) { asm_names.emplace(s->name, s); }
+void note_asm_name(cg_symbol *s) { asm_names.insert(s->name.view()); }
 
 // ---- made-up symbols ----
 

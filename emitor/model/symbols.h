@@ -13,6 +13,7 @@
 
 #include "bitset.h"
 #include "flags.h"
+#include "sym_text.h"
 #include "symbol_list.h"
 #include "types.h"
 
@@ -41,9 +42,9 @@ enum : char {
 // The fields lie largest first, so that the symbol has no padding between them: a
 // program has a symbol for every parameter and auto.
 struct cg_symbol {
-  std::string name;       // assembly-level name
-  std::string key_name;   // the name as read, under which it is hashed
-  std::string c_name;     // C-level name for messages, reports and the debug file (may be empty)
+  sym_text name;          // assembly-level name
+  sym_text key_name;      // the name as read, under which it is hashed
+  sym_text c_name;        // C-level name for messages, reports and the debug file (may be empty)
   const char *file = nullptr;  // declaration position (an interned name)
   cg_symbol *hash_link = nullptr;
   cg_type *type = nullptr;
@@ -133,7 +134,7 @@ cg_symbol *cg_find_key(const std::string &name);       // by key name; null when
 cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth);
 cg_symbol *cg_enter_declared(cg_symbol *s);
 void cut_symbols_deeper(int32_t depth);  // closing a block
-uint32_t symbol_chain(const std::string &name);  // 0..100
+uint32_t symbol_chain(std::string_view name);  // 0..100
 cg_symbol *symbol_chain_head(uint32_t chain);
 
 // Assembly names in use, for clashes of static names.

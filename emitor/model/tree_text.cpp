@@ -19,7 +19,7 @@ static void append(std::string &out, const cg_node *n) {
     return;
   }
   switch (n->op) {
-    case OP_ID: out += n->sym ? n->sym->key_name : "<id>"; return;
+    case OP_ID: out += n->sym ? n->sym->key_name.view() : "<id>"; return;
     case OP_CONST: out += std::to_string(n->value); return;
     case OP_FCONST: out += "." + std::to_string(n->fvalue); return;
     case OP_TYPE: out += "`" + type_name_of(n->type); return;

@@ -68,7 +68,7 @@ struct reg_tables {
   hash_table *contents = hash_new(1013, set_hash, set_compare);
   hash_table *by_mask = hash_new(35, hash_default_hash, hash_default_compare);
   hash_table *by_reg = hash_new(70, hash_default_hash, hash_default_compare);
-  hash_table *ids = hash_new(65521, hash_default_hash, hash_default_compare);  // numbers by set address
+  hash_table *ids = hash_new(1021, hash_default_hash, hash_default_compare);  // numbers by set address
   uint32_t id_count = 0;
   bitset *available = nullptr;  // register 25's set, changed in place
   bitset *wanted = bitset_new();
