@@ -96,10 +96,11 @@ struct cg_symbol {
   char cls = 0;           // CL_*
   storage_kind storage = SK_NONE;
   uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
-  bool bitfield = false;    // member that is a bit-field
+  bool bitfield : 1 = false;  // member that is a bit-field
   // The placement messages given about it (REPORTED_*): placement and the layout run in
-  // every round of the allocation loop, and each message is given once.
-  uint8_t reported = 0;
+  // every round of the allocation loop, and each message is given once. It shares the
+  // last byte, which keeps the symbol at a multiple of eight bytes.
+  uint8_t reported : 4 = 0;
 };
 
 enum : uint8_t { REPORTED_NO_REGION = 1, REPORTED_NO_FRAME_ROOM = 2, REPORTED_NO_PARAM_ROOM = 4, REPORTED_NO_AUTO_ROOM = 8 };
