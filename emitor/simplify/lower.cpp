@@ -566,17 +566,16 @@ cg_type *division_type(const cg_type *a, const cg_type *b) {
                  : basic_type_by_size(sb, ub ? AC_UNSIGNED : AC_SIGNED);
 }
 
-// "a /= b" and "a %= b" whose operands differ in width or sign divide in C's type, which
-// the narrow operation would not (an unsigned char divided by a negative signed char):
-// a = (A)((T)a / (T)b).
-cg_node *lower_mixed_division(cg_node *n) {
+// "a op= b" as "a = (A)((T)a op (T)b)", computed in t. The place is read by a copy of its
+// tree and written by the tree itself: once each, as the compound assignment does, so a
+// volatile place is fine; a place whose address has side effects (a[i++]) is not taken.
+static bool place_moves(const cg_node *a) {
+  return a->op == OP_DEREF ? has_side_effects(a->left) : a->op != OP_ID && has_side_effects(a);
+}
+
+static cg_node *compound_in_type(cg_node *n, int32_t op, cg_type *t) {
   cg_node *a = n->left, *b = n->right;
-  if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || has_side_effects(a)) return n;
-  if (type_size(a->type) == type_size(b->type) && type_arith(a->type) == type_arith(b->type)) return n;
-  cg_type *t = division_type(a->type, b->type);
-  if (!t) return n;
   n->left = n->right = nullptr;
-  int32_t op = n->op == OP_ASG_DIV ? OP_DIV : OP_MOD;
   cg_node *value = make_binary(op, convert_folded(copy_tree(a), t), convert_folded(b, t));
   value->type = t;
   cg_node *assignment = make_binary(OP_ASSIGN, a, convert_folded(value, a->type));
@@ -586,23 +585,27 @@ cg_node *lower_mixed_division(cg_node *n) {
   return assignment;
 }
 
+// "a /= b" and "a %= b" whose operands differ in width or sign divide in C's type, which
+// the narrow operation would not (an unsigned char divided by a negative signed char).
+cg_node *lower_mixed_division(cg_node *n) {
+  cg_node *a = n->left, *b = n->right;
+  if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || place_moves(a)) return n;
+  if (type_size(a->type) == type_size(b->type) && type_arith(a->type) == type_arith(b->type)) return n;
+  cg_type *t = division_type(a->type, b->type);
+  if (!t) return n;
+  return compound_in_type(n, n->op == OP_ASG_DIV ? OP_DIV : OP_MOD, t);
+}
+
 // "a op= f" with an integer a and a floating f (or a float a and a wider double f)
-// computes in f's type and converts the result back: a = (A)((F)a op f). The plain
-// assignment is what the code rules convert; they would take f in a's type instead.
+// computes in f's type and converts the result back. The plain assignment is what the
+// code rules convert; they would take f in a's type instead.
 static cg_node *lower_floating_compound(cg_node *n) {
   cg_node *a = n->left, *b = n->right;
-  if (!a || !b || type_arith(b->type) != AC_FLOAT || has_side_effects(a)) return n;
+  if (!a || !b || type_arith(b->type) != AC_FLOAT || place_moves(a)) return n;
   if (type_arith(a->type) == AC_FLOAT && node_size(a) >= node_size(b)) return n;
   int32_t op = plain_form(n->op);
   if (op == OP_NONE) return n;
-  n->left = n->right = nullptr;
-  cg_node *value = make_binary(op, convert_folded(copy_tree(a), b->type), b);
-  value->type = b->type;
-  cg_node *assignment = make_binary(OP_ASSIGN, a, convert_folded(value, a->type));
-  assignment->type = a->type;
-  move_comment(assignment, n);
-  free_node(n);
-  return assignment;
+  return compound_in_type(n, op, b->type);
 }
 
 // On QEL12 a float copied to or from a computed address (f[i] = g, *p = g, g = f[i]) is a
