@@ -452,25 +452,28 @@ bool foldable(const cg_node *n) {
 // A one-byte pointer moved in place by a wider number (p += k, p -= w): it holds the low
 // byte of an address in one 256-byte part of its memory, where the objects it reaches
 // lie, so the low byte of the offset is the whole move.
+cg_node *narrow_pointer_offset(cg_node *n) {
+  if (n->op != OP_ASG_ADD && n->op != OP_ASG_SUB) return nullptr;
+  cg_node *r = n->right;
+  if (!is_pointer_node(n) || node_size(n) != 1 || !is_integer_node(r) || node_size(r) <= 1) return nullptr;
+  int arith = type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED;
+  n->right = convert_folded(r, byte_type(arith));
+  tree_changed = true;
+  return n;
+}
+
 // On QEL12 a one-byte pointer moved by an index times an element size that is not a
 // power of two (p + i * n for p[i]), and the address of an element or member of an
 // object of fewer than 256 bytes (&a + i * n for a[i].m), which a valid index keeps
 // below 256, take the product worked out in bytes (not through the 16-bit
 // multiplication) and added as an unsigned byte.
-cg_node *narrow_pointer_offset(cg_node *n) {
+cg_node *byte_index_product(cg_node *n) {
+  if (chip_params.family != FAMILY_QEL12 || n->op != OP_ADD || !is_pointer_node(n)) return nullptr;
   cg_node *r = n->right;
-  if (!r || !is_integer_node(r) || node_size(r) <= 1 || !is_pointer_node(n)) return nullptr;
-  if (n->op == OP_ASG_ADD || n->op == OP_ASG_SUB) {
-    if (node_size(n) != 1) return nullptr;
-    int arith = type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED;
-    n->right = convert_folded(r, byte_type(arith));
-    tree_changed = true;
-    return n;
-  }
-  if (chip_params.family != FAMILY_QEL12 || n->op != OP_ADD || r->op != OP_MUL) return nullptr;
-  const cg_node *a = n->left;
+  if (!r || r->op != OP_MUL || !is_integer_node(r) || node_size(r) <= 1) return nullptr;
   // an index times three is two adds in the index rules: cheaper than either helper
   if (is_int_const(r->right) && const_of(r->right) == 3) return nullptr;
+  const cg_node *a = n->left;
   if (node_size(n) != 1) {
     if (!a || a->op != OP_ADDR || !a->left || a->left->op != OP_ID) return nullptr;
     int64_t bytes = type_size(a->left->type);
@@ -518,7 +521,7 @@ cg_node *sum_step(cg_node *n) {
 // The steps in their order; a step that gives a node ends the visit.
 const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
                          shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
-                         narrow_pointer_offset,
+                         narrow_pointer_offset, byte_index_product,
                          merge_shifts,      high_byte_comparison, byte_comparison, compare_widened,
                          increment_in_test, bit_against_const,    sum_step};
 
