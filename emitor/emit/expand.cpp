@@ -192,7 +192,26 @@ const cg_rule *rule_of(const operand &o) {
 }
 
 // The operand's reference: its rule's result string, expanded where the operand is.
+// The jump statement being written: its label operand, and the bank state on the lines that
+// name it (a condition's code selects banks before the jump leaves).
+struct jump_lines {
+  const cg_node *label = nullptr;
+  bool on_line = false;
+  bool seen = false;
+  track_pair state{};
+
+  void line_ends() {
+    if (!on_line) return;
+    on_line = false;
+    track_pair now{track.known, track.value};
+    state = seen ? track_merge_pair(state, now) : now;
+    seen = true;
+  }
+};
+jump_lines jump_line;
+
 void write_reference(const operand &o, uint32_t result) {
+  if (o.node && o.node == jump_line.label) jump_line.on_line = true;
   const cg_rule *rule = rule_of(o);
   if (!rule) return;
   expand_template(o.node, rule_result(rule, result), o.entry);
@@ -772,6 +791,7 @@ void expand_template(cg_node *node, const char *text, int entry) {
     char c = *p;
     if (c == '\n' || c == '\r') {
       jumps.line_ends(line_begin, p);
+      jump_line.line_ends();
       end_line();
       if (node && node->op == OP_CALL && p[1] && is_call_line(line_begin, p) && direct_callee(node)) {
         bank_state_after_call(cur_function, direct_callee(node));
@@ -1531,7 +1551,11 @@ void write_statement(cg_node *tree, int32_t line) {
   track_pair start{track.known, track.value};
   uint32_t modified_before = track.modified;
   track.modified = 0;
+  int64_t to = jump_target(tree);
+  jump_line = jump_lines{};
+  if (to >= 0) jump_line.label = tree->op == OP_JUMP_IF ? tree->right : tree->left;
   gen_tree_code(tree);
+  jump_line.line_ends();
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);
   // Code elsewhere jumps here with its own bank selection.
@@ -1540,8 +1564,12 @@ void write_statement(cg_node *tree, int32_t line) {
   if (touches_bank_register(tree)) forget_bank_state();
   uint32_t own = track.modified;
   track.modified |= modified_before;
-  int64_t to = jump_target(tree);
-  if (to >= 0) joins.jumped(to, {start.known & ~own, start.value & start.known & ~own});
+  // The lines that jump tell the state they leave with; failing them, the state at the
+  // statement's start less what its code changed.
+  if (to >= 0)
+    joins.jumped(to, jump_line.seen ? jump_line.state
+                                    : track_pair{start.known & ~own, start.value & start.known & ~own});
+  jump_line = jump_lines{};
   joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;
