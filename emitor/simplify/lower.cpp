@@ -199,18 +199,35 @@ bool calls_function(const cg_node *n, const cg_symbol *f) {
   return false;
 }
 
+// A helper of the run-time library, which the rewrites call: its C name is reserved.
+static bool is_run_time_helper(const cg_symbol *f) { return f && symbol_asm_name(f).rfind("___", 0) == 0; }
+
+// A value that is a call's result (converted or not).
+static bool is_call_value(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && n->op == OP_CALL;
+}
+
 // Of the argument values that make calls (of f; of any function when f is null), all but
 // the last are computed into temporaries of the caller before any argument is stored: a
 // call among the arguments may reach the callee (or share its parameter area) and
 // overwrite what was stored before it. The index of the last one, whose store then goes
-// first; -1 when none makes a call.
-long hoist_calling_values(const std::vector<cg_node **> &values, const cg_symbol *f, std::vector<cg_node *> &pre) {
+// first; -1 when none makes a call. With all, a last one that is a call's result goes
+// into a temporary too (and -1 comes back).
+long hoist_calling_values(const std::vector<cg_node **> &values, const cg_symbol *f, std::vector<cg_node *> &pre,
+                          bool all = false) {
   if (!cur_function) return -1;
   std::vector<size_t> calling;
   for (size_t i = 0; i < values.size(); i++)
     if (calls_function(*values[i], f)) calling.push_back(i);
   for (size_t k = 0; k + 1 < calling.size(); k++) *values[calling[k]] = into_temporary(*values[calling[k]], pre);
-  return calling.empty() ? -1 : static_cast<long>(calling.back());
+  if (calling.empty()) return -1;
+  cg_node *&last = *values[calling.back()];
+  if (all && is_call_value(last)) {
+    last = into_temporary(last, pre);
+    return -1;
+  }
+  return static_cast<long>(calling.back());
 }
 
 template <class T> void move_to_front(std::vector<T> &list, long index) {
@@ -240,7 +257,11 @@ cg_node *order_nested_self_calls(cg_node *n) {
       at.push_back(i);
     }
   std::vector<cg_node *> pre;
-  long last = hoist_calling_values(values, n->callee, pre);
+  // On QEL12 every call among a helper's arguments is made first, into a temporary: left
+  // among them it puts its frames below the helper's, and the float helpers' frames
+  // stacked so leave its little RAM no room.
+  bool qel12 = chip_params.family == FAMILY_QEL12 && is_run_time_helper(n->callee);
+  long last = hoist_calling_values(values, qel12 ? nullptr : n->callee, pre, qel12);
   if (last >= 0) move_to_front(stores, static_cast<long>(at[static_cast<size_t>(last)]));
   return after_statements(n, pre);
 }

@@ -508,6 +508,11 @@ cg_node *subtract_rules(cg_node *n) {
 }
 
 cg_node *subtract_assign_rules(cg_node *n) {
+  if (n->right && n->right->op == OP_FCONST && type_arith(n->type) == AC_FLOAT) {
+    // x -= c is x += -c, exactly, and one helper fewer where x also grows
+    n->right->fvalue = -n->right->fvalue;
+    return become(n, OP_ASG_ADD);
+  }
   int64_t k;
   if (is_int_const(n->right) && type_arith(n->type) == AC_SIGNED && const_in_type(n->right, n->type, &k)) {
     set_right_const(n, -k, n->type);

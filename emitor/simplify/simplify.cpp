@@ -107,7 +107,10 @@ cg_node *pre_simplify_cb(void *, cg_node *n, bool, bool, bool) {
     bool wide_const = is_int_const(n->right) && (const_of(n->right) < 0 || const_of(n->right) > 255);
     if (!wide_const) n->right = convert_to_type(n->right, byte_type(type_arith(n->right->type)));
   }
-  if (n->op == OP_SUB && !is_pointer_type(n->right->type) && !is_pointer_type(n->left->type)) {
+  // A floating difference stays one (one helper call rather than a negation and an
+  // addition), unless its right operand is a constant, which the negation folds into.
+  bool float_difference = n->op == OP_SUB && type_arith(n->type) == AC_FLOAT && n->right->op != OP_FCONST;
+  if (n->op == OP_SUB && !float_difference && !is_pointer_type(n->right->type) && !is_pointer_type(n->left->type)) {
     n->op = OP_ADD;
     n->right = build(OP_NEG, n->right);
     tree_changed = true;

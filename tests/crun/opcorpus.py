@@ -436,7 +436,8 @@ def emit(out, decls, dumps, body, ta, tb, lay):
     line = scalars(SCALARS, text, lay.lean)
     if line:
         out.append(line)
-    out.append("u8 i;")
+    if re.search(r"\bi\b", text):
+        out.append("u8 i;")
     out.extend(decls)
     out.append("void main(void)\n{")
     out.extend(body)
@@ -464,10 +465,12 @@ class Layout:
         self.first, self.count, self.results, self.note, self.few = first, count, results, note, few
         self.lean = count is not None
         self.samples, self.input_sizes, self.result_sizes = 0, [], []
+        self.spread = False
 
     def take(self, samples, *sizes, spread=False):
         """The samples of the part; spread: a program of floats or bits, of which a chip
         that splits the programs runs only `few` samples, spread over them."""
+        self.spread = spread
         if spread and self.few and len(samples) > self.few:
             step = len(samples) / self.few
             samples = [samples[int(k * step)] for k in range(self.few)]
@@ -517,7 +520,8 @@ def split(maker, limits):
     widest = max(size for size, _ in res)
     frame = max(LONG_FRAME if code >= LONG_CODE else 0 for _, code in res)
     best = None
-    for m in range(1, n + 1):
+    # a floating program's helpers leave room for one sample: its samples go a part each
+    for m in range(1, 2 if shape.spread else n + 1):
         room = limits["ram"] - m * sum(ins)
         if m * max(ins + [widest]) > limits["bank"] or room < m * widest + frame:
             break
@@ -793,6 +797,14 @@ def float_emit(w, out, decls, dumps, body, ta, tb, lay):
     if FLOAT_OPTIONS[w]:
         out.append(f"/* qelc: {FLOAT_OPTIONS[w]} */")
     out.append(float_prelude([w]))
+    if lay.lean and body and body[0] == "  for (i = 0; i < 1; i++) {" and body[-1] == "  }":
+        # a part of one sample on a chip of little RAM: its inputs are constants in
+        # program memory, read at index 0 with no loop
+        body[:] = [line[2:].replace("[i]", "[0]") for line in body[1:-1]]
+        text = "\n".join(body)
+        read_only = lambda d: (re.match(r"\S+ (x\w*)\[1\] = ", d) and not re.search(
+            rf"(PRE|POST)\d+\(\s*{d.split()[1][:-3]}\[|\b{d.split()[1][:-3]}\[0\]\s*[-+*/]?=(?!=)", text))
+        decls[:] = [("const " + d if read_only(d) else d) for d in decls]
     text = "\n".join(body)
     names = [v for v in ("fa", "fb", "fv") if re.search(rf"\b{v}\b", text)]
     if names:

@@ -100,7 +100,7 @@ _PORTA  equ     5	;_PORTA
 ; Return value:  Size  Location     Type
 ;		None               void
 ; Registers used:
-;		wreg, status,2, status,0
+;		status,2, status,0
 ; Data sizes:     COMMON   BANK0   BANK1   BANK3   BANK2
 ;      Locals:         0       0       0       0       0
 ;      Temp:     0
@@ -114,7 +114,7 @@ _PORTA  equ     5	;_PORTA
 	global	__size_of_main
 	__size_of_main	equ	__end_of_main-_main
 	opt stack 8
-; Regs used in _main: [wreg+status,2+status,0]
+; Regs used in _main: [status]
 _main:
 	file	"prog.c"
 	line	8
@@ -128,13 +128,10 @@ psect	maintext
 	line	15
 	nop
 	line	17
-	movlw	01h
 	banksel	_counter
-	addwf	_counter&07fh,f
-	skipnc
+	incf	_counter&07fh,f
+	skipnz
 	incf	_counter+1&07fh,f
-	movlw	0
-	addwf	_counter+1&07fh,f
 	line	17
 l1:
 	global	start
