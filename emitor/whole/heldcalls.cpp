@@ -23,6 +23,27 @@ bool is_helper_call(const cg_node *n) {
          n->left->sym->name.compare(0, 3, "___") == 0 && n->type && type_size(n->type) > 0;
 }
 
+// A value whose only effects are calls of run-time helpers, each storing values without
+// effects of their own into its parameters (an element at an index that a helper
+// multiplies, "*(p + k * 3)"): its calls may be made ahead of the other arguments, as a
+// helper changes nothing but its own parameter area.
+bool only_helper_effects(const cg_node *n) {
+  if (!n || !has_side_effects(n)) return true;
+  if (is_helper_call(n)) {
+    const cg_node *block = n->right;
+    if (!block || block->op != OP_CALLARGS) return false;
+    for (const cg_node *store : block->args)
+      if (!store || store->op != OP_ASSIGN || !only_helper_effects(store->right)) return false;
+    return true;
+  }
+  if (is_call_node(n) || (dope[n->op] & (D_SIDE_EFFECT | D_CONTROL)) || n->op == OP_ID || n->op == OP_LABEL) return false;
+  if (n->op == OP_DEREF && (type_qualifiers(n->type) & Q_VOLATILE)) return false;
+  for (const cg_node *a : n->args)
+    if (!only_helper_effects(a)) return false;
+  uint32_t k = arity(n->op);
+  return !(k && !only_helper_effects(n->left)) && !(k == D_BINARY && !only_helper_effects(n->right));
+}
+
 bool is_leaf_value(const cg_node *n) {
   while (n && n->op == OP_CONV) n = n->left;
   return n && (n->op == OP_ID || n->op == OP_CONST || n->op == OP_FCONST);
@@ -89,8 +110,18 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
       if (arg && (arg->op == OP_SEQ || arg->op == OP_COMMA)) break;
       continue;
     }
-    if (is_leaf_value(arg->right) || (has_side_effects(arg->right) && !is_helper_call(arg->right))) continue;
-    arg->right = into_temporary(arg->right, pre);
+    cg_node *&value = arg->right;
+    if (is_leaf_value(value)) continue;
+    // Helper calls inside the value (an index multiplied by a helper under the element's
+    // read) go in front on their own first: the value that reads their results may then
+    // fit as an argument as it stands.
+    if (!is_helper_call(value) && has_side_effects(value) && only_helper_effects(value))
+      if (cg_node **inner = deep_call(value, arg)) {
+        *inner = into_temporary(*inner, pre);
+        return true;
+      }
+    if (has_side_effects(value) && !is_helper_call(value)) continue;
+    value = into_temporary(value, pre);
     held = true;
   }
   return held;

@@ -13,8 +13,8 @@ unsigned int n = 2;
 
 static float mixed(const float *q, unsigned char j, unsigned int w)
 {
-    /* each element read on its own: on QEL14E a float helper whose argument holds the
-       index multiplication's call finds no code rule */
+    /* each element read on its own (float24_index_operands.c has elements at a
+       variable index as the operands of the operations themselves) */
     float x = *q, y = q[1], z = q[j], t = q[w];
     return x + y - z + t;
 }

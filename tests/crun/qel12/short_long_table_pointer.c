@@ -1,6 +1,6 @@
 /* A 3-byte integer (short long) read through a pointer into a constant table in program
-   memory, moved by a variable (on the 14-bit family such a pointer may reach RAM as
-   well, which the 3-byte rules do not take). */
+   memory, moved by a variable (short_long_mixed_pointer.c reads through one that reaches
+   RAM as well). */
 /* dump: via:3 back:3 */
 #include "short_long_cells.h"
 const a_i24 t[4] = {-8388607 - 1, 100000, -5, 8388607};
