@@ -9,6 +9,7 @@
 #include <cstring>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -1454,12 +1455,26 @@ int64_t label_defined(const cg_node *t) {
   return is_label_statement(t) && t->left && t->left->op == OP_CONST ? t->left->value : -1;
 }
 
+// The case and default labels of a switch's case list.
+void switch_labels(const cg_node *n, std::set<int64_t> &labels) {
+  if (!n) return;
+  if (n->op == OP_COMMA) {
+    switch_labels(n->left, labels);
+    switch_labels(n->right, labels);
+  } else if (n->op == OP_JUMP_IF && n->right && n->right->op == OP_CONST) {
+    labels.insert(n->right->value);
+  } else if (n->op == OP_CONST) {
+    labels.insert(n->value);
+  }
+}
+
 // Labels that only earlier jump statements of the function reach (the arms of an if, an
 // early return): the bank state after one is what those jumps and the line before it agree
 // on. A jump statement gives the state at its start less the bits its own code changes
 // (its template may jump from the middle). A label that a later statement jumps to (a
 // loop), that a switch or inline assembly may reach, or that is reached by fewer jumps
-// than counted knows nothing.
+// than counted knows nothing. A switch counts as one jump to each of its labels, with
+// the state its compare chain jumps with (a jump table's labels know nothing).
 struct label_joins {
   std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
   std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
@@ -1474,7 +1489,13 @@ struct label_joins {
     for (size_t i = 0; i < statements.size(); i++) {
       const cg_node *t = statements[i];
       if (!t) continue;
-      if (t->op == OP_SWITCH || has_inline_lines(t)) return;
+      if (has_inline_lines(t)) return;
+      if (t->op == OP_SWITCH) {
+        std::set<int64_t> reached;
+        switch_labels(t->right, reached);
+        for (int64_t label : reached) jumps[label].push_back(i);
+        continue;
+      }
       int64_t to = jump_target(t);
       if (to == -2) return;
       if (to >= 0) jumps[to].push_back(i);
@@ -1512,6 +1533,12 @@ struct label_joins {
 
 label_joins joins;
 
+// The jumps of the switch statement being written, by label.
+struct switch_jumps {
+  std::map<int64_t, track_pair> arrivals;
+  bool table = false;
+} switch_jump;
+
 // The source file of the line directives that follow, named when it changes: the
 // assembler records it with the lines, so that the linker can point a message about a
 // function's code at the function's source.
@@ -1525,6 +1552,14 @@ void write_file_directive(const char *file) {
 }  // namespace
 
 void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
+
+void note_switch_jump(int32_t label) {
+  track_pair now{track.known, track.value};
+  auto [it, first] = switch_jump.arrivals.emplace(label, now);
+  if (!first) it->second = track_merge_pair(it->second, now);
+}
+
+void note_switch_table() { switch_jump.table = true; }
 
 void write_statement(cg_node *tree, int32_t line) {
   if (!tree) return;
@@ -1553,6 +1588,7 @@ void write_statement(cg_node *tree, int32_t line) {
   track.modified = 0;
   int64_t to = jump_target(tree);
   jump_line = jump_lines{};
+  switch_jump = switch_jumps{};
   if (to >= 0) jump_line.label = tree->op == OP_JUMP_IF ? tree->right : tree->left;
   gen_tree_code(tree);
   jump_line.line_ends();
@@ -1570,6 +1606,9 @@ void write_statement(cg_node *tree, int32_t line) {
     joins.jumped(to, jump_line.seen ? jump_line.state
                                     : track_pair{start.known & ~own, start.value & start.known & ~own});
   jump_line = jump_lines{};
+  if (tree->op == OP_SWITCH && !switch_jump.table)
+    for (const auto &[label, state] : switch_jump.arrivals) joins.jumped(label, state);
+  switch_jump = switch_jumps{};
   joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;

@@ -32,6 +32,11 @@ void install_statement_writer();
 // The statements of the function about to be written: which of its labels only earlier
 // jumps reach, so that the bank state there is the one those jumps agree on.
 void begin_statement_joins(const std::vector<cg_node *> &statements);
+// The switch writer's jump to case or default label `label` of the statement being
+// written, with the bank state of its line.
+void note_switch_jump(int32_t label);
+// A jump table of the switch being written: its labels' bank state is not followed.
+void note_switch_table();
 
 // Hooks filled by the other writers: the switch code of escape 9, the line directive
 // (else "\tline\t%d\n"), and the object-state tracker told where a rule's code begins

@@ -60,8 +60,12 @@ uint32_t switch_label_counter = 0;
 // Labels of the multi-byte switches' groups: a case label of 0 or above is the
 // intermediate code's "l<n>", a negative one the group label "swgroup<-n>".
 void write_jump(int32_t label) {
-  if (label < 0) out_printf("\tgoto\tswgroup%ld\n", static_cast<long>(-label));
-  else out_printf("\tgoto\tl%ld\n", static_cast<long>(label));
+  if (label < 0) {
+    out_printf("\tgoto\tswgroup%ld\n", static_cast<long>(-label));
+    return;
+  }
+  out_printf("\tgoto\tl%ld\n", static_cast<long>(label));
+  note_switch_jump(label);
 }
 
 void byte_chain(const std::vector<switch_case> &cases, int32_t default_label) {
@@ -133,6 +137,7 @@ void table_range_test(const char *temp, int64_t lowest, int64_t highest, int32_t
 // jump lands right wherever the table lies (across a 256-word boundary or a page).
 // The jump code and the table have labels of their own.
 void byte_table(const std::vector<switch_case> &cases, int32_t default_label) {
+  note_switch_table();
   const char *temp = chip_params.family == FAMILY_QEL14E ? "fsr0l" : "fsr";
   int64_t lowest = cases.front().value, highest = cases.back().value;
   int32_t scale = static_cast<int32_t>(long_jump_words());

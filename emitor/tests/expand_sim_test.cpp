@@ -389,7 +389,9 @@ TEST_F(expand_sim, delays_take_exactly_their_cycles) {
   long base = cycles_run("");
   for (const row &r : rows) {
     std::string code = code_of(r.cycles);
-    if (r.lines || r.cycles == 0) EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), static_cast<long>(r.lines)) << code;
+    if (r.lines || r.cycles == 0) {
+      EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), static_cast<long>(r.lines)) << code;
+    }
     EXPECT_EQ(cycles_run(code) - base, r.cycles) << code;
   }
   EXPECT_EQ(code_of(0), "");
