@@ -512,10 +512,10 @@ line_rest write_property(char letter, const modifiers &m, const operand &o, char
         if (!output_suppressed && cur_function) {
           cg_symbol *area = func_auto_symbol(cur_function);
           put_text(symbol_asm_name(area) + "+");
-          int32_t frame = cur_function->param_size + static_cast<int32_t>(area->offset) + cur_function->temp_size;
+          int32_t frame = cur_function->fn().param_size + static_cast<int32_t>(area->offset) + cur_function->fn().temp_size;
           if (m.angle == '<') put_format("%" PRId32, frame - push_depth);
           else if (m.angle == '>') put_format("%" PRId32, frame);
-          else put_format("%" PRId32, cur_function->param_size + push_depth);
+          else put_format("%" PRId32, cur_function->fn().param_size + push_depth);
         }
       } else {
         push_depth += m.n;
@@ -881,7 +881,7 @@ const cg_symbol *called_function(const cg_node *n) {
 
 const cg_symbol *argument_area(const cg_node *n) {
   const cg_symbol *f = called_function(n);
-  return f ? f->param_area : nullptr;
+  return f ? f->fn().param_area : nullptr;
 }
 
 void select_operand_bank(const cg_node *n) {
@@ -1056,7 +1056,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
   switch (n) {
     case 1:
       if (area) {
-        if (cur_function->temp_size < 2) cur_function->temp_size = 2;
+        if (cur_function->fn().temp_size < 2) cur_function->make_fn().temp_size = 2;
         put_text(symbol_asm_name(area));
       }
       break;

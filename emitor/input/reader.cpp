@@ -423,7 +423,11 @@ bool parse_var_record(var_decl &d) {
   s->param_pos = c.position;
   if (c.prototype) s->flags |= SF_PROTOTYPE;
   if (c.variadic) s->flags |= SF_VARIADIC;
-  if (c.absolute) s->flags |= SF_ABSOLUTE, s->address = s->code_address = c.address;
+  if (c.absolute) {
+    s->flags |= SF_ABSOLUTE, s->address = c.address;
+    // only a function's code address is read: an absolute variable needs no function part
+    if (function) s->make_fn().code_address = c.address;
+  }
   if (!c.overlay.empty()) {
     s->address = c.overlay_offset;
     s->alias = cg_lookup_symbol(c.overlay);
@@ -656,8 +660,8 @@ void pragma_record() {
       case 'a': {
         cg_symbol *s = pragma_symbol();
         int32_t a = pragma_value(), b = pragma_value();
-        if (s && a > 0 && static_cast<uint32_t>(a) > s->call_size[0]) s->call_size[0] = static_cast<uint32_t>(a);
-        if (s && b > 0 && static_cast<uint32_t>(b) > s->call_size[1]) s->call_size[1] = static_cast<uint32_t>(b);
+        if (s && a > 0 && static_cast<uint32_t>(a) > s->fn().call_size[0]) s->make_fn().call_size[0] = static_cast<uint32_t>(a);
+        if (s && b > 0 && static_cast<uint32_t>(b) > s->fn().call_size[1]) s->make_fn().call_size[1] = static_cast<uint32_t>(b);
         break;
       }
       case 'b': return pragma_equate(text_to_bracket());
@@ -676,13 +680,13 @@ void pragma_record() {
       case 'f': {
         cg_symbol *s = pragma_symbol();
         int32_t v = pragma_value();
-        if (s) s->printf_mask |= static_cast<uint32_t>(v);
+        if (s) s->make_fn().printf_mask |= static_cast<uint32_t>(v);
         break;
       }
       case 'i':
         if (cg_symbol *s = pragma_symbol()) {
           s->flags2 |= S2_INLINE;
-          if (s->reg_use) bitset_clear(s->reg_use);
+          if (s->fn().reg_use) bitset_clear(s->fn().reg_use);
         }
         break;
       case 'k': case 'o': break;
@@ -882,10 +886,10 @@ void open_block() {
 void end_function() {
   if (cur_function) {
     function_list.push_back(cur_function);
-    if (cur_function->func) {
-      cur_function->func->end_line = cur_line;
+    if (cur_function->fn().func) {
+      cur_function->fn().func->end_line = cur_line;
       // The statements are kept to the end of the run: without the room they grew into.
-      cur_function->func->sequences.shrink_to_fit();
+      cur_function->fn().func->sequences.shrink_to_fit();
     }
   }
   switch_strategy = 0;
@@ -918,7 +922,7 @@ void expr_record() {
       new_func(cur_function);
     }
     // The token nodes go back to the pool: the next record's tokens take them again.
-    if (!seq.empty()) cur_function->func->sequences.push_back(stored_sequence(seq));
+    if (!seq.empty()) cur_function->fn().func->sequences.push_back(stored_sequence(seq));
     free_sequence(seq);
   }
   if (whole) must_follow(']');
@@ -938,7 +942,7 @@ void asm_record() {
   n->file = cur_file;
   n->line = cur_line;
   if (body_open && cur_function) {
-    cur_function->func->sequences.push_back(stored_sequence({n}));
+    cur_function->fn().func->sequences.push_back(stored_sequence({n}));
     free_node(n);
     return;
   }

@@ -403,7 +403,7 @@ bool tree_uses_symbol(const cg_node *t, const cg_symbol *s) {
 static bool in_param_area(const cg_symbol *object, const cg_symbol *area) {
   return (area->flags & SF_FRAME_AREA) && area->storage == SK_PARAM && object->owner == area->owner &&
          (object->flags & SF_IN_PARAM_BLOCK) &&
-         object->address - area->address < static_cast<uint32_t>(area->owner ? area->owner->param_size : 0);
+         object->address - area->address < static_cast<uint32_t>(area->owner ? area->owner->fn().param_size : 0);
 }
 
 bool tree_refers_to(const cg_node *t, const cg_symbol *s) {

@@ -80,6 +80,8 @@ cg_symbol *find_by_key(const std::string &name) {
 
 // A program has a symbol for every parameter, auto and frame area.
 block_pool<cg_symbol, 64> symbol_pool;
+// Functions are a few in a hundred symbols.
+block_pool<function_part, 16> function_part_pool;
 
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
@@ -88,6 +90,13 @@ cg_symbol *named_symbol(const std::string &name) {
 }
 
 }  // namespace
+
+function_part *function_part_ref::new_part(const function_part &from) { return function_part_pool.make(from); }
+
+const function_part &function_part_ref::none() {
+  static const function_part empty;
+  return empty;
+}
 
 const char *intern_file_name(const char *name) {
   static std::unordered_set<std::string> names;
@@ -264,16 +273,19 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
   c->serial = serial;
   c->name = c->key_name = name;
   c->hash_link = nullptr;
-  c->reg_use = nullptr;
   c->regs_used = nullptr;
-  c->func = nullptr;
-  c->call = nullptr;
-  c->param_area = c->auto_area = nullptr;
+  if (c->fpart.exists()) {
+    function_part &f = c->make_fn();
+    f.reg_use = nullptr;
+    f.func = nullptr;
+    f.call = nullptr;
+    f.param_area = f.auto_area = nullptr;
+    f.params.clear();
+    f.autos.clear();
+    f.local_statics.clear();
+    f.kept_temps.clear();
+  }
   c->pointee = nullptr;
-  c->params.clear();
-  c->autos.clear();
-  c->local_statics.clear();
-  c->kept_temps.clear();
   c->member_copies.clear();
   c->ref_count = 0;
   note_asm_name(c);
@@ -287,7 +299,7 @@ cg_symbol *level_copy(cg_symbol *s, int32_t n) {
 }
 
 void make_frame_symbols(cg_symbol *function) {
-  if (function->param_area) return;
+  if (function->fn().param_area) return;
   std::string base = symbol_c_name(function);
   if ((function->storage == SK_EXTERN || function->storage == SK_STATIC) && asm_name_in_use("?" + base))
     base = unique_static_name(function);
@@ -305,20 +317,20 @@ void make_frame_symbols(cg_symbol *function) {
   a->flags |= SF_FRAME_AREA;
   a->flags2 |= p->flags2 & S2_REENTRANT;
   a->region = function->region;
-  function->param_area = p;
-  function->auto_area = a;
+  function->make_fn().param_area = p;
+  function->make_fn().auto_area = a;
   note_asm_name(p);
   note_asm_name(a);
 }
 
 cg_symbol *func_param_symbol(cg_symbol *function) {
   make_frame_symbols(function);
-  return function->param_area;
+  return function->fn().param_area;
 }
 
 cg_symbol *func_auto_symbol(cg_symbol *function) {
   make_frame_symbols(function);
-  return function->auto_area;
+  return function->fn().auto_area;
 }
 
 cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {
@@ -329,8 +341,8 @@ cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {
   s->owner = function;
   s->flags2 |= S2_REWRITE_TEMP;
   s->type = type_arith(node->type) == AC_BIT ? type_uchar : node->type;
-  function->autos.push_back(s);
-  if (keep) function->kept_temps.push_back(s);
+  function->make_fn().autos.push_back(s);
+  if (keep) function->make_fn().kept_temps.push_back(s);
   if (is_pointer_type(s->type) && node->ptr) {
     if (node->level == 1) s->ptr = node->ptr;
     else record_ptr_assign(symbol_ptr_info(s), 1, node->ptr, node->level);
@@ -350,19 +362,19 @@ static cg_symbol *new_param(cg_symbol *owner, const std::string &name, cg_type *
 
 void params_from_prototype(cg_symbol *function) {
   cg_type *f = function_type_of(function->type);
-  if (!f || !function->params.empty()) return;
+  if (!f || !function->fn().params.empty()) return;
   for (size_t i = 0; i < f->params.size(); i++)
-    function->params.push_back(new_param(function, function->name + "$" + std::to_string(i), f->params[i]));
+    function->make_fn().params.push_back(new_param(function, function->name + "$" + std::to_string(i), f->params[i]));
   assign_param_regs(function);
 }
 
 void function_pointer_params(cg_symbol *pointer) {
   cg_type *f = function_type_of(pointer->type);
-  if (!f || !pointer->params.empty()) return;
+  if (!f || !pointer->fn().params.empty()) return;
   for (size_t i = 0; i < f->params.size(); i++) {
     cg_symbol *p = new_param(pointer, pointer->name + "$" + std::to_string(i), f->params[i]);
     if (choose_arg_reg_hook) p->reg = choose_arg_reg_hook(p, static_cast<int32_t>(i));
-    pointer->params.push_back(p);
+    pointer->make_fn().params.push_back(p);
     if (is_pointer_type(p->type) && function_type_of(p->type)) function_pointer_params(p);
   }
 }
@@ -488,8 +500,8 @@ int32_t assign_param_regs(cg_symbol *function) {
   cg_symbol *area = func_param_symbol(function);
   bool reentrant = function->flags2 & S2_REENTRANT;
   uint32_t offset = 0;
-  for (size_t i = 0; i < function->params.size(); i++) {
-    cg_symbol *p = function->params[i];
+  for (size_t i = 0; i < function->fn().params.size(); i++) {
+    cg_symbol *p = function->fn().params[i];
     p->flags |= SF_PARAM;
     p->flags2 |= S2_PARAM;
     p->storage = SK_PARAM;
@@ -505,7 +517,7 @@ int32_t assign_param_regs(cg_symbol *function) {
     p->flags2 |= S2_REFERENCED;
     uint32_t mask = static_cast<uint32_t>(p->type ? p->type->align : 0);
     offset = round_up(offset, mask);
-    p->address = offset + static_cast<uint32_t>(function->param_extra) + (reentrant ? 0 : area->address);
+    p->address = offset + static_cast<uint32_t>(function->fn().param_extra) + (reentrant ? 0 : area->address);
     p->region = area->region;
     offset += static_cast<uint32_t>(type_size(p->type));
   }

@@ -39,6 +39,58 @@ enum : char {
   CL_TYPENAME = 'N'   // typedef or basic type name
 };
 
+// What only functions have (and function pointers, whose parameters have symbols too):
+// the call graph's and the whole-program stage's records, the frame and its sizes, the
+// lists of the function's symbols. Most symbols are parameters, autos and frame areas,
+// so this lies apart from the symbol and is made by the first write to one of its fields.
+struct function_part {
+  bitset *reg_use = nullptr;  // registers a function uses (made when its code is measured)
+  func_info *func = nullptr;
+  call_node *call = nullptr;
+  cg_symbol *param_area = nullptr;  // "?" symbol of a function
+  cg_symbol *auto_area = nullptr;   // "??" symbol of a function
+  symbol_list params, autos, local_statics, kept_temps;
+  // An absolute function's code address (its address field is its frame's once laid out).
+  uint32_t code_address = 0;
+  uint32_t printf_mask = 0;
+  uint32_t call_size[2] = {0, 0};
+  // Frame sizes of a function (compiled stack)
+  int32_t param_size = 0;
+  int32_t param_extra = 0;  // extra parameter-block size
+  int32_t temp_size = 0;
+  int32_t save_size = 0;
+};
+
+// A symbol's function part: absent until written. Reading an absent one gives a part
+// with every field empty. A copy of a symbol gets a copy of the part, as it would if
+// the fields lay in the symbol itself.
+class function_part_ref {
+ public:
+  function_part_ref() = default;
+  function_part_ref(const function_part_ref &o) : p_(o.p_ ? new_part(*o.p_) : nullptr) {}
+  function_part_ref &operator=(const function_part_ref &o) {
+    if (this == &o) return *this;
+    if (!o.p_)
+      p_ = nullptr;
+    else if (p_)
+      *p_ = *o.p_;
+    else
+      p_ = new_part(*o.p_);
+    return *this;
+  }
+  bool exists() const { return p_ != nullptr; }
+  const function_part &get() const { return p_ ? *p_ : none(); }
+  function_part &make() {
+    if (!p_) p_ = new_part(none());
+    return *p_;
+  }
+
+ private:
+  static function_part *new_part(const function_part &from);
+  static const function_part &none();
+  function_part *p_ = nullptr;
+};
+
 // The fields lie largest first, so that the symbol has no padding between them: a
 // program has a symbol for every parameter and auto.
 struct cg_symbol {
@@ -49,16 +101,10 @@ struct cg_symbol {
   cg_symbol *hash_link = nullptr;
   cg_type *type = nullptr;
   cg_region *region = nullptr;
-  bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
   bitset *regs_used = nullptr;  // registers already used (code selector)
-  func_info *func = nullptr;
-  call_node *call = nullptr;
-  cg_symbol *param_area = nullptr;  // "?" symbol of a function
-  cg_symbol *auto_area = nullptr;   // "??" symbol of a function
   cg_symbol *owner = nullptr;       // function of a local; variable of a member copy
   cg_symbol *alias = nullptr;       // equal struct tag read earlier
   cg_symbol *pointee = nullptr;     // "sp_" proxy
-  symbol_list params, autos, local_statics, kept_temps;
   symbol_list member_copies;  // of a structure variable, in member order
   pointer_info *ptr = nullptr;
   // A function that runs at several interrupt levels, and each of its parameters and
@@ -66,6 +112,7 @@ struct cg_symbol {
   // at its lowest level). Shared by the copies.
   std::vector<cg_symbol *> *level_copies = nullptr;
   cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  function_part_ref fpart;
   int32_t line = 0;
   int32_t input = 0;      // number of the intermediate file it came from
   uint32_t flags = 0;     // SF_* (flags.h)
@@ -75,21 +122,12 @@ struct cg_symbol {
   int32_t fixed_reg = 0;
   int32_t depth = 0;      // block depth of its declaration (0 file scope)
   uint32_t address = 0;
-  // An absolute function's code address (its address field is its frame's once laid out).
-  uint32_t code_address = 0;
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
   int32_t bit_width = 0;
   int32_t bit_offset = 0;
   int32_t param_pos = 0;
-  uint32_t printf_mask = 0;
-  uint32_t call_size[2] = {0, 0};
   int32_t value = 0;        // enum constant
   uint32_t label = 0;       // label number given by the declaration reader
-  // Frame sizes of a function (compiled stack)
-  int32_t param_size = 0;
-  int32_t param_extra = 0;  // extra parameter-block size
-  int32_t temp_size = 0;
-  int32_t save_size = 0;
   uint32_t ref_count = 0;
   uint16_t level_mask = 0;  // interrupt-level mask
   uint16_t last_mask = 0;   // mask of the last walk that reached it
@@ -101,6 +139,10 @@ struct cg_symbol {
   // every round of the allocation loop, and each message is given once. It shares the
   // last byte, which keeps the symbol at a multiple of eight bytes.
   uint8_t reported : 4 = 0;
+
+  // The function part: fn() to read, make_fn() to write.
+  const function_part &fn() const { return fpart.get(); }
+  function_part &make_fn() { return fpart.make(); }
 };
 
 enum : uint8_t { REPORTED_NO_REGION = 1, REPORTED_NO_FRAME_ROOM = 2, REPORTED_NO_PARAM_ROOM = 4, REPORTED_NO_AUTO_ROOM = 8 };

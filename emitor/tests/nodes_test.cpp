@@ -376,7 +376,7 @@ TEST_F(nodes, SymbolUses) {
   // A parameter in its function's parameter block is part of the parameter area.
   cg_symbol *fn = object("(v");
   cg_symbol *area = func_param_symbol(fn);
-  fn->param_size = 2;
+  fn->make_fn().param_size = 2;
   cg_symbol *p = object("i", SK_PARAM);
   p->owner = fn;
   p->flags |= SF_IN_PARAM_BLOCK;

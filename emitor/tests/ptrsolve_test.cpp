@@ -63,7 +63,7 @@ TEST_F(ptrsolve_test, function_pointers_their_arguments_and_returned_pointers) {
   cg_symbol *f = named("_ps3_f", "(v"), *g = named("_ps3_g", "(v"), *fp = named("_ps3_fp", "*(v");
   cg_symbol *fq = named("_ps3_fq", "*(v"), *x = named("_ps3_x", "i");
   cg_symbol *fa = named("_ps3_fa", "*i"), *ga = named("_ps3_ga", "*i"), *proxy = named("_ps3_fp0", "*i");
-  f->params = {fa}, g->params = {ga}, fp->params = {proxy};
+  f->make_fn().params = {fa}, g->make_fn().params = {ga}, fp->make_fn().params = {proxy};
   assign(fp, 1, f, 0);   // fp = f
   assign(fp, 1, g, 0);   // fp = g
   assign(fq, 1, fp, 1);  // fq = fp

@@ -15,22 +15,22 @@ class symbols : public model_test {
 // has lists of its own.
 TEST_F(symbols, SymbolListsReadAsVectors) {
   cg_symbol *f = cg_new_symbol(), *a = cg_new_symbol(), *b = cg_new_symbol();
-  EXPECT_TRUE(f->autos.empty());
-  EXPECT_EQ(f->autos.begin(), f->autos.end());
-  f->autos.erase(f->autos.begin(), f->autos.end());
-  EXPECT_TRUE(static_cast<const std::vector<cg_symbol *> &>(f->autos).empty());
-  f->autos.push_back(a);
-  f->autos.push_back(b);
+  EXPECT_TRUE(f->fn().autos.empty());
+  EXPECT_EQ(f->fn().autos.begin(), f->fn().autos.end());
+  f->make_fn().autos.erase(f->make_fn().autos.begin(), f->make_fn().autos.end());
+  EXPECT_TRUE(static_cast<const std::vector<cg_symbol *> &>(f->fn().autos).empty());
+  f->make_fn().autos.push_back(a);
+  f->make_fn().autos.push_back(b);
   cg_symbol copy = *f;
-  copy.autos[0] = b;
-  EXPECT_EQ(f->autos[0], a);
-  f->autos.erase(f->autos.begin(), f->autos.begin() + 1);
-  EXPECT_EQ(static_cast<const std::vector<cg_symbol *> &>(f->autos), std::vector<cg_symbol *>{b});
-  EXPECT_EQ(copy.autos.size(), 2u);
-  copy.autos = {a};
-  EXPECT_EQ(copy.autos.back(), a);
-  copy.autos.clear();
-  EXPECT_EQ(copy.autos.size(), 0u);
+  copy.make_fn().autos[0] = b;
+  EXPECT_EQ(f->fn().autos[0], a);
+  f->make_fn().autos.erase(f->make_fn().autos.begin(), f->make_fn().autos.begin() + 1);
+  EXPECT_EQ(static_cast<const std::vector<cg_symbol *> &>(f->fn().autos), std::vector<cg_symbol *>{b});
+  EXPECT_EQ(copy.fn().autos.size(), 2u);
+  copy.make_fn().autos = {a};
+  EXPECT_EQ(copy.fn().autos.back(), a);
+  copy.make_fn().autos.clear();
+  EXPECT_EQ(copy.fn().autos.size(), 0u);
 }
 
 TEST_F(symbols, InnerScopesHideOuterOnesUntilTheyClose) {
@@ -59,7 +59,7 @@ TEST_F(symbols, NewSymbolsTakeTheCurrentPosition) {
   EXPECT_STREQ(a->file, "test.c");
   EXPECT_EQ(a->input, 3);
   EXPECT_EQ(a->type, type_void);
-  EXPECT_EQ(a->reg_use, nullptr);  // a function's set is made when its code is measured
+  EXPECT_EQ(a->fn().reg_use, nullptr);  // a function's set is made when its code is measured
   cur_input = 0;
   cg_symbol *c = cg_lookup_symbol("c");  // basic type names are symbols of their own
   EXPECT_EQ(c->cls, CL_TYPENAME);
@@ -163,18 +163,18 @@ TEST_F(symbols, LocalNames) {
 TEST_F(symbols, FrameSymbols) {
   cg_symbol *f = named("_f", "(v");
   make_frame_symbols(f);
-  ASSERT_TRUE(f->param_area && f->auto_area);
-  EXPECT_EQ(f->param_area->name, "?_f");
-  EXPECT_EQ(f->auto_area->name, "??_f");
-  EXPECT_EQ(f->param_area->storage, SK_PARAM);
-  EXPECT_EQ(f->auto_area->storage, SK_AUTO);
-  EXPECT_EQ(f->param_area->owner, f);
-  EXPECT_TRUE(f->param_area->flags & SF_FRAME_AREA);
+  ASSERT_TRUE(f->fn().param_area && f->fn().auto_area);
+  EXPECT_EQ(f->fn().param_area->name, "?_f");
+  EXPECT_EQ(f->fn().auto_area->name, "??_f");
+  EXPECT_EQ(f->fn().param_area->storage, SK_PARAM);
+  EXPECT_EQ(f->fn().auto_area->storage, SK_AUTO);
+  EXPECT_EQ(f->fn().param_area->owner, f);
+  EXPECT_TRUE(f->fn().param_area->flags & SF_FRAME_AREA);
   EXPECT_TRUE(asm_name_in_use("?_f"));
-  cg_symbol *p = f->param_area;
+  cg_symbol *p = f->fn().param_area;
   make_frame_symbols(f);  // once per function
-  EXPECT_EQ(f->param_area, p);
-  EXPECT_EQ(func_auto_symbol(f), f->auto_area);
+  EXPECT_EQ(f->fn().param_area, p);
+  EXPECT_EQ(func_auto_symbol(f), f->fn().auto_area);
 
   // A static function whose "?" name is taken uses its unique static name.
   cg_symbol *g = named("_f", "(v", SK_STATIC);
@@ -182,10 +182,10 @@ TEST_F(symbols, FrameSymbols) {
   g->c_name = "_f";
   cg_symbol *copy = cg_new_symbol();
   *copy = *g;
-  copy->param_area = copy->auto_area = nullptr;
+  copy->make_fn().param_area = copy->make_fn().auto_area = nullptr;
   make_frame_symbols(copy);
-  EXPECT_EQ(copy->param_area->name, "?other@f");
-  EXPECT_EQ(copy->auto_area->name, "??other@f");
+  EXPECT_EQ(copy->fn().param_area->name, "?other@f");
+  EXPECT_EQ(copy->fn().auto_area->name, "??other@f");
 
   cg_symbol *r = named("_r", "(v");
   r->flags2 |= S2_REENTRANT;
@@ -200,8 +200,8 @@ TEST_F(symbols, TemporariesAndMadeUpSymbols) {
   EXPECT_EQ(t->name, "_main$" + std::to_string(t->serial));
   EXPECT_EQ(t->type, type_uchar);
   EXPECT_EQ(t->storage, SK_AUTO);
-  EXPECT_EQ(m->autos.back(), t);
-  EXPECT_EQ(m->kept_temps.back(), t);
+  EXPECT_EQ(m->fn().autos.back(), t);
+  EXPECT_EQ(m->fn().kept_temps.back(), t);
   free_tree(value);
 
   cg_symbol *s5 = string_symbol(5);
@@ -284,14 +284,14 @@ TEST_F(symbols, ParametersFromAPrototype) {
   cg_symbol *f = named("_proto", "(v");
   function_type_of(f->type)->params = {type_char, type_int, type_long};
   func_param_symbol(f)->address = 0x20;
-  f->param_extra = 1;
+  f->make_fn().param_extra = 1;
   params_from_prototype(f);
-  ASSERT_EQ(f->params.size(), 3u);
-  EXPECT_EQ(f->params[0]->name, "_proto$0");
-  EXPECT_EQ(f->params[2]->name, "_proto$2");
+  ASSERT_EQ(f->fn().params.size(), 3u);
+  EXPECT_EQ(f->fn().params[0]->name, "_proto$0");
+  EXPECT_EQ(f->fn().params[2]->name, "_proto$2");
   uint32_t expected[] = {0x21, 0x22, 0x24};
   for (int i = 0; i < 3; i++) {
-    cg_symbol *p = f->params[i];
+    cg_symbol *p = f->fn().params[i];
     EXPECT_EQ(p->storage, SK_PARAM);
     EXPECT_TRUE(p->flags & SF_PARAM);
     EXPECT_TRUE(p->flags2 & S2_PARAM);
@@ -299,19 +299,19 @@ TEST_F(symbols, ParametersFromAPrototype) {
     EXPECT_EQ(p->address, expected[i]) << i;
   }
   params_from_prototype(f);  // made once
-  EXPECT_EQ(f->params.size(), 3u);
+  EXPECT_EQ(f->fn().params.size(), 3u);
 
   // With the target's rule, the first byte parameter travels in a register.
   choose_arg_reg_hook = [](cg_symbol *p, int32_t index) { return index == 0 && type_size(p->type) == 1 ? 1 : 0; };
   EXPECT_EQ(assign_param_regs(f), 6);
-  EXPECT_EQ(f->params[0]->reg, 1);
-  EXPECT_EQ(f->params[0]->storage, SK_AUTO);
-  EXPECT_EQ(f->params[0]->flags2 & S2_PARAM_IN_REG, S2_PARAM_IN_REG);
-  EXPECT_EQ(f->params[1]->address, 0x21u);
+  EXPECT_EQ(f->fn().params[0]->reg, 1);
+  EXPECT_EQ(f->fn().params[0]->storage, SK_AUTO);
+  EXPECT_EQ(f->fn().params[0]->flags2 & S2_PARAM_IN_REG, S2_PARAM_IN_REG);
+  EXPECT_EQ(f->fn().params[1]->address, 0x21u);
 
   f->flags2 |= S2_REENTRANT;  // the reentrant model counts from the block itself
   assign_param_regs(f);
-  EXPECT_EQ(f->params[1]->address, 1u);
+  EXPECT_EQ(f->fn().params[1]->address, 1u);
   choose_arg_reg_hook = nullptr;
 }
 
@@ -322,11 +322,11 @@ TEST_F(symbols, ParametersOfFunctionPointers) {
   function_type_of(inner)->params = {type_int};
   f->params = {type_char, inner};
   function_pointer_params(fp);
-  ASSERT_EQ(fp->params.size(), 2u);
-  EXPECT_EQ(fp->params[0]->name, fp->name + "$0");
-  cg_symbol *callback = fp->params[1];
-  ASSERT_EQ(callback->params.size(), 1u);  // parameters of a parameter that is a function pointer
-  EXPECT_EQ(callback->params[0]->name, callback->name + "$0");
+  ASSERT_EQ(fp->fn().params.size(), 2u);
+  EXPECT_EQ(fp->fn().params[0]->name, fp->name + "$0");
+  cg_symbol *callback = fp->fn().params[1];
+  ASSERT_EQ(callback->fn().params.size(), 1u);  // parameters of a parameter that is a function pointer
+  EXPECT_EQ(callback->fn().params[0]->name, callback->name + "$0");
 }
 
 TEST_F(symbols, LabelNumbersNeverRepeat) {

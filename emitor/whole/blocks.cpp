@@ -329,7 +329,7 @@ void choose_variables(const cg_symbol *function, const statement_list &statement
     statement_uses u = scan_statement(copy);
     unsafe.insert(u.unsafe.begin(), u.unsafe.end());
   }
-  for (cg_symbol *s : function->autos)
+  for (cg_symbol *s : function->fn().autos)
     if (takes_part(s) && !unsafe.count(s)) fb.candidates.push_back(s);
 }
 
