@@ -183,7 +183,7 @@ void write_sdb_struct(const cg_symbol *tag) {
   for (const cg_symbol *m : t->members) {
     text += sdb_type_string(m->type, nullptr) + "1 " + source_name(m) + " " +
             format("%lld ", type_size(m->type)) + format("%lld ", m->offset);
-    if (m->bitfield) text += ":" + std::to_string(m->bit_width) + ":" + std::to_string(m->bit_offset) + " ";
+    if (m->bitfield) text += ":" + std::to_string(m->rare().bit_width) + ":" + std::to_string(m->rare().bit_offset) + " ";
     text += "\n";
   }
   out(text + "]\n");

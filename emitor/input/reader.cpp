@@ -420,7 +420,7 @@ bool parse_var_record(var_decl &d) {
   // a parameter is passed in bytes: there is no bit to pass
   if (s->storage == SK_PARAM && type_arith(s->type) == AC_BIT) message(698);
   s->depth = depth;
-  s->param_pos = c.position;
+  set_rare(s, &rare_part::param_pos, static_cast<int32_t>(c.position));
   if (c.prototype) s->flags |= SF_PROTOTYPE;
   if (c.variadic) s->flags |= SF_VARIADIC;
   if (c.absolute) {
@@ -430,7 +430,7 @@ bool parse_var_record(var_decl &d) {
   }
   if (!c.overlay.empty()) {
     s->address = c.overlay_offset;
-    s->alias = cg_lookup_symbol(c.overlay);
+    s->make_rare().alias = cg_lookup_symbol(c.overlay);
   }
   cg_type *f = function ? function_type_of(s->type) : nullptr;
   if (f && f->params.empty())
@@ -480,7 +480,7 @@ void struct_record(bool is_union) {
   if (!next_token(tag_key)) return message(714), void();
   // A tag read again is that tag, not the earlier one it may be an alias of.
   cg_symbol *tag = cg_find_key(tag_key);
-  if (!tag || tag->cls != CL_STRUCT || !tag->alias || tag->depth != cur_depth)
+  if (!tag || tag->cls != CL_STRUCT || !tag->rare().alias || tag->depth != cur_depth)
     tag = cg_lookup_at_depth(tag_key, CL_STRUCT, cur_depth);
   tag->name = struct_tag_name(tag);
   cg_type *t = tag->type && tag->type->kind == TK_STRUCT ? tag->type : new_type(TK_STRUCT);
@@ -498,7 +498,7 @@ void struct_record(bool is_union) {
     m->owner = tag;
     if (token[0] == ':') {
       m->bitfield = true;
-      m->bit_width = atoi(token.c_str() + 1);
+      m->make_rare().bit_width = atoi(token.c_str() + 1);
       if (!next_token(token)) return message(714), void();
     }
     m->type = token[0] == '`' || token[0] == '\'' ? parse_type_string(token.c_str() + 1) : nullptr;
@@ -784,7 +784,7 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
     int64_t got = initialised_bytes(element, values, pos, depth + 1);
     const cg_symbol *m = s->kind == TK_STRUCT && member < s->members.size() ? s->members[member] : nullptr;
     // A bit-field's value fills only the bytes its bits reach, not its whole type.
-    if (m && m->bitfield) got = (m->bit_offset + m->bit_width + 7) / 8;
+    if (m && m->bitfield) got = (m->rare().bit_offset + m->rare().bit_width + 7) / 8;
     if (s->kind == TK_ARRAY) bytes += type_size(element);
     else if (m) bytes = std::max<int64_t>(bytes, m->offset + got);
     else bytes += got;

@@ -282,8 +282,8 @@ cg_node *substitute_ident(cg_node *n) {
       return r;
     }
   }
-  if ((type_qualifiers(s->type) & Q_CONST) && s->const_value) {
-    cg_node *r = convert_like(copy_tree(s->const_value), n);
+  if ((type_qualifiers(s->type) & Q_CONST) && s->rare().const_value) {
+    cg_node *r = convert_like(copy_tree(s->rare().const_value), n);
     take_comment(r, n);
     free_node(n);
     return r;

@@ -82,6 +82,7 @@ cg_symbol *find_by_key(const std::string &name) {
 block_pool<cg_symbol, 64> symbol_pool;
 // Functions are a few in a hundred symbols.
 block_pool<function_part, 16> function_part_pool;
+block_pool<rare_part, 16> rare_part_pool;
 
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
@@ -91,12 +92,10 @@ cg_symbol *named_symbol(const std::string &name) {
 
 }  // namespace
 
-function_part *function_part_ref::new_part(const function_part &from) { return function_part_pool.make(from); }
-
-const function_part &function_part_ref::none() {
-  static const function_part empty;
-  return empty;
+template <> function_part *symbol_part<function_part>::new_part(const function_part &from) {
+  return function_part_pool.make(from);
 }
+template <> rare_part *symbol_part<rare_part>::new_part(const rare_part &from) { return rare_part_pool.make(from); }
 
 const char *intern_file_name(const char *name) {
   static std::unordered_set<std::string> names;
@@ -145,7 +144,7 @@ cg_symbol *cg_find_symbol(const std::string &name) {
 cg_symbol *cg_find_key(const std::string &name) { return find_by_key(name); }
 
 cg_symbol *cg_lookup_symbol(const std::string &name) {
-  if (cg_symbol *s = find_by_key(name)) return s->cls == CL_STRUCT && s->alias ? s->alias : s;
+  if (cg_symbol *s = find_by_key(name)) return s->cls == CL_STRUCT && s->rare().alias ? s->rare().alias : s;
   cg_symbol *s = named_symbol(name);
   s->depth = cur_depth;
   push_head(s);
@@ -154,7 +153,7 @@ cg_symbol *cg_lookup_symbol(const std::string &name) {
 
 cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth) {
   cg_symbol *s = find_by_key(name);
-  if (s && s->cls == CL_STRUCT && s->alias) s = s->alias;
+  if (s && s->cls == CL_STRUCT && s->rare().alias) s = s->rare().alias;
   if (!s || s->depth != depth) {
     s = named_symbol(name);
     s->depth = depth;
@@ -273,10 +272,10 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
   c->serial = serial;
   c->name = c->key_name = name;
   c->hash_link = nullptr;
-  c->regs_used = nullptr;
   if (c->fpart.exists()) {
     function_part &f = c->make_fn();
     f.reg_use = nullptr;
+    f.regs_used = nullptr;
     f.func = nullptr;
     f.call = nullptr;
     f.param_area = f.auto_area = nullptr;
@@ -285,16 +284,18 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
     f.local_statics.clear();
     f.kept_temps.clear();
   }
-  c->pointee = nullptr;
-  c->member_copies.clear();
+  if (c->rpart.exists()) {
+    c->make_rare().pointee = nullptr;
+    c->make_rare().member_copies.clear();
+  }
   c->ref_count = 0;
   note_asm_name(c);
   return c;
 }
 
 cg_symbol *level_copy(cg_symbol *s, int32_t n) {
-  if (!s || !s->level_copies || n < 0 || static_cast<size_t>(n) >= s->level_copies->size()) return s;
-  cg_symbol *c = (*s->level_copies)[static_cast<size_t>(n)];
+  if (!s || !s->rare().level_copies || n < 0 || static_cast<size_t>(n) >= s->rare().level_copies->size()) return s;
+  cg_symbol *c = (*s->rare().level_copies)[static_cast<size_t>(n)];
   return c ? c : s;
 }
 
@@ -383,7 +384,7 @@ cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member) {
   cg_type *st = strip_qualifiers(variable->type);
   while (st && st->kind == TK_ARRAY) st = strip_qualifiers(st->target);
   if (!st || st->kind != TK_STRUCT) return nullptr;
-  if (variable->member_copies.empty()) {
+  if (variable->rare().member_copies.empty()) {
     for (cg_symbol *m : st->members) {
       std::string source = m->c_name.empty() ? m->name : m->c_name;
       cg_symbol *c = named_symbol(variable->name + "." + source);
@@ -395,13 +396,15 @@ cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member) {
       c->region = variable->region;
       c->offset = m->offset;
       c->bitfield = m->bitfield;
-      c->bit_width = m->bit_width;
-      c->bit_offset = m->bit_offset;
-      variable->member_copies.push_back(c);
+      if (m->rare().bit_width || m->rare().bit_offset) {
+        c->make_rare().bit_width = m->rare().bit_width;
+        c->make_rare().bit_offset = m->rare().bit_offset;
+      }
+      variable->make_rare().member_copies.push_back(c);
     }
   }
-  for (size_t i = 0; i < st->members.size() && i < variable->member_copies.size(); i++)
-    if (st->members[i] == member) return variable->member_copies[i];
+  for (size_t i = 0; i < st->members.size() && i < variable->rare().member_copies.size(); i++)
+    if (st->members[i] == member) return variable->rare().member_copies[i];
   return nullptr;
 }
 
@@ -505,7 +508,7 @@ int32_t assign_param_regs(cg_symbol *function) {
     p->flags |= SF_PARAM;
     p->flags2 |= S2_PARAM;
     p->storage = SK_PARAM;
-    p->param_pos = 0;
+    set_rare(p, &rare_part::param_pos, 0);
     int32_t reg = choose_arg_reg_hook ? choose_arg_reg_hook(p, static_cast<int32_t>(i)) : 0;
     if (reg) {
       p->flags2 |= S2_PARAM_IN_REG;

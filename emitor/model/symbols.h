@@ -41,10 +41,10 @@ enum : char {
 
 // What only functions have (and function pointers, whose parameters have symbols too):
 // the call graph's and the whole-program stage's records, the frame and its sizes, the
-// lists of the function's symbols. Most symbols are parameters, autos and frame areas,
-// so this lies apart from the symbol and is made by the first write to one of its fields.
+// lists of the function's symbols.
 struct function_part {
-  bitset *reg_use = nullptr;  // registers a function uses (made when its code is measured)
+  bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
+  bitset *regs_used = nullptr;  // registers already used (code selector)
   func_info *func = nullptr;
   call_node *call = nullptr;
   cg_symbol *param_area = nullptr;  // "?" symbol of a function
@@ -61,14 +61,33 @@ struct function_part {
   int32_t save_size = 0;
 };
 
-// A symbol's function part: absent until written. Reading an absent one gives a part
-// with every field empty. A copy of a symbol gets a copy of the part, as it would if
-// the fields lay in the symbol itself.
-class function_part_ref {
+// What a few kinds of symbols have: struct tags, members and their copies, structure
+// variables, pointers with a proxy, initialised scalars, the locals of functions copied
+// for interrupt levels.
+struct rare_part {
+  cg_symbol *alias = nullptr;    // equal struct tag read earlier
+  cg_symbol *pointee = nullptr;  // "sp_" proxy
+  symbol_list member_copies;     // of a structure variable, in member order
+  // A function that runs at several interrupt levels, and each of its parameters and
+  // autos: the symbol of each level's copy, by level number (null where none; the source
+  // at its lowest level). Shared by the copies.
+  std::vector<cg_symbol *> *level_copies = nullptr;
+  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  int32_t fixed_reg = 0;
+  int32_t bit_width = 0;
+  int32_t bit_offset = 0;
+  int32_t param_pos = 0;
+};
+
+// A part of a symbol that most symbols (parameters, autos and frame areas) leave empty:
+// it lies apart and is made by the first write to one of its fields. Reading an absent
+// part gives one with every field empty. A copy of a symbol gets a copy of the part, as
+// it would if the fields lay in the symbol itself.
+template <class T> class symbol_part {
  public:
-  function_part_ref() = default;
-  function_part_ref(const function_part_ref &o) : p_(o.p_ ? new_part(*o.p_) : nullptr) {}
-  function_part_ref &operator=(const function_part_ref &o) {
+  symbol_part() = default;
+  symbol_part(const symbol_part &o) : p_(o.p_ ? new_part(*o.p_) : nullptr) {}
+  symbol_part &operator=(const symbol_part &o) {
     if (this == &o) return *this;
     if (!o.p_)
       p_ = nullptr;
@@ -79,17 +98,22 @@ class function_part_ref {
     return *this;
   }
   bool exists() const { return p_ != nullptr; }
-  const function_part &get() const { return p_ ? *p_ : none(); }
-  function_part &make() {
+  const T &get() const { return p_ ? *p_ : none(); }
+  T &make() {
     if (!p_) p_ = new_part(none());
     return *p_;
   }
 
  private:
-  static function_part *new_part(const function_part &from);
-  static const function_part &none();
-  function_part *p_ = nullptr;
+  static T *new_part(const T &from);  // from a pool kept to the end of the run
+  static const T &none() {
+    static const T empty;
+    return empty;
+  }
+  T *p_ = nullptr;
 };
+template <> function_part *symbol_part<function_part>::new_part(const function_part &from);
+template <> rare_part *symbol_part<rare_part>::new_part(const rare_part &from);
 
 // The fields lie largest first, so that the symbol has no padding between them: a
 // program has a symbol for every parameter and auto.
@@ -101,31 +125,19 @@ struct cg_symbol {
   cg_symbol *hash_link = nullptr;
   cg_type *type = nullptr;
   cg_region *region = nullptr;
-  bitset *regs_used = nullptr;  // registers already used (code selector)
   cg_symbol *owner = nullptr;       // function of a local; variable of a member copy
-  cg_symbol *alias = nullptr;       // equal struct tag read earlier
-  cg_symbol *pointee = nullptr;     // "sp_" proxy
-  symbol_list member_copies;  // of a structure variable, in member order
   pointer_info *ptr = nullptr;
-  // A function that runs at several interrupt levels, and each of its parameters and
-  // autos: the symbol of each level's copy, by level number (null where none; the source
-  // at its lowest level). Shared by the copies.
-  std::vector<cg_symbol *> *level_copies = nullptr;
-  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
-  function_part_ref fpart;
+  symbol_part<function_part> fpart;  // fn() to read, make_fn() to write
+  symbol_part<rare_part> rpart;      // rare() to read, make_rare() to write
   int32_t line = 0;
   int32_t input = 0;      // number of the intermediate file it came from
   uint32_t flags = 0;     // SF_* (flags.h)
   uint32_t flags2 = 0;    // S2_*
   uint32_t serial = 0;
   int32_t reg = 0;        // register holding it
-  int32_t fixed_reg = 0;
   int32_t depth = 0;      // block depth of its declaration (0 file scope)
   uint32_t address = 0;
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
-  int32_t bit_width = 0;
-  int32_t bit_offset = 0;
-  int32_t param_pos = 0;
   int32_t value = 0;        // enum constant
   uint32_t label = 0;       // label number given by the declaration reader
   uint32_t ref_count = 0;
@@ -140,10 +152,16 @@ struct cg_symbol {
   // last byte, which keeps the symbol at a multiple of eight bytes.
   uint8_t reported : 4 = 0;
 
-  // The function part: fn() to read, make_fn() to write.
   const function_part &fn() const { return fpart.get(); }
   function_part &make_fn() { return fpart.make(); }
+  const rare_part &rare() const { return rpart.get(); }
+  rare_part &make_rare() { return rpart.make(); }
 };
+
+// Sets a field of the rare part; a zero, which an absent part reads anyway, makes none.
+template <class F> void set_rare(cg_symbol *s, F rare_part::*field, F v) {
+  if (v != F{} || s->rpart.exists()) s->make_rare().*field = v;
+}
 
 enum : uint8_t { REPORTED_NO_REGION = 1, REPORTED_NO_FRAME_ROOM = 2, REPORTED_NO_PARAM_ROOM = 4, REPORTED_NO_AUTO_ROOM = 8 };
 

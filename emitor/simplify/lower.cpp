@@ -530,7 +530,7 @@ cg_node *lower_member(cg_node *n) {
   unit->level = level;
   if (!member->bitfield) return unit;
   int64_t size = type_size(mt);
-  if (member->bit_width > 1 && 8 * size < member->bit_width + member->bit_offset) {
+  if (member->rare().bit_width > 1 && 8 * size < member->rare().bit_width + member->rare().bit_offset) {
     if (cg_type *wide = basic_type_by_size(2 * size, AC_UNSIGNED)) unit->type = wide;
   }
   cg_node *field = new_node(OP_BITFIELD);

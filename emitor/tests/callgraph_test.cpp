@@ -335,8 +335,8 @@ TEST_F(callgraph_test, each_further_level_gets_a_copy_with_locals_of_its_own) {
   EXPECT_EQ(level_copy(g1, 0), g);
   EXPECT_EQ(level_copy(p, 1), g1->fn().params[0]);
   EXPECT_EQ(level_copy(x, 1), g1->fn().autos[0]);
-  EXPECT_EQ(s->level_copies, nullptr);
-  EXPECT_EQ(a->level_copies, nullptr);
+  EXPECT_EQ(s->rare().level_copies, nullptr);
+  EXPECT_EQ(a->rare().level_copies, nullptr);
   // Code made for level 1 names the level's copies; main's code the sources.
   EXPECT_EQ(code_level_of(isr), 1);
   EXPECT_EQ(code_level_of(g), 0);

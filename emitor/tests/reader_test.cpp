@@ -89,9 +89,9 @@ TEST_F(reader_test, declarations_types_and_functions_read_back) {
   ASSERT_EQ(point->members.size(), 4u);
   EXPECT_EQ(point->tag->name, "S" + std::to_string(point->tag->serial) + "point");
   EXPECT_EQ(point->members[0]->name, point->tag->name + "$x");
-  EXPECT_EQ(point->members[1]->bit_width, 3);
+  EXPECT_EQ(point->members[1]->rare().bit_width, 3);
   EXPECT_EQ(point->members[2]->offset, 2);
-  EXPECT_EQ(point->members[2]->bit_offset, 3);
+  EXPECT_EQ(point->members[2]->rare().bit_offset, 3);
   EXPECT_EQ(point->members[3]->offset, 3);
   EXPECT_EQ(point->size, 5);
   EXPECT_NE(std::find(pointer_structs.begin(), pointer_structs.end(), point->tag), pointer_structs.end());

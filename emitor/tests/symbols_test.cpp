@@ -70,7 +70,7 @@ TEST_F(symbols, NewSymbolsTakeTheCurrentPosition) {
 TEST_F(symbols, StructTagAliases) {
   cg_symbol *first = cg_lookup_at_depth("S8801", CL_STRUCT, 0);
   cg_symbol *second = cg_lookup_at_depth("S8802", CL_STRUCT, 0);
-  second->alias = first;
+  second->make_rare().alias = first;
   EXPECT_EQ(cg_lookup_symbol("S8802"), first);
 }
 

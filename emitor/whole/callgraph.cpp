@@ -28,7 +28,7 @@ func_info *new_func(cg_symbol *function) {
   f->owner = function;
   f->level_mask = function->level_mask;
   f->shared_mask = function->level_mask;
-  if (!function->regs_used) function->regs_used = bitset_new();
+  if (!function->fn().regs_used) function->make_fn().regs_used = bitset_new();
   function->make_fn().func = f;
   callgraph_node(function);
   // An interrupt function is the root of its level's tree.
@@ -195,7 +195,7 @@ void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32
     // A walk of one level meets that level's copy of a function (statements made before
     // the copies were may still name the source).
     cg_symbol *s = c->sym;
-    if (s->level_copies && !several_bits(cur_level_mask)) s = level_copy(s, lowest_bit(cur_level_mask));
+    if (s->rare().level_copies && !several_bits(cur_level_mask)) s = level_copy(s, lowest_bit(cur_level_mask));
     if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, s, base + d->depth - 1);
     first_node = false;
   }
@@ -319,11 +319,11 @@ bool copyable(const cg_symbol *f) {
 
 // The copy vector of a symbol, made with the symbol at its own level.
 std::vector<cg_symbol *> *copy_vector(cg_symbol *s, int32_t level) {
-  if (!s->level_copies) {
-    s->level_copies = new std::vector<cg_symbol *>(3, nullptr);
-    (*s->level_copies)[static_cast<size_t>(level)] = s;
+  if (!s->rare().level_copies) {
+    s->make_rare().level_copies = new std::vector<cg_symbol *>(3, nullptr);
+    (*s->rare().level_copies)[static_cast<size_t>(level)] = s;
   }
-  return s->level_copies;
+  return s->rare().level_copies;
 }
 
 cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, int32_t level) {
@@ -334,7 +334,7 @@ cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, i
   c->line = copy->line;
   std::vector<cg_symbol *> *v = copy_vector(local, source_level);
   (*v)[static_cast<size_t>(level)] = c;
-  c->level_copies = v;
+  c->make_rare().level_copies = v;
   return c;
 }
 
@@ -345,7 +345,7 @@ cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
   cg_symbol *c = copy_symbol(f, prefix + f->name);
   if (!f->c_name.empty()) c->c_name = prefix + f->c_name;
   c->level_mask = c->last_mask = static_cast<uint16_t>(1u << level);
-  c->regs_used = bitset_new();
+  c->make_fn().regs_used = bitset_new();
   c->make_fn().temp_size = 0;
   c->flags2 &= ~(S2_NOT_EMITTED | S2_UNUSED);
   for (cg_symbol *p : f->fn().params) c->make_fn().params.push_back(copy_local(p, c, source_level, level));
@@ -366,7 +366,7 @@ cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
   make_frame_symbols(c);
   std::vector<cg_symbol *> *v = copy_vector(f, source_level);
   (*v)[static_cast<size_t>(level)] = c;
-  c->level_copies = v;
+  c->make_rare().level_copies = v;
   return c;
 }
 }  // namespace
@@ -387,13 +387,13 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
     int32_t source_level = lowest_bit(fi->level_mask);
     for (int32_t level = 1; level <= 2; level++) {
       if (!(others & (1u << level))) continue;
-      if (f->level_copies && (*f->level_copies)[static_cast<size_t>(level)]) continue;  // made in an earlier rewrite
+      if (f->rare().level_copies && (*f->rare().level_copies)[static_cast<size_t>(level)]) continue;  // made in an earlier rewrite
       if (cg_symbol *c = make_level_copy(f, source_level, level)) made.push_back(c);
     }
     // Until the walks run again: the levels that the function itself still serves.
-    if (f->level_copies) {
+    if (f->rare().level_copies) {
       for (int32_t level = 1; level <= 2; level++)
-        if ((*f->level_copies)[static_cast<size_t>(level)] && level != source_level)
+        if ((*f->rare().level_copies)[static_cast<size_t>(level)] && level != source_level)
           fi->level_mask = static_cast<uint16_t>(fi->level_mask & ~(1u << level));
       f->last_mask = fi->level_mask;
     }

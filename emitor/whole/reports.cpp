@@ -258,7 +258,7 @@ void open_sdb_function(cg_symbol *f) {
   fputs("{\n", sdb_stream);
   std::vector<cg_symbol *> autos = f->fn().autos;
   std::stable_sort(autos.begin(), autos.end(), [](const cg_symbol *a, const cg_symbol *b) {
-    if (a->fixed_reg != b->fixed_reg) return a->fixed_reg > b->fixed_reg;
+    if (a->rare().fixed_reg != b->rare().fixed_reg) return a->rare().fixed_reg > b->rare().fixed_reg;
     if (a->depth != b->depth) return a->depth > b->depth;
     if (a->line != b->line) return a->line > b->line;
     return type_size(a->type) > type_size(b->type);
