@@ -15,7 +15,9 @@ struct cg_type;
 
 struct pointer_info {
   cg_symbol *owner = nullptr;     // none for an intermediate value
-  bitset *targets = nullptr;      // serial numbers of the targets
+  // Serial numbers of the targets; made with the first. Every symbol named in a tree has
+  // a record, and most have no target.
+  bitset *targets = nullptr;
   std::vector<cg_symbol *> target_list;
   uint32_t flags = 0;
   int32_t size = 0;               // largest target size
