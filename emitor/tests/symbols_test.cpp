@@ -33,6 +33,47 @@ TEST_F(symbols, SymbolListsReadAsVectors) {
   EXPECT_EQ(copy.fn().autos.size(), 0u);
 }
 
+// The function part and the rare part of a symbol read as empty until written; writing
+// a zero through set_rare makes no part; a copy of a symbol has parts of its own, and
+// copy_symbol leaves out the function's own records but keeps its sizes.
+TEST_F(symbols, SymbolPartsAreMadeByTheFirstWrite) {
+  cg_symbol *s = cg_new_symbol(), *t = cg_new_symbol();
+  EXPECT_FALSE(s->fpart.exists());
+  EXPECT_FALSE(s->rpart.exists());
+  EXPECT_EQ(s->fn().param_area, nullptr);
+  EXPECT_EQ(s->fn().param_size, 0);
+  EXPECT_EQ(s->rare().level_copies, nullptr);
+  EXPECT_EQ(s->rare().bit_width, 0);
+  set_rare(s, &rare_part::param_pos, 0);
+  EXPECT_FALSE(s->rpart.exists());
+  set_rare(s, &rare_part::param_pos, 2);
+  EXPECT_TRUE(s->rpart.exists());
+  EXPECT_EQ(s->rare().param_pos, 2);
+  set_rare(s, &rare_part::param_pos, 0);  // a part once made takes the zero
+  EXPECT_EQ(s->rare().param_pos, 0);
+
+  s->make_fn().param_area = t;
+  s->make_fn().param_size = 3;
+  s->make_fn().params.push_back(t);
+  cg_symbol copy = *s;
+  copy.make_fn().param_size = 5;
+  copy.make_fn().params.clear();
+  EXPECT_EQ(s->fn().param_size, 3);
+  EXPECT_EQ(s->fn().params.size(), 1u);
+  copy = *t;  // a symbol without parts: the copy's are gone too
+  EXPECT_FALSE(copy.fpart.exists());
+  EXPECT_EQ(copy.fn().param_size, 0);
+
+  cg_symbol *c = copy_symbol(s, "_copy_of_s");
+  EXPECT_EQ(c->fn().param_area, nullptr);
+  EXPECT_TRUE(c->fn().params.empty());
+  EXPECT_EQ(c->fn().param_size, 3);
+  EXPECT_EQ(s->fn().param_area, t);
+  cg_symbol *plain = copy_symbol(t, "_copy_of_t");
+  EXPECT_FALSE(plain->fpart.exists());
+  EXPECT_FALSE(plain->rpart.exists());
+}
+
 TEST_F(symbols, InnerScopesHideOuterOnesUntilTheyClose) {
   cg_symbol *outer = cg_lookup_at_depth("_scoped", CL_OBJECT, 1);
   cur_depth = 3;
