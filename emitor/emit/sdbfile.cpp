@@ -195,7 +195,7 @@ void write_sdb_enum(const cg_symbol *tag) {
   std::string text = "[e " + symbol_asm_name(tag) + " " + (tag->c_name.empty() ? "." : tag->c_name.str());
   if (cg_type *basic = basic_type_by_size(type_size(t), t->arith)) text += " `" + basic->name;
   text += "\n";
-  for (const cg_symbol *c : t->members) text += source_name(c) + format(" %lld\n", c->value);
+  for (const cg_symbol *c : t->members) text += source_name(c) + format(" %lld\n", c->rare().value);
   out(text + "]\n");
 }
 

@@ -420,7 +420,7 @@ bool parse_var_record(var_decl &d) {
   // a parameter is passed in bytes: there is no bit to pass
   if (s->storage == SK_PARAM && type_arith(s->type) == AC_BIT) message(698);
   s->depth = depth;
-  set_rare(s, &rare_part::param_pos, static_cast<int32_t>(c.position));
+  s->param_pos = static_cast<int32_t>(c.position);
   if (c.prototype) s->flags |= SF_PROTOTYPE;
   if (c.variadic) s->flags |= SF_VARIADIC;
   if (c.absolute) {
@@ -533,7 +533,7 @@ void enum_record() {
     cg_symbol *c = cg_new_symbol();
     c->cls = CL_OBJECT;
     c->owner = tag;
-    c->value = value;
+    c->make_rare().value = value;
     c->name = c->key_name = member_name(tag->name, index);
     t->members.push_back(c);
   }

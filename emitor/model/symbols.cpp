@@ -508,7 +508,7 @@ int32_t assign_param_regs(cg_symbol *function) {
     p->flags |= SF_PARAM;
     p->flags2 |= S2_PARAM;
     p->storage = SK_PARAM;
-    set_rare(p, &rare_part::param_pos, 0);
+    p->param_pos = 0;
     int32_t reg = choose_arg_reg_hook ? choose_arg_reg_hook(p, static_cast<int32_t>(i)) : 0;
     if (reg) {
       p->flags2 |= S2_PARAM_IN_REG;

@@ -62,8 +62,8 @@ struct function_part {
 };
 
 // What a few kinds of symbols have: struct tags, members and their copies, structure
-// variables, pointers with a proxy, initialised scalars, the locals of functions copied
-// for interrupt levels.
+// variables, pointers with a proxy, initialised scalars, enum constants, the locals of
+// functions copied for interrupt levels.
 struct rare_part {
   cg_symbol *alias = nullptr;    // equal struct tag read earlier
   cg_symbol *pointee = nullptr;  // "sp_" proxy
@@ -76,7 +76,7 @@ struct rare_part {
   int32_t fixed_reg = 0;
   int32_t bit_width = 0;
   int32_t bit_offset = 0;
-  int32_t param_pos = 0;
+  int32_t value = 0;  // enum constant
 };
 
 // A part of a symbol that most symbols (parameters, autos and frame areas) leave empty:
@@ -138,7 +138,7 @@ struct cg_symbol {
   int32_t depth = 0;      // block depth of its declaration (0 file scope)
   uint32_t address = 0;
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
-  int32_t value = 0;        // enum constant
+  int32_t param_pos = 0;
   uint32_t label = 0;       // label number given by the declaration reader
   uint32_t ref_count = 0;
   uint16_t level_mask = 0;  // interrupt-level mask

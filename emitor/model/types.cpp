@@ -367,7 +367,7 @@ static bool structs_match(cg_type *a, cg_type *b) {
 static bool enums_match(const cg_type *a, const cg_type *b) {
   if (a->size != b->size || a->arith != b->arith || a->members.size() != b->members.size()) return false;
   for (size_t i = 0; i < a->members.size(); i++)
-    if (a->members[i]->value != b->members[i]->value) return false;
+    if (a->members[i]->rare().value != b->members[i]->rare().value) return false;
   return true;
 }
 
@@ -533,8 +533,8 @@ void enum_value_width(cg_type *t, int32_t smallest, int32_t largest) {
 void finish_enum_type(cg_type *t) {
   int32_t smallest = 32767, largest = -32768;
   for (const cg_symbol *c : t->members) {
-    if (c->value < smallest) smallest = c->value;
-    if (c->value > largest) largest = c->value;
+    if (c->rare().value < smallest) smallest = c->rare().value;
+    if (c->rare().value > largest) largest = c->rare().value;
   }
   enum_value_width(t, smallest, largest);
   t->align = basic_type_named("l")->align;

@@ -158,7 +158,7 @@ TEST_F(reader_test, enum_constants_take_their_source_names) {
   ASSERT_EQ(e->kind, TK_ENUM);
   ASSERT_EQ(e->members.size(), 2u);
   EXPECT_EQ(e->members[1]->c_name, "high");
-  EXPECT_EQ(e->members[1]->value, 200);
+  EXPECT_EQ(e->members[1]->rare().value, 200);
   EXPECT_EQ(e->size, 2);  // -1 and 200 need a signed 2-byte type
 }
 

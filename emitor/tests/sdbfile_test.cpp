@@ -154,7 +154,7 @@ TEST_F(sdbfile_test, typedef_and_enum_records) {
   const std::pair<const char *, int32_t> constants[] = {{"RED", 0}, {"GREEN", 5}, {"LOW", -2}};
   for (const auto &[name, value] : constants) {
     cg_symbol *c = cg_new_symbol();
-    c->c_name = name, c->value = value, c->owner = tag;
+    c->c_name = name, c->make_rare().value = value, c->owner = tag;
     tag->type->members.push_back(c);
   }
   finish_enum_type(tag->type);

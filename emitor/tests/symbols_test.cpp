@@ -44,13 +44,13 @@ TEST_F(symbols, SymbolPartsAreMadeByTheFirstWrite) {
   EXPECT_EQ(s->fn().param_size, 0);
   EXPECT_EQ(s->rare().level_copies, nullptr);
   EXPECT_EQ(s->rare().bit_width, 0);
-  set_rare(s, &rare_part::param_pos, 0);
+  set_rare(s, &rare_part::value, 0);
   EXPECT_FALSE(s->rpart.exists());
-  set_rare(s, &rare_part::param_pos, 2);
+  set_rare(s, &rare_part::value, 2);
   EXPECT_TRUE(s->rpart.exists());
-  EXPECT_EQ(s->rare().param_pos, 2);
-  set_rare(s, &rare_part::param_pos, 0);  // a part once made takes the zero
-  EXPECT_EQ(s->rare().param_pos, 0);
+  EXPECT_EQ(s->rare().value, 2);
+  set_rare(s, &rare_part::value, 0);  // a part once made takes the zero
+  EXPECT_EQ(s->rare().value, 0);
 
   s->make_fn().param_area = t;
   s->make_fn().param_size = 3;

@@ -40,7 +40,7 @@ cg_type *enumeration(std::initializer_list<int32_t> values) {
   t->name = "E_test";
   for (int32_t v : values) {
     cg_symbol *c = cg_new_symbol();
-    c->value = v;
+    c->make_rare().value = v;
     t->members.push_back(c);
   }
   finish_enum_type(t);
