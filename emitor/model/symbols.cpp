@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "alert.h"
 #include "block_pool.h"
@@ -31,9 +33,47 @@ enum { SYMBOL_CHAINS = 101 };
 
 cg_symbol *chains[SYMBOL_CHAINS];
 uint32_t symbol_serial = 0;
-// The assembly names given out: views of the symbols' kept names, whose characters stay
-// when a symbol is named again, so that the old name stays taken.
-std::unordered_set<std::string_view> asm_names;
+// The assembly names given out: the symbols' kept names, whose characters stay when a
+// symbol is named again, so that the old name stays taken. Nearly every symbol gives one
+// out: they lie in an open-addressing table at most half full (a slot with no text is
+// free; the empty name is a mark of its own), not in a hash node each.
+class name_set {
+ public:
+  bool has(std::string_view name) const {
+    if (name.empty()) return empty_taken_;
+    return !slots_.empty() && !slot_of(name).empty();
+  }
+  void add(const sym_text &name) {
+    if (name.empty()) {
+      empty_taken_ = true;
+      return;
+    }
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    sym_text &slot = slot_of(name);
+    if (!slot.empty()) return;
+    slot = name;
+    count_++;
+  }
+
+ private:
+  // The slot that holds the name, or the free slot where it goes.
+  const sym_text &slot_of(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask)
+      if (slots_[i].empty() || slots_[i] == name) return slots_[i];
+  }
+  sym_text &slot_of(std::string_view name) { return const_cast<sym_text &>(std::as_const(*this).slot_of(name)); }
+  void grow() {
+    std::vector<sym_text> old(std::max<size_t>(256, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const sym_text &name : old)
+      if (!name.empty()) slot_of(name) = name;
+  }
+  std::vector<sym_text> slots_;
+  size_t count_ = 0;
+  bool empty_taken_ = false;
+};
+name_set asm_names;
 std::map<uint32_t, cg_symbol *> absolute_functions;
 std::map<long, cg_symbol *> string_symbols;
 
@@ -207,9 +247,9 @@ void cut_symbols_deeper(int32_t depth) {
   scoped_chains.resize(kept);
 }
 
-bool asm_name_in_use(const std::string &name) { return asm_names.count(name) != 0; }
+bool asm_name_in_use(const std::string &name) { return asm_names.has(name); }
 
-void note_asm_name(cg_symbol *s) { asm_names.insert(s->name.view()); }
+void note_asm_name(cg_symbol *s) { asm_names.add(s->name); }
 
 // ---- made-up symbols ----
 

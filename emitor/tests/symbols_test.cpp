@@ -175,6 +175,28 @@ TEST_F(symbols, UniqueStaticNames) {
   }
 }
 
+// An assembly name once given out stays taken, also when its symbol is named again;
+// thousands of names (the table grows on the way) and the empty name.
+TEST_F(symbols, AssemblyNamesInUse) {
+  std::vector<cg_symbol *> made;
+  for (int i = 0; i < 3000; i++) {
+    cg_symbol *s = cg_new_symbol();
+    s->name = "_an_" + std::to_string(i);
+    note_asm_name(s);
+    note_asm_name(s);  // a second time changes nothing
+    made.push_back(s);
+  }
+  made[7]->name = "_an_renamed";
+  for (int i = 0; i < 3000; i++) EXPECT_TRUE(asm_name_in_use("_an_" + std::to_string(i))) << i;
+  EXPECT_FALSE(asm_name_in_use("_an_renamed"));
+  EXPECT_FALSE(asm_name_in_use("_an_3000"));
+  EXPECT_FALSE(asm_name_in_use("_an_"));
+  EXPECT_FALSE(asm_name_in_use(""));
+  cg_symbol *nameless = cg_new_symbol();
+  note_asm_name(nameless);
+  EXPECT_TRUE(asm_name_in_use(""));
+}
+
 TEST_F(symbols, LocalNames) {
   cg_symbol *main_fn = named("_main", "(i");
   cg_symbol *x = cg_new_symbol();
