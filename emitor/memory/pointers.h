@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bitset.h"
+#include "symbol_list.h"
 
 struct cg_symbol;
 struct cg_type;
@@ -18,7 +19,7 @@ struct pointer_info {
   // Serial numbers of the targets; made with the first. Every symbol named in a tree has
   // a record, and most have no target.
   bitset *targets = nullptr;
-  std::vector<cg_symbol *> target_list;
+  symbol_list target_list;  // most records have no target: one pointer until the first
   uint32_t flags = 0;
   int32_t size = 0;               // largest target size
   bitset *regs = nullptr;         // registers of the targets

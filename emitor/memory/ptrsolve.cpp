@@ -345,7 +345,7 @@ bool prune_ptr_targets() {
         kept.push_back(t);
       }
     }
-    p->target_list.swap(kept);
+    p->target_list = std::move(kept);
   }
   return pruned;
 }
