@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <map>
 
 #include "alert.h"
@@ -31,14 +30,22 @@ std::string registry_file() {
 namespace {
 std::map<std::string, std::string> read_registry() {
   std::map<std::string, std::string> values;
-  std::ifstream in(registry_file());
-  std::string line;
-  while (std::getline(in, line)) {
+  // Read with the C library: a stream here would link the stream library and its
+  // locale tables into every program.
+  FILE *in = fopen(registry_file().c_str(), "r");
+  if (!in) return values;
+  char *buffer = nullptr;
+  size_t room = 0;
+  for (ssize_t n; (n = getline(&buffer, &room, in)) >= 0;) {
+    std::string line(buffer, static_cast<size_t>(n));
+    if (!line.empty() && line.back() == '\n') line.pop_back();
     if (!line.empty() && line.back() == '\r') line.pop_back();
     size_t eq = line.find('=');
     if (eq == std::string::npos || line[0] == '#') continue;
     values[line.substr(0, eq)] = line.substr(eq + 1);
   }
+  free(buffer);
+  fclose(in);
   return values;
 }
 

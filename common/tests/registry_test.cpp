@@ -33,6 +33,19 @@ TEST(Registry, ValuesFromTheFileAndSetup) {
   EXPECT_EQ(install_dir(DIR_LIB), "/home/q/qelc/lib");
 }
 
+// Lines that end in CR LF, comments, lines without "=" and a last line without its
+// newline are read as written by hand.
+TEST(Registry, HandWrittenFile) {
+  scratch_dir d;
+  const std::string path = d.file("registry");
+  write_file(path, "#language=3\r\nnot a value\ninstdir=/opt/q\r\nlanguage=5");
+  scoped_env r("QELC_REGISTRY", path.c_str());
+  uint32_t id = 0;
+  EXPECT_EQ(product_get_dword("language", &id), REG_OK);
+  EXPECT_EQ(id, 5u);
+  EXPECT_EQ(install_dir(DIR_BIN), "/opt/q/bin");
+}
+
 TEST(Registry, VersionBanner) {
   testing::internal::CaptureStdout();
   print_version();

@@ -502,9 +502,9 @@ line_rest write_property(char letter, const modifiers &m, const operand &o, char
     case 'B': put_format("%" PRId64, pointer_element_size(n)); break;
     case 'C':
       if (n->op == OP_BITFIELD && n->member) {
-        put_format("%" PRId32, n->member->bit_width);
-      } else if (n->op == OP_ID && n->sym && n->sym->const_value && n->sym->const_value->op == OP_CONST) {
-        put_format("%" PRId32, n->sym->const_value->value);
+        put_format("%" PRId32, n->member->rare().bit_width);
+      } else if (n->op == OP_ID && n->sym && n->sym->rare().const_value && n->sym->rare().const_value->op == OP_CONST) {
+        put_format("%" PRId32, n->sym->rare().const_value->value);
         write_offset_suffix(n, m.n);
       } else if (const cg_node *c = below_conversions(n); c->op == OP_CONST) {
         int32_t bit = const_bit_number(c->value, c) - 1;
@@ -532,10 +532,10 @@ line_rest write_property(char letter, const modifiers &m, const operand &o, char
         if (!output_suppressed && cur_function) {
           cg_symbol *area = func_auto_symbol(cur_function);
           put_text(symbol_asm_name(area) + "+");
-          int32_t frame = cur_function->param_size + static_cast<int32_t>(area->offset) + cur_function->temp_size;
+          int32_t frame = cur_function->fn().param_size + static_cast<int32_t>(area->offset) + cur_function->fn().temp_size;
           if (m.angle == '<') put_format("%" PRId32, frame - push_depth);
           else if (m.angle == '>') put_format("%" PRId32, frame);
-          else put_format("%" PRId32, cur_function->param_size + push_depth);
+          else put_format("%" PRId32, cur_function->fn().param_size + push_depth);
         }
       } else {
         push_depth += m.n;
@@ -550,7 +550,7 @@ line_rest write_property(char letter, const modifiers &m, const operand &o, char
     case 'S': write_value(n, m); break;
     case 'T':
       if (n->op == OP_BITFIELD && n->member) {
-        put_format("%" PRId32, n->member->bit_offset);
+        put_format("%" PRId32, n->member->rare().bit_offset);
       } else if (const cg_node *c = below_conversions(n); c->op == OP_CONST) {
         int32_t bit = const_bit_number(c->value, c);
         if (!bit) bit = const_bit_number(static_cast<int32_t>(~static_cast<uint32_t>(c->value) & node_mask(c)), c);
@@ -636,7 +636,7 @@ bool write_register(char which, cg_node *node, int entry, const char *&p) {
       }
     }
     put_text(reg_name(r));
-    if (cur_function && cur_function->regs_used) regset_add_reg(cur_function->regs_used, r);
+    if (cur_function && cur_function->fn().regs_used) regset_add_reg(cur_function->fn().regs_used, r);
     return true;
   }
   if (r >= REG_PSEUDO) {
@@ -902,7 +902,7 @@ const cg_symbol *called_function(const cg_node *n) {
 
 const cg_symbol *argument_area(const cg_node *n) {
   const cg_symbol *f = called_function(n);
-  return f ? f->param_area : nullptr;
+  return f ? f->fn().param_area : nullptr;
 }
 
 void select_operand_bank(const cg_node *n) {
@@ -1077,7 +1077,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
   switch (n) {
     case 1:
       if (area) {
-        if (cur_function->temp_size < 2) cur_function->temp_size = 2;
+        if (cur_function->fn().temp_size < 2) cur_function->make_fn().temp_size = 2;
         put_text(symbol_asm_name(area));
       }
       break;
@@ -1110,7 +1110,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 15:
       for (const cg_node *b = node; b; b = has_left_child(b) ? b->left : nullptr)
         if (b->op == OP_BITFIELD && b->member) {
-          put_format("%" PRId32, b->member->bit_offset);
+          put_format("%" PRId32, b->member->rare().bit_offset);
           break;
         }
       break;

@@ -302,7 +302,7 @@ std::vector<const cg_symbol *> call_order(const std::vector<const cg_symbol *> &
 }
 
 bool groupable(const cg_symbol *f) {
-  if (!f->func || (f->flags & SF_ABSOLUTE) || (f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) return false;
+  if (!f->fn().func || (f->flags & SF_ABSOLUTE) || (f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) return false;
   // The enhanced family's interrupt code sits at the interrupt vector.
   return !(is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E);
 }

@@ -183,7 +183,7 @@ void write_sdb_struct(const cg_symbol *tag) {
   for (const cg_symbol *m : t->members) {
     text += sdb_type_string(m->type, nullptr) + "1 " + source_name(m) + " " +
             format("%lld ", type_size(m->type)) + format("%lld ", m->offset);
-    if (m->bitfield) text += ":" + std::to_string(m->bit_width) + ":" + std::to_string(m->bit_offset) + " ";
+    if (m->bitfield) text += ":" + std::to_string(m->rare().bit_width) + ":" + std::to_string(m->rare().bit_offset) + " ";
     text += "\n";
   }
   out(text + "]\n");
@@ -195,7 +195,7 @@ void write_sdb_enum(const cg_symbol *tag) {
   std::string text = "[e " + symbol_asm_name(tag) + " " + (tag->c_name.empty() ? "." : tag->c_name.str());
   if (cg_type *basic = basic_type_by_size(type_size(t), t->arith)) text += " `" + basic->name;
   text += "\n";
-  for (const cg_symbol *c : t->members) text += source_name(c) + format(" %lld\n", c->value);
+  for (const cg_symbol *c : t->members) text += source_name(c) + format(" %lld\n", c->rare().value);
   out(text + "]\n");
 }
 

@@ -70,7 +70,7 @@ bool has_inline_assembly(const cg_node *n) {
 
 bool uses_any(const cg_symbol *f, std::initializer_list<int> regs) {
   for (int r : regs)
-    if (f->reg_use && bitset_has(f->reg_use, static_cast<uint32_t>(r))) return true;
+    if (f->fn().reg_use && bitset_has(f->fn().reg_use, static_cast<uint32_t>(r))) return true;
   return false;
 }
 
@@ -109,10 +109,10 @@ void fix_save_area(cg_symbol *f) {
   // it, the save slots after them (the frame's layout counts save_size).
   choose_saved_registers(f);
   slots.area = func_auto_symbol(f);
-  slots.offset = f->temp_size;
+  slots.offset = f->fn().temp_size;
   slots.bank = bank_of_object(slots.area);
   if (slots.bank < 0) slots.bank = BANK_NONE;
-  f->save_size = static_cast<int32_t>(slot_count());
+  f->make_fn().save_size = static_cast<int32_t>(slot_count());
 }
 
 void emit_interrupt_entry(cg_symbol *f) {
@@ -208,8 +208,8 @@ void reserve_temporaries() {
 // below the function is counted.
 int32_t stack_levels_left(const cg_symbol *f) {
   int32_t need = 0;
-  if (f->func && f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
-  if (f->func && f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+  if (f->fn().func && f->fn().func->main_depth >= 0) need = f->fn().func->main_depth + interrupt_depth;
+  if (f->fn().func && f->fn().func->int_depth >= 0) need = std::max(need, main_max_depth + f->fn().func->int_depth + 1);
   return std::max(0, chip_params.stack_depth - need);
 }
 
@@ -221,11 +221,11 @@ void emit_function_head(cg_symbol *f) {
   out_printf("\topt stack %d\n", stack_levels_left(f));
   if (f->flags & SF_ABSOLUTE) {
     const char *name = f->name.c_str();
-    out_printf("\tglobal %s_absaddr\n\t%s_absaddr equ 0x%X\n", name, name, f->code_address & ~0xFu);
+    out_printf("\tglobal %s_absaddr\n\t%s_absaddr equ 0x%X\n", name, name, f->fn().code_address & ~0xFu);
   }
   regset *used = bitset_new();
-  if (f->reg_use) {
-    bitset_union(used, f->reg_use);
+  if (f->fn().reg_use) {
+    bitset_union(used, f->fn().reg_use);
     bitset_intersect(used, available_registers());
   }
   out_printf("; Regs used in %s: %s\n", f->name.c_str(), regset_text(used));
@@ -278,9 +278,9 @@ return_slot return_slot_of(const cg_symbol *f) {
   char text[160];
   const std::string name = symbol_asm_name(r.area);
   if (r.bank >= 0)
-    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->temp_size, static_cast<unsigned>(r.bank) * 32u);
+    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->fn().temp_size, static_cast<unsigned>(r.bank) * 32u);
   else
-    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->temp_size);
+    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->fn().temp_size);
   r.ref = text;
   return r;
 }

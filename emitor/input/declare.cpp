@@ -26,11 +26,11 @@ int32_t parameter_count(const cg_symbol *s) {
 void take_over_placeholder(cg_symbol *existing, const cg_symbol *s) {
   cg_symbol *link = existing->hash_link;
   uint32_t serial = existing->serial, flags2 = existing->flags2;
-  bitset *reg_use = existing->reg_use;
+  bitset *reg_use = existing->fn().reg_use;
   *existing = *s;
   existing->hash_link = link;
   existing->serial = serial;
-  existing->reg_use = reg_use;
+  if (reg_use || existing->fpart.exists()) existing->make_fn().reg_use = reg_use;
   existing->flags2 |= flags2;
 }
 
@@ -53,7 +53,7 @@ cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
   if ((s->flags & SF_ABSOLUTE) && !(kept->flags & SF_ABSOLUTE)) {
     kept->flags |= SF_ABSOLUTE;
     kept->address = s->address;
-    kept->code_address = s->code_address;
+    if (s->fn().code_address || kept->fpart.exists()) kept->make_fn().code_address = s->fn().code_address;
   }
   return cg_enter_declared(s);
 }
@@ -68,11 +68,11 @@ void name_local(cg_symbol *s) {
   }
   if (!local_static && !frame_local) return;
   s->name = local_name(cur_function, s);
-  if (local_static) cur_function->local_statics.push_back(s);
+  if (local_static) cur_function->make_fn().local_statics.push_back(s);
 }
 
 void declare_function(cg_symbol *s, bool defining, const function_context &context) {
-  if (s->params.empty() && !defining) params_from_prototype(s);
+  if (s->fn().params.empty() && !defining) params_from_prototype(s);
   if (!defining) return;
   // A definition inside another function's record block is out of place: its records
   // would go to a function that has no body yet.
@@ -80,13 +80,13 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
     message(714);
     return;
   }
-  if (s->func) {
+  if (s->fn().func) {
     message(237, s->name);
     return;
   }
   // The parameters that an earlier prototype made stand in only until the definition:
   // its own parameters, declared next, are the ones that calls fill and the body reads.
-  s->params.clear();
+  s->make_fn().params.clear();
   s->flags &= ~SF_UNDEFINED;
   cur_function = s;
   s->file = cur_file;
@@ -121,8 +121,8 @@ cg_symbol *enter_declaration(const var_decl &d, const function_context &context)
     if (!linked) s = cg_enter_declared(s);
     declared_objects.push_back(s);
     note_asm_name(s);
-    if (s->storage == SK_PARAM && cur_function) cur_function->params.push_back(s);
-    if (s->storage == SK_AUTO && cur_function) cur_function->autos.push_back(s);
+    if (s->storage == SK_PARAM && cur_function) cur_function->make_fn().params.push_back(s);
+    if (s->storage == SK_AUTO && cur_function) cur_function->make_fn().autos.push_back(s);
   }
   if (d.function) declare_function(s, d.defining, context);
   // A function pointer gets parameter proxies: a call through it stores its arguments

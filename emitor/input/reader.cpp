@@ -420,13 +420,17 @@ bool parse_var_record(var_decl &d) {
   // a parameter is passed in bytes: there is no bit to pass
   if (s->storage == SK_PARAM && type_arith(s->type) == AC_BIT) message(698);
   s->depth = depth;
-  s->param_pos = c.position;
+  s->param_pos = static_cast<int32_t>(c.position);
   if (c.prototype) s->flags |= SF_PROTOTYPE;
   if (c.variadic) s->flags |= SF_VARIADIC;
-  if (c.absolute) s->flags |= SF_ABSOLUTE, s->address = s->code_address = c.address;
+  if (c.absolute) {
+    s->flags |= SF_ABSOLUTE, s->address = c.address;
+    // only a function's code address is read: an absolute variable needs no function part
+    if (function) s->make_fn().code_address = c.address;
+  }
   if (!c.overlay.empty()) {
     s->address = c.overlay_offset;
-    s->alias = cg_lookup_symbol(c.overlay);
+    s->make_rare().alias = cg_lookup_symbol(c.overlay);
   }
   cg_type *f = function ? function_type_of(s->type) : nullptr;
   if (f && f->params.empty())
@@ -476,7 +480,7 @@ void struct_record(bool is_union) {
   if (!next_token(tag_key)) return message(714), void();
   // A tag read again is that tag, not the earlier one it may be an alias of.
   cg_symbol *tag = cg_find_key(tag_key);
-  if (!tag || tag->cls != CL_STRUCT || !tag->alias || tag->depth != cur_depth)
+  if (!tag || tag->cls != CL_STRUCT || !tag->rare().alias || tag->depth != cur_depth)
     tag = cg_lookup_at_depth(tag_key, CL_STRUCT, cur_depth);
   tag->name = struct_tag_name(tag);
   cg_type *t = tag->type && tag->type->kind == TK_STRUCT ? tag->type : new_type(TK_STRUCT);
@@ -494,7 +498,7 @@ void struct_record(bool is_union) {
     m->owner = tag;
     if (token[0] == ':') {
       m->bitfield = true;
-      m->bit_width = atoi(token.c_str() + 1);
+      m->make_rare().bit_width = atoi(token.c_str() + 1);
       if (!next_token(token)) return message(714), void();
     }
     m->type = token[0] == '`' || token[0] == '\'' ? parse_type_string(token.c_str() + 1) : nullptr;
@@ -529,7 +533,7 @@ void enum_record() {
     cg_symbol *c = cg_new_symbol();
     c->cls = CL_OBJECT;
     c->owner = tag;
-    c->value = value;
+    c->make_rare().value = value;
     c->name = c->key_name = member_name(tag->name, index);
     t->members.push_back(c);
   }
@@ -656,8 +660,8 @@ void pragma_record() {
       case 'a': {
         cg_symbol *s = pragma_symbol();
         int32_t a = pragma_value(), b = pragma_value();
-        if (s && a > 0 && static_cast<uint32_t>(a) > s->call_size[0]) s->call_size[0] = static_cast<uint32_t>(a);
-        if (s && b > 0 && static_cast<uint32_t>(b) > s->call_size[1]) s->call_size[1] = static_cast<uint32_t>(b);
+        if (s && a > 0 && static_cast<uint32_t>(a) > s->fn().call_size[0]) s->make_fn().call_size[0] = static_cast<uint32_t>(a);
+        if (s && b > 0 && static_cast<uint32_t>(b) > s->fn().call_size[1]) s->make_fn().call_size[1] = static_cast<uint32_t>(b);
         break;
       }
       case 'b': return pragma_equate(text_to_bracket());
@@ -676,13 +680,13 @@ void pragma_record() {
       case 'f': {
         cg_symbol *s = pragma_symbol();
         int32_t v = pragma_value();
-        if (s) s->printf_mask |= static_cast<uint32_t>(v);
+        if (s) s->make_fn().printf_mask |= static_cast<uint32_t>(v);
         break;
       }
       case 'i':
         if (cg_symbol *s = pragma_symbol()) {
           s->flags2 |= S2_INLINE;
-          if (s->reg_use) bitset_clear(s->reg_use);
+          if (s->fn().reg_use) bitset_clear(s->fn().reg_use);
         }
         break;
       case 'k': case 'o': break;
@@ -780,7 +784,7 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
     int64_t got = initialised_bytes(element, values, pos, depth + 1);
     const cg_symbol *m = s->kind == TK_STRUCT && member < s->members.size() ? s->members[member] : nullptr;
     // A bit-field's value fills only the bytes its bits reach, not its whole type.
-    if (m && m->bitfield) got = (m->bit_offset + m->bit_width + 7) / 8;
+    if (m && m->bitfield) got = (m->rare().bit_offset + m->rare().bit_width + 7) / 8;
     if (s->kind == TK_ARRAY) bytes += type_size(element);
     else if (m) bytes = std::max<int64_t>(bytes, m->offset + got);
     else bytes += got;
@@ -882,10 +886,10 @@ void open_block() {
 void end_function() {
   if (cur_function) {
     function_list.push_back(cur_function);
-    if (cur_function->func) {
-      cur_function->func->end_line = cur_line;
+    if (cur_function->fn().func) {
+      cur_function->fn().func->end_line = cur_line;
       // The statements are kept to the end of the run: without the room they grew into.
-      cur_function->func->sequences.shrink_to_fit();
+      cur_function->fn().func->sequences.shrink_to_fit();
     }
   }
   switch_strategy = 0;
@@ -918,7 +922,7 @@ void expr_record() {
       new_func(cur_function);
     }
     // The token nodes go back to the pool: the next record's tokens take them again.
-    if (!seq.empty()) cur_function->func->sequences.push_back(stored_sequence(seq));
+    if (!seq.empty()) cur_function->fn().func->sequences.push_back(stored_sequence(seq));
     free_sequence(seq);
   }
   if (whole) must_follow(']');
@@ -938,7 +942,7 @@ void asm_record() {
   n->file = cur_file;
   n->line = cur_line;
   if (body_open && cur_function) {
-    cur_function->func->sequences.push_back(stored_sequence({n}));
+    cur_function->fn().func->sequences.push_back(stored_sequence({n}));
     free_node(n);
     return;
   }

@@ -276,7 +276,7 @@ void write_sdb_header() {
 }
 
 namespace {
-bool has_printf_usage(const cg_symbol *s) { return s->cls == CL_OBJECT && is_function_type(s->type) && s->printf_mask; }
+bool has_printf_usage(const cg_symbol *s) { return s->cls == CL_OBJECT && is_function_type(s->type) && s->fn().printf_mask; }
 }  // namespace
 
 bool any_printf_features() {
@@ -291,7 +291,7 @@ void write_printf_features() {
     for (cg_symbol *s = symbol_chain_head(chain); s && s->depth == 0; s = s->hash_link) {
       if (!has_printf_usage(s)) continue;
       // A printf-like function called through a pointer may get any format.
-      uint32_t mask = s->printf_mask | ((s->flags & SF_CALLED_BY_PTR) ? 0x1000000u : 0u);
+      uint32_t mask = s->fn().printf_mask | ((s->flags & SF_CALLED_BY_PTR) ? 0x1000000u : 0u);
       printf("%s\t%lu\n", s->name.c_str(), static_cast<unsigned long>(mask));
     }
 }

@@ -99,7 +99,7 @@ int32_t bank_of_operand(const cg_node *n) {
                n->op == OP_BITFIELD))
     n = n->left;
   if (!n) return BANK_UNKNOWN;
-  if (n->op == OP_CALL) return n->callee && n->callee->param_area ? bank_of_object(n->callee->param_area) : BANK_UNKNOWN;
+  if (n->op == OP_CALL) return n->callee && n->callee->fn().param_area ? bank_of_object(n->callee->fn().param_area) : BANK_UNKNOWN;
   if (n->op == OP_ID) return bank_of_object(n->sym);
   return BANK_UNKNOWN;
 }

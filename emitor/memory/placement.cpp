@@ -291,7 +291,7 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
     }
     if (r != s->region) {
       s->region = r;
-      for (cg_symbol *m : s->member_copies) m->region = r;
+      for (cg_symbol *m : s->rare().member_copies) m->region = r;
       changed.push_back(s);
       any = true;
     }

@@ -1,8 +1,6 @@
 #include "pointers.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 #include "ptrsolve.h"
 #include "symbols.h"
@@ -13,14 +11,42 @@ bool ptr_graph_complete = false;
 namespace {
 
 std::vector<ptr_assign> assignments;
-std::map<std::tuple<pointer_info *, int32_t, pointer_info *, int32_t>, uint32_t> assignment_index;
+// The assignments found by their four fields: positions in `assignments` plus one (0 an
+// empty slot), open addressing in a table at most half full. A program records
+// thousands, and a tree map's node per assignment was thrice its entry here.
+std::vector<uint32_t> assignment_slots;
+
+size_t assignment_hash(const pointer_info *target, int32_t target_depth, const pointer_info *source, int32_t source_depth) {
+  uint64_t h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(target)) * 0x9E3779B97F4A7C15ull;
+  h ^= (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(source)) + static_cast<uint32_t>(target_depth) * 31u +
+        static_cast<uint32_t>(source_depth)) * 0xC2B2AE3D27D4EB4Full;
+  return static_cast<size_t>(h ^ (h >> 29));
+}
+
+// The slot that holds the assignment, or the empty slot where it goes.
+uint32_t &assignment_slot(const pointer_info *target, int32_t target_depth, const pointer_info *source, int32_t source_depth) {
+  const size_t mask = assignment_slots.size() - 1;
+  for (size_t i = assignment_hash(target, target_depth, source, source_depth) & mask;; i = (i + 1) & mask) {
+    uint32_t &slot = assignment_slots[i];
+    if (!slot) return slot;
+    const ptr_assign &a = assignments[slot - 1];
+    if (a.target == target && a.target_depth == target_depth && a.source == source && a.source_depth == source_depth)
+      return slot;
+  }
+}
+
+// Room for one more assignment.
+void reserve_assignment_slot() {
+  if (2 * (assignments.size() + 1) <= assignment_slots.size()) return;
+  assignment_slots.assign(std::max<size_t>(64, 2 * assignment_slots.size()), 0);
+  for (const ptr_assign &a : assignments)
+    assignment_slot(a.target, a.target_depth, a.source, a.source_depth) = a.number;
+}
 
 }  // namespace
 
 pointer_info *new_ptr_info() {
-  pointer_info *p = new pointer_info;
-  p->targets = bitset_new();
-  return p;
+  return new pointer_info;
 }
 
 pointer_info *symbol_ptr_info(cg_symbol *s) {
@@ -33,6 +59,7 @@ pointer_info *symbol_ptr_info(cg_symbol *s) {
 
 void add_ptr_target(pointer_info *p, cg_symbol *target) {
   if (bitset_has(p->targets, target->serial)) return;
+  if (!p->targets) p->targets = bitset_new();
   bitset_add(p->targets, target->serial);
   p->target_list.push_back(target);
 }
@@ -90,10 +117,11 @@ bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info 
     }
     return false;
   }
-  auto key = std::make_tuple(target, target_depth, source, source_depth);
-  if (assignment_index.count(key)) return false;
+  reserve_assignment_slot();
+  uint32_t &slot = assignment_slot(target, target_depth, source, source_depth);
+  if (slot) return false;
   uint32_t number = static_cast<uint32_t>(assignments.size()) + 1;
-  assignment_index.emplace(key, number);
+  slot = number;
   assignments.push_back({target, target_depth, source, source_depth, number});
   return true;
 }
@@ -120,7 +148,7 @@ void value_targets(pointer_info *p, int32_t level, pointer_info *into) {
 
 pointer_info *intern_ptr_info(pointer_info *p) {
   if (!p || p->owner) return p;
-  std::vector<pointer_info *> &bucket = interned[(bitset_hash(p->targets) ^ p->flags) % INTERN_BUCKETS];
+  std::vector<pointer_info *> &bucket = interned[((p->targets ? bitset_hash(p->targets) : 0) ^ p->flags) % INTERN_BUCKETS];
   for (pointer_info *q : bucket)
     if (q == p || (q->flags == p->flags && bitset_equal(q->targets, p->targets))) return q;
   bucket.push_back(p);

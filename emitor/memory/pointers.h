@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "bitset.h"
+#include "symbol_list.h"
 
 struct cg_symbol;
 struct cg_type;
 
 struct pointer_info {
   cg_symbol *owner = nullptr;     // none for an intermediate value
-  bitset *targets = nullptr;      // serial numbers of the targets
-  std::vector<cg_symbol *> target_list;
+  // Serial numbers of the targets; made with the first. Every symbol named in a tree has
+  // a record, and most have no target.
+  bitset *targets = nullptr;
+  symbol_list target_list;  // most records have no target: one pointer until the first
   uint32_t flags = 0;
   int32_t size = 0;               // largest target size
   bitset *regs = nullptr;         // registers of the targets

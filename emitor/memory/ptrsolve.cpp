@@ -37,11 +37,11 @@ void pass_pointer_params() {
   for (const ptr_assign &a : std::vector<ptr_assign>(ptr_assignments())) {
     for (pointer_info *p : {a.target, a.source}) {
       cg_symbol *fp = p->owner;
-      if (!fp || fp->params.empty()) continue;
+      if (!fp || fp->fn().params.empty()) continue;
       for (cg_symbol *f : std::vector<cg_symbol *>(p->target_list)) {
         if (!is_function_type(f->type)) continue;
-        for (size_t i = 0; i < fp->params.size() && i < f->params.size(); i++)
-          record_ptr_assign(symbol_ptr_info(f->params[i]), 1, symbol_ptr_info(fp->params[i]), 1);
+        for (size_t i = 0; i < fp->fn().params.size() && i < f->fn().params.size(); i++)
+          record_ptr_assign(symbol_ptr_info(f->fn().params[i]), 1, symbol_ptr_info(fp->fn().params[i]), 1);
       }
     }
   }
@@ -345,7 +345,7 @@ bool prune_ptr_targets() {
         kept.push_back(t);
       }
     }
-    p->target_list.swap(kept);
+    p->target_list = std::move(kept);
   }
   return pruned;
 }

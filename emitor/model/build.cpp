@@ -92,7 +92,7 @@ static cg_node *build_member(cg_node *n) {
   if (st && st->kind == TK_ENUM && aggregate->op == OP_TYPE && index->op == OP_CONST && index->value >= 0 &&
       static_cast<size_t>(index->value) < st->members.size()) {
     // An enumeration constant, written by its position: its value as a constant.
-    index->value = st->members[static_cast<size_t>(index->value)]->value;
+    index->value = st->members[static_cast<size_t>(index->value)]->rare().value;
     take_comment(index, n);
     n->left = n->right = nullptr;
     free_node(aggregate);
@@ -282,8 +282,8 @@ cg_node *substitute_ident(cg_node *n) {
       return r;
     }
   }
-  if ((type_qualifiers(s->type) & Q_CONST) && s->const_value) {
-    cg_node *r = convert_like(copy_tree(s->const_value), n);
+  if ((type_qualifiers(s->type) & Q_CONST) && s->rare().const_value) {
+    cg_node *r = convert_like(copy_tree(s->rare().const_value), n);
     take_comment(r, n);
     free_node(n);
     return r;

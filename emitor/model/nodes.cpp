@@ -251,11 +251,11 @@ cg_node *zero_of_type(cg_node *n) {
   return z;
 }
 
-static bool has_initial_value(const cg_symbol *s) { return s->const_value != nullptr; }
+static bool has_initial_value(const cg_symbol *s) { return s->rare().const_value != nullptr; }
 
 cg_node *make_ident(cg_symbol *s) {
   // The code of a level's copy names that level's copies of functions and locals.
-  if (s->level_copies) s = level_copy(s, cur_code_level);
+  if (s->rare().level_copies) s = level_copy(s, cur_code_level);
   cg_node *n = new_node(OP_ID);
   bool is_function = is_function_type(s->type);
   if (cur_level_mask > 1 && (s->storage == SK_EXTERN || s->storage == SK_STATIC) && !is_function &&
@@ -308,14 +308,14 @@ uint32_t type_mask(const cg_type *t) {
 }
 
 uint32_t node_mask(const cg_node *n) {
-  if (n && n->op == OP_BITFIELD && n->member) return width_mask(static_cast<uint32_t>(n->member->bit_width));
+  if (n && n->op == OP_BITFIELD && n->member) return width_mask(static_cast<uint32_t>(n->member->rare().bit_width));
   return type_mask(n ? n->type : nullptr);
 }
 
 uint32_t bitfield_mask(const cg_node *n, bool shifted) {
   if (!n || !n->member) return 0;
-  uint32_t mask = width_mask(static_cast<uint32_t>(n->member->bit_width));
-  uint32_t offset = static_cast<uint32_t>(n->member->bit_offset);
+  uint32_t mask = width_mask(static_cast<uint32_t>(n->member->rare().bit_width));
+  uint32_t offset = static_cast<uint32_t>(n->member->rare().bit_offset);
   return shifted && offset < 32 ? mask << offset : mask;
 }
 
@@ -403,7 +403,7 @@ bool tree_uses_symbol(const cg_node *t, const cg_symbol *s) {
 static bool in_param_area(const cg_symbol *object, const cg_symbol *area) {
   return (area->flags & SF_FRAME_AREA) && area->storage == SK_PARAM && object->owner == area->owner &&
          (object->flags & SF_IN_PARAM_BLOCK) &&
-         object->address - area->address < static_cast<uint32_t>(area->owner ? area->owner->param_size : 0);
+         object->address - area->address < static_cast<uint32_t>(area->owner ? area->owner->fn().param_size : 0);
 }
 
 bool tree_refers_to(const cg_node *t, const cg_symbol *s) {
@@ -472,7 +472,7 @@ bool tree_equal(const cg_node *a, const cg_node *b) {
     if (k == 0) return leaves_equal(a, b);
     if (a->op == OP_BITFIELD) {
       const cg_symbol *x = a->member, *y = b->member;
-      if (!x || !y || x->bit_width != y->bit_width || x->bit_offset != y->bit_offset) return false;
+      if (!x || !y || x->rare().bit_width != y->rare().bit_width || x->rare().bit_offset != y->rare().bit_offset) return false;
     }
     if (k == D_BINARY && !tree_equal(a->right, b->right)) return false;
     a = a->left;

@@ -23,7 +23,7 @@ std::string alias_key(const cg_symbol *tag) {
 
 bool members_equal(const cg_symbol *a, const cg_symbol *b) {
   if (a->c_name != b->c_name || a->bitfield != b->bitfield) return false;
-  if (a->bitfield && (a->bit_width != b->bit_width || a->bit_offset != b->bit_offset)) return false;
+  if (a->bitfield && (a->rare().bit_width != b->rare().bit_width || a->rare().bit_offset != b->rare().bit_offset)) return false;
   return types_match(a->type, b->type);
 }
 
@@ -44,12 +44,12 @@ void enter_struct_alias(cg_symbol *tag) {
   std::vector<cg_symbol *> &bucket = buckets[string_hash(key.c_str()) % ALIAS_BUCKETS];
   for (cg_symbol *earlier : bucket) {
     if (earlier == tag || !tags_equal(earlier, tag)) continue;
-    if (tag->alias) fprintf(stderr, "alias redefined: %s!\n", tag->c_name.c_str());
-    tag->alias = earlier;
+    if (tag->rare().alias) fprintf(stderr, "alias redefined: %s!\n", tag->c_name.c_str());
+    tag->make_rare().alias = earlier;
     return;
   }
   // Read again and no longer equal to an earlier tag: it stands for itself.
-  tag->alias = nullptr;
+  tag->make_rare().alias = nullptr;
   for (cg_symbol *earlier : bucket)
     if (earlier == tag) return;
   bucket.push_back(tag);

@@ -1,7 +1,6 @@
 #include "sym_text.h"
 
 #include <memory>
-#include <ostream>
 #include <vector>
 
 namespace {
@@ -46,5 +45,3 @@ const char *sym_text::keep(std::string_view s) {
   at[sizeof n + s.size()] = 0;
   return at + sizeof n;
 }
-
-std::ostream &operator<<(std::ostream &out, const sym_text &t) { return out << t.view(); }

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
-#include <iosfwd>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -56,7 +56,9 @@ class sym_text {
   friend std::string operator+(std::string a, const sym_text &b) { return a.append(b.view()); }
   friend std::string operator+(const char *a, const sym_text &b) { return std::string(a).append(b.view()); }
 
-  friend std::ostream &operator<<(std::ostream &out, const sym_text &t);
+  // For the tests' messages: defined here, so that emitor itself, which writes no
+  // stream, links none of the stream library (and its locale tables).
+  friend std::ostream &operator<<(std::ostream &out, const sym_text &t) { return out << t.view(); }
 
  private:
   static const char *keep(std::string_view s);

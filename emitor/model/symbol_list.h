@@ -1,6 +1,6 @@
-// A symbol's list of other symbols (a function's parameters, autos, local statics and
-// kept temporaries; a structure variable's member copies). Most symbols are parameters,
-// autos and frame areas, which have none of these lists: an empty list is one null
+// A list of symbols that is most often empty (a function's parameters, autos, local
+// statics and kept temporaries; a structure variable's member copies; a pointer record's
+// targets, of which every symbol named in a tree has one): an empty list is one null
 // pointer here rather than a vector's three words, and the vector is made by the first
 // symbol put in. It reads as the vector it holds.
 #pragma once
@@ -24,6 +24,10 @@ class symbol_list {
     return *this;
   }
   symbol_list &operator=(symbol_list &&) noexcept = default;
+  symbol_list &operator=(items &&v) {
+    v_ = v.empty() ? nullptr : std::make_unique<items>(std::move(v));
+    return *this;
+  }
   symbol_list &operator=(std::initializer_list<cg_symbol *> l) {
     v_ = l.size() ? std::make_unique<items>(l) : nullptr;
     return *this;

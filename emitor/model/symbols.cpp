@@ -6,6 +6,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "alert.h"
 #include "block_pool.h"
@@ -31,9 +33,47 @@ enum { SYMBOL_CHAINS = 101 };
 
 cg_symbol *chains[SYMBOL_CHAINS];
 uint32_t symbol_serial = 0;
-// The assembly names given out: views of the symbols' kept names, whose characters stay
-// when a symbol is named again, so that the old name stays taken.
-std::unordered_set<std::string_view> asm_names;
+// The assembly names given out: the symbols' kept names, whose characters stay when a
+// symbol is named again, so that the old name stays taken. Nearly every symbol gives one
+// out: they lie in an open-addressing table at most half full (a slot with no text is
+// free; the empty name is a mark of its own), not in a hash node each.
+class name_set {
+ public:
+  bool has(std::string_view name) const {
+    if (name.empty()) return empty_taken_;
+    return !slots_.empty() && !slot_of(name).empty();
+  }
+  void add(const sym_text &name) {
+    if (name.empty()) {
+      empty_taken_ = true;
+      return;
+    }
+    if (2 * (count_ + 1) > slots_.size()) grow();
+    sym_text &slot = slot_of(name);
+    if (!slot.empty()) return;
+    slot = name;
+    count_++;
+  }
+
+ private:
+  // The slot that holds the name, or the free slot where it goes.
+  const sym_text &slot_of(std::string_view name) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(name) & mask;; i = (i + 1) & mask)
+      if (slots_[i].empty() || slots_[i] == name) return slots_[i];
+  }
+  sym_text &slot_of(std::string_view name) { return const_cast<sym_text &>(std::as_const(*this).slot_of(name)); }
+  void grow() {
+    std::vector<sym_text> old(std::max<size_t>(256, 2 * slots_.size()));
+    old.swap(slots_);
+    for (const sym_text &name : old)
+      if (!name.empty()) slot_of(name) = name;
+  }
+  std::vector<sym_text> slots_;
+  size_t count_ = 0;
+  bool empty_taken_ = false;
+};
+name_set asm_names;
 std::map<uint32_t, cg_symbol *> absolute_functions;
 std::map<long, cg_symbol *> string_symbols;
 
@@ -80,6 +120,9 @@ cg_symbol *find_by_key(const std::string &name) {
 
 // A program has a symbol for every parameter, auto and frame area.
 block_pool<cg_symbol, 64> symbol_pool;
+// Functions are a few in a hundred symbols.
+block_pool<function_part, 16> function_part_pool;
+block_pool<rare_part, 16> rare_part_pool;
 
 cg_symbol *named_symbol(const std::string &name) {
   cg_symbol *s = cg_new_symbol();
@@ -88,6 +131,11 @@ cg_symbol *named_symbol(const std::string &name) {
 }
 
 }  // namespace
+
+template <> function_part *symbol_part<function_part>::new_part(const function_part &from) {
+  return function_part_pool.make(from);
+}
+template <> rare_part *symbol_part<rare_part>::new_part(const rare_part &from) { return rare_part_pool.make(from); }
 
 const char *intern_file_name(const char *name) {
   static std::unordered_set<std::string> names;
@@ -136,7 +184,7 @@ cg_symbol *cg_find_symbol(const std::string &name) {
 cg_symbol *cg_find_key(const std::string &name) { return find_by_key(name); }
 
 cg_symbol *cg_lookup_symbol(const std::string &name) {
-  if (cg_symbol *s = find_by_key(name)) return s->cls == CL_STRUCT && s->alias ? s->alias : s;
+  if (cg_symbol *s = find_by_key(name)) return s->cls == CL_STRUCT && s->rare().alias ? s->rare().alias : s;
   cg_symbol *s = named_symbol(name);
   s->depth = cur_depth;
   push_head(s);
@@ -145,7 +193,7 @@ cg_symbol *cg_lookup_symbol(const std::string &name) {
 
 cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth) {
   cg_symbol *s = find_by_key(name);
-  if (s && s->cls == CL_STRUCT && s->alias) s = s->alias;
+  if (s && s->cls == CL_STRUCT && s->rare().alias) s = s->rare().alias;
   if (!s || s->depth != depth) {
     s = named_symbol(name);
     s->depth = depth;
@@ -199,9 +247,9 @@ void cut_symbols_deeper(int32_t depth) {
   scoped_chains.resize(kept);
 }
 
-bool asm_name_in_use(const std::string &name) { return asm_names.count(name) != 0; }
+bool asm_name_in_use(const std::string &name) { return asm_names.has(name); }
 
-void note_asm_name(cg_symbol *s) { asm_names.insert(s->name.view()); }
+void note_asm_name(cg_symbol *s) { asm_names.add(s->name); }
 
 // ---- made-up symbols ----
 
@@ -264,30 +312,35 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
   c->serial = serial;
   c->name = c->key_name = name;
   c->hash_link = nullptr;
-  c->reg_use = nullptr;
-  c->regs_used = nullptr;
-  c->func = nullptr;
-  c->call = nullptr;
-  c->param_area = c->auto_area = nullptr;
-  c->pointee = nullptr;
-  c->params.clear();
-  c->autos.clear();
-  c->local_statics.clear();
-  c->kept_temps.clear();
-  c->member_copies.clear();
+  if (c->fpart.exists()) {
+    function_part &f = c->make_fn();
+    f.reg_use = nullptr;
+    f.regs_used = nullptr;
+    f.func = nullptr;
+    f.call = nullptr;
+    f.param_area = f.auto_area = nullptr;
+    f.params.clear();
+    f.autos.clear();
+    f.local_statics.clear();
+    f.kept_temps.clear();
+  }
+  if (c->rpart.exists()) {
+    c->make_rare().pointee = nullptr;
+    c->make_rare().member_copies.clear();
+  }
   c->ref_count = 0;
   note_asm_name(c);
   return c;
 }
 
 cg_symbol *level_copy(cg_symbol *s, int32_t n) {
-  if (!s || !s->level_copies || n < 0 || static_cast<size_t>(n) >= s->level_copies->size()) return s;
-  cg_symbol *c = (*s->level_copies)[static_cast<size_t>(n)];
+  if (!s || !s->rare().level_copies || n < 0 || static_cast<size_t>(n) >= s->rare().level_copies->size()) return s;
+  cg_symbol *c = (*s->rare().level_copies)[static_cast<size_t>(n)];
   return c ? c : s;
 }
 
 void make_frame_symbols(cg_symbol *function) {
-  if (function->param_area) return;
+  if (function->fn().param_area) return;
   std::string base = symbol_c_name(function);
   if ((function->storage == SK_EXTERN || function->storage == SK_STATIC) && asm_name_in_use("?" + base))
     base = unique_static_name(function);
@@ -305,20 +358,20 @@ void make_frame_symbols(cg_symbol *function) {
   a->flags |= SF_FRAME_AREA;
   a->flags2 |= p->flags2 & S2_REENTRANT;
   a->region = function->region;
-  function->param_area = p;
-  function->auto_area = a;
+  function->make_fn().param_area = p;
+  function->make_fn().auto_area = a;
   note_asm_name(p);
   note_asm_name(a);
 }
 
 cg_symbol *func_param_symbol(cg_symbol *function) {
   make_frame_symbols(function);
-  return function->param_area;
+  return function->fn().param_area;
 }
 
 cg_symbol *func_auto_symbol(cg_symbol *function) {
   make_frame_symbols(function);
-  return function->auto_area;
+  return function->fn().auto_area;
 }
 
 cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {
@@ -329,8 +382,8 @@ cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {
   s->owner = function;
   s->flags2 |= S2_REWRITE_TEMP;
   s->type = type_arith(node->type) == AC_BIT ? type_uchar : node->type;
-  function->autos.push_back(s);
-  if (keep) function->kept_temps.push_back(s);
+  function->make_fn().autos.push_back(s);
+  if (keep) function->make_fn().kept_temps.push_back(s);
   if (is_pointer_type(s->type) && node->ptr) {
     if (node->level == 1) s->ptr = node->ptr;
     else record_ptr_assign(symbol_ptr_info(s), 1, node->ptr, node->level);
@@ -350,19 +403,19 @@ static cg_symbol *new_param(cg_symbol *owner, const std::string &name, cg_type *
 
 void params_from_prototype(cg_symbol *function) {
   cg_type *f = function_type_of(function->type);
-  if (!f || !function->params.empty()) return;
+  if (!f || !function->fn().params.empty()) return;
   for (size_t i = 0; i < f->params.size(); i++)
-    function->params.push_back(new_param(function, function->name + "$" + std::to_string(i), f->params[i]));
+    function->make_fn().params.push_back(new_param(function, function->name + "$" + std::to_string(i), f->params[i]));
   assign_param_regs(function);
 }
 
 void function_pointer_params(cg_symbol *pointer) {
   cg_type *f = function_type_of(pointer->type);
-  if (!f || !pointer->params.empty()) return;
+  if (!f || !pointer->fn().params.empty()) return;
   for (size_t i = 0; i < f->params.size(); i++) {
     cg_symbol *p = new_param(pointer, pointer->name + "$" + std::to_string(i), f->params[i]);
     if (choose_arg_reg_hook) p->reg = choose_arg_reg_hook(p, static_cast<int32_t>(i));
-    pointer->params.push_back(p);
+    pointer->make_fn().params.push_back(p);
     if (is_pointer_type(p->type) && function_type_of(p->type)) function_pointer_params(p);
   }
 }
@@ -371,7 +424,7 @@ cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member) {
   cg_type *st = strip_qualifiers(variable->type);
   while (st && st->kind == TK_ARRAY) st = strip_qualifiers(st->target);
   if (!st || st->kind != TK_STRUCT) return nullptr;
-  if (variable->member_copies.empty()) {
+  if (variable->rare().member_copies.empty()) {
     for (cg_symbol *m : st->members) {
       std::string source = m->c_name.empty() ? m->name : m->c_name;
       cg_symbol *c = named_symbol(variable->name + "." + source);
@@ -383,13 +436,15 @@ cg_symbol *member_symbol(cg_symbol *variable, cg_symbol *member) {
       c->region = variable->region;
       c->offset = m->offset;
       c->bitfield = m->bitfield;
-      c->bit_width = m->bit_width;
-      c->bit_offset = m->bit_offset;
-      variable->member_copies.push_back(c);
+      if (m->rare().bit_width || m->rare().bit_offset) {
+        c->make_rare().bit_width = m->rare().bit_width;
+        c->make_rare().bit_offset = m->rare().bit_offset;
+      }
+      variable->make_rare().member_copies.push_back(c);
     }
   }
-  for (size_t i = 0; i < st->members.size() && i < variable->member_copies.size(); i++)
-    if (st->members[i] == member) return variable->member_copies[i];
+  for (size_t i = 0; i < st->members.size() && i < variable->rare().member_copies.size(); i++)
+    if (st->members[i] == member) return variable->rare().member_copies[i];
   return nullptr;
 }
 
@@ -488,8 +543,8 @@ int32_t assign_param_regs(cg_symbol *function) {
   cg_symbol *area = func_param_symbol(function);
   bool reentrant = function->flags2 & S2_REENTRANT;
   uint32_t offset = 0;
-  for (size_t i = 0; i < function->params.size(); i++) {
-    cg_symbol *p = function->params[i];
+  for (size_t i = 0; i < function->fn().params.size(); i++) {
+    cg_symbol *p = function->fn().params[i];
     p->flags |= SF_PARAM;
     p->flags2 |= S2_PARAM;
     p->storage = SK_PARAM;
@@ -505,7 +560,7 @@ int32_t assign_param_regs(cg_symbol *function) {
     p->flags2 |= S2_REFERENCED;
     uint32_t mask = static_cast<uint32_t>(p->type ? p->type->align : 0);
     offset = round_up(offset, mask);
-    p->address = offset + static_cast<uint32_t>(function->param_extra) + (reentrant ? 0 : area->address);
+    p->address = offset + static_cast<uint32_t>(function->fn().param_extra) + (reentrant ? 0 : area->address);
     p->region = area->region;
     offset += static_cast<uint32_t>(type_size(p->type));
   }

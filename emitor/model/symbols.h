@@ -39,6 +39,82 @@ enum : char {
   CL_TYPENAME = 'N'   // typedef or basic type name
 };
 
+// What only functions have (and function pointers, whose parameters have symbols too):
+// the call graph's and the whole-program stage's records, the frame and its sizes, the
+// lists of the function's symbols.
+struct function_part {
+  bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
+  bitset *regs_used = nullptr;  // registers already used (code selector)
+  func_info *func = nullptr;
+  call_node *call = nullptr;
+  cg_symbol *param_area = nullptr;  // "?" symbol of a function
+  cg_symbol *auto_area = nullptr;   // "??" symbol of a function
+  symbol_list params, autos, local_statics, kept_temps;
+  // An absolute function's code address (its address field is its frame's once laid out).
+  uint32_t code_address = 0;
+  uint32_t printf_mask = 0;
+  uint32_t call_size[2] = {0, 0};
+  // Frame sizes of a function (compiled stack)
+  int32_t param_size = 0;
+  int32_t param_extra = 0;  // extra parameter-block size
+  int32_t temp_size = 0;
+  int32_t save_size = 0;
+};
+
+// What a few kinds of symbols have: struct tags, members and their copies, structure
+// variables, pointers with a proxy, initialised scalars, enum constants, the locals of
+// functions copied for interrupt levels.
+struct rare_part {
+  cg_symbol *alias = nullptr;    // equal struct tag read earlier
+  cg_symbol *pointee = nullptr;  // "sp_" proxy
+  symbol_list member_copies;     // of a structure variable, in member order
+  // A function that runs at several interrupt levels, and each of its parameters and
+  // autos: the symbol of each level's copy, by level number (null where none; the source
+  // at its lowest level). Shared by the copies.
+  std::vector<cg_symbol *> *level_copies = nullptr;
+  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  int32_t fixed_reg = 0;
+  int32_t bit_width = 0;
+  int32_t bit_offset = 0;
+  int32_t value = 0;  // enum constant
+};
+
+// A part of a symbol that most symbols (parameters, autos and frame areas) leave empty:
+// it lies apart and is made by the first write to one of its fields. Reading an absent
+// part gives one with every field empty. A copy of a symbol gets a copy of the part, as
+// it would if the fields lay in the symbol itself.
+template <class T> class symbol_part {
+ public:
+  symbol_part() = default;
+  symbol_part(const symbol_part &o) : p_(o.p_ ? new_part(*o.p_) : nullptr) {}
+  symbol_part &operator=(const symbol_part &o) {
+    if (this == &o) return *this;
+    if (!o.p_)
+      p_ = nullptr;
+    else if (p_)
+      *p_ = *o.p_;
+    else
+      p_ = new_part(*o.p_);
+    return *this;
+  }
+  bool exists() const { return p_ != nullptr; }
+  const T &get() const { return p_ ? *p_ : none(); }
+  T &make() {
+    if (!p_) p_ = new_part(none());
+    return *p_;
+  }
+
+ private:
+  static T *new_part(const T &from);  // from a pool kept to the end of the run
+  static const T &none() {
+    static const T empty;
+    return empty;
+  }
+  T *p_ = nullptr;
+};
+template <> function_part *symbol_part<function_part>::new_part(const function_part &from);
+template <> rare_part *symbol_part<rare_part>::new_part(const rare_part &from);
+
 // The fields lie largest first, so that the symbol has no padding between them: a
 // program has a symbol for every parameter and auto.
 struct cg_symbol {
@@ -49,47 +125,21 @@ struct cg_symbol {
   cg_symbol *hash_link = nullptr;
   cg_type *type = nullptr;
   cg_region *region = nullptr;
-  bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
-  bitset *regs_used = nullptr;  // registers already used (code selector)
-  func_info *func = nullptr;
-  call_node *call = nullptr;
-  cg_symbol *param_area = nullptr;  // "?" symbol of a function
-  cg_symbol *auto_area = nullptr;   // "??" symbol of a function
   cg_symbol *owner = nullptr;       // function of a local; variable of a member copy
-  cg_symbol *alias = nullptr;       // equal struct tag read earlier
-  cg_symbol *pointee = nullptr;     // "sp_" proxy
-  symbol_list params, autos, local_statics, kept_temps;
-  symbol_list member_copies;  // of a structure variable, in member order
   pointer_info *ptr = nullptr;
-  // A function that runs at several interrupt levels, and each of its parameters and
-  // autos: the symbol of each level's copy, by level number (null where none; the source
-  // at its lowest level). Shared by the copies.
-  std::vector<cg_symbol *> *level_copies = nullptr;
-  cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  symbol_part<function_part> fpart;  // fn() to read, make_fn() to write
+  symbol_part<rare_part> rpart;      // rare() to read, make_rare() to write
   int32_t line = 0;
   int32_t input = 0;      // number of the intermediate file it came from
   uint32_t flags = 0;     // SF_* (flags.h)
   uint32_t flags2 = 0;    // S2_*
   uint32_t serial = 0;
   int32_t reg = 0;        // register holding it
-  int32_t fixed_reg = 0;
   int32_t depth = 0;      // block depth of its declaration (0 file scope)
   uint32_t address = 0;
-  // An absolute function's code address (its address field is its frame's once laid out).
-  uint32_t code_address = 0;
   int32_t offset = 0;     // byte offset of a member; frame offset of a local
-  int32_t bit_width = 0;
-  int32_t bit_offset = 0;
   int32_t param_pos = 0;
-  uint32_t printf_mask = 0;
-  uint32_t call_size[2] = {0, 0};
-  int32_t value = 0;        // enum constant
   uint32_t label = 0;       // label number given by the declaration reader
-  // Frame sizes of a function (compiled stack)
-  int32_t param_size = 0;
-  int32_t param_extra = 0;  // extra parameter-block size
-  int32_t temp_size = 0;
-  int32_t save_size = 0;
   uint32_t ref_count = 0;
   uint16_t level_mask = 0;  // interrupt-level mask
   uint16_t last_mask = 0;   // mask of the last walk that reached it
@@ -101,7 +151,17 @@ struct cg_symbol {
   // every round of the allocation loop, and each message is given once. It shares the
   // last byte, which keeps the symbol at a multiple of eight bytes.
   uint8_t reported : 4 = 0;
+
+  const function_part &fn() const { return fpart.get(); }
+  function_part &make_fn() { return fpart.make(); }
+  const rare_part &rare() const { return rpart.get(); }
+  rare_part &make_rare() { return rpart.make(); }
 };
+
+// Sets a field of the rare part; a zero, which an absent part reads anyway, makes none.
+template <class F> void set_rare(cg_symbol *s, F rare_part::*field, F v) {
+  if (v != F{} || s->rpart.exists()) s->make_rare().*field = v;
+}
 
 enum : uint8_t { REPORTED_NO_REGION = 1, REPORTED_NO_FRAME_ROOM = 2, REPORTED_NO_PARAM_ROOM = 4, REPORTED_NO_AUTO_ROOM = 8 };
 

@@ -24,9 +24,9 @@ int32_t choose_arg_reg(const cg_symbol *s, const bitset *used) {
   if (size == 3 && arg_block_size < 3) return 0;
   if (size == 4 && arg_block_size <= 3) return 0;
   const int32_t reg_class = 26 + static_cast<int32_t>(size);
-  if (s->fixed_reg && used && bitset_has(used, static_cast<uint32_t>(s->fixed_reg)) && reg_in_class &&
-      reg_in_class(s->fixed_reg, 27))
-    return s->fixed_reg;
+  if (s->rare().fixed_reg && used && bitset_has(used, static_cast<uint32_t>(s->rare().fixed_reg)) && reg_in_class &&
+      reg_in_class(s->rare().fixed_reg, 27))
+    return s->rare().fixed_reg;
   return pick_arg_register ? pick_arg_register(reg_class, used) : 0;
 }
 

@@ -346,7 +346,7 @@ static bool members_match(cg_type *a, cg_type *b) {
   for (size_t i = 0; i < a->members.size(); i++) {
     cg_symbol *x = a->members[i], *y = b->members[i];
     if (x->bitfield != y->bitfield) return false;
-    if (x->bitfield && (x->bit_width != y->bit_width || x->bit_offset != y->bit_offset || x->offset != y->offset))
+    if (x->bitfield && (x->rare().bit_width != y->rare().bit_width || x->rare().bit_offset != y->rare().bit_offset || x->offset != y->offset))
       return false;
     if (!types_match(x->type, y->type)) return false;
   }
@@ -367,7 +367,7 @@ static bool structs_match(cg_type *a, cg_type *b) {
 static bool enums_match(const cg_type *a, const cg_type *b) {
   if (a->size != b->size || a->arith != b->arith || a->members.size() != b->members.size()) return false;
   for (size_t i = 0; i < a->members.size(); i++)
-    if (a->members[i]->value != b->members[i]->value) return false;
+    if (a->members[i]->rare().value != b->members[i]->rare().value) return false;
   return true;
 }
 
@@ -478,7 +478,7 @@ bool layout_struct(cg_type *t) {
     int64_t size = 0;
     for (cg_symbol *m : t->members) {
       m->offset = 0;
-      m->bit_offset = 0;
+      set_rare(m, &rare_part::bit_offset, 0);
       if (union_member_size(m) > size) size = union_member_size(m);
     }
     t->size = static_cast<int32_t>(size);
@@ -490,19 +490,19 @@ bool layout_struct(cg_type *t) {
       if (bit) offset++, bit = 0;
       offset = round_up(offset, member_align_mask(m));
       m->offset = static_cast<int32_t>(offset);
-      m->bit_offset = 0;
+      set_rare(m, &rare_part::bit_offset, 0);
       offset += static_cast<uint32_t>(type_size(m->type));
       continue;
     }
-    if (m->bit_width > 8) {
-      message(741, m->bit_width);
-      m->bit_width = 8;  // a field never runs past its byte
+    if (m->rare().bit_width > 8) {
+      message(741, m->rare().bit_width);
+      m->make_rare().bit_width = 8;  // a field never runs past its byte
     }
-    uint32_t width = m->bit_width < 0 ? 0 : static_cast<uint32_t>(m->bit_width);
+    uint32_t width = m->rare().bit_width < 0 ? 0 : static_cast<uint32_t>(m->rare().bit_width);
     bool fits = bit + width <= 8 && width != 0;
     if (!fits && bit) offset++, bit = 0;
     m->offset = static_cast<int32_t>(offset);
-    m->bit_offset = static_cast<int32_t>(bit);
+    set_rare(m, &rare_part::bit_offset, static_cast<int32_t>(bit));
     bit += width;
     if (bit >= 8) offset++, bit = 0;
   }
@@ -533,8 +533,8 @@ void enum_value_width(cg_type *t, int32_t smallest, int32_t largest) {
 void finish_enum_type(cg_type *t) {
   int32_t smallest = 32767, largest = -32768;
   for (const cg_symbol *c : t->members) {
-    if (c->value < smallest) smallest = c->value;
-    if (c->value > largest) largest = c->value;
+    if (c->rare().value < smallest) smallest = c->rare().value;
+    if (c->rare().value > largest) largest = c->rare().value;
   }
   enum_value_width(t, smallest, largest);
   t->align = basic_type_named("l")->align;

@@ -55,7 +55,7 @@ node *bitfield_below(node *n) {
 }
 bool bit_offset_is(node *n, int k) {
   node *b = bitfield_below(n);
-  return b && b->member && b->member->bit_offset == k;
+  return b && b->member && b->member->rare().bit_offset == k;
 }
 
 // Linear memory of the enhanced family: the object's region takes objects of any size.
@@ -211,7 +211,7 @@ bool eval(uint32_t c, node *n) {
     case 26: return size(n) == 1 && is_volatile(n);
     case 27: return size(n) == 4;
     case 28: return is_const(n) && uvalue(n) < 8;
-    case 29: return n->op == OP_BITFIELD && n->member && n->member->bit_width == 1;
+    case 29: return n->op == OP_BITFIELD && n->member && n->member->rare().bit_width == 1;
     case 30: return !is_volatile(n) && !operands_overlap(n);
     case 31: return is_id(left(n)) && is_id(left(right(n))) && left(n)->sym == left(right(n))->sym;
     case 32: return !floating(n);

@@ -650,8 +650,8 @@ std::string rewrite_letter(char letter, int digit, const cg_node *n) {
         case AC_FLOAT: return "f";
         default: return "";
       }
-    case 'C': return n->op == OP_BITFIELD && n->member ? std::to_string(n->member->bit_width) : "";
-    case 'T': return n->op == OP_BITFIELD && n->member ? std::to_string(n->member->bit_offset) : "";
+    case 'C': return n->op == OP_BITFIELD && n->member ? std::to_string(n->member->rare().bit_width) : "";
+    case 'T': return n->op == OP_BITFIELD && n->member ? std::to_string(n->member->rare().bit_offset) : "";
     case 'N': return std::to_string(n->serial);
     case 'O': return lextab[n->op];
     case 'Q':

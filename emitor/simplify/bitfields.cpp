@@ -24,13 +24,13 @@ bool unit_is_plain(const cg_node *field) {
   return unit->op == OP_DEREF ? !has_side_effects(unit->left) : !has_side_effects(unit);
 }
 
-int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->bit_width) - 1; }
+int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->rare().bit_width) - 1; }
 
 // (field type)((unit >> offset) & mask) from a copy of the field's unit.
 cg_node *read_field(const cg_node *field) {
   cg_node *unit = copy_tree(field->left);
   cg_type *ut = unit->type;
-  if (field->member->bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->bit_offset, ut));
+  if (field->member->rare().bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->rare().bit_offset, ut));
   cg_node *value = make_binary(OP_AND, unit, typed_const(field_mask(field), ut));
   return convert_folded(value, field->type);
 }
@@ -38,7 +38,7 @@ cg_node *read_field(const cg_node *field) {
 // unit = (unit & ~(mask << offset)) | (((unit type)value & mask) << offset)
 cg_node *write_field(const cg_node *field, cg_node *value) {
   cg_type *ut = field->left->type;
-  int32_t offset = field->member->bit_offset;
+  int32_t offset = field->member->rare().bit_offset;
   int64_t mask = field_mask(field);
   cg_node *kept = make_binary(OP_AND, copy_tree(field->left), typed_const(~(mask << offset), ut));
   cg_node *bits = make_binary(OP_AND, convert_folded(value, ut), typed_const(mask, ut));

@@ -127,7 +127,7 @@ void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<
 
 // The store of one argument into the callee's parameter (register or parameter area).
 cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t *total) {
-  cg_symbol *param = callee && static_cast<size_t>(index) < callee->params.size() ? callee->params[index] : nullptr;
+  cg_symbol *param = callee && static_cast<size_t>(index) < callee->fn().params.size() ? callee->fn().params[index] : nullptr;
   cg_type *t = param ? param->type : arg->type;
   if (param && param->reg) {
     cg_node *reg = make_reg_node(param, param->reg);
@@ -305,16 +305,16 @@ cg_node *lower_call(cg_node *n) {
   // Through a pointer the arguments are stored for the first of its functions; every
   // other one receives the same values in its own parameters.
   auto record_in_parameters = [&](const cg_symbol *f) {
-    for (size_t i = 0; i < args.size() && i < f->params.size(); i++)
-      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(f->params[i]), 1, args[i]->ptr, args[i]->level);
+    for (size_t i = 0; i < args.size() && i < f->fn().params.size(); i++)
+      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(f->fn().params[i]), 1, args[i]->ptr, args[i]->level);
   };
   if (proxies) record_in_parameters(proxies);
   for (size_t k = 1; k < targets.size(); k++) record_in_parameters(targets[k]);
   for (size_t i = 0; i < args.size(); i++)
     if (cg_node *store = store_argument(callee, args[i], static_cast<int32_t>(i), &total)) block->args.push_back(store);
   // A call with variable arguments: the callee's area must hold the largest such call.
-  if (callee && args.size() > callee->params.size() && static_cast<uint32_t>(total) > callee->call_size[0])
-    callee->call_size[0] = static_cast<uint32_t>(total);
+  if (callee && args.size() > callee->fn().params.size() && static_cast<uint32_t>(total) > callee->fn().call_size[0])
+    callee->make_fn().call_size[0] = static_cast<uint32_t>(total);
   if (last_calling > 0 && static_cast<size_t>(last_calling) < block->args.size()) {
     cg_node *store = block->args[static_cast<size_t>(last_calling)];
     block->args.erase(block->args.begin() + last_calling);
@@ -551,7 +551,7 @@ cg_node *lower_member(cg_node *n) {
   unit->level = level;
   if (!member->bitfield) return unit;
   int64_t size = type_size(mt);
-  if (member->bit_width > 1 && 8 * size < member->bit_width + member->bit_offset) {
+  if (member->rare().bit_width > 1 && 8 * size < member->rare().bit_width + member->rare().bit_offset) {
     if (cg_type *wide = basic_type_by_size(2 * size, AC_UNSIGNED)) unit->type = wide;
   }
   cg_node *field = new_node(OP_BITFIELD);
@@ -565,7 +565,7 @@ cg_node *lower_member(cg_node *n) {
 
 int32_t named_param_end(const cg_symbol *function) {
   int32_t end = 0;
-  for (const cg_symbol *p : function->params)
+  for (const cg_symbol *p : function->fn().params)
     if (!p->reg) end += static_cast<int32_t>(type_size(p->type));
   return end;
 }

@@ -189,7 +189,7 @@ cg_node *equality_rules(cg_node *n) {
     tree_changed = true;
     return (k == 1) == eq ? b : build(OP_NOT, b);
   }
-  if (l->op == OP_BITFIELD && l->member && l->member->bit_width == 1 && is_int_const(r)) {
+  if (l->op == OP_BITFIELD && l->member && l->member->rare().bit_width == 1 && is_int_const(r)) {
     if (r->value > 1) {
       message_once(754);
       return replace_by_const(n, !eq);
@@ -804,7 +804,7 @@ cg_node *complement_rules(cg_node *n) {
 }
 
 cg_node *bitfield_add_rules(cg_node *n) {
-  if (n->left->op == OP_BITFIELD && n->left->member && n->left->member->bit_width == 1) return become(n, OP_ASG_XOR);
+  if (n->left->op == OP_BITFIELD && n->left->member && n->left->member->rare().bit_width == 1) return become(n, OP_ASG_XOR);
   return n;
 }
 

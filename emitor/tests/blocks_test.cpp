@@ -40,8 +40,8 @@ class blocks_test : public model_test {
     s->cls = CL_OBJECT;
     s->owner = function;
     // the symbols outlive a test: each auto is listed once
-    if (std::find(function->autos.begin(), function->autos.end(), s) == function->autos.end())
-      function->autos.push_back(s);
+    if (std::find(function->fn().autos.begin(), function->fn().autos.end(), s) == function->fn().autos.end())
+      function->make_fn().autos.push_back(s);
   }
   std::vector<std::string> optimise(const std::vector<const char *> &texts) {
     statement_list list;

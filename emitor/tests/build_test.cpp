@@ -291,13 +291,13 @@ TEST_F(building, ConvertLike) {
 
 TEST_F(building, SubstitutedObjects) {
   cg_symbol *k = named("_sub_k", "Ci", SK_STATIC);
-  k->const_value = make_const(42);
+  k->make_rare().const_value = make_const(42);
   cg_node *use = expr("+ _sub_k 1");
   EXPECT_EQ(spell(use), "+ 42 1");
   cg_node *addr = expr("&U _sub_k");  // its address is still the object's
   EXPECT_EQ(spell(addr), "&U _sub_k");
   cg_symbol *port = named("_sub_port", "Ci", SK_EXTERN);
-  port->const_value = make_const(1);
+  port->make_rare().const_value = make_const(1);
   port->flags |= SF_ABSOLUTE;
   EXPECT_EQ(spell(expr("+ _sub_port 1")), "+ _sub_port 1");
 

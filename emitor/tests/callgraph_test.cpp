@@ -41,7 +41,7 @@ TEST_F(callgraph_test, calls_are_entered_once_and_closures_follow_them) {
   EXPECT_TRUE(closure_holds(f, f));  // a function reaches itself
   EXPECT_FALSE(closure_holds(g, f));
   EXPECT_FALSE(closure_holds(lone, main));
-  EXPECT_EQ(main->call->flags, CN_FUNCTION);
+  EXPECT_EQ(main->fn().call->flags, CN_FUNCTION);
 }
 
 TEST_F(callgraph_test, a_call_through_a_pointer_marks_the_callee) {
@@ -49,9 +49,9 @@ TEST_F(callgraph_test, a_call_through_a_pointer_marks_the_callee) {
   callgraph_node(pointer);
   EXPECT_TRUE(add_call(main, pointer));
   EXPECT_TRUE(add_call(pointer, target, true));
-  EXPECT_EQ(pointer->call->flags, CN_POINTER);
+  EXPECT_EQ(pointer->fn().call->flags, CN_POINTER);
   EXPECT_NE(target->flags & SF_CALLED_BY_PTR, 0u);
-  EXPECT_NE(target->call->flags & CN_PTR_CALLED, 0u);
+  EXPECT_NE(target->fn().call->flags & CN_PTR_CALLED, 0u);
   cg_symbol *bodyless = object("(v");
   EXPECT_FALSE(add_call(main, bodyless));  // no call_node: nothing is entered
 }
@@ -152,9 +152,9 @@ TEST_F(callgraph_test, stack_depth_counts_the_interrupt_on_top_of_main) {
   compute_call_depths(all);
   EXPECT_EQ(main_max_depth, 2);
   EXPECT_EQ(interrupt_depth, 2);
-  EXPECT_EQ(b->func->main_depth, 2);
-  EXPECT_EQ(c->func->int_depth, 1);
-  EXPECT_EQ(c->func->main_depth, -1);
+  EXPECT_EQ(b->fn().func->main_depth, 2);
+  EXPECT_EQ(c->fn().func->int_depth, 1);
+  EXPECT_EQ(c->fn().func->main_depth, -1);
   int32_t saved = chip_params.stack_depth;
   struct {
     int32_t depth;
@@ -207,8 +207,8 @@ TEST_F(callgraph_test, calls_below_the_stacks_reach_go_without_it) {
     std::vector<int32_t> levels;
     for (cg_symbol *f : {a, b, c, d, v, q}) {
       if (nostack_functions.count(f)) chosen.push_back(f);
-      levels.push_back(f->func->main_depth);
-      EXPECT_EQ(f->save_size, nostack_functions.count(f) ? 1 : 0) << f->name;  // the return slot
+      levels.push_back(f->fn().func->main_depth);
+      EXPECT_EQ(f->fn().save_size, nostack_functions.count(f) ? 1 : 0) << f->name;  // the return slot
     }
     EXPECT_EQ(chosen, k.without_stack) << k.readers.size();
     EXPECT_EQ(levels, k.levels) << k.readers.size();
@@ -234,7 +234,7 @@ TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_acro
   add_call(isr1, m);
   add_call(isr2, m);
   add_call(isr2, s);
-  s->func->shared_mask = 5;
+  s->fn().func->shared_mask = 5;
   cur_level_mask = 2;
   set_interrupt_level(isr1);
   cur_level_mask = 4;
@@ -251,10 +251,10 @@ TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_acro
       {s, 5, 0},  // main and level 2, shared by the pragma
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(c.f->func->level_mask, c.levels) << c.f->name;
+    EXPECT_EQ(c.f->fn().func->level_mask, c.levels) << c.f->name;
     EXPECT_EQ(unshared_levels(c.f), c.unshared) << c.f->name;
   }
-  s->func->shared_mask = 1;
+  s->fn().func->shared_mask = 1;
   compute_level_masks();
   EXPECT_EQ(unshared_levels(s), 4);
   // The copies then: g and k for level 1; s, shared no longer, for level 2; m keeps its
@@ -263,8 +263,8 @@ TEST_F(callgraph_test, level_masks_tell_which_functions_would_share_a_frame_acro
   for (cg_symbol *c : split_interrupt_functions({main, g, k, only, s, m, isr1, isr2})) names.push_back(c->name);
   EXPECT_EQ(names, (std::vector<std::string>{"i1_cgl_g", "i1_cgl_k", "i2_cgl_s", "i2_cgl_m"}));
   EXPECT_EQ(level_copy(m, 1), m);
-  EXPECT_EQ(level_copy(m, 2)->func->level_mask, 4);
-  EXPECT_EQ(m->func->level_mask, 2);
+  EXPECT_EQ(level_copy(m, 2)->fn().func->level_mask, 4);
+  EXPECT_EQ(m->fn().func->level_mask, 2);
   EXPECT_EQ(code_level_of(m), 1);
   interrupt_levels.clear();
 }
@@ -289,8 +289,8 @@ TEST_F(callgraph_test, fncall_lines_hand_the_graph_to_the_linker) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "\tFNCALL\t_main,_cgf_f\n\tFNCALL\t_main,_cgf_g\n\tFNCALL\t_cgf_f,_cgf_g\n\tFNROOT\t_main\n"
             "\tFNCALL\t_cgf_isr,_cgf_g\n\tFNCALL\tintlevel1,_cgf_isr\n\tglobal\tintlevel1\n\tFNROOT\tintlevel1\n");
-  EXPECT_NE(std::find(vars.begin(), vars.end(), f->param_area), vars.end());
-  EXPECT_NE(std::find(vars.begin(), vars.end(), f->auto_area), vars.end());
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->fn().param_area), vars.end());
+  EXPECT_NE(std::find(vars.begin(), vars.end(), f->fn().auto_area), vars.end());
   interrupt_levels.clear();
 }
 
@@ -302,13 +302,13 @@ TEST_F(callgraph_test, each_further_level_gets_a_copy_with_locals_of_its_own) {
   cg_symbol *s = named_function("_cgs_s"), *a = named_function("_cgs_a"), *isr = named_function("_cgs_isr");
   cg_symbol *p = object("i", SK_PARAM), *x = object("i", SK_AUTO);
   p->owner = x->owner = g;
-  g->params.push_back(p);
-  g->autos.push_back(x);
+  g->make_fn().params.push_back(p);
+  g->make_fn().autos.push_back(x);
   cg_node *line = new_node(OP_ASM);
   line->text = "movf _r,w";
-  a->func->sequences.push_back(stored_sequence({line}));
+  a->fn().func->sequences.push_back(stored_sequence({line}));
   free_node(line);
-  s->func->shared_mask = 3;
+  s->fn().func->shared_mask = 3;
   for (auto [from, to] : std::vector<std::pair<cg_symbol *, cg_symbol *>>{
            {main, g}, {g, k}, {main, s}, {main, a}, {isr, g}, {isr, s}, {isr, a}})
     add_call(from, to);
@@ -320,30 +320,30 @@ TEST_F(callgraph_test, each_further_level_gets_a_copy_with_locals_of_its_own) {
   cg_symbol *g1 = made[0], *k1 = made[1];
   EXPECT_EQ(g1->name, "i1_cgs_g");
   EXPECT_EQ(k1->name, "i1_cgs_k");
-  EXPECT_EQ(g1->func->copy_of, g);
-  EXPECT_EQ(g1->func->level_mask, 2);
-  EXPECT_EQ(g->func->level_mask, 1);  // the source keeps main's level
-  ASSERT_EQ(g1->params.size(), 1u);
-  ASSERT_EQ(g1->autos.size(), 1u);
-  EXPECT_EQ(g1->params[0]->name, "i1" + p->name);
-  EXPECT_EQ(g1->params[0]->owner, g1);
-  EXPECT_EQ(g1->autos[0]->name, "i1" + x->name);
+  EXPECT_EQ(g1->fn().func->copy_of, g);
+  EXPECT_EQ(g1->fn().func->level_mask, 2);
+  EXPECT_EQ(g->fn().func->level_mask, 1);  // the source keeps main's level
+  ASSERT_EQ(g1->fn().params.size(), 1u);
+  ASSERT_EQ(g1->fn().autos.size(), 1u);
+  EXPECT_EQ(g1->fn().params[0]->name, "i1" + p->name);
+  EXPECT_EQ(g1->fn().params[0]->owner, g1);
+  EXPECT_EQ(g1->fn().autos[0]->name, "i1" + x->name);
   EXPECT_EQ(func_param_symbol(g1)->name, "?i1_cgs_g");
   EXPECT_EQ(func_auto_symbol(g1)->name, "??i1_cgs_g");
   EXPECT_EQ(level_copy(g, 1), g1);
   EXPECT_EQ(level_copy(g, 0), g);
   EXPECT_EQ(level_copy(g1, 0), g);
-  EXPECT_EQ(level_copy(p, 1), g1->params[0]);
-  EXPECT_EQ(level_copy(x, 1), g1->autos[0]);
-  EXPECT_EQ(s->level_copies, nullptr);
-  EXPECT_EQ(a->level_copies, nullptr);
+  EXPECT_EQ(level_copy(p, 1), g1->fn().params[0]);
+  EXPECT_EQ(level_copy(x, 1), g1->fn().autos[0]);
+  EXPECT_EQ(s->rare().level_copies, nullptr);
+  EXPECT_EQ(a->rare().level_copies, nullptr);
   // Code made for level 1 names the level's copies; main's code the sources.
   EXPECT_EQ(code_level_of(isr), 1);
   EXPECT_EQ(code_level_of(g), 0);
   cur_code_level = 1;
   cg_node *n = make_ident(g), *m = make_ident(x), *t = make_ident(s);
   EXPECT_EQ(n->sym, g1);
-  EXPECT_EQ(m->sym, g1->autos[0]);
+  EXPECT_EQ(m->sym, g1->fn().autos[0]);
   EXPECT_EQ(t->sym, s);
   cur_code_level = 0;
   cg_node *o = make_ident(g);
@@ -413,8 +413,8 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
   // reaches side already: after the last function that calls it.
   int argument_edges = 0;
   for (cg_symbol *c : chain)
-    for (uint32_t j = 0; j < vector_count(c->call->node->edges); j++)
-      if (vector_at<dag_edge>(c->call->node->edges, j)->mask & EDGE_ARGUMENT) {
+    for (uint32_t j = 0; j < vector_count(c->fn().call->node->edges); j++)
+      if (vector_at<dag_edge>(c->fn().call->node->edges, j)->mask & EDGE_ARGUMENT) {
         argument_edges++;
         EXPECT_EQ(c, chain[19001]);
       }
@@ -425,11 +425,11 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
   count_references(all);
   EXPECT_EQ(chain.back()->ref_count, 2u);  // from main and from the interrupt
   compute_level_masks();
-  EXPECT_EQ(chain[n / 2 - 1]->func->level_mask, 1);
-  EXPECT_EQ(chain[n / 2]->func->level_mask, 3);
+  EXPECT_EQ(chain[n / 2 - 1]->fn().func->level_mask, 1);
+  EXPECT_EQ(chain[n / 2]->fn().func->level_mask, 3);
   compute_call_depths(all);
   EXPECT_EQ(main_max_depth, n);
-  EXPECT_EQ(chain.back()->func->int_depth, n / 2);
+  EXPECT_EQ(chain.back()->fn().func->int_depth, n / 2);
   std::vector<cg_symbol *> vars;
   testing::internal::CaptureStdout();
   emit_call_graph(vars);
@@ -451,8 +451,8 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
 // The functions that f's argument edges lead to.
 std::vector<cg_symbol *> argument_targets(const cg_symbol *f) {
   std::vector<cg_symbol *> out;
-  for (uint32_t j = 0; j < vector_count(f->call->node->edges); j++) {
-    dag_edge *e = vector_at<dag_edge>(f->call->node->edges, j);
+  for (uint32_t j = 0; j < vector_count(f->fn().call->node->edges); j++) {
+    dag_edge *e = vector_at<dag_edge>(f->fn().call->node->edges, j);
     if (e->mask & EDGE_ARGUMENT) out.push_back(static_cast<call_node *>(e->to->data)->sym);
   }
   return out;

@@ -308,8 +308,8 @@ TEST_F(conditions_test, delays_within_what_the_delay_code_can_do) {
 TEST_F(conditions_test, bit_fields_and_operand_shapes) {
   cg_type *tuc = ty("uc");
   cg_symbol *field = named("_cnd_field", "uc");
-  field->bit_width = 1;
-  field->bit_offset = 3;
+  field->make_rare().bit_width = 1;
+  field->make_rare().bit_offset = 3;
   auto bf = [&] {
     cg_node *n = un(OP_BITFIELD, id(uc), tuc);
     n->member = field;
@@ -320,11 +320,11 @@ TEST_F(conditions_test, bit_fields_and_operand_shapes) {
   EXPECT_FALSE(holds("BITOFF_2", bf()));
   EXPECT_TRUE(holds("BITOFF_3", un(OP_CONV, bf(), ty("i"))));  // through a unary operator
   for (int k = 0; k < 8; k++) {
-    field->bit_offset = k;
+    field->make_rare().bit_offset = k;
     for (int j = 0; j < 8; j++)
       EXPECT_EQ(holds(("BITOFF_" + std::to_string(j)).c_str(), bf()), j == k) << k << " " << j;
   }
-  field->bit_width = 2;
+  field->make_rare().bit_width = 2;
   EXPECT_FALSE(holds("ONEBITF", bf()));
   // x = x | 1 and x = x & 128 on the same byte
   EXPECT_TRUE(holds("BSF_SHIFT", bin(OP_ASSIGN, id(uc), bin(OP_OR, id(uc), cst(1), tuc), tuc)));

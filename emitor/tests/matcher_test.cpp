@@ -61,11 +61,11 @@ class matcher_test : public model_test {
     sources.read(source);
     cg_symbol *f = cg_find_key(function);
     std::vector<cg_node *> trees;
-    if (!f || !f->func) {
+    if (!f || !f->fn().func) {
       ADD_FAILURE() << "no function " << function;
       return trees;
     }
-    for (const node_seq &seq : f->func->sequences)
+    for (const node_seq &seq : f->fn().func->sequences)
       if (cg_node *t = read_node_seq(seq)) trees.push_back(t);
     return trees;
   }

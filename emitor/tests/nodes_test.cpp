@@ -219,13 +219,13 @@ TEST_F(nodes, TreeEquality) {
   EXPECT_TRUE(tree_equal(call1, call2));
 
   cg_symbol *f1 = cg_new_symbol(), *f2 = cg_new_symbol();
-  f1->bit_width = f2->bit_width = 3;
-  f1->bit_offset = 0, f2->bit_offset = 4;
+  f1->make_rare().bit_width = f2->make_rare().bit_width = 3;
+  f1->make_rare().bit_offset = 0, f2->make_rare().bit_offset = 4;
   cg_node *b1 = new_node(OP_BITFIELD), *b2 = new_node(OP_BITFIELD);
   b1->left = make_ident(x), b2->left = make_ident(x);
   b1->member = f1, b2->member = f2;
   EXPECT_FALSE(tree_equal(b1, b2));
-  f2->bit_offset = 0;
+  f2->make_rare().bit_offset = 0;
   EXPECT_TRUE(tree_equal(b1, b2));
   for (cg_node *n : {a, b, call1, call2, b1, b2}) free_tree(n);
 }
@@ -242,15 +242,15 @@ TEST_F(nodes, Masks) {
     free_node(n);
   }
   cg_symbol *field = cg_new_symbol();
-  field->bit_width = 3;
-  field->bit_offset = 2;
+  field->make_rare().bit_width = 3;
+  field->make_rare().bit_offset = 2;
   cg_node *bf = new_node(OP_BITFIELD);
   bf->type = type_uchar;
   bf->member = field;
   EXPECT_EQ(node_mask(bf), 7u);
   EXPECT_EQ(bitfield_mask(bf, false), 7u);
   EXPECT_EQ(bitfield_mask(bf, true), 0x1Cu);
-  field->bit_width = 32;
+  field->make_rare().bit_width = 32;
   EXPECT_EQ(node_mask(bf), 0xFFFFFFFFu);
   free_node(bf);
 
@@ -376,7 +376,7 @@ TEST_F(nodes, SymbolUses) {
   // A parameter in its function's parameter block is part of the parameter area.
   cg_symbol *fn = object("(v");
   cg_symbol *area = func_param_symbol(fn);
-  fn->param_size = 2;
+  fn->make_fn().param_size = 2;
   cg_symbol *p = object("i", SK_PARAM);
   p->owner = fn;
   p->flags |= SF_IN_PARAM_BLOCK;
@@ -491,7 +491,7 @@ TEST_F(nodes, Leaves) {
 
   // Objects that interrupt code touches count as touched from outside the C code.
   cg_symbol *shared = object("i", SK_STATIC), *constant = object("Ci", SK_STATIC), *local = object("i", SK_AUTO);
-  constant->const_value = make_const(3);
+  constant->make_rare().const_value = make_const(3);
   cur_level_mask = 2;
   for (cg_symbol *o : {shared, constant, local}) free_node(make_ident(o));
   cur_level_mask = 1;

@@ -22,13 +22,13 @@ class paging_test : public model_test {
     reset_paging();
     output_suppressed = false;
     chip_params = saved;
-    for (cg_symbol *f : functions) delete f->func;
+    for (cg_symbol *f : functions) delete f->fn().func;
     model_test::TearDown();
   }
   cg_symbol *function(const char *name) {
     cg_symbol *f = cg_new_symbol();
     f->name = name;
-    f->func = new func_info();
+    f->make_fn().func = new func_info();
     functions.push_back(f);
     return f;
   }

@@ -52,9 +52,9 @@ TEST_F(corpus_test, every_tree_of_the_parser_corpus_lowers_within_the_limits) {
     taken_messages();  // the reader's own messages are the reader tests' business
     for (size_t i = first; i < function_list.size(); i++) {
       cg_symbol *f = function_list[i];
-      if (!f->func) continue;
+      if (!f->fn().func) continue;
       cur_function = f;
-      for (const node_seq &seq : f->func->sequences) {
+      for (const node_seq &seq : f->fn().func->sequences) {
         cg_node *tree = read_node_seq(seq);
         if (!tree) continue;
         trees++;

@@ -47,9 +47,9 @@ class ptrsolve_c_test : public model_test {
     for (int round = 0; round < 6; round++) {
       for (size_t i = first; i < function_list.size(); i++) {
         cg_symbol *f = function_list[i];
-        if (!f->func) continue;
+        if (!f->fn().func) continue;
         cur_function = f;
-        for (const node_seq &seq : f->func->sequences) {
+        for (const node_seq &seq : f->fn().func->sequences) {
           cg_node *tree = read_node_seq(seq);
           if (!tree) continue;
           statement_list list;
@@ -70,11 +70,11 @@ class ptrsolve_c_test : public model_test {
   }
   cg_symbol *param(const std::string &function, size_t i) {
     cg_symbol *f = sym(function);
-    if (!f || i >= f->params.size()) {
+    if (!f || i >= f->fn().params.size()) {
       ADD_FAILURE() << "no parameter " << i << " of " << function;
       return nullptr;
     }
-    return f->params[i];
+    return f->fn().params[i];
   }
   // The C names of the targets of a symbol's record, sorted.
   std::vector<std::string> targets(cg_symbol *s) {
@@ -141,8 +141,8 @@ TEST_F(ptrsolve_c_test, function_pointers_their_calls_and_arguments) {
   EXPECT_EQ(targets(param("f", 0)), (names{"x", "y"}));
   EXPECT_EQ(targets(param("g", 0)), (names{"x", "y"}));
   // the call through fq stores its argument in fq's parameter proxy
-  ASSERT_EQ(sym("fq")->params.size(), 1u);
-  EXPECT_EQ(targets(sym("fq")->params[0]), names{"y"});
+  ASSERT_EQ(sym("fq")->fn().params.size(), 1u);
+  EXPECT_EQ(targets(sym("fq")->fn().params[0]), names{"y"});
 }
 
 TEST_F(ptrsolve_c_test, a_function_pointer_returning_a_pointer) {

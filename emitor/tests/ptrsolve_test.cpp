@@ -63,7 +63,7 @@ TEST_F(ptrsolve_test, function_pointers_their_arguments_and_returned_pointers) {
   cg_symbol *f = named("_ps3_f", "(v"), *g = named("_ps3_g", "(v"), *fp = named("_ps3_fp", "*(v");
   cg_symbol *fq = named("_ps3_fq", "*(v"), *x = named("_ps3_x", "i");
   cg_symbol *fa = named("_ps3_fa", "*i"), *ga = named("_ps3_ga", "*i"), *proxy = named("_ps3_fp0", "*i");
-  f->params = {fa}, g->params = {ga}, fp->params = {proxy};
+  f->make_fn().params = {fa}, g->make_fn().params = {ga}, fp->make_fn().params = {proxy};
   assign(fp, 1, f, 0);   // fp = f
   assign(fp, 1, g, 0);   // fp = g
   assign(fq, 1, fp, 1);  // fq = fp
@@ -107,6 +107,27 @@ TEST_F(ptrsolve_test, a_long_chain_settles_within_the_bound) {
   EXPECT_GE(ptr_solve_rounds, 11u);
   EXPECT_LT(ptr_solve_rounds, ptr_solve_bound);
   EXPECT_TRUE(taken_messages().empty());
+}
+
+// An assignment is recorded once, however many were recorded between (the table that
+// finds them grows on the way), and numbered in the order of recording.
+TEST_F(ptrsolve_test, assignments_are_recorded_once_each) {
+  const size_t before = ptr_assignments().size();
+  std::vector<cg_symbol *> p;
+  for (int i = 0; i < 300; i++) p.push_back(named("_ps7_" + std::to_string(i), "*i"));
+  for (int i = 1; i < 300; i++) {
+    EXPECT_TRUE(record_ptr_assign(symbol_ptr_info(p[i]), 1, symbol_ptr_info(p[i - 1]), 1));
+    EXPECT_TRUE(record_ptr_assign(symbol_ptr_info(p[i]), 1, symbol_ptr_info(p[i - 1]), 0));
+  }
+  for (int i = 1; i < 300; i++) {
+    EXPECT_FALSE(record_ptr_assign(symbol_ptr_info(p[i]), 1, symbol_ptr_info(p[i - 1]), 1));
+    EXPECT_FALSE(record_ptr_assign(symbol_ptr_info(p[i]), 1, symbol_ptr_info(p[i - 1]), 0));
+  }
+  const std::vector<ptr_assign> &all = ptr_assignments();
+  ASSERT_EQ(all.size(), before + 2 * 299);
+  for (size_t i = 0; i < all.size(); i++) EXPECT_EQ(all[i].number, i + 1);
+  EXPECT_EQ(all[before].source_depth, 1);
+  EXPECT_EQ(all[before + 1].source_depth, 0);
 }
 
 TEST_F(ptrsolve_test, a_bound_reached_is_reported) {

@@ -89,28 +89,28 @@ TEST_F(reader_test, declarations_types_and_functions_read_back) {
   ASSERT_EQ(point->members.size(), 4u);
   EXPECT_EQ(point->tag->name, "S" + std::to_string(point->tag->serial) + "point");
   EXPECT_EQ(point->members[0]->name, point->tag->name + "$x");
-  EXPECT_EQ(point->members[1]->bit_width, 3);
+  EXPECT_EQ(point->members[1]->rare().bit_width, 3);
   EXPECT_EQ(point->members[2]->offset, 2);
-  EXPECT_EQ(point->members[2]->bit_offset, 3);
+  EXPECT_EQ(point->members[2]->rare().bit_offset, 3);
   EXPECT_EQ(point->members[3]->offset, 3);
   EXPECT_EQ(point->size, 5);
   EXPECT_NE(std::find(pointer_structs.begin(), pointer_structs.end(), point->tag), pointer_structs.end());
 
   cg_symbol *main_fn = key("_rd_main");
-  ASSERT_NE(main_fn->func, nullptr);
+  ASSERT_NE(main_fn->fn().func, nullptr);
   EXPECT_EQ(main_fn->line, 10);
   EXPECT_TRUE(main_fn->flags & SF_PROTOTYPE);
-  ASSERT_EQ(main_fn->params.size(), 1u);
-  EXPECT_EQ(main_fn->params[0]->name, "rd_main@n");
-  EXPECT_TRUE(main_fn->params[0]->flags & SF_REG_PARAM);
-  ASSERT_EQ(main_fn->autos.size(), 1u);
-  EXPECT_EQ(main_fn->autos[0]->name, "rd_main@i");
-  ASSERT_EQ(main_fn->local_statics.size(), 1u);
-  EXPECT_EQ(main_fn->local_statics[0]->name, "rd_main@keep");
+  ASSERT_EQ(main_fn->fn().params.size(), 1u);
+  EXPECT_EQ(main_fn->fn().params[0]->name, "rd_main@n");
+  EXPECT_TRUE(main_fn->fn().params[0]->flags & SF_REG_PARAM);
+  ASSERT_EQ(main_fn->fn().autos.size(), 1u);
+  EXPECT_EQ(main_fn->fn().autos[0]->name, "rd_main@i");
+  ASSERT_EQ(main_fn->fn().local_statics.size(), 1u);
+  EXPECT_EQ(main_fn->fn().local_statics[0]->name, "rd_main@keep");
   // :U, =, $U, the assembler line, :UE
-  ASSERT_EQ(main_fn->func->sequences.size(), 5u);
-  EXPECT_EQ(main_fn->func->sequences[3][0].op, OP_ASM);
-  EXPECT_EQ(extra_of(main_fn->func->sequences[3][0]).text, "nop");
+  ASSERT_EQ(main_fn->fn().func->sequences.size(), 5u);
+  EXPECT_EQ(main_fn->fn().func->sequences[3][0].op, OP_ASM);
+  EXPECT_EQ(extra_of(main_fn->fn().func->sequences[3][0]).text, "nop");
   EXPECT_EQ(function_list.back(), main_fn);
   // Locals and statics of the input are gone from the hash once it ends.
   EXPECT_EQ(key("_i"), nullptr);
@@ -143,13 +143,13 @@ TEST_F(reader_test, a_definition_after_its_prototype_keeps_only_its_own_paramete
   EXPECT_EQ(taken_messages(), std::vector<int>{});
   cg_symbol *one = key("_pd_one");
   ASSERT_NE(one, nullptr);
-  ASSERT_EQ(one->params.size(), 1u);
-  EXPECT_EQ(one->params[0]->name, "pd_one@by");
+  ASSERT_EQ(one->fn().params.size(), 1u);
+  EXPECT_EQ(one->fn().params[0]->name, "pd_one@by");
   cg_symbol *two = key("_pd_two");
   ASSERT_NE(two, nullptr);
-  ASSERT_EQ(two->params.size(), 2u);
-  EXPECT_EQ(two->params[0]->name, "pd_two@a");
-  EXPECT_EQ(two->params[1]->name, "pd_two@b");
+  ASSERT_EQ(two->fn().params.size(), 2u);
+  EXPECT_EQ(two->fn().params[0]->name, "pd_two@a");
+  EXPECT_EQ(two->fn().params[1]->name, "pd_two@b");
 }
 
 TEST_F(reader_test, enum_constants_take_their_source_names) {
@@ -158,7 +158,7 @@ TEST_F(reader_test, enum_constants_take_their_source_names) {
   ASSERT_EQ(e->kind, TK_ENUM);
   ASSERT_EQ(e->members.size(), 2u);
   EXPECT_EQ(e->members[1]->c_name, "high");
-  EXPECT_EQ(e->members[1]->value, 200);
+  EXPECT_EQ(e->members[1]->rare().value, 200);
   EXPECT_EQ(e->size, 2);  // -1 and 200 need a signed 2-byte type
 }
 
@@ -182,7 +182,7 @@ TEST_F(reader_test, label_and_string_numbers_never_collide_across_inputs) {
   read({ta, tb});
   EXPECT_EQ(taken_messages(), std::vector<int>{});
   auto label_of = [](const char *f, size_t statement) {
-    const node_seq &seq = key(f)->func->sequences[statement];
+    const node_seq &seq = key(f)->fn().func->sequences[statement];
     return seq[1].value;
   };
   int32_t first = label_of("_rd_la", 1), second = label_of("_rd_lb", 1);
@@ -190,10 +190,10 @@ TEST_F(reader_test, label_and_string_numbers_never_collide_across_inputs) {
   EXPECT_GT(second, first);
   EXPECT_EQ(second - first, 7);
   // The string of the second input has a number of its own.
-  const node_seq &use = key("_rd_lb")->func->sequences[3];
+  const node_seq &use = key("_rd_lb")->fn().func->sequences[3];
   long number = use.back().value;
   ASSERT_NE(string_by_number(number), nullptr);
-  EXPECT_NE(string_by_number(number), string_by_number(key("_rd_la")->func->sequences[3].back().value));
+  EXPECT_NE(string_by_number(number), string_by_number(key("_rd_la")->fn().func->sequences[3].back().value));
 }
 
 TEST_F(reader_test, strings_share_tails_and_parser_runs_stay_whole) {
@@ -223,10 +223,10 @@ TEST_F(reader_test, pragma_records_set_what_they_name) {
         "[p l 99 ]\n[v _rd_pt `(v 1 e ]\n{\n[e :U _rd_pt ]\n}\n"});
   EXPECT_EQ(taken_lines(), std::vector<std::string>{"1372:3\n"});
   cg_symbol *pf = key("_rd_pf");
-  EXPECT_EQ(pf->call_size[0], 3u);
-  EXPECT_EQ(pf->call_size[1], 9u);
+  EXPECT_EQ(pf->fn().call_size[0], 3u);
+  EXPECT_EQ(pf->fn().call_size[1], 9u);
   EXPECT_EQ(pf->c_name, "pretty");
-  EXPECT_EQ(pf->printf_mask, 6u);
+  EXPECT_EQ(pf->fn().printf_mask, 6u);
   EXPECT_TRUE(pf->flags2 & S2_INLINE);
   EXPECT_EQ(return_offset, 17);
   EXPECT_TRUE(main_exit);
@@ -236,7 +236,7 @@ TEST_F(reader_test, pragma_records_set_what_they_name) {
   ASSERT_NE(text_psect_of(ps), nullptr);
   EXPECT_EQ(*text_psect_of(ps), "fasttext");
   EXPECT_EQ(ps->level_mask, 3);
-  const node_seq &sw = ps->func->sequences[1];
+  const node_seq &sw = ps->fn().func->sequences[1];
   EXPECT_EQ(sw[0].op, OP_SWITCH);
   EXPECT_EQ(extra_of(sw[0]).label, 3);  // direct
   // The case label and the default label are label numbers like any other.

@@ -105,7 +105,7 @@ TEST_F(sdbfile_test, struct_with_a_bit_field_and_an_anonymous_tag) {
   tag->type = new_type(TK_STRUCT);
   tag->type->size = 2;
   cg_symbol *f = cg_new_symbol(), *n = cg_new_symbol();
-  f->c_name = "f", f->type = parse_type_string("ui"), f->bitfield = true, f->bit_width = 3, f->bit_offset = 5;
+  f->c_name = "f", f->type = parse_type_string("ui"), f->bitfield = true, f->make_rare().bit_width = 3, f->make_rare().bit_offset = 5;
   n->c_name = "n", n->type = parse_type_string("uc"), n->offset = 1;
   tag->type->members = {f, n};
   write_sdb_struct(tag);
@@ -154,7 +154,7 @@ TEST_F(sdbfile_test, typedef_and_enum_records) {
   const std::pair<const char *, int32_t> constants[] = {{"RED", 0}, {"GREEN", 5}, {"LOW", -2}};
   for (const auto &[name, value] : constants) {
     cg_symbol *c = cg_new_symbol();
-    c->c_name = name, c->value = value, c->owner = tag;
+    c->c_name = name, c->make_rare().value = value, c->owner = tag;
     tag->type->members.push_back(c);
   }
   finish_enum_type(tag->type);

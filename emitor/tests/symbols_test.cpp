@@ -15,22 +15,63 @@ class symbols : public model_test {
 // has lists of its own.
 TEST_F(symbols, SymbolListsReadAsVectors) {
   cg_symbol *f = cg_new_symbol(), *a = cg_new_symbol(), *b = cg_new_symbol();
-  EXPECT_TRUE(f->autos.empty());
-  EXPECT_EQ(f->autos.begin(), f->autos.end());
-  f->autos.erase(f->autos.begin(), f->autos.end());
-  EXPECT_TRUE(static_cast<const std::vector<cg_symbol *> &>(f->autos).empty());
-  f->autos.push_back(a);
-  f->autos.push_back(b);
+  EXPECT_TRUE(f->fn().autos.empty());
+  EXPECT_EQ(f->fn().autos.begin(), f->fn().autos.end());
+  f->make_fn().autos.erase(f->make_fn().autos.begin(), f->make_fn().autos.end());
+  EXPECT_TRUE(static_cast<const std::vector<cg_symbol *> &>(f->fn().autos).empty());
+  f->make_fn().autos.push_back(a);
+  f->make_fn().autos.push_back(b);
   cg_symbol copy = *f;
-  copy.autos[0] = b;
-  EXPECT_EQ(f->autos[0], a);
-  f->autos.erase(f->autos.begin(), f->autos.begin() + 1);
-  EXPECT_EQ(static_cast<const std::vector<cg_symbol *> &>(f->autos), std::vector<cg_symbol *>{b});
-  EXPECT_EQ(copy.autos.size(), 2u);
-  copy.autos = {a};
-  EXPECT_EQ(copy.autos.back(), a);
-  copy.autos.clear();
-  EXPECT_EQ(copy.autos.size(), 0u);
+  copy.make_fn().autos[0] = b;
+  EXPECT_EQ(f->fn().autos[0], a);
+  f->make_fn().autos.erase(f->make_fn().autos.begin(), f->make_fn().autos.begin() + 1);
+  EXPECT_EQ(static_cast<const std::vector<cg_symbol *> &>(f->fn().autos), std::vector<cg_symbol *>{b});
+  EXPECT_EQ(copy.fn().autos.size(), 2u);
+  copy.make_fn().autos = {a};
+  EXPECT_EQ(copy.fn().autos.back(), a);
+  copy.make_fn().autos.clear();
+  EXPECT_EQ(copy.fn().autos.size(), 0u);
+}
+
+// The function part and the rare part of a symbol read as empty until written; writing
+// a zero through set_rare makes no part; a copy of a symbol has parts of its own, and
+// copy_symbol leaves out the function's own records but keeps its sizes.
+TEST_F(symbols, SymbolPartsAreMadeByTheFirstWrite) {
+  cg_symbol *s = cg_new_symbol(), *t = cg_new_symbol();
+  EXPECT_FALSE(s->fpart.exists());
+  EXPECT_FALSE(s->rpart.exists());
+  EXPECT_EQ(s->fn().param_area, nullptr);
+  EXPECT_EQ(s->fn().param_size, 0);
+  EXPECT_EQ(s->rare().level_copies, nullptr);
+  EXPECT_EQ(s->rare().bit_width, 0);
+  set_rare(s, &rare_part::value, 0);
+  EXPECT_FALSE(s->rpart.exists());
+  set_rare(s, &rare_part::value, 2);
+  EXPECT_TRUE(s->rpart.exists());
+  EXPECT_EQ(s->rare().value, 2);
+  set_rare(s, &rare_part::value, 0);  // a part once made takes the zero
+  EXPECT_EQ(s->rare().value, 0);
+
+  s->make_fn().param_area = t;
+  s->make_fn().param_size = 3;
+  s->make_fn().params.push_back(t);
+  cg_symbol copy = *s;
+  copy.make_fn().param_size = 5;
+  copy.make_fn().params.clear();
+  EXPECT_EQ(s->fn().param_size, 3);
+  EXPECT_EQ(s->fn().params.size(), 1u);
+  copy = *t;  // a symbol without parts: the copy's are gone too
+  EXPECT_FALSE(copy.fpart.exists());
+  EXPECT_EQ(copy.fn().param_size, 0);
+
+  cg_symbol *c = copy_symbol(s, "_copy_of_s");
+  EXPECT_EQ(c->fn().param_area, nullptr);
+  EXPECT_TRUE(c->fn().params.empty());
+  EXPECT_EQ(c->fn().param_size, 3);
+  EXPECT_EQ(s->fn().param_area, t);
+  cg_symbol *plain = copy_symbol(t, "_copy_of_t");
+  EXPECT_FALSE(plain->fpart.exists());
+  EXPECT_FALSE(plain->rpart.exists());
 }
 
 TEST_F(symbols, InnerScopesHideOuterOnesUntilTheyClose) {
@@ -59,7 +100,7 @@ TEST_F(symbols, NewSymbolsTakeTheCurrentPosition) {
   EXPECT_STREQ(a->file, "test.c");
   EXPECT_EQ(a->input, 3);
   EXPECT_EQ(a->type, type_void);
-  EXPECT_EQ(a->reg_use, nullptr);  // a function's set is made when its code is measured
+  EXPECT_EQ(a->fn().reg_use, nullptr);  // a function's set is made when its code is measured
   cur_input = 0;
   cg_symbol *c = cg_lookup_symbol("c");  // basic type names are symbols of their own
   EXPECT_EQ(c->cls, CL_TYPENAME);
@@ -70,7 +111,7 @@ TEST_F(symbols, NewSymbolsTakeTheCurrentPosition) {
 TEST_F(symbols, StructTagAliases) {
   cg_symbol *first = cg_lookup_at_depth("S8801", CL_STRUCT, 0);
   cg_symbol *second = cg_lookup_at_depth("S8802", CL_STRUCT, 0);
-  second->alias = first;
+  second->make_rare().alias = first;
   EXPECT_EQ(cg_lookup_symbol("S8802"), first);
 }
 
@@ -134,6 +175,28 @@ TEST_F(symbols, UniqueStaticNames) {
   }
 }
 
+// An assembly name once given out stays taken, also when its symbol is named again;
+// thousands of names (the table grows on the way) and the empty name.
+TEST_F(symbols, AssemblyNamesInUse) {
+  std::vector<cg_symbol *> made;
+  for (int i = 0; i < 3000; i++) {
+    cg_symbol *s = cg_new_symbol();
+    s->name = "_an_" + std::to_string(i);
+    note_asm_name(s);
+    note_asm_name(s);  // a second time changes nothing
+    made.push_back(s);
+  }
+  made[7]->name = "_an_renamed";
+  for (int i = 0; i < 3000; i++) EXPECT_TRUE(asm_name_in_use("_an_" + std::to_string(i))) << i;
+  EXPECT_FALSE(asm_name_in_use("_an_renamed"));
+  EXPECT_FALSE(asm_name_in_use("_an_3000"));
+  EXPECT_FALSE(asm_name_in_use("_an_"));
+  EXPECT_FALSE(asm_name_in_use(""));
+  cg_symbol *nameless = cg_new_symbol();
+  note_asm_name(nameless);
+  EXPECT_TRUE(asm_name_in_use(""));
+}
+
 TEST_F(symbols, LocalNames) {
   cg_symbol *main_fn = named("_main", "(i");
   cg_symbol *x = cg_new_symbol();
@@ -163,18 +226,18 @@ TEST_F(symbols, LocalNames) {
 TEST_F(symbols, FrameSymbols) {
   cg_symbol *f = named("_f", "(v");
   make_frame_symbols(f);
-  ASSERT_TRUE(f->param_area && f->auto_area);
-  EXPECT_EQ(f->param_area->name, "?_f");
-  EXPECT_EQ(f->auto_area->name, "??_f");
-  EXPECT_EQ(f->param_area->storage, SK_PARAM);
-  EXPECT_EQ(f->auto_area->storage, SK_AUTO);
-  EXPECT_EQ(f->param_area->owner, f);
-  EXPECT_TRUE(f->param_area->flags & SF_FRAME_AREA);
+  ASSERT_TRUE(f->fn().param_area && f->fn().auto_area);
+  EXPECT_EQ(f->fn().param_area->name, "?_f");
+  EXPECT_EQ(f->fn().auto_area->name, "??_f");
+  EXPECT_EQ(f->fn().param_area->storage, SK_PARAM);
+  EXPECT_EQ(f->fn().auto_area->storage, SK_AUTO);
+  EXPECT_EQ(f->fn().param_area->owner, f);
+  EXPECT_TRUE(f->fn().param_area->flags & SF_FRAME_AREA);
   EXPECT_TRUE(asm_name_in_use("?_f"));
-  cg_symbol *p = f->param_area;
+  cg_symbol *p = f->fn().param_area;
   make_frame_symbols(f);  // once per function
-  EXPECT_EQ(f->param_area, p);
-  EXPECT_EQ(func_auto_symbol(f), f->auto_area);
+  EXPECT_EQ(f->fn().param_area, p);
+  EXPECT_EQ(func_auto_symbol(f), f->fn().auto_area);
 
   // A static function whose "?" name is taken uses its unique static name.
   cg_symbol *g = named("_f", "(v", SK_STATIC);
@@ -182,10 +245,10 @@ TEST_F(symbols, FrameSymbols) {
   g->c_name = "_f";
   cg_symbol *copy = cg_new_symbol();
   *copy = *g;
-  copy->param_area = copy->auto_area = nullptr;
+  copy->make_fn().param_area = copy->make_fn().auto_area = nullptr;
   make_frame_symbols(copy);
-  EXPECT_EQ(copy->param_area->name, "?other@f");
-  EXPECT_EQ(copy->auto_area->name, "??other@f");
+  EXPECT_EQ(copy->fn().param_area->name, "?other@f");
+  EXPECT_EQ(copy->fn().auto_area->name, "??other@f");
 
   cg_symbol *r = named("_r", "(v");
   r->flags2 |= S2_REENTRANT;
@@ -200,8 +263,8 @@ TEST_F(symbols, TemporariesAndMadeUpSymbols) {
   EXPECT_EQ(t->name, "_main$" + std::to_string(t->serial));
   EXPECT_EQ(t->type, type_uchar);
   EXPECT_EQ(t->storage, SK_AUTO);
-  EXPECT_EQ(m->autos.back(), t);
-  EXPECT_EQ(m->kept_temps.back(), t);
+  EXPECT_EQ(m->fn().autos.back(), t);
+  EXPECT_EQ(m->fn().kept_temps.back(), t);
   free_tree(value);
 
   cg_symbol *s5 = string_symbol(5);
@@ -284,14 +347,14 @@ TEST_F(symbols, ParametersFromAPrototype) {
   cg_symbol *f = named("_proto", "(v");
   function_type_of(f->type)->params = {type_char, type_int, type_long};
   func_param_symbol(f)->address = 0x20;
-  f->param_extra = 1;
+  f->make_fn().param_extra = 1;
   params_from_prototype(f);
-  ASSERT_EQ(f->params.size(), 3u);
-  EXPECT_EQ(f->params[0]->name, "_proto$0");
-  EXPECT_EQ(f->params[2]->name, "_proto$2");
+  ASSERT_EQ(f->fn().params.size(), 3u);
+  EXPECT_EQ(f->fn().params[0]->name, "_proto$0");
+  EXPECT_EQ(f->fn().params[2]->name, "_proto$2");
   uint32_t expected[] = {0x21, 0x22, 0x24};
   for (int i = 0; i < 3; i++) {
-    cg_symbol *p = f->params[i];
+    cg_symbol *p = f->fn().params[i];
     EXPECT_EQ(p->storage, SK_PARAM);
     EXPECT_TRUE(p->flags & SF_PARAM);
     EXPECT_TRUE(p->flags2 & S2_PARAM);
@@ -299,19 +362,19 @@ TEST_F(symbols, ParametersFromAPrototype) {
     EXPECT_EQ(p->address, expected[i]) << i;
   }
   params_from_prototype(f);  // made once
-  EXPECT_EQ(f->params.size(), 3u);
+  EXPECT_EQ(f->fn().params.size(), 3u);
 
   // With the target's rule, the first byte parameter travels in a register.
   choose_arg_reg_hook = [](cg_symbol *p, int32_t index) { return index == 0 && type_size(p->type) == 1 ? 1 : 0; };
   EXPECT_EQ(assign_param_regs(f), 6);
-  EXPECT_EQ(f->params[0]->reg, 1);
-  EXPECT_EQ(f->params[0]->storage, SK_AUTO);
-  EXPECT_EQ(f->params[0]->flags2 & S2_PARAM_IN_REG, S2_PARAM_IN_REG);
-  EXPECT_EQ(f->params[1]->address, 0x21u);
+  EXPECT_EQ(f->fn().params[0]->reg, 1);
+  EXPECT_EQ(f->fn().params[0]->storage, SK_AUTO);
+  EXPECT_EQ(f->fn().params[0]->flags2 & S2_PARAM_IN_REG, S2_PARAM_IN_REG);
+  EXPECT_EQ(f->fn().params[1]->address, 0x21u);
 
   f->flags2 |= S2_REENTRANT;  // the reentrant model counts from the block itself
   assign_param_regs(f);
-  EXPECT_EQ(f->params[1]->address, 1u);
+  EXPECT_EQ(f->fn().params[1]->address, 1u);
   choose_arg_reg_hook = nullptr;
 }
 
@@ -322,11 +385,11 @@ TEST_F(symbols, ParametersOfFunctionPointers) {
   function_type_of(inner)->params = {type_int};
   f->params = {type_char, inner};
   function_pointer_params(fp);
-  ASSERT_EQ(fp->params.size(), 2u);
-  EXPECT_EQ(fp->params[0]->name, fp->name + "$0");
-  cg_symbol *callback = fp->params[1];
-  ASSERT_EQ(callback->params.size(), 1u);  // parameters of a parameter that is a function pointer
-  EXPECT_EQ(callback->params[0]->name, callback->name + "$0");
+  ASSERT_EQ(fp->fn().params.size(), 2u);
+  EXPECT_EQ(fp->fn().params[0]->name, fp->name + "$0");
+  cg_symbol *callback = fp->fn().params[1];
+  ASSERT_EQ(callback->fn().params.size(), 1u);  // parameters of a parameter that is a function pointer
+  EXPECT_EQ(callback->fn().params[0]->name, callback->name + "$0");
 }
 
 TEST_F(symbols, LabelNumbersNeverRepeat) {

@@ -28,7 +28,7 @@ cg_type *aggregate(std::initializer_list<member_def> members, bool is_union = fa
     s->name = s->key_name = t->name + "$" + std::to_string(index++);
     s->type = T(m.type);
     s->bitfield = m.width >= 0;
-    s->bit_width = m.width;
+    s->make_rare().bit_width = m.width;
     t->members.push_back(s);
   }
   layout_struct(t);
@@ -40,7 +40,7 @@ cg_type *enumeration(std::initializer_list<int32_t> values) {
   t->name = "E_test";
   for (int32_t v : values) {
     cg_symbol *c = cg_new_symbol();
-    c->value = v;
+    c->make_rare().value = v;
     t->members.push_back(c);
   }
   finish_enum_type(t);
@@ -344,7 +344,7 @@ TEST_F(types, StructLayouts) {
     EXPECT_EQ(t->size, c.size);
     for (size_t i = 0; i < c.places.size(); i++) {
       EXPECT_EQ(t->members[i]->offset, c.places[i].offset) << "member " << i << " of size " << c.size;
-      EXPECT_EQ(t->members[i]->bit_offset, c.places[i].bit) << "member " << i << " of size " << c.size;
+      EXPECT_EQ(t->members[i]->rare().bit_offset, c.places[i].bit) << "member " << i << " of size " << c.size;
     }
     EXPECT_FALSE(layout_struct(t));  // a second layout changes nothing
   }
@@ -356,7 +356,7 @@ TEST_F(types, StructLayouts) {
   // A bit-field wider than a byte is reported and kept within its byte.
   cg_type *wide = aggregate({{"ui", 12}, {"uc", 1}});
   EXPECT_EQ(taken_messages(), std::vector<int>{741});
-  EXPECT_EQ(wide->members[0]->bit_width, 8);
+  EXPECT_EQ(wide->members[0]->rare().bit_width, 8);
   EXPECT_EQ(wide->members[1]->offset, 1);
   EXPECT_EQ(wide->size, 2);
 

@@ -191,7 +191,7 @@ bool takes_part(const cg_symbol *s) {
   if (s->flags & (SF_ABSOLUTE | SF_MEMBER_COPY | SF_FRAME_AREA | SF_UNDEFINED)) return false;
   // inline assembly elsewhere may name it
   if ((s->flags2 & S2_PTR_TARGET) || referenced_from_asm(s->name)) return false;
-  if (!s->member_copies.empty() || !s->type || (type_qualifiers(s->type) & Q_VOLATILE)) return false;
+  if (!s->rare().member_copies.empty() || !s->type || (type_qualifiers(s->type) & Q_VOLATILE)) return false;
   if (is_pointer_type(s->type) || symbol_is_bit(s)) return false;
   arith_class a = type_arith(s->type);
   int64_t size = type_size(s->type);
@@ -329,7 +329,7 @@ void choose_variables(const cg_symbol *function, const statement_list &statement
     statement_uses u = scan_statement(copy);
     unsafe.insert(u.unsafe.begin(), u.unsafe.end());
   }
-  for (cg_symbol *s : function->autos)
+  for (cg_symbol *s : function->fn().autos)
     if (takes_part(s) && !unsafe.count(s)) fb.candidates.push_back(s);
 }
 

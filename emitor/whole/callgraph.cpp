@@ -23,13 +23,13 @@ dag_universe *universe = nullptr;
 }  // namespace
 
 func_info *new_func(cg_symbol *function) {
-  if (function->func) return function->func;
+  if (function->fn().func) return function->fn().func;
   func_info *f = new func_info;
   f->owner = function;
   f->level_mask = function->level_mask;
   f->shared_mask = function->level_mask;
-  if (!function->regs_used) function->regs_used = bitset_new();
-  function->func = f;
+  if (!function->fn().regs_used) function->make_fn().regs_used = bitset_new();
+  function->make_fn().func = f;
   callgraph_node(function);
   // An interrupt function is the root of its level's tree.
   if (is_interrupt_function(function)) set_interrupt_level(function);
@@ -42,23 +42,23 @@ dag_universe *callgraph_universe() {
 }
 
 call_node *callgraph_node(cg_symbol *symbol) {
-  if (symbol->call) return symbol->call;
+  if (symbol->fn().call) return symbol->fn().call;
   call_node *c = new call_node;
   c->sym = symbol;
   c->flags = is_function_type(symbol->type) ? CN_FUNCTION : CN_POINTER;
   c->node = dag_add_node(callgraph_universe(), c);
-  symbol->call = c;
+  symbol->make_fn().call = c;
   return c;
 }
 
 bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer) {
-  if (!callee->call) return false;
+  if (!callee->fn().call) return false;
   if (by_pointer) {
     callee->flags |= SF_CALLED_BY_PTR;
-    callee->call->flags |= CN_PTR_CALLED;
+    callee->fn().call->flags |= CN_PTR_CALLED;
   }
   callee->ref_count++;
-  return dag_add_edge(callgraph_node(caller)->node, callee->call->node, 1, EDGE_CALL) == 1;
+  return dag_add_edge(callgraph_node(caller)->node, callee->fn().call->node, 1, EDGE_CALL) == 1;
 }
 
 namespace {
@@ -141,7 +141,7 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
 }
 
 bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
-  return a->func && call_reach && a->call && b->call && dag_reach_query(call_reach, a->call->node, b->call->node);
+  return a->fn().func && call_reach && a->fn().call && b->fn().call && dag_reach_query(call_reach, a->fn().call->node, b->fn().call->node);
 }
 
 std::vector<interrupt_level *> interrupt_levels;
@@ -191,11 +191,11 @@ void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32
   for (uint32_t i = 0; i < vector_count(reached); i++) {
     dag_node *d = vector_at<dag_node>(reached, i);
     call_node *c = static_cast<call_node *>(d->data);
-    if (c->sym->func && c->sym->func->shared_mask != 1) cur_shared_mask = c->sym->func->shared_mask;
+    if (c->sym->fn().func && c->sym->fn().func->shared_mask != 1) cur_shared_mask = c->sym->fn().func->shared_mask;
     // A walk of one level meets that level's copy of a function (statements made before
     // the copies were may still name the source).
     cg_symbol *s = c->sym;
-    if (s->level_copies && !several_bits(cur_level_mask)) s = level_copy(s, lowest_bit(cur_level_mask));
+    if (s->rare().level_copies && !several_bits(cur_level_mask)) s = level_copy(s, lowest_bit(cur_level_mask));
     if (c->flags & mode & (WALK_POINTERS | WALK_FUNCTIONS)) callback(context, s, base + d->depth - 1);
     first_node = false;
   }
@@ -230,7 +230,7 @@ void for_each_root(root_walk_fn callback, void *context) {
 
 namespace {
 void mark_pointer_targets(void *, cg_symbol *pointer, int32_t) {
-  call_node *c = pointer->call;
+  call_node *c = pointer->fn().call;
   if (!(c->flags & CN_PTR_CALLED)) return;
   for (uint32_t i = 0; i < vector_count(c->node->edges); i++) {
     dag_edge *e = vector_at<dag_edge>(c->node->edges, i);
@@ -276,13 +276,13 @@ bool report_recursion() {
 
 namespace {
 void clear_level_mask(void *, cg_symbol *s, int32_t) {
-  if (s->func) s->func->level_mask = 0, s->func->walk_shared_mask = 1;
+  if (s->fn().func) s->fn().func->level_mask = 0, s->fn().func->walk_shared_mask = 1;
 }
 
 void add_level_mask(void *, cg_symbol *s, int32_t) {
-  if (!s->func) return;
-  s->func->level_mask |= cur_level_mask;
-  s->func->walk_shared_mask |= cur_shared_mask;
+  if (!s->fn().func) return;
+  s->fn().func->level_mask |= cur_level_mask;
+  s->fn().func->walk_shared_mask |= cur_shared_mask;
 }
 }  // namespace
 
@@ -292,7 +292,7 @@ void compute_level_masks() {
 }
 
 uint16_t unshared_levels(const cg_symbol *function) {
-  const func_info *f = function->func;
+  const func_info *f = function->fn().func;
   if (!f || !several_bits(f->level_mask)) return 0;
   uint16_t lowest = static_cast<uint16_t>(f->level_mask & -f->level_mask);
   uint16_t others = static_cast<uint16_t>(f->level_mask & ~lowest);
@@ -303,7 +303,7 @@ uint16_t unshared_levels(const cg_symbol *function) {
 }
 
 int32_t code_level_of(const cg_symbol *function) {
-  return function->func && function->func->level_mask ? lowest_bit(function->func->level_mask) : 0;
+  return function->fn().func && function->fn().func->level_mask ? lowest_bit(function->fn().func->level_mask) : 0;
 }
 
 namespace {
@@ -311,7 +311,7 @@ namespace {
 // function that may have copies of its own) or defines a label would name the source's
 // or define it twice.
 bool copyable(const cg_symbol *f) {
-  for (const node_seq &seq : f->func->sequences)
+  for (const node_seq &seq : f->fn().func->sequences)
     for (const seq_node &n : seq)
       if (n.op == OP_ASM && extra_of(n).text.find_first_of("_?@:") != std::string::npos) return false;
   return true;
@@ -319,11 +319,11 @@ bool copyable(const cg_symbol *f) {
 
 // The copy vector of a symbol, made with the symbol at its own level.
 std::vector<cg_symbol *> *copy_vector(cg_symbol *s, int32_t level) {
-  if (!s->level_copies) {
-    s->level_copies = new std::vector<cg_symbol *>(3, nullptr);
-    (*s->level_copies)[static_cast<size_t>(level)] = s;
+  if (!s->rare().level_copies) {
+    s->make_rare().level_copies = new std::vector<cg_symbol *>(3, nullptr);
+    (*s->rare().level_copies)[static_cast<size_t>(level)] = s;
   }
-  return s->level_copies;
+  return s->rare().level_copies;
 }
 
 cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, int32_t level) {
@@ -334,39 +334,39 @@ cg_symbol *copy_local(cg_symbol *local, cg_symbol *copy, int32_t source_level, i
   c->line = copy->line;
   std::vector<cg_symbol *> *v = copy_vector(local, source_level);
   (*v)[static_cast<size_t>(level)] = c;
-  c->level_copies = v;
+  c->make_rare().level_copies = v;
   return c;
 }
 
 cg_symbol *make_level_copy(cg_symbol *f, int32_t source_level, int32_t level) {
   sequence_list sequences;
-  if (!sequences_with_new_labels(f->func->sequences, sequences)) return nullptr;
+  if (!sequences_with_new_labels(f->fn().func->sequences, sequences)) return nullptr;
   std::string prefix = "i" + std::to_string(level);
   cg_symbol *c = copy_symbol(f, prefix + f->name);
   if (!f->c_name.empty()) c->c_name = prefix + f->c_name;
   c->level_mask = c->last_mask = static_cast<uint16_t>(1u << level);
-  c->regs_used = bitset_new();
-  c->temp_size = 0;
+  c->make_fn().regs_used = bitset_new();
+  c->make_fn().temp_size = 0;
   c->flags2 &= ~(S2_NOT_EMITTED | S2_UNUSED);
-  for (cg_symbol *p : f->params) c->params.push_back(copy_local(p, c, source_level, level));
+  for (cg_symbol *p : f->fn().params) c->make_fn().params.push_back(copy_local(p, c, source_level, level));
   // The rewrites' temporaries are made anew for the copy by its own rewrites; local
   // statics stay one object for every level, as C has it.
-  for (cg_symbol *a : f->autos)
-    if (!(a->flags2 & S2_REWRITE_TEMP)) c->autos.push_back(copy_local(a, c, source_level, level));
+  for (cg_symbol *a : f->fn().autos)
+    if (!(a->flags2 & S2_REWRITE_TEMP)) c->make_fn().autos.push_back(copy_local(a, c, source_level, level));
   func_info *fi = new func_info;
   fi->owner = c;
   fi->level_mask = c->level_mask;
   fi->shared_mask = 1;
   fi->sequences = std::move(sequences);
-  fi->end_line = f->func->end_line;
+  fi->end_line = f->fn().func->end_line;
   fi->copy_of = f;
-  c->func = fi;
+  c->make_fn().func = fi;
   if (const std::string *psect = text_psect_of(f)) set_text_psect(c, *psect);
   callgraph_node(c);
   make_frame_symbols(c);
   std::vector<cg_symbol *> *v = copy_vector(f, source_level);
   (*v)[static_cast<size_t>(level)] = c;
-  c->level_copies = v;
+  c->make_rare().level_copies = v;
   return c;
 }
 }  // namespace
@@ -375,7 +375,7 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
   compute_level_masks();
   std::vector<cg_symbol *> made;
   for (cg_symbol *f : functions) {
-    func_info *fi = f->func;
+    func_info *fi = f->fn().func;
     // An interrupt function is its level's root; called from elsewhere as well, it is
     // left to message 1361 rather than given a second interrupt entry.
     // A function called through a pointer is reached through its one entry in the
@@ -387,13 +387,13 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
     int32_t source_level = lowest_bit(fi->level_mask);
     for (int32_t level = 1; level <= 2; level++) {
       if (!(others & (1u << level))) continue;
-      if (f->level_copies && (*f->level_copies)[static_cast<size_t>(level)]) continue;  // made in an earlier rewrite
+      if (f->rare().level_copies && (*f->rare().level_copies)[static_cast<size_t>(level)]) continue;  // made in an earlier rewrite
       if (cg_symbol *c = make_level_copy(f, source_level, level)) made.push_back(c);
     }
     // Until the walks run again: the levels that the function itself still serves.
-    if (f->level_copies) {
+    if (f->rare().level_copies) {
       for (int32_t level = 1; level <= 2; level++)
-        if ((*f->level_copies)[static_cast<size_t>(level)] && level != source_level)
+        if ((*f->rare().level_copies)[static_cast<size_t>(level)] && level != source_level)
           fi->level_mask = static_cast<uint16_t>(fi->level_mask & ~(1u << level));
       f->last_mask = fi->level_mask;
     }
@@ -419,8 +419,8 @@ int32_t depth_of(call_depths &d, const cg_symbol *s) {
   auto it = d.depth.find(s);
   int32_t n = it == d.depth.end() ? 0 : it->second;
   // A level's copy stands where the walk met its source.
-  if (s->func && s->func->copy_of) {
-    auto source = d.depth.find(s->func->copy_of);
+  if (s->fn().func && s->fn().func->copy_of) {
+    auto source = d.depth.find(s->fn().func->copy_of);
     if (source != d.depth.end()) n = std::max(n, source->second);
   }
   return n;
@@ -429,9 +429,9 @@ int32_t depth_of(call_depths &d, const cg_symbol *s) {
 void note_depth(void *context, cg_symbol *s, int32_t) {
   call_depths &d = *static_cast<call_depths *>(context);
   int32_t depth = depth_of(d, s);
-  bool pointer = s->call && (s->call->flags & CN_POINTER);
-  if (s->call && s->call->node) {
-    vector *edges = s->call->node->edges;
+  bool pointer = s->fn().call && (s->fn().call->flags & CN_POINTER);
+  if (s->fn().call && s->fn().call->node) {
+    vector *edges = s->fn().call->node->edges;
     for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
       dag_edge *e = vector_at<dag_edge>(edges, i);
       if (!(e->mask & EDGE_CALL)) continue;
@@ -441,8 +441,8 @@ void note_depth(void *context, cg_symbol *s, int32_t) {
       if (it == d.depth.end() || it->second < next) d.depth[to] = next;
     }
   }
-  if (pointer || !s->func) return;
-  int32_t &field = d.main_level ? s->func->main_depth : s->func->int_depth;
+  if (pointer || !s->fn().func) return;
+  int32_t &field = d.main_level ? s->fn().func->main_depth : s->fn().func->int_depth;
   if (field < depth) field = depth;
   if (*d.deepest < depth) *d.deepest = depth;
 }
@@ -450,7 +450,7 @@ void note_depth(void *context, cg_symbol *s, int32_t) {
 
 void compute_call_depths(const std::vector<cg_symbol *> &functions) {
   for (cg_symbol *f : functions)
-    if (f->func) f->func->main_depth = f->func->int_depth = -1;
+    if (f->fn().func) f->fn().func->main_depth = f->fn().func->int_depth = -1;
   main_max_depth = interrupt_depth = 0;
   cur_level_mask = 1;
   {
@@ -477,8 +477,8 @@ namespace {
 // The return-stack levels in use while the function's own code runs.
 int32_t levels_in_use(const cg_symbol *f) {
   int32_t need = 0;
-  if (f->func->main_depth >= 0) need = f->func->main_depth + interrupt_depth;
-  if (f->func->int_depth >= 0) need = std::max(need, main_max_depth + f->func->int_depth + 1);
+  if (f->fn().func->main_depth >= 0) need = f->fn().func->main_depth + interrupt_depth;
+  if (f->fn().func->int_depth >= 0) need = std::max(need, main_max_depth + f->fn().func->int_depth + 1);
   return need;
 }
 }  // namespace
@@ -489,7 +489,7 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
   if (limit <= 0) return false;
   bool over = false;
   for (cg_symbol *f : functions) {
-    if (!f->func) continue;
+    if (!f->fn().func) continue;
     int32_t own = own_levels ? own_levels(f) : 0;
     // with own levels: the others, and the ones over without them, were checked already
     if (own_levels && (own == 0 || levels_in_use(f) > limit)) continue;
@@ -506,7 +506,7 @@ namespace {
 // mask: the function at its end, or each function that the pointer at its end calls.
 template <typename Fn>
 void for_each_callee(const cg_symbol *f, uint32_t mask, Fn fn) {
-  vector *edges = f->call && f->call->node ? f->call->node->edges : nullptr;
+  vector *edges = f->fn().call && f->fn().call->node ? f->fn().call->node->edges : nullptr;
   for (uint32_t i = 0; edges && i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     if (!(e->mask & mask)) continue;
@@ -553,7 +553,7 @@ struct levels_below {
     auto it = known.find(f);
     if (it != known.end()) return it->second;
     known[f] = 0;  // a recursive call ends here
-    int32_t need = own && f->func ? own(f) : 0;
+    int32_t need = own && f->fn().func ? own(f) : 0;
     for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
       need = std::max(need, of(c) + (pointer ? 1 : 0));
     });
@@ -567,9 +567,9 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
   compute_call_depths(functions);
   std::vector<cg_symbol *> order;
   for (cg_symbol *f : functions)
-    if (f->func && f->func->main_depth >= 0) order.push_back(f);
+    if (f->fn().func && f->fn().func->main_depth >= 0) order.push_back(f);
   std::stable_sort(order.begin(), order.end(),
-                   [](const cg_symbol *a, const cg_symbol *b) { return a->func->main_depth < b->func->main_depth; });
+                   [](const cg_symbol *a, const cg_symbol *b) { return a->fn().func->main_depth < b->fn().func->main_depth; });
   std::unordered_set<const cg_symbol *> chosen;
   stack_levels levels;
   levels_below below{own_levels, {}};
@@ -578,10 +578,10 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
     auto it = levels.base.find(f);
     int32_t base = it == levels.base.end() ? 0 : it->second;
     int32_t level = base + 1;
-    if (f->func->main_depth == 0) level = 0;  // main is jumped to
+    if (f->fn().func->main_depth == 0) level = 0;  // main is jumped to
     else if (base + 1 + below.of(f) > limit && !levels.through_pointer.count(f)) level = base, chosen.insert(f);
-    f->func->main_depth = level;
-    f->save_size = chosen.count(f) ? 1 : 0;
+    f->fn().func->main_depth = level;
+    f->make_fn().save_size = chosen.count(f) ? 1 : 0;
     levels.pass_down(f, level);
   }
   bool changed = chosen.size() != nostack_functions.size();
@@ -625,10 +625,10 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
         out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
     }
     if (f->flags2 & S2_REENTRANT) continue;
-    for (cg_symbol *a : f->autos) list.add_once(a);
-    for (cg_symbol *p : f->params) list.add_once(p);
-    list.add_once(f->param_area);
-    list.add_once(f->auto_area);
+    for (cg_symbol *a : f->fn().autos) list.add_once(a);
+    for (cg_symbol *p : f->fn().params) list.add_once(p);
+    list.add_once(f->fn().param_area);
+    list.add_once(f->fn().auto_area);
   }
   vector_free(reached);
   return any;
@@ -706,7 +706,7 @@ void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
   if (value->op == OP_ID && value->sym && !is_function_type(value->sym->type)) {
     via = value->sym;
     callgraph_node(via)->flags |= CN_PTR_CALLED;
-    dag_add_edge(callgraph_node(caller)->node, via->call->node, 1, EDGE_CALL);
+    dag_add_edge(callgraph_node(caller)->node, via->fn().call->node, 1, EDGE_CALL);
   }
   for (cg_symbol *f : targets) {
     callgraph_node(f);

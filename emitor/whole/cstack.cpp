@@ -72,12 +72,12 @@ const chunk *chunk_of(const layout_state &st, uint32_t start) {
 }
 
 uint32_t frame_size(const cg_symbol *f) {
-  return static_cast<uint32_t>(f->param_size + f->param_extra + f->save_size + f->temp_size) + auto_frame_bytes(f);
+  return static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra + f->fn().save_size + f->fn().temp_size) + auto_frame_bytes(f);
 }
 
-bool lays_out(const cg_symbol *f) { return f->func && !(f->flags2 & S2_REENTRANT); }
+bool lays_out(const cg_symbol *f) { return f->fn().func && !(f->flags2 & S2_REENTRANT); }
 
-uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->param_size + f->param_extra); }
+uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra); }
 
 bool takes_bytes(const cg_symbol *a) { return auto_keeps_frame_bytes(a) && !symbol_is_bit(a); }
 
@@ -87,7 +87,7 @@ uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<
 std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
   std::vector<uint32_t> sizes{std::min(param_bytes(f), size)};
   uint32_t rest = size - sizes[0];
-  for (const cg_symbol *a : f->autos) {
+  for (const cg_symbol *a : f->fn().autos) {
     if (!takes_bytes(a)) continue;
     uint32_t n = std::min(auto_bytes(a), rest);
     sizes.push_back(n);
@@ -311,7 +311,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   pa->region = f->region = next(at);
   pa->address = f->address = at;
   assign_param_regs(f);
-  for (cg_symbol *a : f->autos) {
+  for (cg_symbol *a : f->fn().autos) {
     if (!auto_keeps_frame_bytes(a)) {
       // no address to claim: no label, no debug record
       a->flags2 &= ~S2_REFERENCED;
@@ -403,7 +403,7 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
     return;
   }
   size_t k = 1;
-  for (cg_symbol *a : f->autos) {
+  for (cg_symbol *a : f->fn().autos) {
     if (!takes_bytes(a)) continue;
     if (k < parts.size() && parts[k].size && named(parts[k])) {
       if (!first_report(a, REPORTED_NO_AUTO_ROOM)) return;
@@ -504,12 +504,12 @@ bool report_shared_frames(const std::vector<cg_symbol *> &functions) {
   compute_level_masks();
   bool found = false;
   for (cg_symbol *f : functions) {
-    if (!f->func || (f->flags2 & S2_REENTRANT)) continue;
+    if (!f->fn().func || (f->flags2 & S2_REENTRANT)) continue;
     uint16_t others = unshared_levels(f);
     // A function without parameters, autos or temporaries keeps nothing in memory that
     // a call at another level could overwrite.
     if (!others || frame_size(f) == 0) continue;
-    int lowest = __builtin_ctz(f->func->level_mask), other = __builtin_ctz(others);
+    int lowest = __builtin_ctz(f->fn().func->level_mask), other = __builtin_ctz(others);
     set_position_of_symbol(f);
     message(1361, symbol_c_name(f).c_str(), lowest, other);
     found = true;
@@ -524,7 +524,7 @@ uint32_t compiled_stack_end(const cg_region *space) {
 
 uint32_t auto_frame_bytes(const cg_symbol *f) {
   uint32_t n = 0;
-  for (const cg_symbol *a : f->autos)
+  for (const cg_symbol *a : f->fn().autos)
     if (auto_keeps_frame_bytes(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }

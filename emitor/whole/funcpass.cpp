@@ -110,13 +110,13 @@ const statement_list &function_statements(const cg_symbol *function) {
 }
 
 void place_parameters(cg_symbol *f) {
-  f->param_extra = 0;
-  f->param_size = assign_param_regs(f);
+  f->make_fn().param_extra = 0;
+  f->make_fn().param_size = assign_param_regs(f);
   // Variable arguments follow the named parameters in the area: it is as large as the
   // largest call's arguments (known from the calls lowered in an earlier round).
-  if (static_cast<int64_t>(f->call_size[0]) > f->param_size) f->param_size = static_cast<int32_t>(f->call_size[0]);
+  if (static_cast<int64_t>(f->fn().call_size[0]) > f->fn().param_size) f->make_fn().param_size = static_cast<int32_t>(f->fn().call_size[0]);
   int64_t result_size = type_size(result_type(f));
-  if (f->param_size < result_size) f->param_size = static_cast<int32_t>(result_size);
+  if (f->fn().param_size < result_size) f->make_fn().param_size = static_cast<int32_t>(result_size);
 }
 
 void rewrite_function(cg_symbol *f) {
@@ -132,15 +132,15 @@ void rewrite_function(cg_symbol *f) {
   open_function = f;
   // The temporaries of the trees made before go with them: the new trees make their own,
   // and old ones left among the autos would take bytes of the frame.
-  f->autos.erase(std::remove_if(f->autos.begin(), f->autos.end(),
+  f->make_fn().autos.erase(std::remove_if(f->make_fn().autos.begin(), f->make_fn().autos.end(),
                                 [f](const cg_symbol *a) {
                                   return (a->flags2 & S2_REWRITE_TEMP) &&
-                                         std::find(f->kept_temps.begin(), f->kept_temps.end(), a) == f->kept_temps.end();
+                                         std::find(f->fn().kept_temps.begin(), f->fn().kept_temps.end(), a) == f->fn().kept_temps.end();
                                 }),
-                 f->autos.end());
+                 f->make_fn().autos.end());
   statement_list lowered;
-  if (f->func)
-    for (const node_seq &seq : f->func->sequences)
+  if (f->fn().func)
+    for (const node_seq &seq : f->fn().func->sequences)
       if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
   optimise_function_statements(f, lowered, false);
   for (cg_node *s : lowered) {
@@ -160,7 +160,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
   // Only a function whose code is measured uses registers: other symbols have no set.
-  if (mode == CODE_MEASURE && !f->reg_use) f->reg_use = bitset_new();
+  if (mode == CODE_MEASURE && !f->fn().reg_use) f->make_fn().reg_use = bitset_new();
   cur_function = f;
   cur_code_level = code_level_of(f);
   reset_pseudo_regs();
@@ -185,9 +185,9 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
     }
     ok &= gen_statement(s, s->line);
     // The registers that the function's header lists as used.
-    if (mode == CODE_MEASURE && f->reg_use)
+    if (mode == CODE_MEASURE && f->fn().reg_use)
       for (int k : {NODE_USED, NODE_DESTROYED})
-        if (s->regs.made(k)) bitset_union(f->reg_use, s->regs.made(k));
+        if (s->regs.made(k)) bitset_union(f->fn().reg_use, s->regs.made(k));
     if (statement_regs) {
       bitset *r = bitset_new();
       registers_of(s, r);
@@ -197,8 +197,8 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   }
   // A call counts FSR1 among what it may change, as an enhanced family's callee may use
   // it; the other families have no FSR1 to list.
-  if (mode == CODE_MEASURE && f->reg_use && chip_params.family != FAMILY_QEL14E)
-    bitset_minus(f->reg_use, regset_of_reg(REG_FSR1));
+  if (mode == CODE_MEASURE && f->fn().reg_use && chip_params.family != FAMILY_QEL14E)
+    bitset_minus(f->fn().reg_use, regset_of_reg(REG_FSR1));
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
@@ -207,7 +207,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
     out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
     out_printf("\t__end_of%s:\n", f->name.c_str());
   }
-  f->temp_size = std::max<int32_t>(f->temp_size, pseudo_regs_reached());
+  f->make_fn().temp_size = std::max<int32_t>(f->fn().temp_size, pseudo_regs_reached());
   out_flush();
   cur_function = nullptr;
   cur_code_level = 0;
@@ -303,11 +303,11 @@ void note_named_symbols(const cg_node *n, std::unordered_set<const cg_symbol *> 
 // nothing names now give back their frame bytes; an auto named anywhere (inline assembly
 // too) keeps them.
 void note_autos_given_back(const cg_symbol *f) {
-  for (const cg_symbol *a : f->autos) autos_given_back.erase(a);
+  for (const cg_symbol *a : f->fn().autos) autos_given_back.erase(a);
   // a function without statements (none made) names nothing that can be told
   const bool unused_too = !(opt_word & OPTW_PLAIN) && !function_statements(f).empty();
   std::vector<const cg_symbol *> emptied;
-  for (const cg_symbol *a : f->autos)
+  for (const cg_symbol *a : f->fn().autos)
     if ((unused_too || optimised_away(a)) && !referenced_from_asm(a->name)) emptied.push_back(a);
   if (emptied.empty()) return;
   std::unordered_set<const cg_symbol *> named;
@@ -329,8 +329,8 @@ void pass_function(cg_symbol *f) {
     optimise_function_statements(f, *statements, true);
   }
   auto measure = [f](std::vector<bitset *> *statement_regs) {
-    f->temp_size = 0;
-    if (f->reg_use) bitset_clear(f->reg_use);
+    f->make_fn().temp_size = 0;
+    if (f->fn().reg_use) bitset_clear(f->fn().reg_use);
     return code_pass(f, CODE_MEASURE, statement_regs);
   };
   measure(nullptr);

@@ -199,7 +199,7 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     std::vector<cg_node *> held;
     store->right = into_temporary(as_type(store->right, t), held);
     made_anew(held, pre);
-    int64_t mask = (int64_t{1} << place->member->bit_width) - 1;
+    int64_t mask = (int64_t{1} << place->member->rare().bit_width) - 1;
     value = as_type(make_binary(OP_AND, copy_tree(store->right), typed_const(mask, t)), t);
   } else {
     return false;

@@ -48,7 +48,7 @@ const cg_symbol *named_callee(const cg_node *call) {
 bool plain_call(scan_state &st, const cg_symbol *callee) {
   if (!callee) return false;
   if (callee->flags2 & S2_NOT_PLAIN_CALL) return false;
-  if (!callee->func) return true;
+  if (!callee->fn().func) return true;
   if (st.open.count(callee)) return false;  // a call back into a function being read
   auto known = st.result.find(callee);
   if (known != st.result.end()) return known->second;
@@ -125,7 +125,7 @@ bool scan_statements(scan_state &st, const cg_symbol *function, std::vector<cg_s
 std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const std::vector<cg_symbol *> &globals,
                                          const statements_of &statements) {
   std::vector<cg_symbol *> assigned;
-  if (!main_function || !main_function->func) return assigned;
+  if (!main_function || !main_function->fn().func) return assigned;
   std::set<const cg_symbol *> global_set(globals.begin(), globals.end());
   scan_state st{global_set, statements, {}, {}};
   scan_statements(st, main_function, &assigned);

@@ -41,9 +41,9 @@ const cg_psect *stack_psect(const cg_symbol *s) { return s->region ? s->region->
 
 uint32_t extent_of(const cg_symbol *s) {
   if (symbol_is_bit(s)) return 1;  // one unit of a bit psect
-  if (s->owner && s == s->owner->param_area)
-    return static_cast<uint32_t>(s->owner->param_size + s->owner->param_extra);
-  if (s->owner && s == s->owner->auto_area) return static_cast<uint32_t>(s->owner->save_size + s->owner->temp_size);
+  if (s->owner && s == s->owner->fn().param_area)
+    return static_cast<uint32_t>(s->owner->fn().param_size + s->owner->fn().param_extra);
+  if (s->owner && s == s->owner->fn().auto_area) return static_cast<uint32_t>(s->owner->fn().save_size + s->owner->fn().temp_size);
   return static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
 }
 
@@ -97,7 +97,7 @@ void frame_lines(const char *title, const std::vector<cg_symbol *> &list, bool p
 
 // The bytes of a function's frame that hold its parameters and autos.
 uint32_t locals_size(const cg_symbol *f) {
-  return static_cast<uint32_t>(f->param_size + f->param_extra) + auto_frame_bytes(f);
+  return static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra) + auto_frame_bytes(f);
 }
 
 // The hard registers the function's code names, in register order.
@@ -105,7 +105,7 @@ void registers_used_lines(const cg_symbol *f) {
   out_printf("; Registers used:\n");
   bool any = false;
   for (int32_t r = 1; r <= CLASS_LAST; r++) {
-    if (!f->reg_use || !bitset_has(f->reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
+    if (!f->fn().reg_use || !bitset_has(f->fn().reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
     out_printf(any ? ", %s" : ";\t\t%s", reg_name(r));
     any = true;
   }
@@ -120,8 +120,8 @@ bool is_root_of(const interrupt_level *level, const cg_symbol *f) {
 // f's call is its caller's).
 std::vector<cg_symbol *> called_functions(const cg_symbol *f) {
   std::vector<cg_symbol *> out;
-  if (!f->call || !f->call->node || !f->call->node->edges) return out;
-  vector *edges = f->call->node->edges;
+  if (!f->fn().call || !f->fn().call->node || !f->fn().call->node->edges) return out;
+  vector *edges = f->fn().call->node->edges;
   for (uint32_t i = 0; i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     call_node *c = static_cast<call_node *>(e->to->data);
@@ -162,7 +162,7 @@ void call_lines(const cg_symbol *f) {
   bool any = false;
   for (size_t place : callers_of(f)) {
     const cg_symbol *caller = function_list[place];
-    if (caller == f || !caller->func || (caller->flags2 & S2_NOT_EMITTED)) continue;
+    if (caller == f || !caller->fn().func || (caller->flags2 & S2_NOT_EMITTED)) continue;
     out_printf(";\t\t%s\n", caller->name.c_str());
     any = true;
   }
@@ -176,8 +176,8 @@ void call_lines(const cg_symbol *f) {
 // that f calls through.
 std::vector<cg_symbol *> reached_by_calls(const cg_symbol *f) {
   std::vector<cg_symbol *> out;
-  if (!f->call || !f->call->node || !f->call->node->edges) return out;
-  vector *edges = f->call->node->edges;
+  if (!f->fn().call || !f->fn().call->node || !f->fn().call->node->edges) return out;
+  vector *edges = f->fn().call->node->edges;
   for (uint32_t i = 0; i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     if (!(e->mask & EDGE_CALL)) continue;
@@ -226,8 +226,8 @@ void hardware_stack_lines(const cg_symbol *f) {
 void comment_block(cg_symbol *f) {
   out_printf("\n; *************** function %s *****************\n", f->name.c_str());
   out_printf("; Defined at:\n;\t\tline %d in file \"%s\"\n", f->line, f->file ? f->file : "");
-  frame_lines("; Parameters:    Size  Location     Type", f->params, true);
-  frame_lines("; Auto vars:     Size  Location     Type", f->autos, false);
+  frame_lines("; Parameters:    Size  Location     Type", f->fn().params, true);
+  frame_lines("; Auto vars:     Size  Location     Type", f->fn().autos, false);
   out_printf("; Return value:  Size  Location     Type\n");
   cg_type *ft = function_type_of(f->type);
   cg_type *rt = ft ? type_target(ft) : type_void;
@@ -242,8 +242,8 @@ void comment_block(cg_symbol *f) {
   for (const cg_region *r : stack_regions) out_printf("%8.8s", r->name.c_str());
   out_printf("\n;      Locals:  ");
   for (const cg_region *r : stack_regions) out_printf("%8lu", static_cast<unsigned long>(r == f->region ? locals_size(f) : 0));
-  out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->save_size + f->temp_size),
-             static_cast<unsigned long>(locals_size(f) + f->save_size + f->temp_size));
+  out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->fn().save_size + f->fn().temp_size),
+             static_cast<unsigned long>(locals_size(f) + f->fn().save_size + f->fn().temp_size));
   hardware_stack_lines(f);
   call_lines(f);
   out_printf("; This function uses a %sreentrant model\n", (f->flags2 & S2_REENTRANT) ? "" : "non-");
@@ -256,9 +256,9 @@ void open_sdb_function(cg_symbol *f) {
   if (!sdb_stream) return;
   write_sdb_variable(f);
   fputs("{\n", sdb_stream);
-  std::vector<cg_symbol *> autos = f->autos;
+  std::vector<cg_symbol *> autos = f->fn().autos;
   std::stable_sort(autos.begin(), autos.end(), [](const cg_symbol *a, const cg_symbol *b) {
-    if (a->fixed_reg != b->fixed_reg) return a->fixed_reg > b->fixed_reg;
+    if (a->rare().fixed_reg != b->rare().fixed_reg) return a->rare().fixed_reg > b->rare().fixed_reg;
     if (a->depth != b->depth) return a->depth > b->depth;
     if (a->line != b->line) return a->line > b->line;
     return type_size(a->type) > type_size(b->type);
@@ -266,9 +266,9 @@ void open_sdb_function(cg_symbol *f) {
   long before = ftell(sdb_stream);
   for (cg_symbol *a : autos)
     if (!(a->flags & SF_MADE_UP)) write_sdb_variable(a);
-  for (cg_symbol *p : f->params) write_sdb_variable(p);
+  for (cg_symbol *p : f->fn().params) write_sdb_variable(p);
   // The function's statics belong to its scope: the debugger finds them inside the braces.
-  for (cg_symbol *s : f->local_statics) write_sdb_variable(s);
+  for (cg_symbol *s : f->fn().local_statics) write_sdb_variable(s);
   // The reader takes the first line inside the braces for the start of the body: without
   // a local record there, the body would begin at its closing line and lose its lines.
   if (ftell(sdb_stream) == before && f->file) {
@@ -279,7 +279,7 @@ void open_sdb_function(cg_symbol *f) {
 
 void close_sdb_function(cg_symbol *f) {
   if (!sdb_stream) return;
-  int32_t end = f->func ? f->func->end_line : f->line;
+  int32_t end = f->fn().func ? f->fn().func->end_line : f->line;
   sdb_line_record(f->file, end);
   fprintf(sdb_stream, "} %ld\n", static_cast<long>(end));
 }
@@ -360,14 +360,14 @@ std::vector<cg_symbol *> program_pointers() {
   for (int l = 0; l < SL_COUNT; l++)
     for (cg_symbol *s : storage.lists[l]) take(s);
   for (cg_symbol *f : function_list) {
-    for (cg_symbol *s : f->params) take(s);
-    for (cg_symbol *s : f->autos) take(s);
-    for (cg_symbol *s : f->local_statics) take(s);
+    for (cg_symbol *s : f->fn().params) take(s);
+    for (cg_symbol *s : f->fn().autos) take(s);
+    for (cg_symbol *s : f->fn().local_statics) take(s);
   }
   return out;
 }
 
-bool is_function_symbol(const cg_symbol *s) { return s->func || is_function_type(s->type); }
+bool is_function_symbol(const cg_symbol *s) { return s->fn().func || is_function_type(s->type); }
 
 }  // namespace
 
@@ -394,10 +394,10 @@ void emit_pointer_report() {
 
 void emit_main_report() {
   cg_symbol *m = cg_find_key("_main");
-  if (!m || !m->func) return;
+  if (!m || !m->fn().func) return;
   long autos = auto_frame_bytes(m);
   out_printf(";Main: autosize = %ld, tempsize = %ld, incstack = %ld, save=%ld\n", autos,
-             static_cast<long>(m->temp_size), 0L, static_cast<long>(m->save_size));
+             static_cast<long>(m->fn().temp_size), 0L, static_cast<long>(m->fn().save_size));
 }
 
 namespace {
@@ -408,18 +408,18 @@ struct callgraph_walk {
   const cg_symbol *first_interrupt_root = nullptr;
 };
 
-uint32_t frame_bytes(const cg_symbol *f) { return locals_size(f) + static_cast<uint32_t>(f->save_size + f->temp_size); }
+uint32_t frame_bytes(const cg_symbol *f) { return locals_size(f) + static_cast<uint32_t>(f->fn().save_size + f->fn().temp_size); }
 
 uint32_t local_references(const cg_symbol *f) {
   uint32_t n = 0;
-  for (const cg_symbol *p : f->params) n += p->ref_count;
-  for (const cg_symbol *a : f->autos) n += a->ref_count;
+  for (const cg_symbol *p : f->fn().params) n += p->ref_count;
+  for (const cg_symbol *a : f->fn().autos) n += a->ref_count;
   return n;
 }
 
 void callgraph_report(void *context, cg_symbol *f, int32_t depth) {
   callgraph_walk &w = *static_cast<callgraph_walk *>(context);
-  if (!f->func || (f->flags2 & S2_NOT_EMITTED)) return;
+  if (!f->fn().func || (f->flags2 & S2_NOT_EMITTED)) return;
   bool first = depth == 0 && (f->name == "_main" || f == w.first_interrupt_root);
   if (first && w.greatest != -1) {
     out_printf("; Estimated maximum call depth %d\n", static_cast<int>(w.greatest));
@@ -431,14 +431,14 @@ void callgraph_report(void *context, cg_symbol *f, int32_t depth) {
   if (c_name != f->name) row += "(" + c_name + ")";
   uint32_t refs = local_references(f);
   double density = refs && w.ref_max ? static_cast<double>(refs) / w.ref_max : 0.0;
-  uint32_t autos = frame_bytes(f) - static_cast<uint32_t>(f->param_size + f->param_extra);
+  uint32_t autos = frame_bytes(f) - static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra);
   out_printf("%-40s%11s%4lu %4lu %4lu %6.2f\n", row.c_str(), "", static_cast<unsigned long>(autos),
-             static_cast<unsigned long>(f->param_size + f->param_extra), static_cast<unsigned long>(refs), density);
+             static_cast<unsigned long>(f->fn().param_size + f->fn().param_extra), static_cast<unsigned long>(refs), density);
   if (f->region && frame_bytes(f) && !(f->flags2 & S2_REENTRANT))
     out_printf(";%33s%4lu %-5.5s %4lu\n", "", static_cast<unsigned long>(f->address), f->region->name.c_str(),
                static_cast<unsigned long>(frame_bytes(f)));
-  if (!f->call || !f->call->node || !f->call->node->edges) return;
-  vector *edges = f->call->node->edges;
+  if (!f->fn().call || !f->fn().call->node || !f->fn().call->node->edges) return;
+  vector *edges = f->fn().call->node->edges;
   for (uint32_t i = 0; i < vector_count(edges); i++) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     call_node *c = static_cast<call_node *>(e->to->data);
@@ -468,21 +468,21 @@ namespace {
 uint32_t frame_end(const cg_symbol *f) { return static_cast<uint32_t>(f->address) + frame_bytes(f); }
 
 void overlap_lines(cg_symbol *f) {
-  f->call->flags |= CN_WALKING;
+  f->fn().call->flags |= CN_WALKING;
   for (cg_symbol *c : callees_of(f)) {
-    if (!c->call || (c->call->flags & (CN_WALKING | CN_POINTER)) || !c->func || (c->flags2 & S2_REENTRANT)) continue;
+    if (!c->fn().call || (c->fn().call->flags & (CN_WALKING | CN_POINTER)) || !c->fn().func || (c->flags2 & S2_REENTRANT)) continue;
     if (!c->region || c->region != f->region || frame_bytes(c) == 0 || frame_end(c) != f->address) continue;
     out_printf(";%s:\t%s->%s\n", c->region->name.c_str(), f->name.c_str(), c->name.c_str());
     overlap_lines(c);
   }
-  f->call->flags &= ~CN_WALKING;
+  f->fn().call->flags &= ~CN_WALKING;
 }
 
 }  // namespace
 
 void emit_overlap_report() {
   cg_symbol *m = cg_find_key("_main");
-  if (m && m->func && m->call) overlap_lines(m);
+  if (m && m->fn().func && m->fn().call) overlap_lines(m);
 }
 
 void emit_stack_symbols() {
@@ -531,10 +531,10 @@ namespace {
 // interrupt-level pragma does not share with main: the levels below that its last walk
 // also came from name the function's frame through their intlevel symbols.
 void interrupt_level_globals(const cg_symbol *f) {
-  if (!f->func || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) return;
+  if (!f->fn().func || (f->flags2 & S2_REENTRANT) || is_interrupt_function(f)) return;
   for (const interrupt_level *l : interrupt_levels) {
     uint32_t m = 1u << l->number;
-    if (!(f->func->level_mask & m) || (f->func->shared_mask & m)) continue;
+    if (!(f->fn().func->level_mask & m) || (f->fn().func->shared_mask & m)) continue;
     for (int d = 1; (m >> d) != 0; d++)
       if ((m >> d) & f->last_mask) out_printf("\tglobal\tintlevel%d\n", d);
   }
@@ -546,7 +546,7 @@ void function_header(cg_symbol *f) {
   if (f->flags2 & (S2_NOT_EMITTED | S2_INLINE)) return;
   interrupt_level_globals(f);
   emit_global_decl(f);
-  if (!f->func) return;
+  if (!f->fn().func) return;
   f->flags2 &= ~S2_UNUSED;
   cur_function = f;
   open_sdb_function(f);
@@ -565,7 +565,7 @@ void function_header(cg_symbol *f) {
 
 namespace {
 
-bool is_object(const cg_symbol *s) { return s && !s->func && !is_function_type(s->type); }
+bool is_object(const cg_symbol *s) { return s && !s->fn().func && !is_function_type(s->type); }
 
 void count_in_tree(const cg_node *n, int depth) {
   if (!n || depth > 10000) return;
@@ -603,8 +603,8 @@ void count_object_references(const std::vector<cg_symbol *> &live) {
   for (int l = 0; l < SL_COUNT; l++)
     for (cg_symbol *s : storage.lists[l]) clear_count(s);
   for (cg_symbol *f : function_list) {
-    for (cg_symbol *s : f->params) clear_count(s);
-    for (cg_symbol *s : f->autos) clear_count(s);
+    for (cg_symbol *s : f->fn().params) clear_count(s);
+    for (cg_symbol *s : f->fn().autos) clear_count(s);
   }
   for (cg_symbol *f : live)
     for (const cg_node *st : function_statements(f)) count_in_tree(st, 0);
@@ -626,8 +626,8 @@ void report_unused_objects(const std::vector<cg_symbol *> &live) {
   for (int l : {SL_INITIALISED, SL_CONST, SL_NOT_CLEARED, SL_UNINITIALISED})
     for (cg_symbol *s : storage.lists[l]) report_unused(s);
   for (cg_symbol *f : live) {
-    for (cg_symbol *s : f->params) report_unused(s);
-    for (cg_symbol *s : f->autos) report_unused(s);
+    for (cg_symbol *s : f->fn().params) report_unused(s);
+    for (cg_symbol *s : f->fn().autos) report_unused(s);
   }
   cur_file = file;
   cur_line = line;
@@ -673,9 +673,9 @@ void function_info_html(const cg_symbol *f) {
   html_cell("<code>%s</code>", f->name.c_str());
   html_cell("%s", "");
   html_heading(4, "Parameters");
-  html_frame_table(f->params, true);
+  html_frame_table(f->fn().params, true);
   html_heading(4, "Auto variables");
-  html_frame_table(f->autos, false);
+  html_frame_table(f->fn().autos, false);
   html_heading(4, "Return value");
   cg_type *ft = function_type_of(f->type);
   cg_type *rt = ft ? type_target(ft) : type_void;
@@ -684,7 +684,7 @@ void function_info_html(const cg_symbol *f) {
   html_heading(4, "Registers used");
   bool any = false;
   for (int32_t r = 1; r <= CLASS_LAST; r++) {
-    if (!f->reg_use || !bitset_has(f->reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
+    if (!f->fn().reg_use || !bitset_has(f->fn().reg_use, static_cast<uint32_t>(r)) || !is_named_reg(r)) continue;
     html_printf(any ? ", %s" : "%s", reg_name(r));
     any = true;
   }
@@ -742,6 +742,6 @@ void emit_function_info_html(const std::vector<cg_symbol *> &functions) {
   html_anchor("funcinfo");
   html_table_begin(2);
   for (const cg_symbol *f : functions)
-    if (f->func && !(f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) function_info_html(f);
+    if (f->fn().func && !(f->flags2 & (S2_NOT_EMITTED | S2_INLINE))) function_info_html(f);
   html_table_end();
 }

@@ -67,7 +67,7 @@ template <typename Row, typename Visit> void each_row(hash_table *list, Visit vi
 // program says more, so that the call graph can hold it.
 cg_symbol *declared_function(const std::string &name) {
   cg_symbol *s = cg_lookup_symbol(name);
-  if (!s->func && !is_function_type(s->type)) {
+  if (!s->fn().func && !is_function_type(s->type)) {
     cg_type *t = new_type(TK_FUNCTION);
     t->target = type_void;
     s->type = t;
@@ -90,9 +90,9 @@ void add_declared_calls() {
 void raise_declared_call_sizes() {
   each_row<call_size_row>(call_size_list, [](const call_size_row &r) {
     cg_symbol *f = cg_find_key(r.name);
-    if (!f || !(f->func || is_function_type(f->type))) return;
-    f->call_size[0] = std::max(f->call_size[0], r.first);
-    f->call_size[1] = std::max(f->call_size[1], r.second);
+    if (!f || !(f->fn().func || is_function_type(f->type))) return;
+    f->make_fn().call_size[0] = std::max(f->fn().call_size[0], r.first);
+    f->make_fn().call_size[1] = std::max(f->fn().call_size[1], r.second);
   });
 }
 
@@ -112,7 +112,7 @@ std::vector<cg_symbol *> live_functions(bool report_uncalled, bool report_cycles
   count_references(function_list);
   std::vector<cg_symbol *> live;
   for (cg_symbol *f : function_list) {
-    if (!f->func) continue;
+    if (!f->fn().func) continue;
     if (f->ref_count == 0) {
       if (report_uncalled && !(f->flags & SF_LIBRARY)) {
         set_position_of_symbol(f);
@@ -126,12 +126,12 @@ std::vector<cg_symbol *> live_functions(bool report_uncalled, bool report_cycles
   return live;
 }
 
-bool has_body(const cg_symbol *f) { return f && f->func; }
+bool has_body(const cg_symbol *f) { return f && f->fn().func; }
 
 // Once the trees are final, the statements as read are made into trees no more.
 void release_read_statements() {
   for (cg_symbol *f : function_list)
-    if (f->func) f->func->sequences = sequence_list();
+    if (f->fn().func) f->fn().func->sequences = sequence_list();
 }
 
 bool takes_variable_arguments() {
@@ -176,8 +176,8 @@ void rewrite_all_functions() {
 void give_outside_pointer_parameters_space() {
   each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
     cg_symbol *f = cg_find_key(r.name);
-    if (!f || !f->func) return;
-    for (cg_symbol *p : f->params) {
+    if (!f || !f->fn().func) return;
+    for (cg_symbol *p : f->fn().params) {
       cg_type *t = strip_qualifiers(p->type);
       while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
       if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
@@ -190,7 +190,7 @@ void give_outside_pointer_parameters_space() {
 
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
   for (cg_symbol *s : objects) {
-    if (s->func || !is_function_type(s->type)) continue;
+    if (s->fn().func || !is_function_type(s->type)) continue;
     cg_type *ft = function_type_of(s->type);
     cg_type *result = ft ? ft->target : nullptr;
     if (!result || !is_pointer_type(result)) continue;
