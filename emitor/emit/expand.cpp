@@ -192,7 +192,6 @@ const cg_rule *rule_of(const operand &o) {
   return &active_rules.rules[o.node->choice->rules[o.entry]];
 }
 
-// The operand's reference: its rule's result string, expanded where the operand is.
 // The jump statement being written: its label operand, and the bank state on the lines that
 // name it (a condition's code selects banks before the jump leaves).
 struct jump_lines {
@@ -211,6 +210,7 @@ struct jump_lines {
 };
 jump_lines jump_line;
 
+// The operand's reference: its rule's result string, expanded where the operand is.
 void write_reference(const operand &o, uint32_t result) {
   if (o.node && o.node == jump_line.label) jump_line.on_line = true;
   const cg_rule *rule = rule_of(o);
@@ -1470,11 +1470,11 @@ void switch_labels(const cg_node *n, std::set<int64_t> &labels) {
 
 // Labels that only earlier jump statements of the function reach (the arms of an if, an
 // early return): the bank state after one is what those jumps and the line before it agree
-// on. A jump statement gives the state at its start less the bits its own code changes
-// (its template may jump from the middle). A label that a later statement jumps to (a
-// loop), that a switch or inline assembly may reach, or that is reached by fewer jumps
-// than counted knows nothing. A switch counts as one jump to each of its labels, with
-// the state its compare chain jumps with (a jump table's labels know nothing).
+// on. A jump statement gives the state of its lines that name the label (else the state
+// at its start less the bits its own code changes). A switch counts as one jump to each
+// of its labels, with the state its compare chain jumps with. A label that a later
+// statement jumps to (a loop), that inline assembly or a switch's jump table may reach, or
+// that is reached by fewer jumps than counted knows nothing.
 struct label_joins {
   std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
   std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
