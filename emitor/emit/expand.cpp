@@ -192,27 +192,30 @@ const cg_rule *rule_of(const operand &o) {
   return &active_rules.rules[o.node->choice->rules[o.entry]];
 }
 
-// The jump statement being written: its label operand, and the bank state on the lines that
-// name it (a condition's code selects banks before the jump leaves).
-struct jump_lines {
-  const cg_node *label = nullptr;
-  bool on_line = false;
-  bool seen = false;
-  track_pair state{};
+// The jumps of the statement being written, by label, each with the bank state of the
+// lines that jump (a condition's code selects banks before its jump leaves): a jump
+// statement's lines that name its label operand, a switch's compare chain.
+struct statement_jumps {
+  const cg_node *label = nullptr;  // a jump statement's label operand
+  bool on_line = false;            // the line being written names it
+  bool table = false;              // a switch's jump table, whose labels are not followed
+  std::map<int64_t, track_pair> arrivals;
 
-  void line_ends() {
-    if (!on_line) return;
-    on_line = false;
+  void arrive(int64_t to) {
     track_pair now{track.known, track.value};
-    state = seen ? track_merge_pair(state, now) : now;
-    seen = true;
+    auto [it, first] = arrivals.emplace(to, now);
+    if (!first) it->second = track_merge_pair(it->second, now);
+  }
+  void line_ends() {
+    if (on_line) arrive(label->value);
+    on_line = false;
   }
 };
-jump_lines jump_line;
+statement_jumps statement_jump;
 
 // The operand's reference: its rule's result string, expanded where the operand is.
 void write_reference(const operand &o, uint32_t result) {
-  if (o.node && o.node == jump_line.label) jump_line.on_line = true;
+  if (o.node && o.node == statement_jump.label) statement_jump.on_line = true;
   const cg_rule *rule = rule_of(o);
   if (!rule) return;
   expand_template(o.node, rule_result(rule, result), o.entry);
@@ -792,7 +795,7 @@ void expand_template(cg_node *node, const char *text, int entry) {
     char c = *p;
     if (c == '\n' || c == '\r') {
       jumps.line_ends(line_begin, p);
-      jump_line.line_ends();
+      statement_jump.line_ends();
       end_line();
       if (node && node->op == OP_CALL && p[1] && is_call_line(line_begin, p) && direct_callee(node)) {
         bank_state_after_call(cur_function, direct_callee(node));
@@ -1533,12 +1536,6 @@ struct label_joins {
 
 label_joins joins;
 
-// The jumps of the switch statement being written, by label.
-struct switch_jumps {
-  std::map<int64_t, track_pair> arrivals;
-  bool table = false;
-} switch_jump;
-
 // The source file of the line directives that follow, named when it changes: the
 // assembler records it with the lines, so that the linker can point a message about a
 // function's code at the function's source.
@@ -1553,13 +1550,9 @@ void write_file_directive(const char *file) {
 
 void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
 
-void note_switch_jump(int32_t label) {
-  track_pair now{track.known, track.value};
-  auto [it, first] = switch_jump.arrivals.emplace(label, now);
-  if (!first) it->second = track_merge_pair(it->second, now);
-}
+void note_switch_jump(int32_t label) { statement_jump.arrive(label); }
 
-void note_switch_table() { switch_jump.table = true; }
+void note_switch_table() { statement_jump.table = true; }
 
 void write_statement(cg_node *tree, int32_t line) {
   if (!tree) return;
@@ -1587,11 +1580,10 @@ void write_statement(cg_node *tree, int32_t line) {
   uint32_t modified_before = track.modified;
   track.modified = 0;
   int64_t to = jump_target(tree);
-  jump_line = jump_lines{};
-  switch_jump = switch_jumps{};
-  if (to >= 0) jump_line.label = tree->op == OP_JUMP_IF ? tree->right : tree->left;
+  statement_jump = statement_jumps{};
+  if (to >= 0) statement_jump.label = tree->op == OP_JUMP_IF ? tree->right : tree->left;
   gen_tree_code(tree);
-  jump_line.line_ends();
+  statement_jump.line_ends();
   if (push_depth > max_push_depth) max_push_depth = push_depth;
   after_label = is_label_statement(tree);
   // Code elsewhere jumps here with its own bank selection.
@@ -1602,13 +1594,15 @@ void write_statement(cg_node *tree, int32_t line) {
   track.modified |= modified_before;
   // The lines that jump tell the state they leave with; failing them, the state at the
   // statement's start less what its code changed.
-  if (to >= 0)
-    joins.jumped(to, jump_line.seen ? jump_line.state
-                                    : track_pair{start.known & ~own, start.value & start.known & ~own});
-  jump_line = jump_lines{};
-  if (tree->op == OP_SWITCH && !switch_jump.table)
-    for (const auto &[label, state] : switch_jump.arrivals) joins.jumped(label, state);
-  switch_jump = switch_jumps{};
+  if (to >= 0) {
+    auto line = statement_jump.arrivals.find(to);
+    joins.jumped(to, line != statement_jump.arrivals.end()
+                         ? line->second
+                         : track_pair{start.known & ~own, start.value & start.known & ~own});
+  }
+  if (tree->op == OP_SWITCH && !statement_jump.table)
+    for (const auto &[label, state] : statement_jump.arrivals) joins.jumped(label, state);
+  statement_jump = statement_jumps{};
   joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
     tree->left->sym->flags2 &= ~S2_UNUSED;

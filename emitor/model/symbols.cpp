@@ -570,3 +570,5 @@ int32_t assign_param_regs(cg_symbol *function) {
 bool is_interrupt_function(const cg_symbol *f) {
   return f && f->type && (type_qualifiers(f->type) & Q_INTERRUPT);
 }
+
+bool is_run_time_helper(const cg_symbol *f) { return f && f->name.compare(0, 3, "___") == 0; }

@@ -263,3 +263,5 @@ extern cg_region *region_null;
 uint8_t small_symbol_size(const cg_symbol *s);
 // A function whose type carries the interrupt qualifier.
 bool is_interrupt_function(const cg_symbol *f);
+// A helper of the run-time library, which the rewrites call: its C name is reserved ("__").
+bool is_run_time_helper(const cg_symbol *f);

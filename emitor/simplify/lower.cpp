@@ -199,9 +199,6 @@ bool calls_function(const cg_node *n, const cg_symbol *f) {
   return false;
 }
 
-// A helper of the run-time library, which the rewrites call: its C name is reserved.
-static bool is_run_time_helper(const cg_symbol *f) { return f && symbol_asm_name(f).rfind("___", 0) == 0; }
-
 // A value that is a call's result (converted or not).
 static bool is_call_value(const cg_node *n) {
   while (n && n->op == OP_CONV) n = n->left;

@@ -19,8 +19,8 @@ namespace {
 bool fits(cg_node *statement) { return match_tree(statement, GOAL_STATEMENT, available_registers()) == MATCH_OK; }
 
 bool is_helper_call(const cg_node *n) {
-  return n && n->op == OP_CALL && n->left && n->left->op == OP_ID && n->left->sym &&
-         n->left->sym->name.compare(0, 3, "___") == 0 && n->type && type_size(n->type) > 0;
+  return n && n->op == OP_CALL && n->left && n->left->op == OP_ID && is_run_time_helper(n->left->sym) && n->type &&
+         type_size(n->type) > 0;
 }
 
 // A value whose only effects are calls of run-time helpers, each storing values without

@@ -801,10 +801,10 @@ def float_emit(w, out, decls, dumps, body, ta, tb, lay):
         # a part of one sample on a chip of little RAM: its inputs are constants in
         # program memory, read at index 0 with no loop
         body[:] = [line[2:].replace("[i]", "[0]") for line in body[1:-1]]
-        text = "\n".join(body)
-        read_only = lambda d: (re.match(r"\S+ (x\w*)\[1\] = ", d) and not re.search(
-            rf"(PRE|POST)\d+\(\s*{d.split()[1][:-3]}\[|\b{d.split()[1][:-3]}\[0\]\s*[-+*/]?=(?!=)", text))
-        decls[:] = [("const " + d if read_only(d) else d) for d in decls]
+        # (all but those that ++ and -- change in place)
+        changed = set(re.findall(r"(?:PRE|POST)\d+\((\w+)\[", "\n".join(body)))
+        inputs = [re.match(r"\S+ (x\w*)\[1\] = ", d) for d in decls]
+        decls[:] = [("const " + d if m and m.group(1) not in changed else d) for d, m in zip(decls, inputs)]
     text = "\n".join(body)
     names = [v for v in ("fa", "fb", "fv") if re.search(rf"\b{v}\b", text)]
     if names:
