@@ -657,7 +657,10 @@ void place_remaining() {
     if (x->space != y->space) return x->space > y->space;
     if (x->cls != y->cls) return x->cls->name < y->cls->name;
     if (a.second != b.second) return !a.second;
-    return x->chain_total > y->chain_total;
+    if (x->chain_total != y->chain_total) return x->chain_total > y->chain_total;
+    // Of two the same length, the one that must start on a boundary goes first: it
+    // has fewer places to go, and the other can take the place after it.
+    return x->boundary > y->boundary;
   });
   for (const auto &k : keyed) {
     link_psect *p = k.first;

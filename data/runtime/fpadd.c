@@ -33,7 +33,7 @@ unsigned long __fpadd(unsigned long a, unsigned long b, unsigned char flags)
         goto signed_a;
     }
     /* m has its leading bit at 30, so that a sum does not overflow */
-    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
+    FP_SIGNIFICANDS(a, b, ea, eb, d, 7, 0x40);
     d = ea - eb;
     if (d > 31) {
         b = 0;

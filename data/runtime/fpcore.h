@@ -60,16 +60,19 @@
         FP_MAGNITUDES(a, b);                       \
     } while (0)
 
-/* a and b (magnitudes) as significands shifted up by shift, their hidden bit (hidden, in
-   the top byte) set unless the exponent is 0, which then counts as 1 (subnormals) */
-#define FP_SIGNIFICANDS(a, b, ea, eb, shift, hidden) \
-    do {                                             \
-        a <<= shift;                                 \
-        b <<= shift;                                 \
-        FP_BYTE(a, 3) &= (hidden) - 1;               \
-        FP_BYTE(b, 3) &= (hidden) - 1;               \
-        if (ea) FP_BYTE(a, 3) |= (hidden); else ea = 1; \
-        if (eb) FP_BYTE(b, 3) |= (hidden); else eb = 1; \
+/* a and b (magnitudes) as significands shifted up by shift in one loop (counted in the
+   byte count), their hidden bit (hidden, in the top byte) set unless the exponent is 0,
+   which then counts as 1 (subnormals) */
+#define FP_SIGNIFICANDS(a, b, ea, eb, count, shift, hidden) \
+    do {                                                    \
+        for (count = shift; count != 0; count--) {          \
+            a <<= 1;                                        \
+            b <<= 1;                                        \
+        }                                                   \
+        FP_BYTE(a, 3) &= (hidden) - 1;                      \
+        FP_BYTE(b, 3) &= (hidden) - 1;                      \
+        if (ea) FP_BYTE(a, 3) |= (hidden); else ea = 1;     \
+        if (eb) FP_BYTE(b, 3) |= (hidden); else eb = 1;     \
     } while (0)
 
 /* value = m * 2^(e - 158), rounded to the precision of flags, with the sign of flags;

@@ -25,7 +25,7 @@ unsigned long __fpdiv(unsigned long a, unsigned long b, unsigned char flags)
         a = 0;
         goto signed_a;
     }
-    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
+    FP_SIGNIFICANDS(a, b, ea, eb, i, 7, 0x40);
     e = ea;
     e -= eb;
     /* subnormal operands are normalised first, so that the quotient has its bits */

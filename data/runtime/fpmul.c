@@ -21,7 +21,7 @@ unsigned long __fpmul(unsigned long a, unsigned long b, unsigned char flags)
     }
     /* the significands with their leading bit at 30: a sum of hi and a then never
        carries out of the long */
-    FP_SIGNIFICANDS(a, b, ea, eb, 7, 0x40);
+    FP_SIGNIFICANDS(a, b, ea, eb, i, 7, 0x40);
     e = ea;
     e += eb;
     /* subnormal operands are normalised first, so that the product's top bits are whole */

@@ -17,14 +17,11 @@ unsigned long __fppack(unsigned long m, int e, unsigned char flags)
     if (e < 1) {
         /* below the normal range: the subnormal pattern, whose leading bit is no longer
            hidden */
-        while (e < 1) {
+        do {
             if (FP_BYTE(m, 0) & 1)
                 flags |= FP_STICKY;
             m >>= 1;
-            e++;
-            if (m == 0)
-                break;
-        }
+        } while (++e != 1 && m != 0);
         e = 1;
     }
     /* the bits below the kept ones decide the rounding: with 16 bits kept the lowest
@@ -38,11 +35,10 @@ unsigned long __fppack(unsigned long m, int e, unsigned char flags)
     }
     rem = FP_BYTE(m, 0);
     m >>= 8;
-    /* rounding up, a byte at a time: a carry out of the significand moves into the
-       exponent, up to the infinity */
+    /* rounding up: a carry out of the significand moves into the exponent, up to the
+       infinity */
     if (rem > 0x80 || (rem == 0x80 && ((flags & FP_STICKY) || (FP_BYTE(m, 0) & 1))))
-        if (!++FP_BYTE(m, 0) && !++FP_BYTE(m, 1) && !++FP_BYTE(m, 2))
-            ++FP_BYTE(m, 3);
+        m++;
     if (flags & FP_PREC24)
         m <<= 8;
     /* the exponent field, e - 1, added at bit 23 (the hidden bit, when set, makes it e)

@@ -9,9 +9,7 @@ unsigned long __fptol(unsigned long a)
     /* the sign apart, the magnitude shifts in place */
     neg = FP_BYTE(a, 3) & 0x80;
     FP_EXP(a, e);
-    if (e == 255 && FP_FRACTION(a))
-        return 0;
-    if (e < 127)
+    if (e < 127 || (e == 255 && FP_FRACTION(a)))
         return 0;
     if (e > 158 || (e == 158 && neg))
         return FP_SIGN;

@@ -518,7 +518,13 @@ cg_node *order_step(cg_node *n) {
 cg_node *sum_step(cg_node *n) {
   if (n->op != OP_ADD && n->op != OP_SUB) return nullptr;
   cg_node *r = normalise_sum(n);
-  return r == n ? nullptr : r;
+  if (r != n) return r;
+  // A sum left as it was is folded all the same, as a rebuilt one is: a + -b goes back to
+  // a - b, which the rules take as one subtraction rather than a negation and an addition.
+  bool negated_operand = (n->left && n->left->op == OP_NEG) || (n->right && n->right->op == OP_NEG);
+  if (n->op != OP_ADD || !negated_operand || is_pointer_node(n)) return nullptr;
+  tree_changed = true;
+  return fold_tree(n);
 }
 
 // The steps in their order; a step that gives a node ends the visit.

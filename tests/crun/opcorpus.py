@@ -379,6 +379,13 @@ def struct_program(t, name, lay):
             f"  for (i = 0; i < {n}; i++) {{",
             f"    {' '.join(f'r_{d}[i] = sa[i].{d};' for d, _ in kept)}",
             "  }"]
+    if lay.lean and n == 1 and SIZE[t] == 4:
+        # a part of one sample of 4-byte members on a chip of little RAM: its input is a
+        # constant in program memory, and the statements run once at index 0, with no
+        # loop whose index takes temporaries of its own
+        decls[0] = "const " + decls[0]
+        body = [line[2:].replace("[i]", "[0]").replace(f"[{n - 1} - i]", "[0]").replace("tag = i;", "tag = 0;")
+                for line in body if not line.startswith("  for (") and line != "  }"]
     return emit(out, decls, dumps, body, t, t, lay)
 
 
@@ -791,20 +798,24 @@ def float_inputs(ta, tb, pairs, decls):
                      f"{{{', '.join(float_lit(t, p[k]) for p in pairs)}}};")
 
 
+def one_sample_unrolled(body, decls, lay):
+    """A part of one sample on a chip of little RAM: its inputs become constants in
+    program memory, read at index 0 with no loop (all but those that ++ and -- change in
+    place)."""
+    if lay.lean and body and body[0] == "  for (i = 0; i < 1; i++) {" and body[-1] == "  }":
+        body[:] = [line[2:].replace("[i]", "[0]") for line in body[1:-1]]
+        changed = set(re.findall(r"(?:PRE|POST)\d+\((\w+)\[", "\n".join(body)))
+        inputs = [re.match(r"\S+ (x\w*)\[1\] = ", d) for d in decls]
+        decls[:] = [("const " + d if m and m.group(1) not in changed else d) for d, m in zip(decls, inputs)]
+
+
 def float_emit(w, out, decls, dumps, body, ta, tb, lay):
     """A float program: its option line, the float types and their macros, its float
     globals, then what every corpus program has."""
     if FLOAT_OPTIONS[w]:
         out.append(f"/* qelc: {FLOAT_OPTIONS[w]} */")
     out.append(float_prelude([w]))
-    if lay.lean and body and body[0] == "  for (i = 0; i < 1; i++) {" and body[-1] == "  }":
-        # a part of one sample on a chip of little RAM: its inputs are constants in
-        # program memory, read at index 0 with no loop
-        body[:] = [line[2:].replace("[i]", "[0]") for line in body[1:-1]]
-        # (all but those that ++ and -- change in place)
-        changed = set(re.findall(r"(?:PRE|POST)\d+\((\w+)\[", "\n".join(body)))
-        inputs = [re.match(r"\S+ (x\w*)\[1\] = ", d) for d in decls]
-        decls[:] = [("const " + d if m and m.group(1) not in changed else d) for d, m in zip(decls, inputs)]
+    one_sample_unrolled(body, decls, lay)
     text = "\n".join(body)
     names = [v for v in ("fa", "fb", "fv") if re.search(rf"\b{v}\b", text)]
     if names:
@@ -986,7 +997,8 @@ FORMAT_RESULTS = {
         ("less", "u8", "less[i] = X32(fa) < X32(fb);"), ("same", "u8", "same[i] = X32(fa) == X32(fb);")),
     # a float changed by a double: the operation in double, its result narrowed
     "float_formats_compound": (
-        ("acc", "f24", "fv = fa; NARROWED(fv, +=, +, fb); NARROWED(fv, *=, *, fb); S24(acc[i], fv);"),
+        ("acc", "f24", "fv = fa; NARROWED(fv, +=, +, fb); S24(acc[i], fv);"),
+        ("prod", "f24", "fv = fa; NARROWED(fv, *=, *, fb); S24(prod[i], fv);"),
         ("quot", "f24", "fv = X24(fb); NARROWED(fv, /=, /, fa); S24(quot[i], fv);"))}
 
 NARROWED = """#ifdef __QELC__
@@ -1020,6 +1032,7 @@ def float_formats_program(name, lay):
             dumps.append(f"{d}:{n * SIZE[rt]}")
             body.append(f"    {line}")
     body.append("  }")
+    one_sample_unrolled(body, decls, lay)
     return emit(out, decls, dumps, body, "u8", "u8", lay)
 
 
