@@ -729,6 +729,33 @@ void note_named(const statement_list &statements, std::unordered_set<const cg_sy
   }
 }
 
+// The label a plain jump goes to (-1 when not a plain number).
+int64_t plain_jump_target(const cg_node *t) {
+  return is_plain_jump(t) && t->left && t->left->op == OP_CONST ? t->left->value : -1;
+}
+
+// Jumps that nothing reaches (after a plain jump, before the next label) and plain jumps
+// to the label that follows them go: a loop whose first test the constants decided leaves
+// both ("goto body; goto end; body:").
+void drop_idle_jumps(statement_list &statements) {
+  std::vector<cg_node *> kept;
+  for (size_t i = 0; i < statements.size(); i++) {
+    cg_node *t = statements[i];
+    bool after_jump = !kept.empty() && is_plain_jump(kept.back());
+    bool unreachable = after_jump && (is_plain_jump(t) || t->op == OP_JUMP_IF);
+    int64_t to = plain_jump_target(t);
+    bool to_next = false;
+    for (size_t j = i + 1; to >= 0 && j < statements.size() && is_label(statements[j]); j++)
+      if (defined_label(statements[j]) == to) to_next = true;
+    if (unreachable || to_next) {
+      free_tree(t);
+      continue;
+    }
+    kept.push_back(t);
+  }
+  statements.assign(kept.begin(), kept.end());
+}
+
 }  // namespace
 
 bool optimised_away(const cg_symbol *s) { return emptied.count(s) != 0; }
@@ -760,6 +787,7 @@ void optimise_function_statements(cg_symbol *f, statement_list &statements, bool
     if (!any) break;
     statements = relower(statements, changed, dropped, rewritten);
   }
+  if (!(opt_word & OPTW_PLAIN)) drop_idle_jumps(statements);
   // An auto that the rewrites left unnamed was used all the same.
   std::unordered_set<const cg_symbol *> named_after;
   note_named(statements, named_after);
