@@ -146,6 +146,22 @@ TEST_F(Placement, ChainedPsectsShareTheHeadsPage) {
   EXPECT_EQ(member->state, PLACE_DONE);
 }
 
+TEST_F(Placement, OfTwoTheSameLengthTheBoundPsectGoesFirst) {
+  // A constant table that must start on 20h and initial data of the same length, in a
+  // class of one range from 20h: placed in psect order, the data would take 20h and the
+  // table would find no start.
+  opt.class_ranges = {"ENTRY=20h-2Fh"};
+  enter_class_options();
+  link_psect *data = psect("idata", "ENTRY", 2);
+  link_psect *table = psect("strings", "ENTRY", 2);
+  table->boundary = 0x20;
+  place_psects();
+  EXPECT_EQ(table->load, 0x20u);
+  EXPECT_EQ(data->load, 0x22u);
+  EXPECT_FALSE(table->sym->state & ST_TOO_BIG);
+  EXPECT_FALSE(data->sym->state & ST_TOO_BIG);
+}
+
 std::vector<uint8_t> expr(std::initializer_list<uint32_t> items) {
   std::vector<uint8_t> e;
   for (uint32_t i : items) {
