@@ -130,21 +130,6 @@ bool is_skip_line(const std::string &text) {
   return false;
 }
 
-// The line's operand is one of the scratch bytes of common memory, which every bank
-// sees ("incfsz littemp,w"), so no bank selection may have to come between it and a
-// skip in front of it.
-bool names_only_scratch(const std::string &text) {
-  size_t b = text.find_first_not_of(" \t");
-  if (b == std::string::npos) return false;
-  size_t o = text.find_first_of(" \t", b);
-  if (o == std::string::npos) return false;
-  o = text.find_first_not_of(" \t(", o);
-  if (o == std::string::npos) return false;
-  size_t e = text.find_first_of("+,) \t\n;", o);
-  std::string name = text.substr(o, e == std::string::npos ? std::string::npos : e - o);
-  return name == "littemp" || name == "btemp";
-}
-
 // "btemp" or "ltemp" as a name of its own, not inside a longer one ("_btemp_count").
 bool names_temporaries(const std::string &text) {
   for (const char *name : {"btemp", "ltemp"})
@@ -295,9 +280,9 @@ void write_line() {
   if (in_function_code()) page_line(line, !held_skip.empty(), before);
   // Page selection that the line needs goes in front of the skip that guards it.
   if (!before.empty()) emit_text_line(before);
-  // A skip over the common scratch bytes joins the held skip: the two then guard the
+  // A borrow step's skip on the common byte joins the held skip: the two then guard the
   // next line together, and that line's bank selection goes in front of both.
-  if (!held_skip.empty() && is_skip_line(line) && names_only_scratch(line)) {
+  if (is_12bit() && !held_skip.empty() && qel12_scratch_skip(line)) {
     held_skip += line;
     line.clear();
     return;

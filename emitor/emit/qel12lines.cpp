@@ -124,6 +124,13 @@ bool qel12_bare_instruction(const std::string &line, const char *mnemonic) {
   return split(line, in) && in.label.empty() && in.operand.empty() && strcasecmp(in.mnemonic.c_str(), mnemonic) == 0;
 }
 
+bool qel12_scratch_skip(const std::string &line) {
+  instruction in;
+  if (!split(line, in) || !in.label.empty() || strcasecmp(in.mnemonic.c_str(), "incfsz") != 0) return false;
+  const std::string t = LITERAL_TEMP;
+  return in.operand.compare(0, t.size(), t) == 0 && (in.operand.size() == t.size() || in.operand[t.size()] == ',');
+}
+
 std::string qel12_carry_step() {
   const std::string t = LITERAL_TEMP;
   return op("movwf", t) + "\tskipnc\n" + op("incfsz", t + ",w");

@@ -25,6 +25,11 @@ bool qel12_carry_increment(const std::string &line);
 bool qel12_bare_instruction(const std::string &line, const char *mnemonic);
 // The lines of the step, skipnc included; the last one is a skip.
 std::string qel12_carry_step();
+// The borrow step between two bytes of a long difference, "movwf littemp / skipc /
+// incfsz littemp,w" in front of the next byte's subwf: true when `line` is its incfsz
+// on the common byte, which every bank sees, so that it can stand under the skipc with
+// the subwf's bank selection in front of both skips.
+bool qel12_scratch_skip(const std::string &line);
 
 // A constant loaded and then changed by a constant xor ("movlw 0" / "xorlw 255", the
 // complement of a constant operand in the templates of subtraction and negation) is one

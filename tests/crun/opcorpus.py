@@ -379,13 +379,7 @@ def struct_program(t, name, lay):
             f"  for (i = 0; i < {n}; i++) {{",
             f"    {' '.join(f'r_{d}[i] = sa[i].{d};' for d, _ in kept)}",
             "  }"]
-    if lay.lean and n == 1 and SIZE[t] == 4:
-        # a part of one sample of 4-byte members on a chip of little RAM: its input is a
-        # constant in program memory, and the statements run once at index 0, with no
-        # loop whose index takes temporaries of its own
-        decls[0] = "const " + decls[0]
-        body = [line[2:].replace("[i]", "[0]").replace(f"[{n - 1} - i]", "[0]").replace("tag = i;", "tag = 0;")
-                for line in body if not line.startswith("  for (") and line != "  }"]
+    one_sample_unrolled(body, decls, lay)
     return emit(out, decls, dumps, body, t, t, lay)
 
 
@@ -799,14 +793,22 @@ def float_inputs(ta, tb, pairs, decls):
 
 
 def one_sample_unrolled(body, decls, lay):
-    """A part of one sample on a chip of little RAM: its inputs become constants in
-    program memory, read at index 0 with no loop (all but those that ++ and -- change in
-    place)."""
-    if lay.lean and body and body[0] == "  for (i = 0; i < 1; i++) {" and body[-1] == "  }":
-        body[:] = [line[2:].replace("[i]", "[0]") for line in body[1:-1]]
-        changed = set(re.findall(r"(?:PRE|POST)\d+\((\w+)\[", "\n".join(body)))
-        inputs = [re.match(r"\S+ (x\w*)\[1\] = ", d) for d in decls]
-        decls[:] = [("const " + d if m and m.group(1) not in changed else d) for d, m in zip(decls, inputs)]
+    """A part of one sample on a chip of little RAM: its loops over the sample run once,
+    at index 0, with no loop whose index takes temporaries, and its inputs are constants
+    in program memory (all but those that ++ and -- change in place)."""
+    loop = "  for (i = 0; i < 1; i++) {"
+    if not lay.lean or loop not in body or any(line.startswith("  for (") and line != loop for line in body):
+        return
+    unrolled, inside = [], False
+    for line in body:
+        if line == loop or (inside and line == "  }"):
+            inside = line == loop
+            continue
+        unrolled.append(re.sub(r"\bi\b", "0", line[2:]) if inside else line)
+    body[:] = unrolled
+    changed = set(re.findall(r"(?:PRE|POST)\d+\((\w+)\[", "\n".join(body)))
+    inputs = [re.match(r"\S+ (x\w*)\[1\] = ", d) for d in decls]
+    decls[:] = [("const " + d if m and m.group(1) not in changed else d) for d, m in zip(decls, inputs)]
 
 
 def float_emit(w, out, decls, dumps, body, ta, tb, lay):
