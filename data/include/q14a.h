@@ -21,4 +21,22 @@ volatile unsigned char EEADR	@ 0x10D;
 volatile unsigned char EECON1	@ 0x18C;
 volatile unsigned char EECON2	@ 0x18D;
 
+/* The named bits. */
+volatile bit PEIE	@ __BIT(0x0B, 6);
+volatile bit RBIE	@ __BIT(0x0B, 3);
+volatile bit RBIF	@ __BIT(0x0B, 0);
+volatile bit RBPU	@ __BIT(0x81, 7);
+volatile bit INTEDG	@ __BIT(0x81, 6);
+volatile bit T0CS	@ __BIT(0x81, 5);
+volatile bit T0SE	@ __BIT(0x81, 4);
+volatile bit PSA	@ __BIT(0x81, 3);
+volatile bit PS2	@ __BIT(0x81, 2);
+volatile bit PS1	@ __BIT(0x81, 1);
+volatile bit PS0	@ __BIT(0x81, 0);
+volatile bit EEPGD	@ __BIT(0x18C, 7);
+volatile bit WRERR	@ __BIT(0x18C, 3);
+volatile bit WREN	@ __BIT(0x18C, 2);
+volatile bit WR	@ __BIT(0x18C, 1);
+volatile bit RD	@ __BIT(0x18C, 0);
+
 #endif

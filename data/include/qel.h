@@ -6,10 +6,14 @@
  * configuration macros. */
 #if defined(_Q12A)
 #include <q12a.h>
+#elif defined(_Q12B)
+#include <q12b.h>
 #elif defined(_Q14A)
 #include <q14a.h>
 #elif defined(_Q14B)
 #include <q14b.h>
+#elif defined(_Q14C)
+#include <q14c.h>
 #elif defined(_Q14EA)
 #include <q14ea.h>
 #else

@@ -49,6 +49,34 @@ volatile unsigned char INTCON	@ 0x0B;
 #define INTCON_GIE	7
 #endif
 
+/* The named bits of the core registers, as bit objects at their bit addresses (register
+ * address * 8 + bit number): GIE = 1; or if (ZERO) ... . C and Z are CARRY and ZERO, so
+ * that one-letter names stay free for the program. */
+#define __BIT(reg, n)	((reg) * 8 + (n))
+volatile bit CARRY	@ __BIT(0x03, 0);
+volatile bit DC		@ __BIT(0x03, 1);
+volatile bit ZERO	@ __BIT(0x03, 2);
+volatile bit PD		@ __BIT(0x03, 3);
+volatile bit TO		@ __BIT(0x03, 4);
+#if defined(_QEL14)
+volatile bit RP0	@ __BIT(0x03, 5);
+volatile bit RP1	@ __BIT(0x03, 6);
+volatile bit IRP	@ __BIT(0x03, 7);
+#elif defined(_QEL12)
+volatile bit PA0	@ __BIT(0x03, 5);
+volatile bit PA1	@ __BIT(0x03, 6);
+volatile bit PA2	@ __BIT(0x03, 7);
+#endif
+#if !defined(_QEL12)
+/* INTCON's bits that every chip of the 14-bit families shares; the chip headers add bits
+ * 6, 3 and 0, whose names differ from chip to chip. */
+volatile bit GIE	@ __BIT(0x0B, 7);
+volatile bit T0IE	@ __BIT(0x0B, 5);
+volatile bit INTE	@ __BIT(0x0B, 4);
+volatile bit T0IF	@ __BIT(0x0B, 2);
+volatile bit INTF	@ __BIT(0x0B, 1);
+#endif
+
 /* Configuration words and ID locations, placed by the assembler into their own psects,
  * which the linker puts at the chip's addresses. __CONFIG(x) adds one configuration
  * word (the enhanced family's two words are two uses, in order); __IDLOC(x) writes the
