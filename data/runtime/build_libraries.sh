@@ -18,10 +18,12 @@ grep -v '^#' "$src/libraries.txt" | while read -r lib sources; do
   modules=()
   [ -n "$sources" ] || { : > "$work/empty.c"; sources=empty.c; }
   for c in $sources; do
-    file=$src/$c
-    [ "$c" = empty.c ] && file=$work/empty.c
+    # Run from the source's folder and named by its file name alone, so that a message in
+    # library code names the module, not the folder of the machine that built it.
+    dir=$src
+    [ "$c" = empty.c ] && dir=$work
     name=$(basename "$c" .c)
-    "$tree/bin/premac" "$edf" -E1 -I"$tree/include" "$file" > "$work/$name.pre"
+    (cd "$dir" && "$tree/bin/premac" "$edf" -E1 -I"$tree/include" "$c") > "$work/$name.pre"
     "$tree/bin/parsel" "$edf" -E1 -N255 -u -Gstrings,const -B -J -Y -r "$work/$name.pre" "$work/$name.parsel" "$work/$name.tmp"
     modules+=("$work/$name.parsel")
   done

@@ -1,3 +1,4 @@
+#line 2 "doprnt.c" /* messages name the module, not the folder it was installed in */
 /* The formatter behind printf and sprintf.
  *
  * The driver compiles this file with one macro per printf-like function that the
@@ -795,35 +796,45 @@ _pf_format(va_list ap)
 			continue;
 		}
 		_pf_flags = 0;
+		/* A flag character takes the next one; the first other character ends the flags. */
 		for (;;) {
 			c = *_pf_f;
 #ifdef LEFT
-			if (c == '-')
+			if (c == '-') {
 				_pf_flags |= _PF_LEFT;
-			else
+				_pf_f++;
+				continue;
+			}
 #endif
 #ifdef MANSIGN
-			if (c == '+')
+			if (c == '+') {
 				_pf_flags |= _PF_PLUS;
-			else
+				_pf_f++;
+				continue;
+			}
 #endif
 #ifdef SPCSIGN
-			if (c == ' ')
+			if (c == ' ') {
 				_pf_flags |= _PF_SPACE;
-			else
+				_pf_f++;
+				continue;
+			}
 #endif
 #ifdef FILL
-			if (c == '0')
+			if (c == '0') {
 				_pf_flags |= _PF_ZERO;
-			else
+				_pf_f++;
+				continue;
+			}
 #endif
 #ifdef ALTERN
-			if (c == '#')
+			if (c == '#') {
 				_pf_flags |= _PF_ALT;
-			else
+				_pf_f++;
+				continue;
+			}
 #endif
-				break;
-			_pf_f++;
+			break;
 		}
 		_pf_width = 0;
 #ifdef WIDTH

@@ -270,6 +270,17 @@ void long_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t d
   }
 }
 
+// A message about the switch names its own line: the code is written after the whole
+// program (library modules too) has been read, so the position of the reader is elsewhere.
+template <class... A> void message_at_switch(const cg_node *node, int number, const A &...args) {
+  const char *file = cur_file;
+  int32_t line = cur_line;
+  set_current_line(node);
+  message(number, args...);
+  cur_file = file;
+  cur_line = line;
+}
+
 }  // namespace
 
 void emit_switch(cg_node *node) {
@@ -280,11 +291,11 @@ void emit_switch(cg_node *node) {
   bool is_signed = node->left && !is_unsigned(node->left->type);
   for (switch_case &c : s.cases)
     if (!in_range(c.value, size, is_signed)) {
-      message(696, static_cast<long>(c.value));
+      message_at_switch(node, 696, static_cast<long>(c.value));
       return;
     }
   if (s.cases.empty()) {
-    message(699);
+    message_at_switch(node, 699);
     out_printf("\tgoto\tl%ld\n", static_cast<long>(s.default_label));
     return;
   }
@@ -294,7 +305,7 @@ void emit_switch(cg_node *node) {
       if (s.cases[j].value > s.cases[j + 1].value) std::swap(s.cases[j], s.cases[j + 1]);
   for (size_t i = 0; i + 1 < s.cases.size(); i++)
     if (s.cases[i].value == s.cases[i + 1].value) {
-      message(695, static_cast<long>(s.cases[i].value));
+      message_at_switch(node, 695, static_cast<long>(s.cases[i].value));
       return;
     }
   bool table = node->label == SWITCH_DIRECT;
@@ -303,7 +314,7 @@ void emit_switch(cg_node *node) {
     case 2: word_switch(node, by_bits(s.cases, 2), s.default_label, 0, 2, table); break;
     case 3: long_switch(node, by_bits(s.cases, 3), s.default_label, 3, table); break;
     case 4: long_switch(node, by_bits(s.cases, 4), s.default_label, 4, table); break;
-    default: message(686, static_cast<long>(size)); break;
+    default: message_at_switch(node, 686, static_cast<long>(size)); break;
   }
 }
 
