@@ -214,7 +214,9 @@ TEST(Model, LineEnds) {
   sym_line *l300 = add_line(5, 0x300, 0, a, 2);
   add_line(6, 0x400, 0, b, 2);
   sym_line *last = add_line(7, 0x4F0, 0, b, 2);
+  int level = set_warning_level(-1);  // the note is below the default level
   complete_model();
+  set_warning_level(level);
   EXPECT_EQ(same1->end_address, 0x50u);
   EXPECT_EQ(l100->end_address, 0x1FEu);
   EXPECT_EQ(l300->end_address, 0x300u);  // the next line is in another file: no message
