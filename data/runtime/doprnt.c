@@ -54,6 +54,11 @@
 #if defined(HEXUPCASE) || defined(HEXLOWCASE) || defined(POINTER)
 #define _PF_HEX
 #endif
+/* A format of plain text and flags alone converts nothing: the switch on the conversion
+ * character then has no case and is left out. */
+#if defined(_PF_NUMBERS) || defined(_PF_FLOAT) || defined(CHAR) || defined(STRING) || defined(COUNT) || defined(PERCPERC)
+#define _PF_CONVERSIONS
+#endif
 
 /* The most digits a value has: octal, three bits a digit (decimal's ten for a long
  * when there is no octal). _pf_sint is the signed form
@@ -890,6 +895,7 @@ _pf_format(va_list ap)
 		sign = 0;
 		base = 0;
 #endif
+#ifdef _PF_CONVERSIONS
 		switch (c) {
 #ifdef TEN
 		case 'd':
@@ -996,6 +1002,7 @@ _pf_format(va_list ap)
 		default:
 			break;
 		}
+#endif
 #ifdef _PF_NUMBERS
 		if (base == 0)
 			continue;
