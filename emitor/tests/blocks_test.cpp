@@ -118,6 +118,10 @@ TEST_F(blocks_test, constants_and_dead_stores) {
        {"= _bg _by", "= _by -> 1 `i"},
        {"= _bg _by"},
        {748}},
+      {"a store inside a value sets the variable: nothing is read before it",
+       {"= _bg + = _by _bg -> 1 `i", "= _bg _by"},
+       {"= _bg + = _by _bg 1", "= _bg _by"},
+       {}},
   };
   for (const pass_case &c : cases) {
     EXPECT_EQ(optimise(c.in), c.out) << c.what;

@@ -88,6 +88,7 @@ struct statement_uses {
   std::vector<cg_symbol *> written;  // every change, the statement's own store included
   cg_symbol *stored = nullptr;       // "v = e" at the top: v, stored after e is evaluated
   cg_symbol *updated = nullptr;      // "v op= e" at the top
+  std::vector<cg_symbol *> set;      // plain stores "v = e" of a whole object, nested ones too
   std::unordered_set<const cg_symbol *> unsafe;  // used in a way the rewrites do not follow
 };
 
@@ -130,6 +131,7 @@ void scan_value(cg_node **slot, statement_uses &u, bool divisor) {
   if (is_assigning(n->op)) {
     if (n->left && n->left->op == OP_ID && n->left->sym) {
       if (!whole_object(n->left)) u.unsafe.insert(n->left->sym);
+      else if (n->op == OP_ASSIGN) u.set.push_back(n->left->sym);
       u.written.push_back(n->left->sym);
     } else {
       scan_place(n->left, u, divisor);
@@ -184,6 +186,15 @@ std::vector<cg_symbol *> values_read(const statement_uses &u) {
   for (cg_symbol *v : u.written)
     if (v != u.stored || changed_inside(u, v)) out.push_back(v);
   return out;
+}
+
+// Whether the statement only sets v: every change is a plain store of the whole object and
+// nothing reads it. A store nested in a value ("r = f(m = g)") then reads nothing of m,
+// though the flow passes, which cannot tell whether it runs, still count it as a use.
+bool only_sets(const statement_uses &u, const cg_symbol *v) {
+  for (const occurrence &o : u.reads)
+    if (o.var == v) return false;
+  return std::count(u.written.begin(), u.written.end(), v) == std::count(u.set.begin(), u.set.end(), v);
 }
 
 bool takes_part(const cg_symbol *s) {
@@ -481,6 +492,7 @@ void report_reads_before_stores(const statement_list &statements, function_block
       for (cg_symbol *v : values_read(u)) {
         long j = index.find(v);
         if (j < 0 || !unset[static_cast<size_t>(j)] || (v->flags & SF_MADE_UP) || (v->flags2 & S2_REWRITE_TEMP)) continue;
+        if (only_sets(u, v)) continue;
         if (!reported.insert(v).second) continue;
         set_current_line(t);
         message_once(748, symbol_c_name(v).c_str());
