@@ -392,6 +392,12 @@ expr_node *sizeof_string(expr_node *e) {
 expr_node *make_sizeof(uint32_t op, expr_node *operand) {
   if (!operand) return nullptr;
   if (op == T_SIZEOF && operand->op == T_STRING) return sizeof_string(operand);
+  if (op == T_SIZEOF && is_truth_value(operand)) {
+    free_tree(operand);
+    expr_node *n = make_int_leaf(static_cast<int32_t>(type_code_size(TY_INT)), TY_INT);
+    n->type = size_type();
+    return n;
+  }
   if (op == T_SIZEOF && operand->op != T_IDENT && operand->op != T_TYPE && is_array(operand->type)) {
     // The dimension times the size of an element.
     const type_desc *r = type_resolve(&operand->type);

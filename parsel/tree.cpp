@@ -37,6 +37,26 @@ namespace {
 
 bool is_bit(const type_desc &t) { return is_basic(t, TY_BIT); }
 
+}  // namespace
+
+bool is_truth_value(const expr_node *e) {
+  if (!e || !is_bit(e->type)) return false;
+  switch (e->op) {
+    case T_NOT: case T_LT: case T_GT: case T_LE: case T_GE: case T_EQ: case T_NE: case T_ANDAND: case T_OROR:
+      return true;
+    case T_QUEST:
+      return e->right && e->right->op == T_COLON && is_truth_value(e->right->left) && is_truth_value(e->right->right);
+    case T_SEQ:
+      return is_truth_value(e->right);
+    case T_AMP: case T_OR: case T_XOR:
+      return is_truth_value(e->left) && is_truth_value(e->right);
+  }
+  return false;
+}
+
+namespace {
+
+
 // "i += f" and "f += d" (a wider floating type on the right) compute in the right
 // operand's type and convert the result: the right operand converted to the left's
 // type first would lose its fraction or its precision (i += 0.5 would add 0). The code
@@ -111,7 +131,8 @@ void widen_bits(uint32_t op, uint16_t rule, expr_node **l, expr_node **r) {
     keep_left = keep_left || both || ((flags & OF_BIT_TO_INT) && is_bit((*l)->type));
   }
   if (!(rule & R_LEFT_COND) && !keep_left && is_bit((*l)->type)) {
-    if ((flags & OF_BIT_TO_INT) && op != T_COLON) message(203);
+    // a comparison's value is C's int already: only a bit object is widened by surprise
+    if ((flags & OF_BIT_TO_INT) && op != T_COLON && !is_truth_value(*l)) message(203);
     *l = make_conversion(*l, basic_type(TY_INT));
   }
   if (r && *r && !(rule & R_RIGHT_COND) && !keep_right && is_bit((*r)->type) && op != T_ASSIGN && op != T_AT)
@@ -491,7 +512,8 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
     free_tree(r);
     return nullptr;
   }
-  if (op == T_TILDE && settings.bit_keyword && is_bit(l->type)) op = T_NOT;
+  // "~" of a bit object is its inverse; of a truth value it is C's "~" of the int 0 or 1
+  if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
   uint16_t rule = op_info(op).operand_rule;
   if (op == T_ADDR && l->op == T_IDENT && l->sym && (l->sym->flags & SF_REGISTER_KW)) message(200);
 
