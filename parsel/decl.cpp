@@ -33,7 +33,7 @@ bool is_type_word(int t) {
   switch (t) {
     case K_CHAR: case K_INT: case K_FLOAT: case K_DOUBLE: case K_VOID: case K_BIT: case K_LONG: case K_SHORT:
     case K_SIGNED: case K_UNSIGNED: case K_STRUCT: case K_UNION: case K_ENUM: case K_SFR: case K_SFR16:
-    case K_SBIT:
+    case K_SBIT: case K_BOOL:
       return true;
   }
   return false;
@@ -383,6 +383,11 @@ specifiers parse_specifiers(int context) {
       case K_FLOAT: set_code(s, TY_FLOAT); named_type = true; continue;
       case K_DOUBLE: set_code(s, TY_DOUBLE); named_type = true; continue;
       case K_VOID: set_code(s, TY_VOID); named_type = true; continue;
+      case K_BOOL:
+        set_code(s, TY_CHAR);
+        s.is_unsigned = out.boolean = true;
+        named_type = true;
+        continue;
       case K_BIT:
         if (!type_word_seen(s)) {
           set_code(s, TY_BIT);
@@ -437,6 +442,7 @@ specifiers parse_specifiers(int context) {
     out.type.base = base;
   }
   if (s.quals.quals) type_add_qualifiers(&out.type, s.quals.quals);
+  if (out.boolean) out.type.boolean = true;
   out.implicit_int = !named_type && !is_parameter_context(context);
   out.register_kw = s.register_kw;
   if (s.from_typedef) out.typedef_sym = s.typedef_sym;

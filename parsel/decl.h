@@ -28,6 +28,7 @@ struct specifiers {
   bool register_kw = false;   // `register` was given
   bool implicit_int = false;  // nothing named a type
   bool signed_kw = false;     // `signed` was written (a signed bit-field stays signed)
+  bool boolean = false;       // `_Bool` was written
   sym_entry *typedef_sym = nullptr;  // the typedef name that gave the type, if any
 };
 

@@ -441,6 +441,7 @@ expr_node *make_cast(const type_desc &type, expr_node *operand) {
     return nullptr;
   }
   if (!is_scalar(type) && !is_basic(type, TY_VOID)) message(181);
+  if (is_boolean(type)) return assign_conversion(operand, type, false);
   return make_conversion(operand, type);
 }
 

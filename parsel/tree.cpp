@@ -387,9 +387,23 @@ expr_node *convert_to_code(expr_node *tree, uint32_t code, bool quiet) {
   return make_conversion(tree, basic_type(code));
 }
 
+// A scalar stored in a _Bool is its truth value (a constant's at once).
+static expr_node *truth_for_boolean(expr_node *tree) {
+  int32_t v;
+  if (is_integral(tree->type) && const_value(tree, &v)) {
+    free_tree(tree);
+    return make_int_leaf(v != 0, TY_INT);
+  }
+  return make_condition(tree);
+}
+
 expr_node *assign_conversion(expr_node *tree, const type_desc &target, bool check) {
   if (!tree) return nullptr;
   tree = decay(tree);
+  if (is_boolean(target) && !is_boolean(tree->type) && is_scalar(tree->type) && !is_bit(tree->type)) {
+    tree = truth_for_boolean(tree);
+    if (!tree) return nullptr;
+  }
   const type_desc &t = tree->type;
   if (type_same(t, target, false)) return tree;
   bool target_arith = is_arith(target) || is_bit(target), value_arith = is_arith(t) || is_bit(t);
@@ -505,6 +519,44 @@ expr_node *size_expr(const expr_node *pointer, bool keep_unsigned) {
 
 namespace {
 
+// The operator that a compound assignment applies (0 for any other operator).
+uint32_t compound_operator(uint32_t op) {
+  switch (op) {
+    case T_ADD_ASSIGN: return T_PLUS;
+    case T_SUB_ASSIGN: return T_MINUS;
+    case T_MUL_ASSIGN: return T_STAR;
+    case T_DIV_ASSIGN: return T_SLASH;
+    case T_MOD_ASSIGN: return T_PERCENT;
+    case T_SHR_ASSIGN: return T_SHR;
+    case T_SHL_ASSIGN: return T_SHL;
+    case T_AND_ASSIGN: return T_AMP;
+    case T_XOR_ASSIGN: return T_XOR;
+    case T_OR_ASSIGN: return T_OR;
+  }
+  return 0;
+}
+
+// An expression that may be evaluated twice: no calls, assignments or volatile reads.
+bool repeatable(const expr_node *e) {
+  if (!e) return true;
+  if (e->op == T_IDENT) return !(e->type.quals & volatile_bit());
+  if (op_is_leaf(e->op)) return true;
+  switch (e->op) {
+    case T_DEREF: case T_ADDR: case T_DOT: case T_CONVERT: case T_NEG: case T_PLUS_U: case T_TILDE:
+    case T_STAR: case T_PLUS: case T_MINUS: case T_SIZEOF:
+      return repeatable(e->left) && (!op_is_binary(e->op) || repeatable(e->right));
+  }
+  return false;
+}
+
+expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising);
+
+// b op= v on a _Bool is b = b op v, whose value is stored as 0 or 1.
+expr_node *boolean_compound(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
+  expr_node *value = build(compound_operator(op), copy_tree(l), r, false);
+  return build(T_ASSIGN, l, value, initialising);
+}
+
 expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   bool binary = op_is_binary(op);
   if (!l || (binary && !r)) {
@@ -512,6 +564,7 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
     free_tree(r);
     return nullptr;
   }
+  if (compound_operator(op) && is_boolean(l->type) && repeatable(l)) return boolean_compound(op, l, r, initialising);
   // "~" of a bit object is its inverse; of a truth value it is C's "~" of the int 0 or 1
   if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
   uint16_t rule = op_info(op).operand_rule;
