@@ -15,6 +15,9 @@
 
 namespace {
 
+// The conversion, flag and width features of the formatter (below its own marks).
+constexpr uint32_t every_printf_feature = 0x7FFFFF;
+
 // The printf features that an argument without a prototype entry stands for.
 uint32_t argument_features(const type_desc &t) {
   if (is_pointer(t)) {
@@ -141,7 +144,8 @@ void start_format_check(call_state &c, const expr_node *arg) {
     c.wanted = printf_check_next(e->text ? e->text : "");
     c.checking_format = c.format_checked = true;
   } else {
-    c.features |= 0x100200;
+    // A format made at run time may ask for any conversion and flag: every feature.
+    c.features |= 0x100200 | every_printf_feature;
   }
   note_features(c);
 }

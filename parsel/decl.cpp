@@ -33,7 +33,7 @@ bool is_type_word(int t) {
   switch (t) {
     case K_CHAR: case K_INT: case K_FLOAT: case K_DOUBLE: case K_VOID: case K_BIT: case K_LONG: case K_SHORT:
     case K_SIGNED: case K_UNSIGNED: case K_STRUCT: case K_UNION: case K_ENUM: case K_SFR: case K_SFR16:
-    case K_SBIT:
+    case K_SBIT: case K_BOOL:
       return true;
   }
   return false;
@@ -102,11 +102,13 @@ void skip_to_member_end() {
   if (t != T_SEMI) push_token(t);
 }
 
-// A bit-field after a member declarator (or alone).
-void make_bit_field(sym_entry *member) {
+// A bit-field after a member declarator (or alone). A plain int field is unsigned; one
+// written `signed` holds negative values.
+void make_bit_field(sym_entry *member, bool signed_kw) {
   type_desc &t = member->type;
   bool anonymous = sym_is_anonymous(member);
-  if (!t.ptr_levels && t.kind == KIND_PLAIN && t.code < TY_FLOAT && t.code != TY_BIT && !(t.code & 1)) {
+  bool keep_sign = signed_kw && !t.ptr_levels && t.kind == KIND_PLAIN && (t.code == TY_INT || t.code == TY_CHAR);
+  if (!keep_sign && !t.ptr_levels && t.kind == KIND_PLAIN && t.code < TY_FLOAT && t.code != TY_BIT && !(t.code & 1)) {
     if (!anonymous) message(369);
     t.code |= 1;
   }
@@ -119,9 +121,11 @@ void make_bit_field(sym_entry *member) {
   if (mode == 1 || (mode == 2 && width < 9)) {
     if (plain && (t.code == TY_UCHAR || t.code == TY_UINT))
       t.code = TY_UCHAR;
+    else if (keep_sign)
+      t.code = TY_CHAR;
     else
       message(264);
-  } else if (!plain || t.code != TY_UINT) {
+  } else if (!plain || (t.code != TY_UINT && !keep_sign)) {
     message(264);
   }
 }
@@ -151,7 +155,7 @@ void parse_members(sym_entry *tag, bool link) {
       if (m && is_function(m->type)) message(263);
       t = lex_token();
       if (m && t == T_COLON) {
-        make_bit_field(m);
+        make_bit_field(m, spec.signed_kw);
         t = lex_token();
       }
       if (m && link) {
@@ -379,6 +383,11 @@ specifiers parse_specifiers(int context) {
       case K_FLOAT: set_code(s, TY_FLOAT); named_type = true; continue;
       case K_DOUBLE: set_code(s, TY_DOUBLE); named_type = true; continue;
       case K_VOID: set_code(s, TY_VOID); named_type = true; continue;
+      case K_BOOL:
+        set_code(s, TY_CHAR);
+        s.is_unsigned = out.boolean = true;
+        named_type = true;
+        continue;
       case K_BIT:
         if (!type_word_seen(s)) {
           set_code(s, TY_BIT);
@@ -389,7 +398,7 @@ specifiers parse_specifiers(int context) {
         break;
       case K_LONG: s.longs++; named_type = true; continue;
       case K_SHORT: s.shorts++; named_type = true; continue;
-      case K_SIGNED: s.is_signed = true; named_type = true; continue;
+      case K_SIGNED: s.is_signed = out.signed_kw = true; named_type = true; continue;
       case K_UNSIGNED: s.is_unsigned = true; named_type = true; continue;
       case K_STRUCT: case K_UNION:
         base = parse_struct_body(t == K_STRUCT ? C_STRUCT : C_UNION);
@@ -433,6 +442,7 @@ specifiers parse_specifiers(int context) {
     out.type.base = base;
   }
   if (s.quals.quals) type_add_qualifiers(&out.type, s.quals.quals);
+  if (out.boolean) out.type.boolean = true;
   out.implicit_int = !named_type && !is_parameter_context(context);
   out.register_kw = s.register_kw;
   if (s.from_typedef) out.typedef_sym = s.typedef_sym;

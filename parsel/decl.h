@@ -27,6 +27,8 @@ struct specifiers {
   bool class_given = false;   // written in the source (not defaulted)
   bool register_kw = false;   // `register` was given
   bool implicit_int = false;  // nothing named a type
+  bool signed_kw = false;     // `signed` was written (a signed bit-field stays signed)
+  bool boolean = false;       // `_Bool` was written
   sym_entry *typedef_sym = nullptr;  // the typedef name that gave the type, if any
 };
 

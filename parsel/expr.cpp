@@ -392,6 +392,12 @@ expr_node *sizeof_string(expr_node *e) {
 expr_node *make_sizeof(uint32_t op, expr_node *operand) {
   if (!operand) return nullptr;
   if (op == T_SIZEOF && operand->op == T_STRING) return sizeof_string(operand);
+  if (op == T_SIZEOF && is_truth_value(operand)) {
+    free_tree(operand);
+    expr_node *n = make_int_leaf(static_cast<int32_t>(type_code_size(TY_INT)), TY_INT);
+    n->type = size_type();
+    return n;
+  }
   if (op == T_SIZEOF && operand->op != T_IDENT && operand->op != T_TYPE && is_array(operand->type)) {
     // The dimension times the size of an element.
     const type_desc *r = type_resolve(&operand->type);
@@ -435,6 +441,7 @@ expr_node *make_cast(const type_desc &type, expr_node *operand) {
     return nullptr;
   }
   if (!is_scalar(type) && !is_basic(type, TY_VOID)) message(181);
+  if (is_boolean(type)) return assign_conversion(operand, type, false);
   return make_conversion(operand, type);
 }
 

@@ -75,6 +75,9 @@ uint32_t usual_conversions(uint32_t a, uint32_t b);
 type_desc size_type();
 type_desc pointer_type(const type_desc &t);  // a pointer to t
 bool is_lvalue(const expr_node *tree);
+// A comparison or logical operator (and what joins only those): a bit for the code
+// generator, C's int 0 or 1 for sizeof and for "~".
+bool is_truth_value(const expr_node *tree);
 
 // The expression in C notation (the dimensions of prototypes).
 void expr_to_text(const expr_node *tree, FILE *out);

@@ -399,6 +399,7 @@ int read_word(int first) {
       return 0;
     }
     if (strcmp(ident, "_at_") == 0) return T_AT;
+    if (strcmp(ident, "_Bool") == 0) return K_BOOL;
     if (settings.builtins) {
       if (strcmp(ident, "__builtin_ittype") == 0) return T_ITTYPE;
       if (strcmp(ident, "__builtin_unique_id") == 0) return T_UNIQUE_ID;

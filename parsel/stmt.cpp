@@ -381,6 +381,16 @@ int switch_statement(const stmt_context &ctx) {
   return result;
 }
 
+// The controlling value is promoted: a case that the type narrower than int cannot hold
+// is never taken (it must not wrap onto one it can hold).
+bool never_matches(const expr_node *value, const type_desc &control) {
+  int32_t v;
+  if (!is_integral(control) || !const_value(value, &v)) return false;
+  uint32_t code = type_resolve(&control)->code;
+  if (code == TY_ENUM || (code != TY_BIT && type_code_size(code) >= type_code_size(TY_INT))) return false;
+  return fit_constant(v, control) != v;
+}
+
 // "case v :", after the keyword.
 void case_label(const stmt_context &ctx) {
   expr_node *value = parse_const_expr(EC_CONST, nullptr);
@@ -400,6 +410,10 @@ void case_label(const stmt_context &ctx) {
     return;
   }
   if (!value || !table->expr || !is_constant_tree(value)) {
+    free_tree(value);
+    return;
+  }
+  if (never_matches(value, table->expr->type)) {
     free_tree(value);
     return;
   }

@@ -26,6 +26,7 @@ enum token_code : int {
   K_SFR = 52,    // sfr, sfr16, sbit: when the __sfr qualifier is defined
   K_SFR16 = 53,
   K_SBIT = 54,
+  K_BOOL = 55,   // _Bool: an unsigned char that every value is converted to 0 or 1 for
 
   // Operator-table rows (60..139): leaves and operators.
   T_END_MARK = 60,

@@ -37,6 +37,26 @@ namespace {
 
 bool is_bit(const type_desc &t) { return is_basic(t, TY_BIT); }
 
+}  // namespace
+
+bool is_truth_value(const expr_node *e) {
+  if (!e || !is_bit(e->type)) return false;
+  switch (e->op) {
+    case T_NOT: case T_LT: case T_GT: case T_LE: case T_GE: case T_EQ: case T_NE: case T_ANDAND: case T_OROR:
+      return true;
+    case T_QUEST:
+      return e->right && e->right->op == T_COLON && is_truth_value(e->right->left) && is_truth_value(e->right->right);
+    case T_SEQ:
+      return is_truth_value(e->right);
+    case T_AMP: case T_OR: case T_XOR:
+      return is_truth_value(e->left) && is_truth_value(e->right);
+  }
+  return false;
+}
+
+namespace {
+
+
 // "i += f" and "f += d" (a wider floating type on the right) compute in the right
 // operand's type and convert the result: the right operand converted to the left's
 // type first would lose its fraction or its precision (i += 0.5 would add 0). The code
@@ -111,7 +131,8 @@ void widen_bits(uint32_t op, uint16_t rule, expr_node **l, expr_node **r) {
     keep_left = keep_left || both || ((flags & OF_BIT_TO_INT) && is_bit((*l)->type));
   }
   if (!(rule & R_LEFT_COND) && !keep_left && is_bit((*l)->type)) {
-    if ((flags & OF_BIT_TO_INT) && op != T_COLON) message(203);
+    // a comparison's value is C's int already: only a bit object is widened by surprise
+    if ((flags & OF_BIT_TO_INT) && op != T_COLON && !is_truth_value(*l)) message(203);
     *l = make_conversion(*l, basic_type(TY_INT));
   }
   if (r && *r && !(rule & R_RIGHT_COND) && !keep_right && is_bit((*r)->type) && op != T_ASSIGN && op != T_AT)
@@ -366,9 +387,23 @@ expr_node *convert_to_code(expr_node *tree, uint32_t code, bool quiet) {
   return make_conversion(tree, basic_type(code));
 }
 
+// A scalar stored in a _Bool is its truth value (a constant's at once).
+static expr_node *truth_for_boolean(expr_node *tree) {
+  int32_t v;
+  if (is_integral(tree->type) && const_value(tree, &v)) {
+    free_tree(tree);
+    return make_int_leaf(v != 0, TY_INT);
+  }
+  return make_condition(tree);
+}
+
 expr_node *assign_conversion(expr_node *tree, const type_desc &target, bool check) {
   if (!tree) return nullptr;
   tree = decay(tree);
+  if (is_boolean(target) && !is_boolean(tree->type) && is_scalar(tree->type) && !is_bit(tree->type)) {
+    tree = truth_for_boolean(tree);
+    if (!tree) return nullptr;
+  }
   const type_desc &t = tree->type;
   if (type_same(t, target, false)) return tree;
   bool target_arith = is_arith(target) || is_bit(target), value_arith = is_arith(t) || is_bit(t);
@@ -484,6 +519,44 @@ expr_node *size_expr(const expr_node *pointer, bool keep_unsigned) {
 
 namespace {
 
+// The operator that a compound assignment applies (0 for any other operator).
+uint32_t compound_operator(uint32_t op) {
+  switch (op) {
+    case T_ADD_ASSIGN: return T_PLUS;
+    case T_SUB_ASSIGN: return T_MINUS;
+    case T_MUL_ASSIGN: return T_STAR;
+    case T_DIV_ASSIGN: return T_SLASH;
+    case T_MOD_ASSIGN: return T_PERCENT;
+    case T_SHR_ASSIGN: return T_SHR;
+    case T_SHL_ASSIGN: return T_SHL;
+    case T_AND_ASSIGN: return T_AMP;
+    case T_XOR_ASSIGN: return T_XOR;
+    case T_OR_ASSIGN: return T_OR;
+  }
+  return 0;
+}
+
+// An expression that may be evaluated twice: no calls, assignments or volatile reads.
+bool repeatable(const expr_node *e) {
+  if (!e) return true;
+  if (e->op == T_IDENT) return !(e->type.quals & volatile_bit());
+  if (op_is_leaf(e->op)) return true;
+  switch (e->op) {
+    case T_DEREF: case T_ADDR: case T_DOT: case T_CONVERT: case T_NEG: case T_PLUS_U: case T_TILDE:
+    case T_STAR: case T_PLUS: case T_MINUS: case T_SIZEOF:
+      return repeatable(e->left) && (!op_is_binary(e->op) || repeatable(e->right));
+  }
+  return false;
+}
+
+expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising);
+
+// b op= v on a _Bool is b = b op v, whose value is stored as 0 or 1.
+expr_node *boolean_compound(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
+  expr_node *value = build(compound_operator(op), copy_tree(l), r, false);
+  return build(T_ASSIGN, l, value, initialising);
+}
+
 expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   bool binary = op_is_binary(op);
   if (!l || (binary && !r)) {
@@ -491,7 +564,9 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
     free_tree(r);
     return nullptr;
   }
-  if (op == T_TILDE && settings.bit_keyword && is_bit(l->type)) op = T_NOT;
+  if (compound_operator(op) && is_boolean(l->type) && repeatable(l)) return boolean_compound(op, l, r, initialising);
+  // "~" of a bit object is its inverse; of a truth value it is C's "~" of the int 0 or 1
+  if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
   uint16_t rule = op_info(op).operand_rule;
   if (op == T_ADDR && l->op == T_IDENT && l->sym && (l->sym->flags & SF_REGISTER_KW)) message(200);
 

@@ -325,6 +325,11 @@ bool is_void_pointer(const type_desc &t) {
 
 // ---- equality and compatibility ----
 
+bool is_boolean(const type_desc &t) {
+  const type_desc *r = type_resolve(&t);
+  return r->boolean && !r->ptr_levels && r->kind == KIND_PLAIN;
+}
+
 bool type_same(const type_desc &a, const type_desc &b, bool loose) {
   if (&a == &b) return true;
   if (a.kind != b.kind || a.code != b.code || a.ptr_levels != b.ptr_levels) return false;

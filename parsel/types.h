@@ -47,6 +47,7 @@ struct type_desc {
   uint32_t code = TY_NONE;
   uint8_t kind = KIND_PLAIN;
   uint8_t func_flags = 0;
+  bool boolean = false;          // _Bool: the unsigned char holds only 0 or 1
 };
 
 // A parameter list: "(void)" is one entry of code 24; a variadic list ends with code 28.
@@ -104,6 +105,8 @@ bool is_variadic_list(const param_list *list);
 
 // Equality and compatibility.
 bool type_same(const type_desc &a, const type_desc &b, bool loose);
+// An object of _Bool (not a pointer to one): a value stored in it becomes 0 or 1.
+bool is_boolean(const type_desc &t);
 bool type_assignable(const type_desc &dst, const type_desc &src);
 bool qualifiers_assignable(uint32_t d, uint32_t s);
 

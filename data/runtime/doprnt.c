@@ -165,11 +165,12 @@ _pf_pad_after(unsigned char len)
 #endif
 
 #ifdef STRING
-/* The length of a string, no more than the precision. */
-static unsigned char
+/* The length of a string, no more than the precision. A string may be longer than
+ * any width, so its length is counted in an int. */
+static unsigned int
 _pf_length(const char *s)
 {
-	unsigned char len;
+	unsigned int len;
 
 	len = 0;
 	for (;;) {
@@ -782,7 +783,7 @@ _pf_format(va_list ap)
 #if defined(STRING) || defined(CHAR)
 	const char *s;
 	char one;
-	unsigned char len, k;
+	unsigned int len, k;
 #endif
 #ifdef COUNT
 	int *ip;
@@ -945,9 +946,11 @@ _pf_format(va_list ap)
 #ifdef STRING
 		case 's':
 			s = va_arg(ap, const char *);
-			len = _pf_length(s);
+			k = _pf_length(s);
+			/* no width passes 255: a longer string needs no padding */
+			len = k > 255 ? 255 : k;
 			_pf_pad_before(len);
-			for (k = len; k != 0; k--) {
+			for (; k != 0; k--) {
 				_pf_out(*s);
 				s++;
 			}

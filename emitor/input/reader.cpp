@@ -470,7 +470,9 @@ void var_record() {
     write_sdb_typedef(d.s);
     return;
   }
-  enter_declaration(d, function_context{next_level_mask, text_psect});
+  cg_symbol *s = enter_declaration(d, function_context{next_level_mask, text_psect});
+  // "extern int g;" in a block names the global g there even where a local g is in scope
+  if (s->storage == SK_EXTERN && s->depth == 0 && cur_depth > 0) cg_forward_in_block(s, cur_depth);
 }
 
 // ---- struct, union and enum records ----

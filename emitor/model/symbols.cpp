@@ -184,7 +184,8 @@ cg_symbol *cg_find_symbol(const std::string &name) {
 cg_symbol *cg_find_key(const std::string &name) { return find_by_key(name); }
 
 cg_symbol *cg_lookup_symbol(const std::string &name) {
-  if (cg_symbol *s = find_by_key(name)) return s->cls == CL_STRUCT && s->rare().alias ? s->rare().alias : s;
+  if (cg_symbol *s = find_by_key(name))
+    return (s->cls == CL_STRUCT || s->cls == CL_FORWARD) && s->rare().alias ? s->rare().alias : s;
   cg_symbol *s = named_symbol(name);
   s->depth = cur_depth;
   push_head(s);
@@ -201,6 +202,16 @@ cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth) 
   }
   s->cls = cls;
   return s;
+}
+
+void cg_forward_in_block(cg_symbol *global, int32_t depth) {
+  cg_symbol *hiding = find_by_key(global->key_name);
+  if (!hiding || hiding == global || hiding->depth == 0) return;
+  cg_symbol *s = named_symbol(global->key_name);
+  s->cls = CL_FORWARD;
+  s->depth = depth;
+  s->make_rare().alias = global;
+  push_head(s);
 }
 
 cg_symbol *cg_enter_declared(cg_symbol *s) {

@@ -36,7 +36,8 @@ enum : char {
   CL_OBJECT = 'F',    // variable or function; also frame and temporary symbols
   CL_STRUCT = 'D',    // struct or union tag
   CL_ENUM = '>',      // enum tag
-  CL_TYPENAME = 'N'   // typedef or basic type name
+  CL_TYPENAME = 'N',  // typedef or basic type name
+  CL_FORWARD = 'X'    // a block's extern declaration: the name stands for the global (alias)
 };
 
 // What only functions have (and function pointers, whose parameters have symbols too):
@@ -194,6 +195,8 @@ cg_symbol *cg_lookup_symbol(const std::string &name);  // by key name; made when
 cg_symbol *cg_find_key(const std::string &name);       // by key name; null when absent
 cg_symbol *cg_lookup_at_depth(const std::string &name, char cls, int32_t depth);
 cg_symbol *cg_enter_declared(cg_symbol *s);
+// In the block at depth, the global's name is the global again, past any local that hides it.
+void cg_forward_in_block(cg_symbol *global, int32_t depth);
 void cut_symbols_deeper(int32_t depth);  // closing a block
 uint32_t symbol_chain(std::string_view name);  // 0..100
 cg_symbol *symbol_chain_head(uint32_t chain);

@@ -93,6 +93,33 @@ cg_type *member_slot(cg_type *s, uint32_t k) {
   return s->members[k]->type;
 }
 
+const cg_symbol *bitfield_member(cg_type *s, uint32_t k) {
+  if (!s || s->kind != TK_STRUCT || k >= s->members.size() || !s->members[k]->bitfield) return nullptr;
+  return s->members[k];
+}
+
+bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, initial_value &out, int depth);
+
+// A bit-field's value goes into the bits it names of its unit, beside the fields that
+// share the unit: the value is read at its own width, then cut to the field's width.
+bool bitfield_bytes(const cg_symbol *m, size_t start, const std::vector<cg_node *> &values, size_t &pos,
+                    initial_value &out, int depth) {
+  initial_value own;
+  if (!walk_initial_bytes(m->type, values, pos, own, depth)) return false;
+  if (!own.addresses.empty()) return false;
+  uint32_t value = 0;
+  for (size_t i = own.bytes.size(); i-- > 0;) value = value << 8 | own.bytes[i];
+  uint32_t width = static_cast<uint32_t>(m->rare().bit_width), at = static_cast<uint32_t>(m->rare().bit_offset);
+  size_t first = start + static_cast<size_t>(m->offset);
+  if (out.bytes.size() < first + (at + width + 7) / 8) out.bytes.resize(first + (at + width + 7) / 8, 0);
+  for (uint32_t b = 0; b < width && b < 32; b++) {
+    uint32_t bit = at + b;
+    uint8_t &unit = out.bytes[first + bit / 8];
+    unit = static_cast<uint8_t>((unit & ~(1u << (bit % 8))) | (((value >> b) & 1u) << (bit % 8)));
+  }
+  return true;
+}
+
 // The values from values[pos] on over type t. A braced array fills each element to its
 // size: the rows of a table of strings are as long as the row type, not as the string.
 bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, initial_value &out, int depth) {
@@ -113,7 +140,15 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
   for (uint32_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
     // A braced scalar ({&x}, as an array of one element is read: as its element) takes
     // its value at its own width, so that an address fills the pointer it initialises.
+    if (const cg_symbol *m = array || scalar ? nullptr : bitfield_member(s, k)) {
+      if (!bitfield_bytes(m, start, values, pos, out, depth + 1)) return false;
+      continue;
+    }
     cg_type *inner = array ? s->target : scalar ? (k == 0 ? t : nullptr) : member_slot(s, k);
+    // a member after bit-fields starts at its own offset, past their unit
+    if (!array && !scalar && k > 0 && k < s->members.size() &&
+        bytes.size() < start + static_cast<size_t>(s->members[k]->offset))
+      bytes.resize(start + static_cast<size_t>(s->members[k]->offset), 0);
     if (!walk_initial_bytes(inner, values, pos, out, depth + 1)) return false;
     if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
       bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
