@@ -4,6 +4,7 @@
 #include "nodes.h"
 #include "operators.h"
 #include "pointers.h"
+#include "ptrsolve.h"
 #include "simplify.h"
 #include "symbols.h"
 #include "tree_util.h"
@@ -114,13 +115,25 @@ bool null_address(const cg_node *a) {
   return a->op == OP_ID && is_pointer_type(a->type) && ptr_graph_complete && !ptr_has_targets(a->sym->ptr);
 }
 
+// An address through which nothing can be written: 0, or a pointer whose targets all lie
+// in program memory (the library's printf stores a count through a pointer that this
+// program only ever fills with strings).
+bool unwritable_address(const cg_node *a) {
+  if (null_address(a)) return true;
+  while (a && a->op == OP_CONV) a = a->left;
+  if (!a || a->op != OP_ID || !is_pointer_type(a->type) || !a->ptr) return false;
+  uint32_t reach = value_ptr_classes(a->ptr, a->level);
+  return !(reach & (PC_BANKS | PC_COMMON | PC_SPACE2 | PC_RAM_SYMBOL));
+}
+
 // Through a null pointer the rules have no memory to reach; the target reads the
 // indirect register through FSR at 0, which reads 0 and keeps nothing: a store through
-// it is left out (its value's effects stay) and a read gives 0.
+// it is left out (its value's effects stay), as one into program memory is, and a read
+// gives 0.
 bool through_null_pointer(cg_node *&s, statement_list &pre) {
   if (!ptr_graph_complete) return false;
   bool store = arity(s->op) == D_BINARY && (dope[s->op] & D_SIDE_EFFECT) && !(dope[s->op] & D_CONTROL);
-  if (store && s->left && s->left->op == OP_DEREF && null_address(s->left->left) && s->right) {
+  if (store && s->left && s->left->op == OP_DEREF && unwritable_address(s->left->left) && s->right) {
     cg_node *value = s->right;
     s->right = nullptr;
     split_statement(value, pre);
