@@ -129,6 +129,9 @@ void write_sdb_variable(cg_symbol *s) {
   if (!sdb_stream || (s->flags & SF_MADE_UP)) return;
   bool local = s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER;
   if (local && !(s->flags2 & (S2_REFERENCED | S2_IN_REG))) return;
+  // A static of a function without a source name is the parser's copy of an automatic
+  // array's initial value: nothing the program names.
+  if (s->storage == SK_STATIC && s->c_name.empty() && s->name.find('@') != std::string::npos) return;
   // The type's position goes first, so that the record's line is the variable's own.
   type_position(s->type);
   position_of(s);

@@ -87,7 +87,10 @@ void end_of_input() {
     storage_list list;
     if (quals & Q_CONST) {
       list = SL_CONST;
-      if (!initializers.count(s) && !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) message(746, symbol_c_name(s));
+      if (!initializers.count(s) && !(s->flags & (SF_ABSOLUTE | SF_UNDEFINED))) {
+        set_position_of_symbol(s);
+        message(746, symbol_c_name(s));
+      }
     } else if (initializers.count(s)) {
       list = SL_INITIALISED;
     } else if ((s->flags & SF_ABSOLUTE) || (quals & Q_PERSISTENT)) {

@@ -156,7 +156,11 @@ cg_node *call_result_object(const cg_node *call, cg_type *t) {
 }  // namespace
 
 bool is_aggregate_copy(const cg_node *n) {
-  return n && n->op == OP_ASSIGN && n->left && n->right && is_struct_node(n->left) && type_size(n->left->type) > 0;
+  if (!n || n->op != OP_ASSIGN || !n->left || !n->right || type_size(n->left->type) <= 0) return false;
+  // An automatic array takes its initial value as a whole from a copy the parser made:
+  // its bytes are copied as a structure's are.
+  const cg_type *t = strip_qualifiers(n->left->type);
+  return is_struct_node(n->left) || (t && t->kind == TK_ARRAY);
 }
 
 bool split_aggregate_copy(cg_node *n, statement_list &list) {

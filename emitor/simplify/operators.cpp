@@ -163,14 +163,26 @@ cg_node *less_equal_rules(cg_node *n) {
   return become(n, le ? OP_LT : OP_GE);
 }
 
+bool is_address_of_object(const cg_node *n) { return n->op == OP_ADDR && n->left && n->left->op == OP_ID; }
+
 cg_node *equality_rules(cg_node *n) {
   bool eq = n->op == OP_EQ;
   compare_at_pointer_size(n);
   cg_node *l = n->left, *r = n->right;
+  if (is_int_const(l) && is_address_of_object(r)) {
+    std::swap(n->left, n->right);
+    std::swap(l, r);
+  }
   if (l->op == OP_ADDR && l->left->op == OP_ID && is_int_const(r) && r->value == 0) {
     cg_symbol *s = l->left->sym;
     bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0;
     return replace_by_const(n, eq == at_zero);
+  }
+  // Two objects of the program's own lie apart; one object is at one address.
+  if (is_address_of_object(l) && is_address_of_object(r) && !has_side_effects(n)) {
+    const cg_symbol *a = l->left->sym, *b = r->left->sym;
+    if (a == b) return replace_by_const(n, eq);
+    if (!(a->flags & SF_ABSOLUTE) && !(b->flags & SF_ABSOLUTE)) return replace_by_const(n, !eq);
   }
   if (l->op == OP_COMPL && is_int_const(r) && is_integer_node(l) && node_size(l) == node_size(r)) {
     n->left = take_left_as_node(l);

@@ -551,6 +551,37 @@ cg_node *optimise_tree_cb(void *, cg_node *n, bool, bool, bool) {
   return apply_operator_rules(n);
 }
 
+namespace {
+
+// The label a case list sends a value to: the case of that value, else the default (the
+// last entry). Null when the list has another shape.
+cg_node **case_label(cg_node **list, int64_t value, const cg_type *t) {
+  cg_node *n = *list;
+  if (!n) return nullptr;
+  if (n->op == OP_CONST) return list;
+  if (n->op != OP_COMMA || !n->left || n->left->op != OP_JUMP_IF) return nullptr;
+  cg_node *c = n->left;
+  if (!is_int_const(c->left) || !c->right || c->right->op != OP_CONST) return nullptr;
+  if (reduce_to_type(c->left->value, t) == value) return &c->right;
+  return case_label(&n->right, value, t);
+}
+
+// A switch on a value known here (the per-function pass found it constant) jumps
+// straight to its case.
+cg_node *constant_switch(cg_node *tree) {
+  const cg_type *t = tree->left->type;
+  cg_node **label = case_label(&tree->right, reduce_to_type(tree->left->value, t), t);
+  if (!label) return tree;
+  cg_node *jump = make_binary(OP_JUMP, *label);
+  *label = nullptr;
+  jump->type = type_void;
+  move_comment(jump, tree);
+  free_tree(tree);
+  return jump;
+}
+
+}  // namespace
+
 cg_node *simplify_tree(cg_node *tree) {
   last_simplify_rounds = 0;
   last_simplify_hit_limit = false;
@@ -587,6 +618,7 @@ cg_node *simplify_tree(cg_node *tree) {
       tree->right = nullptr;
     }
   }
+  if (tree && tree->op == OP_SWITCH && is_int_const(tree->left)) tree = constant_switch(tree);
   if (tree && tree->op == OP_ASSIGN && tree->left->op == OP_BITFIELD && is_int_const(tree->right)) {
     uint32_t mask = bitfield_mask(tree->left, false);
     if (static_cast<uint32_t>(tree->right->value) == mask) tree->op = OP_ASG_OR;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -15,7 +16,9 @@
 #include "floatpat.h"
 #include "mainscan.h"
 #include "initaddr.h"
+#include "lower.h"
 #include "nodes.h"
+#include "operators.h"
 #include "placement.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
@@ -63,6 +66,15 @@ struct initial_value {
   std::vector<address_value> addresses;
 };
 
+// A value that names no object but through sizeof.
+bool constant_expression(const cg_node *n) {
+  if (!n) return true;
+  if (n->op == OP_SIZEOF || n->op == OP_SIZEOF_TYPE) return true;
+  if (n->op == OP_ID || n->op == OP_STRING || n->op == OP_CALL || (dope[n->op] & D_SIDE_EFFECT)) return false;
+  uint32_t k = arity(n->op);
+  return !(k && !constant_expression(n->left)) && !(k == D_BINARY && !constant_expression(n->right));
+}
+
 // The bytes of one value, little-endian: a constant at its type's width, an address at
 // the width of the pointer it initialises (the slot's type, else the value's own).
 bool value_bytes(const cg_node *v, cg_type *slot, initial_value &out) {
@@ -70,6 +82,12 @@ bool value_bytes(const cg_node *v, cg_type *slot, initial_value &out) {
   // A constant converted to the element's type: the element's width, the constant's value.
   const cg_node *c = v;
   while (c->op == OP_CONV && c->left) c = c->left;
+  // A constant expression the parser left whole (a sizeof, a conditional): its value.
+  std::unique_ptr<cg_node, void (*)(cg_node *)> folded(nullptr, free_tree);
+  if (c->op != OP_CONST && c->op != OP_FCONST && constant_expression(v)) {
+    folded.reset(lower_tree(copy_tree(v)));
+    if (folded && (folded->op == OP_CONST || folded->op == OP_FCONST)) c = folded.get();
+  }
   if (c->op != OP_CONST && c->op != OP_FCONST) {
     cg_type *t = slot && (is_pointer_type(slot) || is_function_type(slot)) ? slot : v->type;
     int64_t width = is_function_type(t) ? 1 : type_size(t);
@@ -175,7 +193,8 @@ bool initial_bytes(const cg_symbol *s, initial_value &out) {
 // The object's whole initial value, zeros after the initialiser's end; message 712 when
 // the initialiser holds what cannot be written as bytes.
 bool object_bytes(const cg_symbol *s, initial_value &out) {
-  if (!initial_bytes(s, out)) {
+  // a constant object without an initialiser holds zeros, as any other object would
+  if (initializer_of(s) && !initial_bytes(s, out)) {
     set_position_of_symbol(s);
     message(712, s->line);
     return false;

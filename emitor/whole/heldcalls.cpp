@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "build.h"
+#include "fold.h"
 #include "heldstores.h"
 #include "matcher.h"
 #include "nodes.h"
@@ -13,6 +14,7 @@
 #include "symbols.h"
 #include "tree_util.h"
 #include "types.h"
+#include "unfit.h"
 
 namespace {
 
@@ -245,17 +247,18 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
       // An expression too deep for the rules: its tallest part is computed first.
       operand_place part = tallest_operand(value);
-      if (!part.at) {
+      if (part.at) *part.at = into_temporary(narrowed_for(*part.at, part.parent), pre);
+      else if (!lower_unfit_statement(list[i], pre)) {
         i++;
         continue;
       }
-      *part.at = into_temporary(narrowed_for(*part.at, part.parent), pre);
-    } else {
+    } else if (!lower_unfit_statement(list[i], pre)) {
       i++;
       continue;
     }
-    // A conversion of what is now a temporary of the converted type goes.
-    list[i] = simplify_tree(list[i]);
+    // A conversion of what is now a temporary goes: to the temporary's own type, or as a
+    // narrower read of it.
+    list[i] = simplify_tree(fold_tree(list[i]));
     // The statements put in front are looked at next (a held call, its arguments), then
     // the statement again.
     list.insert(list.begin() + static_cast<long>(i), pre.begin(), pre.end());

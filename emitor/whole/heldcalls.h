@@ -6,7 +6,8 @@
 // multiplies) made in front first, then its argument values computed in front of it into
 // temporaries as well, and a value that is too deep for the rules without any call gets
 // its tallest arithmetic part computed first. A store whose value such a statement uses is made in front of it first
-// (heldstores.h).
+// (heldstores.h). A statement that none of these steps takes apart is made of simpler
+// statements by unfit.h.
 #pragma once
 #include <cstddef>
 

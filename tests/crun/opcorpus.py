@@ -616,9 +616,9 @@ def programs():
 # twice the format's bits.
 #
 # bit is the compiler's one-bit type: an integer or floating value stored into a bit
-# keeps the lowest bit of its integer value (2 gives 0), also in &=, |= and ^=; the host's
-# _Bool keeps its truth, so the host goes through LOWBIT() and CB(). +=, -= and *= on a
-# bit are refused (712) and are not in the corpus.
+# keeps the lowest bit of its integer value (2 gives 0), also in the compound assignments
+# (b += 1 on a set bit gives 0); the host's _Bool keeps its truth, so the host goes
+# through LOWBIT() and CB().
 
 FLOATS = ["f24", "f32"]
 SIZE.update({"f24": 3, "f32": 4, "bit": 1})
@@ -648,7 +648,7 @@ BIT_MACROS = """#ifdef __QELC__
 #define CB(p, ca, o, y) ((p) ca (y))
 #else
 #define LOWBIT(x) ((long long)(x) & 1)
-#define CB(p, ca, o, y) ((p) = (p) o LOWBIT(y))
+#define CB(p, ca, o, y) ((p) = LOWBIT((p) o LOWBIT(y)))
 #endif
 """
 
@@ -1040,7 +1040,7 @@ def float_formats_program(name, lay):
 
 def bit_program(t, name, lay):
     """bit and t: a bit from t (its lowest bit) and t from a bit, a bit as a number, in
-    conditions, negated (b = !b) and combined with t by &=, |= and ^=."""
+    conditions, negated (b = !b) and combined with t by &=, |=, ^=, +=, -= and *=."""
     r = random.Random(name)
     vals = lay.take(some_values(t, r, 8), SIZE[t])
     n = len(vals)
@@ -1054,7 +1054,10 @@ def bit_program(t, name, lay):
              ("flip", "u8", "bv = !bv; cv = !bv; flip[i] = bv | cv << 1;"),
              ("ands", "u8", f"cv = 1; CB(cv, &=, &, {A}); CB(bv, &=, &, {A}); ands[i] = cv | bv << 1;"),
              ("ors", "u8", f"cv = 0; CB(cv, |=, |, {A}); CB(bv, |=, |, {A}); ors[i] = cv | bv << 1;"),
-             ("xors", "u8", f"cv = 1; CB(cv, ^=, ^, {A}); CB(bv, ^=, ^, {A}); CB(bv, ^=, ^, cv); xors[i] = cv | bv << 1;"))
+             ("xors", "u8", f"cv = 1; CB(cv, ^=, ^, {A}); CB(bv, ^=, ^, {A}); CB(bv, ^=, ^, cv); xors[i] = cv | bv << 1;"),
+             ("adds", "u8", f"cv = 1; CB(cv, +=, +, {A}); CB(bv, +=, +, {A}); CB(bv, +=, +, cv); adds[i] = cv | bv << 1;"),
+             ("subs", "u8", f"cv = 0; CB(cv, -=, -, {A}); CB(bv, -=, -, {A}); CB(bv, -=, -, cv); subs[i] = cv | bv << 1;"),
+             ("muls", "u8", f"cv = 1; CB(cv, *=, *, {A}); CB(bv, *=, *, {A}); CB(bv, *=, *, cv); muls[i] = cv | bv << 1;"))
     decls = ["bit bv, cv;", "u8 c;", f"{arr(t)} xa[{n}] = {{{', '.join(lit(t, v) for v in vals)}}};"]
     dumps, body = [], [f"  for (i = 0; i < {n}; i++) {{", f"    a{SIZE[t]} = {acc(t, 'xa[i]')};",
                        f"    bv = LOWBIT({A});"]

@@ -1,0 +1,302 @@
+#include "unfit.h"
+
+#include "matcher.h"
+#include "nodes.h"
+#include "operators.h"
+#include "pointers.h"
+#include "ptrsolve.h"
+#include "simplify.h"
+#include "symbols.h"
+#include "tree_util.h"
+#include "types.h"
+
+namespace {
+
+bool is_temporary(const cg_node *n) { return n && n->op == OP_ID && n->sym && (n->sym->flags2 & S2_REWRITE_TEMP); }
+
+bool is_leaf(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  return n && (n->op == OP_ID || n->op == OP_CONST || n->op == OP_FCONST);
+}
+
+// A store into a destination that may be named twice.
+bool plain_destination(const cg_node *statement) {
+  return arity(statement->op) == D_BINARY && (dope[statement->op] & D_SIDE_EFFECT) &&
+         !(dope[statement->op] & D_CONTROL) && statement->left && statement->right &&
+         !has_side_effects(statement->left) && statement->left->op != OP_BITFIELD && !is_struct_node(statement->left);
+}
+
+// A node of the operator over copies of the operands' types: the type of x, with x's
+// pointer targets.
+cg_node *operation_like(int32_t op, cg_node *x, cg_node *left, cg_node *right) {
+  cg_node *n = make_binary(op, left, right);
+  n->type = x->type;
+  n->ptr = x->ptr;
+  n->level = x->level;
+  return n;
+}
+
+// x <<>= k: x = (x >> (w - k)) | (x << k), the second shift made first into a temporary
+// (the two shifts of one variable would be recognised as the rotation again).
+bool split_rotation(cg_node *&s, statement_list &pre) {
+  if ((s->op != OP_ROL_ASG && s->op != OP_ROR_ASG) || !is_int_const(s->right)) return false;
+  cg_node *x = s->left;
+  int64_t width = 8 * type_size(x->type), k = const_of(s->right);
+  bool left = s->op == OP_ROL_ASG;
+  cg_node *first = operation_like(left ? OP_SHL : OP_SHR, x, copy_tree(x), typed_const(k, type_uchar));
+  cg_node *t = into_temporary(first, pre);
+  cg_node *second = operation_like(left ? OP_SHR : OP_SHL, x, copy_tree(x), typed_const(width - k, type_uchar));
+  free_tree(s->right);
+  s->right = operation_like(OP_OR, x, second, t);
+  s->op = OP_ASSIGN;
+  return true;
+}
+
+// x op= v: t = x op v; x = t. A bit takes the operation on bytes and keeps the lowest bit
+// of the result, as any integer stored into it does.
+bool split_compound(cg_node *&s, statement_list &pre) {
+  op_code op = plain_form(s->op);
+  if (op == OP_NONE || !plain_destination(s)) return false;
+  cg_node *x = s->left, *v = s->right;
+  cg_node *value;
+  if (type_arith(x->type) == AC_BIT && (op == OP_ADD || op == OP_SUB || op == OP_MUL)) {
+    // the lowest bit of a sum or a difference is the exclusive or of the lowest bits,
+    // of a product their and
+    s->op = op == OP_MUL ? OP_ASG_AND : OP_ASG_XOR;
+    s->right = convert_folded(v, x->type);
+    return true;
+  }
+  if (type_arith(x->type) == AC_BIT) {
+    bool shift = dope[op] & D_SHIFT;
+    value = make_binary(op, convert_folded(copy_tree(x), type_uchar), shift ? v : convert_folded(v, type_uchar));
+    value->type = type_uchar;
+  } else {
+    value = operation_like(op, x, copy_tree(x), v);
+  }
+  s->right = convert_folded(into_temporary(value, pre), x->type);
+  s->op = OP_ASSIGN;
+  return true;
+}
+
+// The first node of the tree (pre-order) for which the test holds, by its place; the
+// argument stores of calls are looked into.
+template <class Test> cg_node **find_place(cg_node *&n, Test test) {
+  if (!n) return nullptr;
+  if (test(n)) return &n;
+  for (cg_node *&a : n->args)
+    if (cg_node **p = find_place(a, test)) return p;
+  uint32_t k = arity(n->op);
+  if (k && n->left)
+    if (cg_node **p = find_place(n->left, test)) return p;
+  if (k == D_BINARY && n->right)
+    if (cg_node **p = find_place(n->right, test)) return p;
+  return nullptr;
+}
+
+// The same, not looking into the argument stores of calls (their destinations are the
+// parameters).
+template <class Test> cg_node **find_place_outside_calls(cg_node *&n, Test test) {
+  if (!n || n->op == OP_CALLARGS) return nullptr;
+  if (test(n)) return &n;
+  uint32_t k = arity(n->op);
+  if (k && n->left)
+    if (cg_node **p = find_place_outside_calls(n->left, test)) return p;
+  if (k == D_BINARY && n->right)
+    if (cg_node **p = find_place_outside_calls(n->right, test)) return p;
+  return nullptr;
+}
+
+// An address that can only be 0: the constant, or a pointer that points to nothing
+// (start-up clears it and nothing assigns it an object).
+bool null_address(const cg_node *a) {
+  while (a && a->op == OP_CONV) a = a->left;
+  if (!a) return false;
+  if (is_int_const(a)) return a->value == 0;
+  return a->op == OP_ID && is_pointer_type(a->type) && ptr_graph_complete && !ptr_has_targets(a->sym->ptr);
+}
+
+// An address through which nothing can be written: 0, or a pointer whose targets all lie
+// in program memory (the library's printf stores a count through a pointer that this
+// program only ever fills with strings).
+bool unwritable_address(const cg_node *a) {
+  if (null_address(a)) return true;
+  while (a && a->op == OP_CONV) a = a->left;
+  if (!a || a->op != OP_ID || !is_pointer_type(a->type) || !a->ptr) return false;
+  uint32_t reach = value_ptr_classes(a->ptr, a->level);
+  return !(reach & (PC_BANKS | PC_COMMON | PC_SPACE2 | PC_RAM_SYMBOL));
+}
+
+// Through a null pointer the rules have no memory to reach; the target reads the
+// indirect register through FSR at 0, which reads 0 and keeps nothing: a store through
+// it is left out (its value's effects stay), as one into program memory is, and a read
+// gives 0.
+bool through_null_pointer(cg_node *&s, statement_list &pre) {
+  if (!ptr_graph_complete) return false;
+  bool store = arity(s->op) == D_BINARY && (dope[s->op] & D_SIDE_EFFECT) && !(dope[s->op] & D_CONTROL);
+  if (store && s->left && s->left->op == OP_DEREF && unwritable_address(s->left->left) && s->right) {
+    cg_node *value = s->right;
+    s->right = nullptr;
+    split_statement(value, pre);
+    free_tree(s);
+    s = new_node(OP_EMPTY);
+    s->type = type_void;
+    return true;
+  }
+  cg_node **at = find_place_outside_calls(s, [](const cg_node *n) {
+    return n->op == OP_DEREF && null_address(n->left) && n->type && !is_struct_node(n) && !is_floating(n->type) &&
+           type_size(n->type) > 0;
+  });
+  if (!at) return false;
+  cg_type *t = (*at)->type;
+  free_tree(*at);
+  *at = typed_const(0, t);
+  return true;
+}
+
+// An argument store "a ; (param = v)": a's effects go in front of the statement (C leaves
+// the order of a call's arguments open).
+bool hold_argument_effects(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    if (n->op != OP_CALLARGS) return false;
+    for (const cg_node *a : n->args)
+      if (a && a->op == OP_SEQ && a->left && a->right && has_side_effects(a->left)) return true;
+    return false;
+  });
+  if (!at) return false;
+  for (cg_node *&a : (*at)->args) {
+    if (!a || a->op != OP_SEQ || !a->left || !a->right || !has_side_effects(a->left)) continue;
+    cg_node *seq = a;
+    pre.push_back(seq->left);
+    a = seq->right;
+    seq->left = seq->right = nullptr;
+    free_node(seq);
+    return true;
+  }
+  return false;
+}
+
+// A structure that a call returns, of which the statement reads a part: the call's result
+// is copied out into a temporary first.
+bool hold_structure_call(cg_node *&s, statement_list &pre) {
+  const cg_node *statement = s;
+  cg_node **at = find_place(s, [statement](const cg_node *n) {
+    return n != statement && n->op == OP_CALL && is_struct_node(n) && n != statement->right;
+  });
+  if (!at) return false;
+  statement_list copy;
+  *at = into_temporary(*at, copy);
+  for (cg_node *c : copy) split_statement(c, pre);
+  return true;
+}
+
+// (p + a) + b, an address with two computed offsets, which the rules take one at a
+// time: the offsets are added first into a temporary (the sum would be spread into its
+// terms again if it stood in the tree).
+bool hold_offset_sum(cg_node *&s, statement_list &pre) {
+  auto offset = [](const cg_node *n) {
+    return n && n->type && is_integer_node(n) && !has_side_effects(n) && type_size(n->type) >= 1 &&
+           type_size(n->type) <= 4;
+  };
+  cg_node **at = find_place_outside_calls(s, [&offset](const cg_node *n) {
+    return n->op == OP_ADD && is_pointer_type(n->type) && n->left && n->left->op == OP_ADD &&
+           is_pointer_type(n->left->type) && offset(n->left->right) && offset(n->right) &&
+           !is_int_const(n->right) && !is_int_const(n->left->right);
+  });
+  if (!at) return false;
+  cg_node *outer = *at, *inner = outer->left;
+  cg_node *a = inner->right, *b = outer->right;
+  cg_type *t = type_size(b->type) > type_size(a->type) ? b->type : a->type;
+  cg_node *sum = make_binary(OP_ADD, convert_folded(a, t), convert_folded(b, t));
+  sum->type = t;
+  inner->right = into_temporary(sum, pre);
+  outer->left = nullptr;
+  outer->right = nullptr;
+  move_comment(inner, outer);
+  free_node(outer);
+  *at = inner;
+  return true;
+}
+
+int32_t height_of(const cg_node *n) {
+  if (!n) return 0;
+  uint32_t k = arity(n->op);
+  int32_t h = 0;
+  if (k && n->left) h = height_of(n->left);
+  if (k == D_BINARY && n->right) h = std::max(h, height_of(n->right));
+  return h + 1;
+}
+
+// A value that a temporary can take in its place: computed, without effects or control,
+// a number or an address of at most four bytes.
+bool holdable_value(const cg_node *n) {
+  if (!n || is_leaf(n) || has_side_effects(n) || !n->type || n->op == OP_TYPE) return false;
+  if (n->op == OP_BITFIELD || n->op == OP_CALLARGS || n->op == OP_CALL || (dope[n->op] & D_CONTROL)) return false;
+  if (is_struct_node(n) || strip_qualifiers(n->type)->kind == TK_ARRAY || type_arith(n->type) == AC_BIT) return false;
+  int64_t z = type_size(n->type);
+  return z >= 1 && z <= 4;
+}
+
+struct value_place {
+  cg_node **at = nullptr;
+  int32_t height = 1;
+};
+
+// The tallest holdable value below n, not in a place that names an object (the operand of
+// "&", a store's destination) and not among argument stores.
+void tallest_value(cg_node *&n, value_place &best) {
+  if (!n || n->op == OP_CALLARGS || n->op == OP_ADDR) return;
+  int32_t h = height_of(n);
+  if (h > best.height && holdable_value(n)) best = {&n, h};
+  uint32_t k = arity(n->op);
+  bool store = k == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
+  if (k && n->left) {
+    // a destination is not a value: only the address it is reached through is
+    if (store && n->left->op == OP_DEREF) tallest_value(n->left->left, best);
+    else if (!store) tallest_value(n->left, best);
+  }
+  if (k == D_BINARY && n->right) tallest_value(n->right, best);
+}
+
+bool hold_tallest_value(cg_node *&s, statement_list &pre) {
+  value_place best;
+  uint32_t k = arity(s->op);
+  bool store = k == D_BINARY && (dope[s->op] & D_SIDE_EFFECT) && !(dope[s->op] & D_CONTROL);
+  if (store) {
+    if (s->left && s->left->op == OP_DEREF) tallest_value(s->left->left, best);
+    // the whole value of a store is held by hold_value below, last
+    if (s->right) {
+      uint32_t rk = arity(s->right->op);
+      if (rk && s->right->left) tallest_value(s->right->left, best);
+      if (rk == D_BINARY && s->right->right) tallest_value(s->right->right, best);
+    }
+  } else {
+    if (k && s->left) tallest_value(s->left, best);
+    if (k == D_BINARY && s->right) tallest_value(s->right, best);
+  }
+  if (!best.at) return false;
+  *best.at = into_temporary(*best.at, pre);
+  return true;
+}
+
+// dest = v: t = v; dest = t (not for a temporary's own store: that would go on for ever).
+bool hold_value(cg_node *&s, statement_list &pre) {
+  if (s->op != OP_ASSIGN || !plain_destination(s) || is_temporary(s->left) || !holdable_value(s->right)) return false;
+  s->right = into_temporary(s->right, pre);
+  return true;
+}
+
+}  // namespace
+
+bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
+  if (!statement || !cur_function) return false;
+  statement_list made;
+  bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
+                 through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
+                 hold_structure_call(statement, made) || hold_offset_sum(statement, made) ||
+                 hold_tallest_value(statement, made) ||
+                 hold_value(statement, made);
+  if (!changed) return false;
+  // what was taken out is made like any statement (a product into a helper's call)
+  for (cg_node *m : made) add_statement(rewrite_to_fixpoint(lower_tree(m)), pre);
+  return true;
+}
