@@ -46,6 +46,10 @@ void build_code(sim_machine &m) {
   for (uint32_t a = 0; a < rom; a++)
     if (m.image.loaded[a]) m.code[a] = decode_word(m.arch, m.image.words[a]), count_loop_back(m, a);
     else m.code[a].op = OP_BLANK;
+  // A 14-bit chip with a calibration register leaves the factory with `retlw <value>` in
+  // its last word, which the start-up code calls; an image rarely loads that word itself.
+  if (m.arch != ARCH_QEL12 && m.chip.osccal && rom && !m.image.loaded[rom - 1])
+    m.code[rom - 1] = decode_word(m.arch, 0x3400 | 0x80);
   if (m.arch == ARCH_QEL12)
     for (uint32_t i = 0; i < 2; i++) m.code[rom + i].op = OP_WRAP, m.code[rom + i].k = static_cast<int16_t>(i);
   for (uint32_t s : m.opt.stops)
