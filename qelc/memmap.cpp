@@ -1,6 +1,7 @@
 #include "memmap.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <string>
 
@@ -107,6 +108,18 @@ uint32_t bank_last_address(int a, uint32_t bank) {
 }
 
 uint32_t linear_ram_address(uint32_t a) { return (a >> 7) * 80 + (a & 127) + 0x1FE0; }
+
+void hide_register_classes() {
+  mem_space *data = memory_space("data");
+  if (!data) return;
+  for (mem_class *c = data->classes; c;) {
+    mem_class *next = c->next;
+    if (c->name == "BIGRAM" || (c->name.compare(0, 3, "SFR") == 0 && c->name.size() > 3 &&
+                                isdigit(static_cast<unsigned char>(c->name[3]))))
+      space_unlink_class(data, c);
+    c = next;
+  }
+}
 
 mem_space *memory_space(const char *name) { return space_by_name(drv.spaces, name); }
 
