@@ -62,7 +62,9 @@ void apply_chip_number(chip_record *r, int index, uint32_t value) {
   } else if (index == CHIP_EEPROMSIZE && value && r->arch != ARCH_QEL12) {
     mem_space *ee = memory_space("eedata");
     add(ee, "EEDATA", 0, value - 1, 0);
-    if (mem_class *c = memory_class(ee, "EEDATA")) c->value = r->eepromaddr;
+    // The EEPROM image loads at its own address of the HEX file, where the programmer
+    // looks for it: the linker gets it as the class's load address.
+    if (mem_class *c = memory_class(ee, "EEDATA")) c->value = c->address = r->eepromaddr;
   }
 }
 
@@ -229,7 +231,7 @@ void setup_memory_map() {
   if (drv.runtime & 0x20000) drv.reset_bits_address = bank0 ? class_free_low(bank0) : ~0u;
   if (ram) ram->flag = 1;
   if (mem_class *ee = memory_class(memory_space("eedata"), "EEDATA"))
-    ee->value = chip ? chip->eepromaddr : 0;
+    ee->value = ee->address = chip ? chip->eepromaddr : 0;
 
   common = memory_class(data, "COMMON");
   for (uint32_t b = 0; b < banks && b < 32; b++) {

@@ -21,4 +21,8 @@ volatile unsigned char EEADR	@ 0x10D;
 volatile unsigned char EECON1	@ 0x18C;
 volatile unsigned char EECON2	@ 0x18D;
 
+#define EE_CHIP_READ	__eeprom_read_q14a
+#define EE_CHIP_WRITE	__eeprom_write_q14a
+#include <eeprom.h>
+
 #endif

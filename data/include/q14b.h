@@ -13,4 +13,8 @@ volatile unsigned char TRISB	@ 0x86;
 volatile unsigned char EECON1	@ 0x88;
 volatile unsigned char EECON2	@ 0x89;
 
+#define EE_CHIP_READ	__eeprom_read_q14b
+#define EE_CHIP_WRITE	__eeprom_write_q14b
+#include <eeprom.h>
+
 #endif

@@ -16,4 +16,8 @@ volatile unsigned char EEDATL	@ 0x193;
 volatile unsigned char EECON1	@ 0x195;
 volatile unsigned char EECON2	@ 0x196;
 
+#define EE_CHIP_READ	__eeprom_read_q14ea
+#define EE_CHIP_WRITE	__eeprom_write_q14ea
+#include <eeprom.h>
+
 #endif
