@@ -170,6 +170,7 @@ struct asm_state {
 
   // Line position for messages.
   std::string file_name;
+  std::string message_file;  // the source that a preprocessor's line marker names
   int line = 0;
   bool ended = false;
 

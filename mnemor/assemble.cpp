@@ -767,6 +767,36 @@ static void start_pass(int pass) {
   src = line_source();
 }
 
+// A preprocessor's line marker, `# <line> "<file>"` (flags may follow; without the file
+// name the file stays): the next line is that line of that file.
+static bool line_marker(const std::string &l, int &number, std::string &file) {
+  size_t i = l.find_first_not_of(" \t");
+  if (i == std::string::npos || l[i] != '#') return false;
+  i = l.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || !isdigit(static_cast<unsigned char>(l[i]))) return false;
+  char *end = nullptr;
+  long n = strtol(l.c_str() + i, &end, 10);
+  i = static_cast<size_t>(end - l.c_str());
+  if (n < 1 || n > 0x7FFFFFFF) return false;
+  i = l.find_first_not_of(" \t", i);
+  if (i == std::string::npos) {
+    number = static_cast<int>(n);
+    return true;
+  }
+  if (l[i] != '"') return false;
+  size_t close = l.find('"', i + 1);
+  if (close == std::string::npos) return false;
+  number = static_cast<int>(n);
+  file = l.substr(i + 1, close - i - 1);
+  return true;
+}
+
+static void set_message_file(const std::string &name) {
+  asm_state &st = state();
+  st.message_file = name;
+  set_message_position(st.message_file.c_str(), &st.line, nullptr, nullptr);
+}
+
 static void run_pass(int pass, const std::vector<std::string> &lines) {
   asm_state &st = state();
   // Psects keep their attributes from the first pass, their counters restart.
@@ -776,11 +806,22 @@ static void run_pass(int pass, const std::vector<std::string> &lines) {
     st.psects = known;
     for (psect_info &p : st.psects) p.loc = 0, p.size = 0;
   }
+  // Messages name the line of the source that the line markers give, the listing the
+  // line of the file assembled.
+  set_message_file(st.file_name);
+  int next_line = 1, marked_line;
+  std::string marked_file;
   for (size_t n = 0; n < lines.size() && !st.ended; n++) {
-    st.line = static_cast<int>(n) + 1;
-    // The listing's lines are kept only when a listing is written.
+    marked_file = st.message_file;
+    bool marker = line_marker(lines[n], marked_line, marked_file);
     if (pass == 2 && !st.opt.listing.empty())
-      st.listing.push_back({st.line, true, current_psect().loc / current_psect().delta, "", lines[n]});
+      st.listing.push_back({static_cast<int>(n) + 1, true, current_psect().loc / current_psect().delta, "", lines[n]});
+    if (marker) {
+      if (marked_file != st.message_file) set_message_file(marked_file);
+      next_line = marked_line;
+      continue;
+    }
+    st.line = next_line++;
     process_line(lines[n]);
   }
   if (src.recording) ASM_MESSAGE(1513, src.recording_name);
@@ -805,7 +846,6 @@ bool assemble_file(const std::string &path) {
   if (!l.empty()) lines.push_back(l);
   fclose(in);
   st.file_name = path;
-  set_message_position(st.file_name.c_str(), &st.line, nullptr, nullptr);
   run_pass(1, lines);
   // Labels keep their first-pass values for references that come before them.
   for (auto &kv : st.symbols) kv.second.defined_pass = 0;

@@ -1,6 +1,7 @@
 #include "memmap.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <string>
 
@@ -61,7 +62,9 @@ void apply_chip_number(chip_record *r, int index, uint32_t value) {
   } else if (index == CHIP_EEPROMSIZE && value && r->arch != ARCH_QEL12) {
     mem_space *ee = memory_space("eedata");
     add(ee, "EEDATA", 0, value - 1, 0);
-    if (mem_class *c = memory_class(ee, "EEDATA")) c->value = r->eepromaddr;
+    // The EEPROM image loads at its own address of the HEX file, where the programmer
+    // looks for it: the linker gets it as the class's load address.
+    if (mem_class *c = memory_class(ee, "EEDATA")) c->value = c->address = r->eepromaddr;
   }
 }
 
@@ -107,6 +110,18 @@ uint32_t bank_last_address(int a, uint32_t bank) {
 }
 
 uint32_t linear_ram_address(uint32_t a) { return (a >> 7) * 80 + (a & 127) + 0x1FE0; }
+
+void hide_register_classes() {
+  mem_space *data = memory_space("data");
+  if (!data) return;
+  for (mem_class *c = data->classes; c;) {
+    mem_class *next = c->next;
+    if (c->name == "BIGRAM" || (c->name.compare(0, 3, "SFR") == 0 && c->name.size() > 3 &&
+                                isdigit(static_cast<unsigned char>(c->name[3]))))
+      space_unlink_class(data, c);
+    c = next;
+  }
+}
 
 mem_space *memory_space(const char *name) { return space_by_name(drv.spaces, name); }
 
@@ -216,7 +231,7 @@ void setup_memory_map() {
   if (drv.runtime & 0x20000) drv.reset_bits_address = bank0 ? class_free_low(bank0) : ~0u;
   if (ram) ram->flag = 1;
   if (mem_class *ee = memory_class(memory_space("eedata"), "EEDATA"))
-    ee->value = chip ? chip->eepromaddr : 0;
+    ee->value = ee->address = chip ? chip->eepromaddr : 0;
 
   common = memory_class(data, "COMMON");
   for (uint32_t b = 0; b < banks && b < 32; b++) {

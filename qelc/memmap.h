@@ -19,6 +19,8 @@ void ram_reserve_range(option_row *row, uint32_t low, uint32_t high);
 void reserve_program_memory(uint32_t low, uint32_t high);
 
 void setup_memory_map();
+// The summaries leave out the special-function registers and the linear view of RAM.
+void hide_register_classes();
 mem_space *memory_space(const char *name);
 mem_class *memory_class(mem_space *space, const char *name);  // null when absent
 uint32_t bank_last_address(int arch, uint32_t bank);          // 0 for a bank the chip cannot have

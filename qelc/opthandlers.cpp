@@ -92,10 +92,13 @@ void select_chip(const char *name) {
 }
 
 void read_memmap(const char *name) {
+  if (!drv.chip) return;  // nothing to weigh the map against (902 is reported)
   FILE *f = open_input_file(name, "map", "r");
   if (!f) return;
-  read_map_file(f, &drv.spaces);
+  setup_memory_map();
+  hide_register_classes();
   describe_psects();
+  read_map_file(f, &drv.spaces);
   print_memory_summaries(&drv.spaces, false);
   fclose(f);
 }

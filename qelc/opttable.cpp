@@ -379,7 +379,6 @@ option_row option_table[] = {
   value(ID_SUMMARY,      "summary",    2005, OPTL, KIND_KEYWORD_SET, &drv.summary, summary_keywords, &help_summary),
   handler(ID_CHIPINFO,   "chipinfo",   2000, STOP,        handle_option,        &help_chipinfo),
   handler(ID_VER,        "ver",        2000, STOP,        handle_option,        &help_ver),
-  handler(ID_MEMMAP,     "memmap",     2000, REQ | STOP,  handle_option,        &help_memmap),
   handler(ID_GETOPTION,  "getoption",  2000, REQ,         handle_option,        &help_getoption),
   handler(ID_SETOPTION,  "setoption",  2000, REQ,         handle_option,        &help_setoption),
   handler(ID_CHIP,       "chip",       1990, REQ,         handle_option,        &help_chip),
@@ -388,6 +387,8 @@ option_row option_table[] = {
   handler(ID_ROM,        "rom",        1980, REQ,         handle_memory_ranges, &help_rom),
   handler(ID_RAM,        "ram",        1980, REQ,         handle_memory_ranges, &help_ram),
   step(                                1975,              step_error_limit),
+  // After the chip and --rom/--ram: the summary weighs the map against the chip's memory.
+  handler(ID_MEMMAP,     "memmap",     1970, REQ | STOP,  handle_option,        &help_memmap),
   value(ID_C,            "C",          1010, 0,    KIND_SET_ONE, &drv.stop_at_object, nullptr, &help_C),
   handler(ID_G,          "G",          1010, OPTL,        handle_option,        &help_G),
   handler(ID_PASS1,      "pass1",      1010, 0,           handle_option,        &help_pass1),

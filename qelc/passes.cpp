@@ -162,19 +162,6 @@ void output_conversion(const std::string &symbol_file) {
     if (drv.output & 0x8003FE & bit) run_romwrit(output_file_name(output_format_extension(bit)), bit);
 }
 
-// The summaries leave out the special-function registers and the linear view of RAM.
-void hide_register_classes() {
-  mem_space *data = memory_space("data");
-  if (!data) return;
-  for (mem_class *c = data->classes; c;) {
-    mem_class *next = c->next;
-    if (c->name == "BIGRAM" || (c->name.compare(0, 3, "SFR") == 0 && c->name.size() > 3 &&
-                                isdigit(static_cast<unsigned char>(c->name[3]))))
-      space_unlink_class(data, c);
-    c = next;
-  }
-}
-
 // The map is there for the memory summary; without a run there is none to read.
 void print_summaries(const std::string &map_file) {
   if (drv.noexec) return;

@@ -39,4 +39,8 @@ volatile bit WREN	@ __BIT(0x18C, 2);
 volatile bit WR	@ __BIT(0x18C, 1);
 volatile bit RD	@ __BIT(0x18C, 0);
 
+#define EE_CHIP_READ	__eeprom_read_q14a
+#define EE_CHIP_WRITE	__eeprom_write_q14a
+#include <eeprom.h>
+
 #endif

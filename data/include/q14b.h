@@ -31,4 +31,8 @@ volatile bit WREN	@ __BIT(0x88, 2);
 volatile bit WR	@ __BIT(0x88, 1);
 volatile bit RD	@ __BIT(0x88, 0);
 
+#define EE_CHIP_READ	__eeprom_read_q14b
+#define EE_CHIP_WRITE	__eeprom_write_q14b
+#include <eeprom.h>
+
 #endif

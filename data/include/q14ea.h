@@ -37,4 +37,8 @@ volatile bit WREN	@ __BIT(0x195, 2);
 volatile bit WR	@ __BIT(0x195, 1);
 volatile bit RD	@ __BIT(0x195, 0);
 
+#define EE_CHIP_READ	__eeprom_read_q14ea
+#define EE_CHIP_WRITE	__eeprom_write_q14ea
+#include <eeprom.h>
+
 #endif

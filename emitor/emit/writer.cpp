@@ -386,8 +386,29 @@ bool check_function_table() {
   return true;
 }
 
+namespace {
+
+// What the code names but another module defines (an assembly routine, a C module
+// compiled on its own, a library object): a function called here without a body, with
+// the parameter area that its callers fill, and an extern object read or written here.
+// The assembler takes them as external symbols.
+void declare_outside_symbols() {
+  for (const cg_symbol *s : declared_objects) {
+    if (s->storage != SK_EXTERN || (s->flags & (SF_MADE_UP | SF_ABSOLUTE))) continue;
+    if (is_function_type(s->type)) {
+      if (s->fn().func || s->ref_count == 0) continue;
+      out_printf("\tglobal\t%s\n\tglobal\t?%s\n", s->name.c_str(), s->name.c_str());
+    } else if ((s->flags & SF_UNDEFINED) && (s->flags & SF_EXTERN_USED)) {
+      out_printf("\tglobal\t%s\n", s->name.c_str());
+    }
+  }
+}
+
+}  // namespace
+
 void emit_file_end() {
   out_flush();
+  declare_outside_symbols();
   // Without a common area big enough the temporaries have no address: the code that
   // names them cannot be linked, so the run fails here with the reason.
   if (!temp_low && temporaries_named) message(1662, TEMP_BYTES + bytes_below_temps());

@@ -45,7 +45,8 @@ void check_redeclaration(cg_symbol *kept, cg_symbol *s) {
 cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
   check_redeclaration(kept, s);
   if (type_qualifiers(s->type) & Q_CONST) kept->type = qualify_type(kept->type, Q_CONST);
-  if (defining) {
+  // A second definition keeps the first one's place: the message about it names both.
+  if (defining && (kept->flags & SF_UNDEFINED)) {
     kept->file = s->file;
     kept->line = s->line;
     kept->flags &= ~SF_UNDEFINED;
@@ -81,8 +82,11 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
     return;
   }
   if (s->fn().func) {
-    message(237, s->name);
-    return;
+    // Two modules define it: both places are named, and this body is read into a copy
+    // that nothing names (the run ends with the error before any code is made).
+    message(237, s->name, s->file ? s->file : "", s->line);
+    s = new cg_symbol(*s);
+    s->make_fn().func = nullptr;
   }
   // The parameters that an earlier prototype made stand in only until the definition:
   // its own parameters, declared next, are the ones that calls fill and the body reads.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "alert.h"
@@ -867,10 +868,19 @@ void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
   set_initializer(s, values);
 }
 
+// A global object that two modules initialise: both places are named, as the value of
+// one of them would be lost.
+void check_second_initializer(const cg_symbol *s) {
+  static std::set<const cg_symbol *> initialised;
+  if (s->storage != SK_EXTERN || initialised.insert(s).second) return;
+  message(1665, symbol_c_name(s).c_str(), s->file ? s->file : "", s->line);
+}
+
 void init_record() {
   std::string name;
   if (!next_token(name)) return message(714), void();
   cg_symbol *s = cg_lookup_symbol(name);
+  check_second_initializer(s);
   s->flags &= ~SF_UNDEFINED;
   s->file = cur_file;
   s->line = cur_line;

@@ -4,9 +4,12 @@
 #include <cstdio>
 #include <strings.h>
 #include <cstdlib>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "alert.h"
+#include "asmlines.h"
 #include "asmout.h"
 #include "callgraph.h"
 #include "conditions.h"
@@ -96,11 +99,27 @@ void raise_declared_call_sizes() {
   });
 }
 
+// A function that assembly calls (an assembler line of the program, or an object or
+// library among the inputs: -B) runs while main is active: unless a -Q pair names its
+// caller, it is entered as main's callee, so that it gets its code and a frame apart
+// from main's.
+void add_calls_from_assembly() {
+  cg_symbol *main = cg_find_key("_main");
+  if (!main || !main->fn().func) return;
+  std::set<std::string> declared_callees;
+  each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) { declared_callees.insert(r.callee); });
+  for (cg_symbol *f : function_list) {
+    if (f == main || !f->fn().func || is_interrupt_function(f) || declared_callees.count(f->name)) continue;
+    if (referenced_from_asm(f->name) || hash_lookup(extern_name_list, f->name.c_str())) add_call(main, f, false);
+  }
+}
+
 // The call graph entered anew from the statements and the declared calls.
 void enter_calls() {
   dag_clear_edges(callgraph_universe());
   for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
   add_declared_calls();
+  add_calls_from_assembly();
   compute_call_closure(function_list);
 }
 

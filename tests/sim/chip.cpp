@@ -2,6 +2,32 @@
 
 #include "alert.h"
 
+namespace {
+
+// Where each chip keeps its EEPROM registers: the chip database has no key for them.
+struct eeprom_regs {
+  const char *chip;
+  uint16_t eedata, eeadr, eecon1, eecon2;
+  uint8_t eeif_bit;
+};
+const eeprom_regs eeprom_table[] = {
+    {"Q14A", 0x10C, 0x10D, 0x18C, 0x18D, 0},
+    {"Q14B", 0x08, 0x09, 0x88, 0x89, 0x10},
+    {"Q14EA", 0x193, 0x191, 0x195, 0x196, 0},
+};
+
+void take_eeprom_regs(sim_chip &out) {
+  if (!out.eeprom_size) return;
+  for (const eeprom_regs &e : eeprom_table)
+    if (out.name == e.chip) {
+      out.has_eeprom_regs = true;
+      out.eedata = e.eedata, out.eeadr = e.eeadr, out.eecon1 = e.eecon1, out.eecon2 = e.eecon2;
+      out.eeif_bit = e.eeif_bit;
+    }
+}
+
+}  // namespace
+
 uint32_t bank_size(chip_arch arch) { return arch == ARCH_QEL12 ? 32 : 128; }
 uint32_t arch_banks(chip_arch arch) { return arch == ARCH_QEL14E ? 32 : 4; }
 uint32_t arch_stack_depth(chip_arch arch) {
@@ -33,6 +59,7 @@ bool load_chip(const std::string &path, const std::string &name, sim_chip &out) 
     out.has_config = r->has_config, out.config = r->config;
     out.has_idloc = r->has_idloc, out.idloc = r->idloc;
     out.eeprom_addr = r->eepromaddr, out.eeprom_size = r->eepromsize;
+    take_eeprom_regs(out);
   }
   chip_record_free(r);
   return ok;

@@ -23,6 +23,10 @@ struct sim_chip {
   bool has_config = false, has_idloc = false;
   chip_range config, idloc;
   uint32_t eeprom_addr = 0, eeprom_size = 0;
+  // The data EEPROM's registers (data addresses); none on a chip without them.
+  bool has_eeprom_regs = false;
+  uint16_t eedata = 0, eeadr = 0, eecon1 = 0, eecon2 = 0;
+  uint8_t eeif_bit = 0;  // EECON1's write-done flag (0: the chip keeps it elsewhere)
 };
 
 // Reads the chip called name from the database at path; messages and false when it is not

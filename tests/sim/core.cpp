@@ -46,6 +46,10 @@ void build_code(sim_machine &m) {
   for (uint32_t a = 0; a < rom; a++)
     if (m.image.loaded[a]) m.code[a] = decode_word(m.arch, m.image.words[a]), count_loop_back(m, a);
     else m.code[a].op = OP_BLANK;
+  // A 14-bit chip with a calibration register leaves the factory with `retlw <value>` in
+  // its last word, which the start-up code calls; an image rarely loads that word itself.
+  if (m.arch != ARCH_QEL12 && m.chip.osccal && rom && !m.image.loaded[rom - 1])
+    m.code[rom - 1] = decode_word(m.arch, 0x3400 | 0x80);
   if (m.arch == ARCH_QEL12)
     for (uint32_t i = 0; i < 2; i++) m.code[rom + i].op = OP_WRAP, m.code[rom + i].k = static_cast<int16_t>(i);
   for (uint32_t s : m.opt.stops)
@@ -251,6 +255,12 @@ template <chip_arch A, bool CHECK> struct core {
       case S_STATUS: ram[C_STATUS] = (v & ~(STATUS_TO | STATUS_PD)) | (ram[C_STATUS] & (STATUS_TO | STATUS_PD)); return 0;
       case S_PCLATH: ram[C_PCLATH] = v & C::pclatch_mask(); return 0;
       case S_BSR: ram[C_BSR] = v & 0x1F; return 0;
+      case S_EECON1: eeprom_control(m, v); return 0;
+      case S_EECON2: {
+        uint8_t &u = m.eeprom_unlock;
+        u = v == 0x55 ? 1 : v == 0xAA && u == 1 ? 2 : 0;
+        return 0;
+      }
       case S_CONSOLE: {
         uint16_t cell = m.map.rmap[address];
         ram[cell] = v, m.written[cell] = 1;
@@ -264,6 +274,29 @@ template <chip_arch A, bool CHECK> struct core {
         fault(m, STOP_UNIMPL, pc, hex_text("data address 0x%X", address));
         return 2;
     }
+  }
+
+  // EECON1: RD reads the byte at EEADR into EEDATA; WR with WREN, right after the unlock
+  // sequence, writes EEDATA there. Both end at once (the write-done flag is set), so that
+  // a routine that waits for WR to clear goes on. With EEPGD (or CFGS) set the access is
+  // to program memory, which is not modelled: the bits stay as written.
+  static void eeprom_control(sim_machine &m, uint8_t v) {
+    const sim_chip &c = m.chip;
+    uint8_t *ram = m.ram.data();
+    uint16_t con = m.map.rmap[c.eecon1];
+    uint8_t data_access = m.arch == ARCH_QEL14E ? 0xC0 : c.eeif_bit ? 0 : 0x80;
+    constexpr uint8_t RD = 1, WR = 2, WREN = 4;
+    if (!(v & data_access)) {
+      uint32_t at = ram[m.map.rmap[c.eeadr]] % std::max<uint32_t>(c.eeprom_size, 1);
+      if (v & RD) ram[m.map.rmap[c.eedata]] = m.image.eeprom[at], m.written[m.map.rmap[c.eedata]] = 1;
+      if ((v & WR) && (v & WREN) && m.eeprom_unlock == 2) {
+        m.image.eeprom[at] = ram[m.map.rmap[c.eedata]];
+        v |= c.eeif_bit;
+      }
+      v &= static_cast<uint8_t>(~(RD | WR));
+    }
+    m.eeprom_unlock = 0;
+    ram[con] = v, m.written[con] = 1;
   }
 
   static int write_indirect(sim_machine &m, uint32_t ia, uint8_t v, uint32_t pc) {
@@ -509,6 +542,7 @@ void machine_init(sim_machine &m, const sim_chip &chip, const program_image &ima
   m.image = image;
   m.image.words.resize(chip.romsize, 0);
   m.image.loaded.resize(chip.romsize, 0);
+  m.image.eeprom.resize(chip.eeprom_size, 0xFF);
   build_data_map(chip, m.map);
   uint32_t banks = std::min<uint32_t>(chip.banks, 4);
   uint32_t pow2 = 1;

@@ -33,6 +33,7 @@ constexpr int STATUS_UNINIT = 8;  // a run that read never-written RAM (--check-
 struct program_image {
   std::vector<uint16_t> words;
   std::vector<uint8_t> loaded;
+  std::vector<uint8_t> eeprom;  // the data EEPROM as the image leaves it (erased: FFh)
 };
 
 struct sim_options {
@@ -78,6 +79,8 @@ struct sim_machine {
   std::string stop_detail;
   bool uninit_seen = false;
   uint32_t uninit_address = 0, uninit_pc = 0;
+
+  uint8_t eeprom_unlock = 0;  // 55h then AAh written to EECON2: 1, then 2
 
   FILE *console_stream = nullptr;  // null: kept in console_text
   std::string console_text;

@@ -38,6 +38,9 @@ struct hex_reader {
         uint16_t &w = image.words[word];
         w = byte & 1 ? static_cast<uint16_t>((w & 0x00FF) | r.data[i] << 8) : static_cast<uint16_t>((w & 0xFF00) | r.data[i]);
         image.loaded[word] = 1;
+      } else if (word >= chip.eeprom_addr && word < chip.eeprom_addr + chip.eeprom_size) {
+        // one EEPROM byte a word: the high byte is padding
+        if (!(byte & 1)) image.eeprom[word - chip.eeprom_addr] = r.data[i];
       } else if (!ignored_word(chip, word)) {
         message(1708, byte);
         return false;
@@ -69,6 +72,7 @@ struct hex_reader {
 bool load_hex(const std::string &path, const sim_chip &chip, program_image &image) {
   image.words.assign(chip.romsize, 0);
   image.loaded.assign(chip.romsize, 0);
+  image.eeprom.assign(chip.eeprom_size, 0xFF);
   FILE *f = fopen(path.c_str(), "r");
   if (!f) {
     message(141, "HEX", path);

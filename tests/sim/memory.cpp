@@ -101,6 +101,10 @@ void build_data_map(const sim_chip &chip, data_map &m) {
     m.gpr[cell] = is_gpr[home[a]];
   }
   map_special(m, arch, size, nbanks);
+  if (chip.has_eeprom_regs) {
+    m.wmap[chip.eecon1] = S_EECON1;
+    m.wmap[chip.eecon2] = S_EECON2;
+  }
   if (arch == ARCH_QEL14E) map_linear(m);
 }
 

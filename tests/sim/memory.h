@@ -24,6 +24,8 @@ enum : uint16_t {
   S_UNIMPL,
   S_PROG,     // QEL14E 8000h-FFFFh through FSR: the low byte of a program word
   S_CONSOLE,
+  S_EECON1,  // starts an EEPROM read or write
+  S_EECON2,  // the write unlock sequence
 };
 
 // Core register addresses.

@@ -152,6 +152,7 @@ global end_of_initialization
 end_of_initialization:
 clrf status
 ljmp _main	;jump to C main() function
+	global	_counter
 	global	btemp
 	btemp set 07Ch
 
