@@ -106,15 +106,45 @@ time_t time_now() {
   return time(nullptr);
 }
 
+namespace {
+volatile sig_atomic_t running_child;  // the program that run_program waits for; 0 when none
+}  // namespace
+
 int run_program(const char *path, char *const argv[]) {
+  // The child is recorded before an interrupt can ask for it: the interrupts wait while it
+  // starts, and it starts with the mask the caller had.
+  sigset_t interrupts, before;
+  sigemptyset(&interrupts);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interrupts, sig);
+  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setsigmask(&attributes, &before);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
   pid_t pid;
-  if (posix_spawn(&pid, path, nullptr, nullptr, argv, environ) != 0) return -1;
+  int started = posix_spawn(&pid, path, nullptr, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (started == 0) running_child = pid;
+  sigprocmask(SIG_SETMASK, &before, nullptr);
+  if (started != 0) return -1;
   int status;
-  while (waitpid(pid, &status, 0) < 0)
-    if (errno != EINTR) return -1;
+  pid_t waited;
+  while ((waited = waitpid(pid, &status, 0)) < 0 && errno == EINTR) {
+  }
+  running_child = 0;
+  if (waited < 0) return -1;
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   if (WIFSIGNALED(status)) return 128 + WTERMSIG(status);
   return -1;
+}
+
+void stop_running_program(int sig) {
+  pid_t pid = running_child;
+  if (pid <= 0) return;
+  kill(pid, sig);
+  while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+  }
+  running_child = 0;
 }
 
 // ---- paths ----

@@ -43,6 +43,9 @@ int make_directory(const std::string &p);
 // its exit status, 128 + the signal number when a signal ended it, -1 when it could not
 // be started.
 int run_program(const char *path, char *const argv[]);
+// From a signal handler: passes the signal on to the program that run_program is waiting
+// for, if any, and waits until it has ended (async-signal-safe).
+void stop_running_program(int sig);
 
 typedef int (*sort_compare_fn)(const void *a, const void *b);
 // Non-recursive quicksort in place (not stable; the element order it gives is part of

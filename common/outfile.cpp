@@ -6,8 +6,11 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 
 #include "alert.h"
 #include "osdep.h"
@@ -28,6 +31,26 @@ struct pending_output {
 pending_output *open_outputs;
 
 void remove_all_at_exit() { discard_output_files(); }
+
+// A program that leaves the stop signals as it found them still takes its temporary
+// files away when one ends it (as the driver's interrupt does to the pass it runs), and
+// then ends by the signal as it would have.
+void remove_temps_and_stop(int sig) {
+  remove_output_temps_now();
+  signal(sig, SIG_DFL);
+  raise(sig);
+}
+
+void remove_temps_on_stop_signals() {
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    struct sigaction old {};
+    if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO)) continue;
+    struct sigaction handler {};
+    handler.sa_handler = remove_temps_and_stop;
+    sigemptyset(&handler.sa_mask);
+    sigaction(sig, &handler, nullptr);
+  }
+}
 
 pending_output *find(FILE *f) {
   for (pending_output *o = open_outputs; o; o = o->next)
@@ -88,7 +111,7 @@ int make_temp_beside(const std::string &target, mode_t mode, char *temp) {
 // number 0: no message, errno set.
 FILE *open_output(const std::string &path, const char *what, const char *mode, bool to_stdout, int number) {
   static bool registered = false;
-  if (!registered) atexit(remove_all_at_exit);
+  if (!registered) atexit(remove_all_at_exit), remove_temps_on_stop_signals();
   registered = true;
 
   auto o = new pending_output{};
@@ -148,13 +171,20 @@ bool same_file(const std::string &a, const std::string &b) {
          sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
+// Each name is looked at once: a build of thousands of inputs, each with its outputs,
+// would otherwise compare every pair.
 void refuse_outputs_that_are_inputs(const std::vector<std::string> &inputs, const std::vector<std::string> &outputs) {
-  for (const std::string &out : outputs)
-    for (const std::string &in : inputs)
-      if (same_file(in, out)) {
-        message(398, in);
-        exit_program(1);
-      }
+  std::map<std::pair<dev_t, ino_t>, const std::string *> read;  // the first input of each file
+  struct stat st;
+  for (const std::string &in : inputs)
+    if (!in.empty() && stat(in.c_str(), &st) == 0) read.emplace(std::make_pair(st.st_dev, st.st_ino), &in);
+  for (const std::string &out : outputs) {
+    if (out.empty() || stat(out.c_str(), &st) != 0) continue;
+    auto found = read.find(std::make_pair(st.st_dev, st.st_ino));
+    if (found == read.end()) continue;
+    message(398, *found->second);
+    exit_program(1);
+  }
 }
 
 bool open_input_as_stdin(const std::string &path, const char *what, int number) {

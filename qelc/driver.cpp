@@ -40,8 +40,10 @@ const char *exit_names[exit_name_limit];
 volatile sig_atomic_t exit_name_count;
 volatile sig_atomic_t keep_files_on_interrupt;
 
-// Only async-signal-safe work: unlink the known names and leave.
-void on_interrupt(int) {
+// Only async-signal-safe work: the pass that is running is interrupted too and waited
+// for (else it would go on writing after the clean-up), then the known names go.
+void on_interrupt(int sig) {
+  stop_running_program(sig);
   if (!keep_files_on_interrupt) {
     for (sig_atomic_t i = 0; i < exit_name_count; i++) unlink(exit_names[i]);
     remove_temp_files_now();
@@ -63,16 +65,21 @@ void add_to_delete_list(const std::string &name) {
   register_exit_removal(name);
 }
 
+// A request to stop (SIGTERM, as from kill or make) is an interrupt too.
 void install_interrupt_handler(option_row *, const char *) {
-  struct sigaction ignore {}, old {};
-  ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
-  sigaction(SIGINT, &ignore, &old);
-  if (old.sa_handler != SIG_IGN) {
-    struct sigaction handler {};
-    handler.sa_handler = on_interrupt;
-    sigemptyset(&handler.sa_mask);
-    sigaction(SIGINT, &handler, nullptr);
+  for (int sig : {SIGINT, SIGTERM}) {
+    struct sigaction ignore {}, old {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(sig, &ignore, &old);
+    if (old.sa_handler != SIG_IGN) {
+      struct sigaction handler {};
+      handler.sa_handler = on_interrupt;
+      sigemptyset(&handler.sa_mask);
+      sigaddset(&handler.sa_mask, SIGINT);
+      sigaddset(&handler.sa_mask, SIGTERM);
+      sigaction(sig, &handler, nullptr);
+    }
   }
   driver_init();
 }

@@ -94,6 +94,9 @@ struct driver_state {
   bool initialised = false;  // driver_init has made the temporary names
   std::string printf_feature_file, usb_c_file, parser_temp_file;  // T0, T1, T2
   std::string temp_map_file;
+  // The final link's object, which romwrit turns into the images: a name of this build's
+  // own, so that builds side by side in one folder never read each other's.
+  std::string linked_object;
   std::vector<std::string> delete_list;
   std::vector<std::string> saved_args;  // the command line as given, for --echo
   bool old_style_chip = false;

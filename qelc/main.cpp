@@ -124,7 +124,16 @@ std::vector<std::string> run_outputs(const std::vector<std::string> &made) {
   add(files_made(drv.asm_source_list, {"lst", "pre"}));
   if (!drv.c_source_list.empty() || !drv.intermediate_list.empty())
     for (const char *extension : {"as", "obj", "sdb"}) outputs.push_back(output_file_name(extension));
-  if (drv.runtime & RUNTIME_KEEP) add(files_made({"startup"}, {"as", "obj"}));
+  if (drv.runtime & RUNTIME_KEEP) add(files_made({"startup"}, {"as", "obj", "lst"}));
+  // The images and debug files of output conversion, named after the HEX file.
+  static const struct { uint32_t bit; const char *extension; } debug_files[] = {
+      {0x400, "cod"}, {0x800, "cof"}, {0x1000, "cof"}, {0x4000, "elf"}};
+  for (const auto &d : debug_files)
+    if (drv.output & d.bit) outputs.push_back(output_file_name(d.extension));
+  for (uint32_t bit = 2; bit; bit <<= 1)
+    if (drv.output & 0x8003FE & bit) outputs.push_back(output_file_name(output_format_extension(bit)));
+  if (drv.output & OUT_LIB) outputs.push_back(output_file_name("lib"));
+  if (drv.output & OUT_LPP) outputs.push_back(output_file_name("lpp"));
   if (drv.cross_reference) outputs.push_back("xindex.tmp");
   if (drv.get_options) add({std::begin(drv.option_files), std::end(drv.option_files)});
   if (drv.summary & SUMMARY_FILE)

@@ -8,6 +8,7 @@
 #include "alert.h"
 #include "alloc.h"
 #include "driver.h"
+#include "qvopt.h"
 
 namespace {
 
@@ -142,11 +143,28 @@ void register_memory_hooks() {
   chip_range_hook = apply_chip_range;
 }
 
-void rom_add_range(option_row *, uint32_t low, uint32_t high) { add_program_range(arch(), low, high, false); }
+namespace {
+
+// No QEL architecture addresses more than 64K words of program memory or 64K bytes of
+// data memory; a range beyond that would only be cut into millions of pieces.
+constexpr uint32_t highest_address = 0xFFFF;
+
+bool addressable(option_row *row, uint32_t high) {
+  if (high <= highest_address) return true;
+  message(906, option_display_name(row));
+  return false;
+}
+
+}  // namespace
+
+void rom_add_range(option_row *row, uint32_t low, uint32_t high) {
+  if (addressable(row, high)) add_program_range(arch(), low, high, false);
+}
 void rom_reserve_range(option_row *, uint32_t low, uint32_t high) { reserve_program_memory(low, high); }
 void ram_reserve_range(option_row *, uint32_t low, uint32_t high) { reserve_data_memory(low, high); }
 
-void ram_add_range(option_row *, uint32_t low, uint32_t high) {
+void ram_add_range(option_row *row, uint32_t low, uint32_t high) {
+  if (!addressable(row, high)) return;
   int a = arch();
   mem_space *data = drv.ram_space ? drv.ram_space : memory_space("data");
   uint32_t banks = drv.chip ? drv.chip->banks : 0;

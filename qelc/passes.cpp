@@ -153,13 +153,15 @@ std::string map_file_name() {
   return drv.map_file.empty() ? output_file_name("map") : drv.map_file;
 }
 
+// Each conversion reads what the one before made: after a failure the rest would work
+// from an old or half-made image, so they stop there.
 void output_conversion(const std::string &symbol_file) {
   std::string hex = output_file_name("hex");
-  run_romwrit(hex, OUT_INTEL);
+  if (!run_romwrit(hex, OUT_INTEL)) return;
   for (uint32_t bit = 1; bit; bit <<= 1)
-    if (drv.output & 0xFFC00 & bit) run_symvert(hex, symbol_file, bit);
+    if ((drv.output & 0xFFC00 & bit) && !run_symvert(hex, symbol_file, bit)) return;
   for (uint32_t bit = 1; bit; bit <<= 1)
-    if (drv.output & 0x8003FE & bit) run_romwrit(output_file_name(output_format_extension(bit)), bit);
+    if ((drv.output & 0x8003FE & bit) && !run_romwrit(output_file_name(output_format_extension(bit)), bit)) return;
 }
 
 // The map is there for the memory summary; without a run there is none to read.
@@ -194,7 +196,11 @@ bool link_stage() {
   if (drv.c_source_list.size() + drv.asm_source_list.size() == 1 && drv.input_count == 1 &&
       drv.object_list.size() == 1)
     remove_temp_file(drv.object_list.front());
-  remove_temp_file("l.obj");
+  if (!drv.linked_object.empty()) {
+    remove_temp_file(drv.linked_object);
+    drv.delete_list.erase(std::remove(drv.delete_list.begin(), drv.delete_list.end(), drv.linked_object),
+                          drv.delete_list.end());
+  }
   if (!link_ok || drv.get_options) return false;
   print_summaries(map_file);
   if (drv.cross_reference && !drv.cr_file.empty()) {

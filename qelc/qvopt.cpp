@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "alloc.h"
 #include "chipdb.h"
 #include "getargs.h"
+#include "osdep.h"
 
 void (*option_help_printer)(option_row *table, const char *argument);
 
@@ -81,15 +83,21 @@ const char *last_component(const std::string &path) {
   return tail;
 }
 
+// A name given again is reported once, against its first file: an input named a thousand
+// times is one fault, not one per pair.
 void separate_files(std::vector<std::string> &words, std::vector<std::string> &files) {
   std::vector<std::string> options;
+  std::map<std::string, std::pair<std::string, bool>> first_by_name;  // upper-case name: first file, reported
   for (const std::string &w : words) {
     if (!w.empty() && w[0] == '-') {
       options.push_back(w);
       continue;
     }
-    for (const std::string &earlier : files)
-      if (strcasecmp(last_component(earlier), last_component(w)) == 0) message(1296, w, earlier);
+    auto [entry, is_new] = first_by_name.try_emplace(str_upper(last_component(w)), w, false);
+    if (!is_new && !entry->second.second) {
+      message(1296, w, entry->second.first);
+      entry->second.second = true;
+    }
     files.push_back(w);
   }
   words.swap(options);

@@ -1,6 +1,8 @@
 #include "runners.h"
 
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -444,7 +446,9 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
     if (!drv.debug_build) arglist_append(list, "--norlf");
   }
   if (drv.chip) arglist_append(list, ("-Q" + drv.chip->name).c_str());
-  if (!prelink) arglist_append(list, "-ol.obj");
+  // The prelink's object is never used, but joinor writes one: it goes to this build's
+  // name too, for the final link to replace.
+  arglist_append(list, ("-o" + drv.linked_object).c_str());
   add_user_linker_options(list);
   arglist_append(list, ("-M" + map_file).c_str());
   if (template_mode()) arglist_append(list, "-E1");
@@ -457,7 +461,8 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
   if (!(drv.runtime & runtime_no_startup)) {
     std::string module = base + "as";
     if (prelink && !keep) add_to_delete_list(module), add_to_delete_list(base + "obj");
-    if (!write_startup_module(module, !prelink)) {
+    // --noexec only shows the commands: the module is not written either.
+    if (!drv.noexec && !write_startup_module(module, !prelink)) {
       arglist_free(list);
       return false;
     }
@@ -483,9 +488,49 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
 
 }  // namespace
 
+namespace {
+
+// Builds side by side in one folder (make -j) write the same start-up module, with its
+// object and listing, in the object folder and the same funclist in the current one: their
+// links take turns. Each holds a lock on those folders from writing the module until the
+// final symbol file is read; the locks go with the process, however it ends.
+class link_turn {
+ public:
+  link_turn() {
+    if (drv.noexec) return;
+    std::vector<std::pair<dev_t, ino_t>> held;
+    for (const std::string &folder : {std::string("."), drv.object_dir}) {
+      int fd = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      struct stat st;
+      if (fd < 0) continue;
+      if (fstat(fd, &st) != 0 || std::find(held.begin(), held.end(), std::make_pair(st.st_dev, st.st_ino)) != held.end()) {
+        close(fd);
+        continue;
+      }
+      while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      held.push_back({st.st_dev, st.st_ino});
+      fds_.push_back(fd);
+    }
+  }
+  ~link_turn() {
+    for (int fd : fds_) close(fd);
+  }
+  link_turn(const link_turn &) = delete;
+  link_turn &operator=(const link_turn &) = delete;
+
+ private:
+  std::vector<int> fds_;
+};
+
+}  // namespace
+
 bool build_and_link(const std::string &symbol_file, const std::string &map_file) {
   std::string base = drv.runtime & RUNTIME_KEEP ? object_file_name("startup", "")
                                                 : replace_extension(make_temp_name(), "");
+  drv.linked_object = replace_extension(make_temp_name(), "obj");
+  add_to_delete_list(drv.linked_object);
+  link_turn turn;
   if (!(drv.runtime & runtime_no_startup) && !run_linker(true, base, symbol_file, map_file)) return false;
   if (!run_linker(false, base, symbol_file, map_file)) return false;
   symfile_init();
@@ -508,7 +553,7 @@ bool run_romwrit(const std::string &hex_file, uint32_t format_bits) {
   }
   if (format_bits & 0x80000D) arglist_append(list, "-16,2");
   add_fill_option(list, format_bits);
-  arglist_append(list, "l.obj");
+  arglist_append(list, drv.linked_object.c_str());
   arglist_append(list, hex_file.c_str());
   if (!run_pass(list)) return false;
   if (drv.html && !html_listing(hex_file)) return false;

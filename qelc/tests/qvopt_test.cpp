@@ -150,7 +150,9 @@ const engine_case cases[] = {
     {nullptr, nullptr, "x.c --ONE=Help", "rc=1; calls=help:--ONE=Help; files="},
     {nullptr, nullptr, "-f --one=help", "rc=0; one=0; msgs=923; flag=1"},
     // Files: moved out in order; the same last component twice is reported.
-    {nullptr, nullptr, "a/x.c b\\X.C c:x.c", "files=a/x.c b\\X.C c:x.c; msgs=1296 1296 1296"},
+    {nullptr, nullptr, "a/x.c b\\X.C c:x.c", "files=a/x.c b\\X.C c:x.c; msgs=1296"},
+    // Once per name however often it comes back.
+    {nullptr, nullptr, "x.c y.c x.c y.c x.c X.c", "files=x.c y.c x.c y.c x.c X.c; msgs=1296 1296"},
     {nullptr, nullptr, "a/x.c a/y.c", "files=a/x.c a/y.c; msgs="},
     // The sources in order: the environment, the options file, the command line.
     {"-Denv1 '-Denv 2'", "-Dfile1\r\n-Dfile2\n", "-Dcmd", "calls=D:env1 D:env 2 D:file1 D:file2 D:cmd"},
