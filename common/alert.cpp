@@ -639,8 +639,15 @@ void alert_init() {
 int select_msg_language(int id) {
   alert_state &s = st();
   std::string name = str_format("%s_msgs.txt", language_code(id));
-  std::string path = install_path(DIR_DAT, name);
-  if ((!path.empty() && open_msg_file(path.c_str())) || open_msg_file(nullptr) || open_msg_file(name.c_str())) {
+  // A language whose file is not installed speaks English: the name alone would be handed
+  // to every pass as a message file that none of them can open.
+  for (const std::string &path : {install_path(DIR_DAT, name), install_path(DIR_DAT, "en_msgs.txt")}) {
+    if (!path.empty() && open_msg_file(path.c_str())) {
+      s.init_state = 2;
+      return 1;
+    }
+  }
+  if (open_msg_file(nullptr) || open_msg_file(name.c_str())) {
     s.init_state = 2;
     return 1;
   }

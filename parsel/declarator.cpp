@@ -552,7 +552,7 @@ void copy_from(sym_entry *local, sym_entry *hidden) {
 }
 
 void define_local(sym_entry *s) {
-  if (sym_define(s)) note_previous(s);
+  if (sym_define(s)) report_redefinition(s);
   emit_var(s);
 }
 
@@ -617,7 +617,7 @@ void local_definition(sym_entry *s, int context) {
   if (context == CTX_OLD_PARAMS) return;
   if (s->sclass == C_STATIC && s->level > 0) s->flags |= SF_ANONYMOUS;
   // An extern object declared in a block is defined elsewhere.
-  if (!is_function(s->type) && s->sclass != C_EXTERN && sym_define(s)) note_previous(s);
+  if (!is_function(s->type) && s->sclass != C_EXTERN && sym_define(s)) report_redefinition(s);
   emit_var(s);
 }
 

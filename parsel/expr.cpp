@@ -354,15 +354,28 @@ expr_node *identifier_leaf(sym_entry *s) {
   return make_ident(s);
 }
 
+// The characters of a wide literal, each from its low byte, up to the first zero one.
+std::string wide_text(const std::string &bytes) {
+  std::string text;
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    if (!bytes[i] && !bytes[i + 1]) break;
+    text += bytes[i] ? bytes[i] : '?';
+  }
+  return text;
+}
+
 expr_node *string_leaf() {
   expr_node *e = make_leaf(T_STRING);
   e->value = ++literal_counter;
-  e->type = basic_type(settings.unsigned_char ? TY_UCHAR : TY_CHAR);
+  e->type = basic_type(tok.wide ? TY_INT : settings.unsigned_char ? TY_UCHAR : TY_CHAR);
   e->type.quals = string_qualifiers;
   type_add_pointer(&e->type);
-  e->text = strdup(tok.bytes.c_str());
-  uint16_t length = static_cast<uint16_t>(tok.bytes.size());
-  save_string_literal(literal_counter, length, reinterpret_cast<const uint8_t *>(tok.bytes.data()), string_qualifiers);
+  std::string bytes = tok.bytes;
+  // The record adds one zero byte: a wide literal's zero character needs the other.
+  if (tok.wide) bytes += '\0';
+  e->text = strdup(tok.wide ? wide_text(tok.bytes).c_str() : bytes.c_str());
+  uint16_t length = static_cast<uint16_t>(bytes.size());
+  save_string_literal(literal_counter, length, reinterpret_cast<const uint8_t *>(bytes.data()), string_qualifiers);
   return e;
 }
 
@@ -382,8 +395,9 @@ expr_node *unique_id() {
 
 expr_node *sizeof_string(expr_node *e) {
   int32_t length = static_cast<int32_t>(e->text ? strlen(e->text) : 0);
+  int32_t unit = type_sizeof(type_deref(e->type)) > 1 ? 2 : 1;
   free_tree(e);
-  expr_node *n = make_int_leaf(length + 1, TY_INT);
+  expr_node *n = make_int_leaf((length + 1) * unit, TY_INT);
   n->type = size_type();
   return n;
 }

@@ -1,6 +1,8 @@
 #include "init.h"
 
+#include <cinttypes>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "alert.h"
@@ -20,6 +22,11 @@ int braces_open = 0;  // "{" of the initialiser being read whose "}" has not com
 
 bool is_char_type(const type_desc &t) {
   return is_basic(t, TY_CHAR) || is_basic(t, TY_UCHAR);
+}
+
+// The element types that a wide string literal initialises.
+bool is_wide_char_type(const type_desc &t) {
+  return is_basic(t, TY_INT) || is_basic(t, TY_UINT) || is_basic(t, TY_SHORT) || is_basic(t, TY_USHORT);
 }
 
 void write_line(const char *text) {
@@ -79,6 +86,27 @@ int string_elements(uint32_t limit) {
   return count;
 }
 
+// L"..." into an array of 2-byte integers: one element per character.
+int wide_string_elements(const type_desc &element, uint32_t limit) {
+  std::vector<int32_t> units;
+  for (size_t i = 0; i + 1 < tok.bytes.size(); i += 2)
+    units.push_back(static_cast<unsigned char>(tok.bytes[i]) | static_cast<unsigned char>(tok.bytes[i + 1]) << 8);
+  if (limit && units.size() > limit) {
+    message(240);
+    return -1;
+  }
+  if (limit && units.size() == limit && (units.empty() || units.back() != 0)) message(340);
+  if (!limit || units.size() < limit) units.push_back(0);
+  write_line(":U ..\n");
+  for (int32_t unit : units) {
+    fprintf(body_file, "-> %" PRId32 " ", is_basic(element, TY_INT) || is_basic(element, TY_SHORT) ? static_cast<int16_t>(unit) : unit);
+    emit_type(element, body_file);
+    fputc('\n', body_file);
+  }
+  fputs("..\n", body_file);
+  return static_cast<int>(units.size());
+}
+
 int scalar(const type_desc &t) {
   int tk = lex_token();
   bool braced = tk == T_LBRACE;
@@ -110,10 +138,11 @@ int array(const type_desc &t, bool top) {
   int tk = lex_token();
   bool braced = tk == T_LBRACE;
   if (braced) braces_open++;
-  if (is_char_type(element)) {
+  bool wide_element = is_wide_char_type(element);
+  if (is_char_type(element) || wide_element) {
     int inner = braced ? lex_token() : tk;
-    if (inner == T_STRING) {
-      int count = string_elements(limit);
+    if (inner == T_STRING && tok.wide == wide_element) {
+      int count = wide_element ? wide_string_elements(element, limit) : string_elements(limit);
       if (braced && count >= 0 && after_element() != END) return -1;
       return count;
     }

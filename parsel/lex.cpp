@@ -108,7 +108,8 @@ int keyword_code(const char *word) {
 
 // ---- escapes, numbers, constants ----
 
-int escape_value(int c) {
+// A wide character's escape keeps 16 bits, a plain one 8.
+int escape_value(int c, unsigned mask = 0xFF) {
   switch (c) {
     case 'a': return 7;
     case 'b': return 8;
@@ -120,9 +121,9 @@ int escape_value(int c) {
     case 'x': {
       unsigned v = 0;
       int d;
-      while (is_hex(d = lex_getc())) v = v * 16 + static_cast<unsigned>(digit_value(static_cast<char>(d)));
+      while (is_hex(d = lex_getc())) v = (v * 16 + static_cast<unsigned>(digit_value(static_cast<char>(d)))) & 0xFFFF;
       lex_ungetc(d);
-      return static_cast<int>(v & 0xFF);
+      return static_cast<int>(v & mask);
     }
     case -1: return 0;
   }
@@ -136,7 +137,7 @@ int escape_value(int c) {
       }
       v = v * 8 + static_cast<unsigned>(d - '0');
     }
-    return static_cast<int>(v & 0xFF);
+    return static_cast<int>(v & mask);
   }
   return c;
 }
@@ -193,14 +194,19 @@ int read_number(int first) {
     radix = 8;
   }
   uint32_t v = 0;
+  bool too_large = false;
   for (char d : digits) {
     int dv = digit_value(d);
     if (dv >= radix) {
       message(223);
       break;
     }
-    v = v * static_cast<uint32_t>(radix) + static_cast<uint32_t>(dv);
+    uint64_t next = uint64_t{v} * static_cast<uint32_t>(radix) + static_cast<uint32_t>(dv);
+    too_large |= next > UINT32_MAX;
+    v = static_cast<uint32_t>(next);
   }
+  // Cut without a word, 99999999999 would compile as some other number.
+  if (too_large) message(1398);
   bool is_unsigned = false;
   int longs = 0;
   if (c == 'u' || c == 'U') is_unsigned = true, c = lex_getc();
@@ -218,7 +224,7 @@ int read_number(int first) {
   return T_ICONST;
 }
 
-int read_char_constant() {
+int read_char_constant(bool wide = false) {
   int c = lex_getc();
   int32_t value = 0;
   if (c == '\'') {
@@ -227,7 +233,7 @@ int read_char_constant() {
     message(311);
     lex_ungetc(c);
   } else {
-    value = c == '\\' ? escape_value(lex_getc()) : c;
+    value = c == '\\' ? escape_value(lex_getc(), wide ? 0xFFFF : 0xFF) : c;
     c = lex_getc();
     if (c == '\n' || c == -1) {
       message(311);
@@ -238,7 +244,11 @@ int read_char_constant() {
       if (c != '\'') lex_ungetc(c);
     }
   }
-  if (settings.unsigned_char) {
+  if (wide) {
+    // A wide character is an int of the character's code, never sign-extended.
+    tok.ival = value & 0xFFFF;
+    tok.code = TY_INT;
+  } else if (settings.unsigned_char) {
     tok.ival = value & 0xFF;
     tok.code = TY_UINT;
   } else {
@@ -250,9 +260,11 @@ int read_char_constant() {
 
 struct string_reader {
   bool too_long = false;
+  bool wide = false;
   void add(int c) {
-    if (tok.bytes.size() < MAX_STRING) {
-      tok.bytes += static_cast<char>(c);
+    if (tok.bytes.size() + (wide ? 2 : 1) <= MAX_STRING) {
+      tok.bytes += static_cast<char>(c & 0xFF);
+      if (wide) tok.bytes += static_cast<char>((c >> 8) & 0xFF);
     } else if (!too_long) {
       message(1390, static_cast<int>(MAX_STRING));
       too_long = true;
@@ -276,7 +288,7 @@ struct string_reader {
           lex_ungetc(next);
         }
         if (c == '\n') continue;
-        add(escape_value(c));
+        add(escape_value(c, wide ? 0xFFFF : 0xFF));
         continue;
       }
       if (two_byte_chars && ((c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEF))) {
@@ -295,9 +307,26 @@ struct string_reader {
   }
 };
 
-int read_string() {
+// "ab" L"c" is the wide literal L"abc": the narrow bytes read so far become wide characters.
+void widen(string_reader &r) {
+  std::string narrow;
+  narrow.swap(tok.bytes);
+  r.wide = tok.wide = true;
+  for (unsigned char b : narrow) r.add(b);
+}
+
+// Pieces of a joined literal may each carry the L: one that does makes the whole literal wide.
+bool wide_prefix() {
+  if (read_pos >= line_end || *read_pos != 'L' || read_pos + 1 >= line_end || read_pos[1] != '"') return false;
+  read_pos += 2;
+  return true;
+}
+
+int read_string(bool wide = false) {
   tok.bytes.clear();
+  tok.wide = wide;
   string_reader r;
+  r.wide = wide;
   bool split_reported = false;
   for (;;) {
     r.piece();
@@ -311,6 +340,15 @@ int read_string() {
         continue;
       }
       break;
+    }
+    if (c == 'L') {
+      lex_ungetc(c);
+      if (wide_prefix()) {
+        if (!r.wide) widen(r);
+        c = '"';
+      } else {
+        c = lex_getc();
+      }
     }
     if (c != '"') {
       lex_ungetc(c);
@@ -701,6 +739,8 @@ int lex_token() {
     }
     if (c == -1) return T_EOF;
     token_pos = read_pos;
+    if (c == 'L' && read_pos < line_end && (*read_pos == '\'' || *read_pos == '"'))
+      return lex_getc() == '\'' ? read_char_constant(true) : read_string(true);
     if (is_ident_start(c)) {
       if (int t = read_word(c)) return t;
       // _Pragma may have given back the token that ended it.

@@ -17,6 +17,7 @@ struct token_value {
   uint32_t code = 0;          // type code of a constant
   std::string text;           // floating constant
   std::string bytes;          // string literal (no terminating zero)
+  bool wide = false;          // L"...": bytes holds each character as two bytes, low first
 };
 
 extern token_value tok;       // value of the last token read

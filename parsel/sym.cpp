@@ -365,10 +365,11 @@ sym_entry *sym_declare(sym_entry *sym, int sclass, const type_desc *type, sym_en
 
 int sym_define(sym_entry *sym) {
   if (!sym || (sym->flags & SF_NEVER_DEFINED)) return 0;
+  if (xref_file && !sym_is_anonymous(sym)) fprintf(xref_file, "#%s %d\n", sym->name, line_number);
+  // A second definition keeps the first one's place, which the redefinition message names.
+  if (sym->flags & SF_DEFINED) return 1;
   sym->line = static_cast<uint16_t>(line_number);
   sym->file = current_file;
-  if (xref_file && !sym_is_anonymous(sym)) fprintf(xref_file, "#%s %d\n", sym->name, line_number);
-  if (sym->flags & SF_DEFINED) return 1;
   sym->flags |= SF_DEFINED;
   sym->flags &= ~(SF_UNDEFINED | SF_WRITTEN);
   return 0;
@@ -413,6 +414,11 @@ sym_entry *member_find(sym_entry *tag, const char *name) {
 
 void note_previous(sym_entry *sym) {
   message(1098, sym->name, sym->file ? sym->file : "", static_cast<unsigned>(sym->line));
+}
+
+void report_redefinition(sym_entry *sym) {
+  message(is_function(sym->type) ? 237 : 1397, sym->name);
+  note_previous(sym);
 }
 
 int16_t new_label() { return static_cast<int16_t>(++label_counter); }

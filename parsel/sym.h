@@ -104,6 +104,7 @@ sym_entry *new_anon_symbol();
 void member_add(sym_entry *tag, sym_entry *member, const char *name);
 sym_entry *member_find(sym_entry *tag, const char *name);
 void note_previous(sym_entry *sym);
+void report_redefinition(sym_entry *sym);  // defined twice: the message, then the first place
 int16_t new_label();
 void begin_block();
 void warn_unused();

@@ -209,7 +209,7 @@ void function_definition(sym_entry *s, const declarator_result &d, const specifi
   if ((r->code == TY_STRUCT || r->code == TY_UNION) && !r->ptr_levels && r->kind == KIND_PLAIN && r->base &&
       !(r->base->flags & SF_DEFINED))
     message(198, r->base->name);
-  if (sym_define(s)) note_previous(s);
+  if (sym_define(s)) report_redefinition(s);
   emit_var(s, body_file);
   current_function = s;
   parse_function_body(s, d.params, exempt);

@@ -160,7 +160,15 @@ bool read_only_check(const expr_node *e) {
 
 // The lvalue rule of step 5; the tree to go on with, or null (the operand is freed then).
 expr_node *lvalue_check(uint32_t op, expr_node *l, bool initialising) {
-  if (op == T_ADDR && is_array(l->type)) return message(362), decay(l);
+  if (op == T_ADDR && is_array(l->type)) {
+    // The address is the first element's, but its type points to the whole array:
+    // &g[1] of int g[3][3] is what an int (*)[3] holds.
+    message(362);
+    type_desc whole = pointer_type(l->type);
+    expr_node *address = decay(l);
+    address->type = whole;
+    return address;
+  }
   if (op == T_ADDR && is_function(l->type)) return message(363), decay(l);
   if (!is_lvalue(l) || (op != T_ADDR && is_array(l->type))) {
     message(op == T_ADDR ? 201 : 202);

@@ -628,6 +628,9 @@ bool run_symvert(const std::string &hex_file, const std::string &symbol_file, ui
   arglist_append(list, hex_file.c_str());
   arglist_append(list, symbol_file.c_str());
   arglist_appendf(list, "-o%s", key);
+  // Plain COFF and the default debug file both take the extension cof: beside the default
+  // one, which is written after it, the plain file is named apart so that both are kept.
+  if (format_bit == 0x800 && (drv.output & 0x1000)) arglist_append(list, output_file_name("coff").c_str());
   if (template_mode()) arglist_append(list, "-E1");
   if (format_bit == 0x1000) arglist_append(list, "-k");
   return run_pass(list);

@@ -205,12 +205,15 @@ int cod_writer::file_number(int file) {
   return file_numbers_[file] = static_cast<int>(file_table_.size() - 1);
 }
 
+// The readers in use take the memory map as one block of up to 128 ranges and load nothing
+// from a file whose map runs on into a second block: a block is filled before another.
 void cod_writer::memory_map() {
+  enum { RANGES_PER_BLOCK = BLOCK / 4 };
   uint16_t first = next_block();
   std::vector<uint8_t> *open = nullptr;
   size_t used = 0;
   for (auto &b : model.blocks) {
-    if (!open || used == 4) {
+    if (!open || used == RANGES_PER_BLOCK) {
       open = &new_block();
       used = 0;
     }

@@ -149,13 +149,17 @@ bool icoff_writer::write(FILE *out) {
   size_t nsect = model.segments.size();
   fits16(nsect, "section count");
   image_.assign(20 + 40 * nsect, 0);
-  std::vector<std::array<uint32_t, 3>> raw(nsect);  // offset, size, flags
+  // A section's address and size count bytes of the image, as its contents do: the
+  // format has no unit that would turn a machine's word addresses into them.
+  std::vector<std::array<uint32_t, 4>> raw(nsect);  // offset, size, flags, address
   for (size_t k = 0; k < nsect; k++) {
     const sym_segment &s = *model.segments[k];
+    uint32_t unit = segment_address_unit(static_cast<int>(k + 1));
     uint32_t offset = static_cast<uint32_t>(image_.size());
-    uint64_t end = uint64_t(offset) + s.size;
+    uint64_t size = uint64_t(s.size) * unit;
+    uint64_t end = offset + size;
     bool contents = false;
-    uint64_t base = uint64_t(s.load_address) * segment_address_unit(static_cast<int>(k + 1));
+    uint64_t base = uint64_t(s.load_address) * unit;
     for (auto &b : model.blocks) {
       if (b->segment != static_cast<int>(k + 1) || b->address < base) continue;
       uint64_t at = offset + (b->address - base);
@@ -164,7 +168,8 @@ bool icoff_writer::write(FILE *out) {
       contents = true;
     }
     if (image_.size() < end) image_.resize(end);
-    raw[k] = {contents ? offset : 0, s.size, contents ? (has_text(s.name) ? 0x4020u : 0x4040u) : 0x4080u};
+    raw[k] = {contents ? offset : 0, static_cast<uint32_t>(size), contents ? (has_text(s.name) ? 0x4020u : 0x4040u) : 0x4080u,
+              static_cast<uint32_t>(uint64_t(s.address) * unit)};
   }
   // Names: every file with symbols and its symbols, sorted, each once.
   std::vector<std::string> names;
@@ -250,8 +255,8 @@ bool icoff_writer::write(FILE *out) {
     uint8_t *p = h + 20 + 40 * k;
     memcpy(p, seg.name.data(), std::min<size_t>(seg.name.size(), 8));
     coff_section_header s;
-    s.paddr = s.vaddr = seg.address;
-    s.size = seg.size;
+    s.paddr = s.vaddr = raw[k][3];
+    s.size = raw[k][1];
     s.scnptr = raw[k][0];
     s.lnnoptr = lines_of[k].first;
     s.nlnno = static_cast<uint16_t>(std::min<uint32_t>(lines_of[k].second, 0xFFFF));

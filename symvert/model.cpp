@@ -91,9 +91,52 @@ void collect_file_items(sym_file &f, int width) {
               segment_name_or_empty(l->segment));
 }
 
+// The loaded contents of segment k (1-based) in bytes of the image.
+std::pair<uint64_t, uint64_t> loaded_bytes(size_t k) {
+  const sym_segment &s = *model.segments[k - 1];
+  uint64_t unit = segment_address_unit(static_cast<int>(k));
+  return {s.load_address * unit, (uint64_t(s.load_address) + s.size) * unit};
+}
+
+// A HEX record runs on from one psect into the next: its block is cut where a segment
+// begins or ends inside it, so that each piece can go to its own segment.
+void split_blocks_at_segments() {
+  std::vector<uint64_t> bounds;
+  for (size_t k = 1; k <= model.segments.size(); k++) {
+    auto [low, high] = loaded_bytes(k);
+    if (low == high) continue;
+    bounds.push_back(low);
+    bounds.push_back(high);
+  }
+  std::sort(bounds.begin(), bounds.end());
+  std::vector<std::unique_ptr<data_block>> pieces;
+  for (auto &b : model.blocks) {
+    uint64_t end = uint64_t(b->address) + b->length();
+    auto cut = std::upper_bound(bounds.begin(), bounds.end(), uint64_t(b->address));
+    if (b->segment || cut == bounds.end() || *cut >= end) {
+      pieces.push_back(std::move(b));
+      continue;
+    }
+    uint64_t at = b->address;
+    for (; at < end; cut++) {
+      uint64_t next = cut != bounds.end() && *cut < end ? *cut : end;
+      if (next == at) continue;
+      auto piece = std::make_unique<data_block>();
+      piece->address = static_cast<uint32_t>(at);
+      piece->bytes.assign(b->bytes.begin() + static_cast<long>(at - b->address),
+                          b->bytes.begin() + static_cast<long>(next - b->address));
+      pieces.push_back(std::move(piece));
+      at = next;
+      if (cut == bounds.end()) break;
+    }
+  }
+  model.blocks = std::move(pieces);
+}
+
 // A block goes to the first segment whose loaded contents hold it whole. Segment
 // addresses count the segment's own units, block addresses bytes of the image.
 void place_blocks() {
+  split_blocks_at_segments();
   for (auto &b : model.blocks) {
     if (b->segment) continue;
     for (size_t k = 0; k < model.segments.size(); k++) {

@@ -128,8 +128,14 @@ void take_optional_header(coff_file &c) {
 
 bool ignored_class(unsigned sclass, bool plain) {
   static const unsigned ignored[] = {0, 1, 8, 10, 11, 12, 13, 15, 16, 17, 18, 19, 100, 101, 102, 107, 108, 109};
+  // Plain COFF's own writer gives parameters class 9 and register variables (___FP among
+  // them) class 4: its files would not read back if those were refused.
+  static const unsigned plain_locals[] = {4, 9};
   for (unsigned c : ignored)
     if (c == sclass) return !(plain && c >= 107);
+  if (plain)
+    for (unsigned c : plain_locals)
+      if (c == sclass) return true;
   return false;
 }
 

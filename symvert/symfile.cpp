@@ -127,8 +127,10 @@ const char *segment_name(int index) {
 }
 
 void write_placed(FILE *out, const std::string &name, uint32_t value, int segment, bool absolute) {
+  // "ABS" as the linker writes it: with two fields alone, a file whose first symbol is
+  // absolute would not be taken for a symbol file when it is read back.
   if (absolute) {
-    fprintf(out, "%s %lX\n", name.c_str(), static_cast<unsigned long>(value));
+    fprintf(out, "%s %lX ABS\n", name.c_str(), static_cast<unsigned long>(value));
     return;
   }
   fprintf(out, "%s %lX %X", name.c_str(), static_cast<unsigned long>(value), static_cast<unsigned>(segment));
