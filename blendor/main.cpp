@@ -20,7 +20,22 @@ void exit_program(int status) {
   exit(status);
 }
 
+
+const char usage_text[] =
+    "usage: blendor [options] input.hex... -O<output.hex>\n"
+    "The hex merger: HEX files into one, with fill, checksums and the usage log.\n"
+    "  -O<file>              the merged image\n"
+    "  -logfile=<file>       the usage log\n"
+    "  -fill=<value>[@<low>-<high>]  fill unused addresses\n"
+    "  -ck=<start>-<end>@<dest>[+<offset>][w<width>][t<code>][g<algorithm>]  a checksum\n"
+    "  -serial=<text>        insert a serial number\n"
+    "  -format=<name>        the output's record format (INHX032, ...)\n"
+    "  -addressing=<n>       bytes an address unit\n"
+    "  -E[<digit>]           message template mode\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "blendor", storage);
   set_error_limit(30);

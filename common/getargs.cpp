@@ -139,3 +139,12 @@ void program_args(int &argc, char **&argv, const char *prompt_name, arg_vector &
   argc = storage.count();
   argv = storage.argv();
 }
+
+bool answer_help(int argc, char **argv, const char *usage) {
+  for (int i = 1; i < argc; i++)
+    if (strcmp(argv[i], "--help") == 0) {
+      fputs(usage, stdout);
+      return true;
+    }
+  return false;
+}

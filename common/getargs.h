@@ -24,3 +24,16 @@ arg_vector read_args(const char *text, const char *prompt_name);
 // "command", when it cannot be) and the vector comes from it. Otherwise argc and argv stay.
 // `storage` keeps the vector alive for the program's lifetime.
 void program_args(int &argc, char **&argv, const char *prompt_name, arg_vector &storage);
+
+// "--help" anywhere on the command line: the usage text goes to standard output and the
+// caller ends with status 0 (true); otherwise false. A pass answers before it reads its
+// options, so that help never depends on the other arguments being right.
+bool answer_help(int argc, char **argv, const char *usage);
+
+// The usage lines of the long options that every pass takes, for the passes' usage texts.
+#define PASS_OPTIONS_HELP                                               \
+  "  --edf=<file>          the message file\n"                           \
+  "  --msgdisable=<list>   message numbers not to show (--disl= alike)\n" \
+  "  --emax=<n>            stop after n errors\n"                         \
+  "  --ver                 the version banner\n"                          \
+  "  --help                this text\n"

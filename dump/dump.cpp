@@ -309,7 +309,16 @@ bool dump_library(FILE *f, const std::string &name) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: dump [options] object-or-library\n"
+    "A readable dump of an object or an object library.\n"
+    "  -O<file>              the output (default standard output)\n"
+    "  -E[<digit>]           message template mode\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "dump", storage);
   std::string input, output;

@@ -73,7 +73,30 @@ bool open_files(int argc, char **argv, int first) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: emitor [options] [input [output]]\n"
+    "       emitor [options] -A<assembly file> input...\n"
+    "The whole-program code generator: intermediate code to assembly.\n"
+    "  -A<file>              the assembly into <file>; every input is read as one program\n"
+    "  -C<file>              the chip database\n"
+    "  -P<chip record>       the chip (-PQELC...) or a memory space (-PMS...)\n"
+    "  -O<letters>           optimisations (G<n> or U<n>: whole-program level, S: space, F: speed)\n"
+    "  -D<file>              line directives, and the debug symbols into <file>\n"
+    "  -B<name>[:<n>]        a name referenced from outside the program\n"
+    "  -N<name>[:<a>[:<b>]]  call sizes of a function\n"
+    "  -Q<caller>[:<callee>] a call the intermediate code does not show\n"
+    "  -M<flag>              a code generator flag\n"
+    "  -S                    comments in the assembly\n"
+    "  -E[<digit>]           message template mode; -E<file>: messages appended to <file>\n"
+    "  -W<n>[!]              warning level; ! makes warnings count as errors\n"
+    "  --addrqual=<word>     require, request, ignore or reject address qualifiers\n"
+    "  --runtime=<word>      keep, init or clear\n"
+    "  --udf=<page>          an HTML page of the run\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   set_error_limit(10);
   set_warnings_fail(false);
   addrqual_mode = 2;

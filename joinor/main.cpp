@@ -57,7 +57,31 @@ void open_information_page(int argc, char **argv) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: joinor [options] object-or-library...\n"
+    "The linker: objects and libraries to one placed object, map and symbol files.\n"
+    "  -O<file>              the output (default l.obj)\n"
+    "  -M[<file>]            the map (standard output when no name is given)\n"
+    "  -H[+][<file>]         the symbol file (default l.sym); + adds the class column\n"
+    "  -A<class>=<ranges>    address ranges of a class\n"
+    "  -P<spec>              psect placement\n"
+    "  -D<class>=<n>         delta of a class; -D<file>: a plain symbol file\n"
+    "  -S<class>=<limits>    class limits\n"
+    "  -C<psect>=<class>     the class of a psect; -Cs, -Cf, -Cc, -Cn: call graph in the map\n"
+    "  -U<symbol>            an undefined symbol (pulls a module from a library)\n"
+    "  -R                    relocatable output\n"
+    "  -X                    no local symbols; -Z no compiler-made labels\n"
+    "  -Q<name>              the chip's name in the map\n"
+    "  -V<file>              the avmap file\n"
+    "  -E[<digit>]           message template mode; -E<file>: messages appended to <file>\n"
+    "  -W<n>[!]              warning level (10 or more: the map's width)\n"
+    "  --norlf               do not fix up the assembler listings\n"
+    "  --udf=<page>          an HTML page of the run\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "joinor", storage);
   symtab_init();

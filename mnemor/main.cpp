@@ -90,7 +90,24 @@ static bool write_html_page(int argc, char **argv) {
   return html_close();
 }
 
+
+const char usage_text[] =
+    "usage: mnemor [options] source.as\n"
+    "The assembler: assembly to a relocatable object.\n"
+    "  --chip=<name>         the chip\n"
+    "  -C<file>              the chip database\n"
+    "  -o<file>              the object (default: the source's name with .obj)\n"
+    "  -l[<file>]            a listing (default: the source's name with .lst)\n"
+    "  -a                    write assembly instead of an object\n"
+    "  -x                    no local symbols in the object\n"
+    "  -R<size>              program memory in words (hexadecimal)\n"
+    "  -E[<digit>]           message template mode\n"
+    "  -W<n>                 warning level\n"
+    "  --udf=<page>          an HTML page of the run\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "mnemor", storage);
   asm_state &st = state();

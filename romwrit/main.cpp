@@ -35,7 +35,27 @@ FILE *stop_unless(FILE *f) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: romwrit [options] [input [output]]   (defaults l.obj, l.hex)\n"
+    "The linked object to an image.\n"
+    "  -I                    Intel HEX with extended linear address records\n"
+    "  -<n>[,<m>]            record length n and address unit m\n"
+    "  -M, -MA               Motorola S-records (-MA with symbols)\n"
+    "  -T, -TE               Tektronix hex (extended)\n"
+    "  -B[<addr>]            a binary image from <addr>\n"
+    "  -F[<n>[,<m>]]         fill value (and up to which address a binary is filled)\n"
+    "  -C[<file>]            checksum specifications\n"
+    "  -D                    the debug file of 512-byte blocks\n"
+    "  -S<file>              the symbol file\n"
+    "  -E<file>              messages appended to <file>\n"
+    "  -J                    message template mode\n"
+    "  -W<n>[!]              warning level\n"
+    "  (-8, -A, -E, -H, -N, -P, -U, -x: executable layouts)\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "romwrit", storage);
   set_error_limit(30);

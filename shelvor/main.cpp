@@ -83,7 +83,14 @@ bool order_library(const std::string &library, char **names, int count) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: shelvor r <library> <files>     make the library of the files' modules\n"
+    "       shelvor o <library> <modules>   put the library's modules in this order\n"
+    "The librarian: object libraries and intermediate-code libraries.\n";
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   program_args(argc, argv, "shelvor", storage);
   int first = read_options(argc, argv);

@@ -7,6 +7,7 @@
 #include "alert.h"
 #include "codecs.h"
 #include "osdep.h"
+#include "getargs.h"
 #include "outfile.h"
 #include "program.h"
 #include "registry.h"
@@ -177,6 +178,7 @@ bool option(const char *arg, const char *next) {
 }  // namespace
 
 void read_symvert_options(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) exit(0);  // asked for, so on standard output
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
     if (arg[0] == '-' && arg[1]) {

@@ -164,7 +164,14 @@ void take_names(const char *list) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: prunor -<name>[,<name>...] [object...]   (default object l.obj)\n"
+    "Makes the named global symbols local in the objects, rewriting them in place.\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   arg_vector storage;
   if (argc == 1) {
     storage = read_args(nullptr, "prunor");

@@ -18,6 +18,7 @@
 #include "outfile.h"
 #include "program.h"
 #include "registry.h"
+#include "getargs.h"
 
 const char *const component_word = "srcpager";
 
@@ -170,7 +171,17 @@ void exit_program(int status) {
   exit(stop_status ? stop_status : status);
 }
 
+
+const char usage_text[] =
+    "usage: srcpager [options] [input [output]]\n"
+    "Numbered listings of source files, plain or HTML.\n"
+    "  -H                    an HTML listing\n"
+    "  -T<n>                 tab stops every n columns (1 to 64, default 8)\n"
+    "  -W<n>[!]              warning level\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   listing_options o = read_options(argc, argv);
   if (o.input && o.output && same_file(o.input, o.output)) stop_at_once(398, o.input);
   FILE *in = stdin;

@@ -23,6 +23,7 @@
 #include "outfile.h"
 #include "program.h"
 #include "registry.h"
+#include "getargs.h"
 
 const char *const component_word = "xindex";
 
@@ -422,7 +423,21 @@ void write_listing(FILE *out) {
 
 }  // namespace
 
+
+const char usage_text[] =
+    "usage: xindex [options] input_file...\n"
+    "The cross-reference listing of the parser's records.\n"
+    "  -O<file>              the output (default standard output)\n"
+    "  -S<file>              a stop list of words never listed\n"
+    "  -H<text>              the heading\n"
+    "  -L<n>                 page length in lines (default 66)\n"
+    "  -P<n>                 page width in columns (default 80)\n"
+    "  -F<prefix>            ignore references made in files whose names begin so\n"
+    "  -X<prefix>            leave out symbols that begin so\n"
+    PASS_OPTIONS_HELP;
+
 int main(int argc, char **argv) {
+  if (answer_help(argc, argv, usage_text)) return 0;
   read_options(argc, argv);
   if (opt.inputs.empty()) {
     fputs("Usage: xindex [-Ooutfile] [-Sstoplist] input_file ...\n", stderr);
