@@ -64,7 +64,7 @@ FAILING = {'WRONG', 'crash', 'hang'}
 
 # Messages that say the program does not fit the chip (memory, stack depth), and those a
 # pass gives when it fails inside.
-NOFIT_MESSAGES = {426, 498, 896, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
+NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
 INTERNAL_MESSAGES = {135, 157, 159, 294, 1058}
 
 # The msp430 data layout with 64-bit pointers: the integers keep their 16-bit alignment,
@@ -315,11 +315,14 @@ def target_env(tree, work):
 
 
 def parse_messages(text):
-    """[(kind, number, line text)] of the message lines in the programs' own format
-    ("file: line: (number) text (error)"; the driver's own lines have no file)."""
+    """[(kind, number, line text)] of the message lines in the programs' own formats:
+    "file: line: (number) text (error)", the driver's "(number) text", and a source line
+    echoed as "   line:<tab>text" followed by "<tab>   ^ (number) text"."""
     found = []
     for line in text.split('\n'):
-        m = re.match(r'\s*(?:[^:()]*: *)*\((\d+)\) ', line)
+        if re.match(r'\s*\d+:\t', line):
+            continue
+        m = re.match(r'\s*(?:[^:()]*: *)*(?:\^ *)?\((\d+)\) ', line)
         if m:
             kind = 'warning' if line.rstrip().endswith('(warning)') else 'error'
             found.append((kind, int(m.group(1)), line.strip()))
@@ -398,14 +401,19 @@ def target(prog, chip, work, tree, sim, cycles, fill='0x5A', build=True):
         return ('hang', 'qelsim did not end in %d s' % TIMEOUTS['qelsim'], None)
     if status == 2:
         return ('hang', 'no stop in %d cycles' % cycles, None)
+    try:
+        report = json.loads(out[out.index('{'):])
+    except ValueError:
+        report = None
     if status != 0:
         reasons = {1: 'qelsim: bad input', 3: 'return stack overflow', 4: 'return stack underflow',
                    5: 'jump or fetch outside the program', 6: 'illegal instruction'}
-        return ('WRONG', reasons.get(status, 'qelsim status %d' % status) + ': ' + out.strip()[-200:], None)
+        where = ('at 0x%04X (%s) after %s cycles' % (report['address'], report['detail'], report['cycles'])
+                 if report and 'address' in report else out.strip()[-200:])
+        return ('WRONG', '%s: %s' % (reasons.get(status, 'qelsim status %d' % status), where), None)
     try:
-        report = json.loads(out[out.index('{'):])
         return ('ok', '%d cycles' % report['cycles'], int(report['values']['_result']))
-    except (ValueError, KeyError, TypeError):
+    except (KeyError, TypeError):
         return ('WRONG', 'no result in qelsim output: ' + out.strip()[-200:], None)
 
 
@@ -646,6 +654,8 @@ def symptom(cls, detail):
     that differs, the kind of fault or the pass and signal."""
     if cls == 'WRONG' and detail.startswith('result'):
         return 'WRONG result'
+    if cls == 'refused':
+        return 'refused ' + detail.split()[0]
     return cls + ' ' + re.sub(r' in \d+ (cycles|s)$', '', detail.split(': ')[0])
 
 
@@ -658,7 +668,10 @@ def interesting(path, chip, want, opts):
     shutil.copy(path, prog)
     if want.startswith('crash') or want.startswith('hang qelc') or want.startswith('refused'):
         cls, detail, _ = target(prog, chip, work, opts['tree'], opts['sim'], opts['cycles'])
-        if symptom(cls, detail) != want:
+        if want.startswith('refused'):
+            if cls != 'refused' or want.split()[1] not in detail.split('|')[0].split():
+                return False
+        elif symptom(cls, detail) != want:
             return False
         return reference(prog, work, opts['harness'], opts['steps'], strict=True)[0] == 'ok'
     ref = reference(prog, work, opts['harness'], opts['steps'], strict=True)
