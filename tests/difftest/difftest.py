@@ -24,6 +24,7 @@ Each outcome falls in one class:
   difftest.py --file prog.c --chip Q14A   one prepared program (the reducer's test)
 """
 import argparse
+import hashlib
 import json
 import multiprocessing
 import os
@@ -63,9 +64,9 @@ CLASSES = ['right', 'WRONG', 'crash', 'hang', 'refused', 'nofit', 'dropped']
 FAILING = {'WRONG', 'crash', 'hang'}
 
 # Messages that say the program does not fit the chip (memory, stack depth), and those a
-# pass gives when it fails inside.
+# pass gives when it fails inside (or the driver, when it cannot start a pass).
 NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
-INTERNAL_MESSAGES = {135, 157, 159, 294, 1058}
+INTERNAL_MESSAGES = {135, 157, 159, 294, 900, 1058}
 
 # The msp430 data layout with 64-bit pointers: the integers keep their 16-bit alignment,
 # so every structure of integers has the target's size and offsets.
@@ -86,12 +87,11 @@ DANGEROUS = ['-Werror=' + w for w in (
 TIMEOUTS = {'csmith': 30, 'clang': 60, 'lli': 60, 'qelc': 120, 'qelsim': 300}
 
 
-def run(cmd, cwd, timeout, env=None, stdout_file=None):
+def run(cmd, cwd, timeout, env=None):
     """Runs a command in its own process group; returns (status, output). A command still
     running at its time limit is killed with all its children: status None."""
-    out = open(stdout_file, 'w') if stdout_file else subprocess.PIPE
     try:
-        proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=out, stderr=subprocess.STDOUT,
+        proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 stdin=subprocess.DEVNULL, start_new_session=True)
     except OSError as e:
         return 127, str(e)
@@ -105,19 +105,14 @@ def run(cmd, cwd, timeout, env=None, stdout_file=None):
             pass
         text, _ = proc.communicate()
         status = None
-    if stdout_file:
-        out.close()
-        with open(stdout_file, errors='replace') as f:
-            text = f.read()
-    else:
-        text = text.decode(errors='replace')
-    return status, text
+    return status, text.decode(errors='replace')
 
 
 # ---------------------------------------------------------------- the program
 
 def narrow_bitfield(m):
-    """csmith counts on a 32-bit int: a wider field than 16 bits keeps its low bits' count."""
+    """csmith counts on a 32-bit int: a field wider than our int's 16 bits is narrowed to
+    (width - 1) % 16 + 1 bits."""
     width = int(m.group(2))
     return m.group(1) + str((width - 1) % 16 + 1 if width > 16 else width) + m.group(3)
 
@@ -248,12 +243,24 @@ def to_host_ir(text):
 
 
 def harness_ir(work):
-    """The host harness as IR with the reference's data layout."""
+    """The host harness as IR with the reference's data layout (kept in the temporary
+    folder for the next run: a reducer runs this script thousands of times)."""
+    with open(os.path.join(HERE, 'host_harness.c'), 'rb') as f:
+        key = hashlib.sha1(f.read() + HOST_LAYOUT.encode()).hexdigest()[:12]
+    cached = os.path.join(tempfile.gettempdir(), 'difftest-harness-%s.ll' % key)
+    if os.path.exists(cached):
+        with open(cached) as f:
+            return f.read()
     status, text = run(['clang', '-S', '-emit-llvm', '-O0', '-o', '-',
                         os.path.join(HERE, 'host_harness.c')], work, TIMEOUTS['clang'])
     if status != 0:
         raise SystemExit('difftest: the host harness does not build:\n' + text)
-    return re.sub(r'target datalayout = "[^"]*"', 'target datalayout = "%s"' % HOST_LAYOUT, text)
+    text = re.sub(r'target datalayout = "[^"]*"', 'target datalayout = "%s"' % HOST_LAYOUT, text)
+    partial = '%s.%d' % (cached, os.getpid())
+    with open(partial, 'w') as f:
+        f.write(text)
+    os.replace(partial, cached)
+    return text
 
 
 def reference(prog, work, harness, step_limit, strict=False):
@@ -298,8 +305,9 @@ def reference_run(prog, work, harness, step_limit, extra):
         return ('slow', text.strip())
     if status is None:
         return ('slow', 'lli timed out')
-    if status < 0 or status in (132, 133, 134):
-        return ('ub', 'the reference traps (signal %d)' % -status if status < 0 else 'status %d' % status)
+    # The checks trap with an illegal instruction; any other signal is not theirs.
+    if status in (-signal.SIGILL, -signal.SIGTRAP):
+        return ('ub', 'the reference traps')
     return ('referr', 'lli status %s: %s' % (status, text.strip()[-300:]))
 
 
@@ -545,6 +553,9 @@ def main():
     ap.add_argument('--quiet', action='store_true', help='no line per failing outcome')
     ap.add_argument('--quiet-known', action='store_true', help='no line per known failure')
     a = ap.parse_args()
+    if a.file:
+        # A reducer ends a test it no longer needs with SIGTERM: the scratch folder goes too.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     tree = os.path.abspath(a.tree)
     sim = os.path.abspath(a.sim or os.path.join(tree, 'tests', 'qelsim'))
@@ -588,6 +599,13 @@ def main():
         with open(a.json, 'w') as f:
             json.dump([dict(zip(('chip', 'profile', 'seed', 'class', 'detail'), r)) for r in results], f, indent=0)
     print(summary(results, known))
+    drops = {}
+    for r in results:
+        if r[3] == 'dropped':
+            why = r[4].split(':')[0]
+            drops[why] = drops.get(why, 0) + 1
+    if drops:
+        print('dropped: ' + ', '.join('%s %d' % kv for kv in sorted(drops.items())))
     counts = refusal_counts(results)
     if counts:
         print('refusals by message: ' + ', '.join('%s %d: %d' % (c, n, k) for (c, n), k in sorted(counts.items())))
