@@ -455,6 +455,11 @@ def one_chip(prog, ref, chip, profile, seed, work, opts):
     if cls == 'ok':
         if value == ref[1]:
             cls, detail = 'right', '%s, %d steps' % (detail, ref[2])
+            # The program sets all it reads: what the RAM held at the start must not count.
+            again = target(cprog, chip, cwork, opts['tree'], opts['sim'], cycles, fill='0xA5', build=False)
+            if again[2] != value:
+                cls, detail = 'WRONG', 'with the RAM filled with A5h: %s' % (
+                    'result 0x%08X' % again[2] if again[0] == 'ok' else again[1])
         else:
             cls, detail = 'WRONG', 'result 0x%08X, reference 0x%08X' % (value, ref[1])
     if opts['keep'] and cls in opts['keep_classes']:
@@ -697,12 +702,15 @@ def interesting(path, chip, want, opts):
         return False
     cycles = opts['cycles'] + ref[2] * opts['cycles_per_step']
     cls, detail, value = target(prog, chip, work, opts['tree'], opts['sim'], cycles)
-    if cls == 'ok':
-        cls, detail = ('right', '') if value == ref[1] else ('WRONG', 'result 0x%08X' % value)
-    if symptom(cls, detail) != want:
-        return False
     again = target(prog, chip, work, opts['tree'], opts['sim'], cycles, fill='0xA5', build=False)
-    return again[2] == value and (value is not None or again[0] == ('WRONG' if cls == 'WRONG' else again[0]))
+    if cls == 'ok' and value == ref[1]:
+        return again[2] != value and want == symptom('WRONG', 'with the RAM filled with A5h: ')
+    if cls == 'ok':
+        cls, detail = 'WRONG', 'result 0x%08X' % value
+    # A wrong result or fault that stays when the RAM starts otherwise.
+    if value is None:
+        return symptom(cls, detail) == want and symptom(*again[:2]) == want
+    return symptom(cls, detail) == want and again[2] == value
 
 
 if __name__ == '__main__':
