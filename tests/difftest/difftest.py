@@ -24,6 +24,7 @@ Each outcome falls in one class:
   difftest.py --file prog.c --chip Q14A   one prepared program (the reducer's test)
 """
 import argparse
+import hashlib
 import json
 import multiprocessing
 import os
@@ -63,9 +64,9 @@ CLASSES = ['right', 'WRONG', 'crash', 'hang', 'refused', 'nofit', 'dropped']
 FAILING = {'WRONG', 'crash', 'hang'}
 
 # Messages that say the program does not fit the chip (memory, stack depth), and those a
-# pass gives when it fails inside.
-NOFIT_MESSAGES = {426, 498, 896, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
-INTERNAL_MESSAGES = {135, 157, 159, 294, 1058}
+# pass gives when it fails inside (or the driver, when it cannot start a pass).
+NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
+INTERNAL_MESSAGES = {135, 157, 159, 294, 900, 1058}
 
 # The msp430 data layout with 64-bit pointers: the integers keep their 16-bit alignment,
 # so every structure of integers has the target's size and offsets.
@@ -86,12 +87,11 @@ DANGEROUS = ['-Werror=' + w for w in (
 TIMEOUTS = {'csmith': 30, 'clang': 60, 'lli': 60, 'qelc': 120, 'qelsim': 300}
 
 
-def run(cmd, cwd, timeout, env=None, stdout_file=None):
+def run(cmd, cwd, timeout, env=None):
     """Runs a command in its own process group; returns (status, output). A command still
     running at its time limit is killed with all its children: status None."""
-    out = open(stdout_file, 'w') if stdout_file else subprocess.PIPE
     try:
-        proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=out, stderr=subprocess.STDOUT,
+        proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                                 stdin=subprocess.DEVNULL, start_new_session=True)
     except OSError as e:
         return 127, str(e)
@@ -105,19 +105,14 @@ def run(cmd, cwd, timeout, env=None, stdout_file=None):
             pass
         text, _ = proc.communicate()
         status = None
-    if stdout_file:
-        out.close()
-        with open(stdout_file, errors='replace') as f:
-            text = f.read()
-    else:
-        text = text.decode(errors='replace')
-    return status, text
+    return status, text.decode(errors='replace')
 
 
 # ---------------------------------------------------------------- the program
 
 def narrow_bitfield(m):
-    """csmith counts on a 32-bit int: a wider field than 16 bits keeps its low bits' count."""
+    """csmith counts on a 32-bit int: a field wider than our int's 16 bits is narrowed to
+    (width - 1) % 16 + 1 bits."""
     width = int(m.group(2))
     return m.group(1) + str((width - 1) % 16 + 1 if width > 16 else width) + m.group(3)
 
@@ -248,12 +243,24 @@ def to_host_ir(text):
 
 
 def harness_ir(work):
-    """The host harness as IR with the reference's data layout."""
+    """The host harness as IR with the reference's data layout (kept in the temporary
+    folder for the next run: a reducer runs this script thousands of times)."""
+    with open(os.path.join(HERE, 'host_harness.c'), 'rb') as f:
+        key = hashlib.sha1(f.read() + HOST_LAYOUT.encode()).hexdigest()[:12]
+    cached = os.path.join(tempfile.gettempdir(), 'difftest-harness-%s.ll' % key)
+    if os.path.exists(cached):
+        with open(cached) as f:
+            return f.read()
     status, text = run(['clang', '-S', '-emit-llvm', '-O0', '-o', '-',
                         os.path.join(HERE, 'host_harness.c')], work, TIMEOUTS['clang'])
     if status != 0:
         raise SystemExit('difftest: the host harness does not build:\n' + text)
-    return re.sub(r'target datalayout = "[^"]*"', 'target datalayout = "%s"' % HOST_LAYOUT, text)
+    text = re.sub(r'target datalayout = "[^"]*"', 'target datalayout = "%s"' % HOST_LAYOUT, text)
+    partial = '%s.%d' % (cached, os.getpid())
+    with open(partial, 'w') as f:
+        f.write(text)
+    os.replace(partial, cached)
+    return text
 
 
 def reference(prog, work, harness, step_limit, strict=False):
@@ -298,8 +305,9 @@ def reference_run(prog, work, harness, step_limit, extra):
         return ('slow', text.strip())
     if status is None:
         return ('slow', 'lli timed out')
-    if status < 0 or status in (132, 133, 134):
-        return ('ub', 'the reference traps (signal %d)' % -status if status < 0 else 'status %d' % status)
+    # The checks trap with an illegal instruction; any other signal is not theirs.
+    if status in (-signal.SIGILL, -signal.SIGTRAP):
+        return ('ub', 'the reference traps')
     return ('referr', 'lli status %s: %s' % (status, text.strip()[-300:]))
 
 
@@ -315,11 +323,14 @@ def target_env(tree, work):
 
 
 def parse_messages(text):
-    """[(kind, number, line text)] of the message lines in the programs' own format
-    ("file: line: (number) text (error)"; the driver's own lines have no file)."""
+    """[(kind, number, line text)] of the message lines in the programs' own formats:
+    "file: line: (number) text (error)", the driver's "(number) text", and a source line
+    echoed as "   line:<tab>text" followed by "<tab>   ^ (number) text"."""
     found = []
     for line in text.split('\n'):
-        m = re.match(r'\s*(?:[^:()]*: *)*\((\d+)\) ', line)
+        if re.match(r'\s*\d+:\t', line):
+            continue
+        m = re.match(r'\s*(?:[^:()]*: *)*(?:\^ *)?\((\d+)\) ', line)
         if m:
             kind = 'warning' if line.rstrip().endswith('(warning)') else 'error'
             found.append((kind, int(m.group(1)), line.strip()))
@@ -398,14 +409,19 @@ def target(prog, chip, work, tree, sim, cycles, fill='0x5A', build=True):
         return ('hang', 'qelsim did not end in %d s' % TIMEOUTS['qelsim'], None)
     if status == 2:
         return ('hang', 'no stop in %d cycles' % cycles, None)
+    try:
+        report = json.loads(out[out.index('{'):])
+    except ValueError:
+        report = None
     if status != 0:
         reasons = {1: 'qelsim: bad input', 3: 'return stack overflow', 4: 'return stack underflow',
                    5: 'jump or fetch outside the program', 6: 'illegal instruction'}
-        return ('WRONG', reasons.get(status, 'qelsim status %d' % status) + ': ' + out.strip()[-200:], None)
+        where = ('at 0x%04X (%s) after %s cycles' % (report['address'], report['detail'], report['cycles'])
+                 if report and 'address' in report else out.strip()[-200:])
+        return ('WRONG', '%s: %s' % (reasons.get(status, 'qelsim status %d' % status), where), None)
     try:
-        report = json.loads(out[out.index('{'):])
         return ('ok', '%d cycles' % report['cycles'], int(report['values']['_result']))
-    except (ValueError, KeyError, TypeError):
+    except (KeyError, TypeError):
         return ('WRONG', 'no result in qelsim output: ' + out.strip()[-200:], None)
 
 
@@ -439,6 +455,11 @@ def one_chip(prog, ref, chip, profile, seed, work, opts):
     if cls == 'ok':
         if value == ref[1]:
             cls, detail = 'right', '%s, %d steps' % (detail, ref[2])
+            # The program sets all it reads: what the RAM held at the start must not count.
+            again = target(cprog, chip, cwork, opts['tree'], opts['sim'], cycles, fill='0xA5', build=False)
+            if again[2] != value:
+                cls, detail = 'WRONG', 'with the RAM filled with A5h: %s' % (
+                    'result 0x%08X' % again[2] if again[0] == 'ok' else again[1])
         else:
             cls, detail = 'WRONG', 'result 0x%08X, reference 0x%08X' % (value, ref[1])
     if opts['keep'] and cls in opts['keep_classes']:
@@ -537,6 +558,9 @@ def main():
     ap.add_argument('--quiet', action='store_true', help='no line per failing outcome')
     ap.add_argument('--quiet-known', action='store_true', help='no line per known failure')
     a = ap.parse_args()
+    if a.file:
+        # A reducer ends a test it no longer needs with SIGTERM: the scratch folder goes too.
+        signal.signal(signal.SIGTERM, lambda *_: sys.exit(1))
 
     tree = os.path.abspath(a.tree)
     sim = os.path.abspath(a.sim or os.path.join(tree, 'tests', 'qelsim'))
@@ -580,6 +604,13 @@ def main():
         with open(a.json, 'w') as f:
             json.dump([dict(zip(('chip', 'profile', 'seed', 'class', 'detail'), r)) for r in results], f, indent=0)
     print(summary(results, known))
+    drops = {}
+    for r in results:
+        if r[3] == 'dropped':
+            why = r[4].split(':')[0]
+            drops[why] = drops.get(why, 0) + 1
+    if drops:
+        print('dropped: ' + ', '.join('%s %d' % kv for kv in sorted(drops.items())))
     counts = refusal_counts(results)
     if counts:
         print('refusals by message: ' + ', '.join('%s %d: %d' % (c, n, k) for (c, n), k in sorted(counts.items())))
@@ -646,6 +677,8 @@ def symptom(cls, detail):
     that differs, the kind of fault or the pass and signal."""
     if cls == 'WRONG' and detail.startswith('result'):
         return 'WRONG result'
+    if cls == 'refused':
+        return 'refused ' + detail.split()[0]
     return cls + ' ' + re.sub(r' in \d+ (cycles|s)$', '', detail.split(': ')[0])
 
 
@@ -658,7 +691,10 @@ def interesting(path, chip, want, opts):
     shutil.copy(path, prog)
     if want.startswith('crash') or want.startswith('hang qelc') or want.startswith('refused'):
         cls, detail, _ = target(prog, chip, work, opts['tree'], opts['sim'], opts['cycles'])
-        if symptom(cls, detail) != want:
+        if want.startswith('refused'):
+            if cls != 'refused' or want.split()[1] not in detail.split('|')[0].split():
+                return False
+        elif symptom(cls, detail) != want:
             return False
         return reference(prog, work, opts['harness'], opts['steps'], strict=True)[0] == 'ok'
     ref = reference(prog, work, opts['harness'], opts['steps'], strict=True)
@@ -666,12 +702,15 @@ def interesting(path, chip, want, opts):
         return False
     cycles = opts['cycles'] + ref[2] * opts['cycles_per_step']
     cls, detail, value = target(prog, chip, work, opts['tree'], opts['sim'], cycles)
-    if cls == 'ok':
-        cls, detail = ('right', '') if value == ref[1] else ('WRONG', 'result 0x%08X' % value)
-    if symptom(cls, detail) != want:
-        return False
     again = target(prog, chip, work, opts['tree'], opts['sim'], cycles, fill='0xA5', build=False)
-    return again[2] == value and (value is not None or again[0] == ('WRONG' if cls == 'WRONG' else again[0]))
+    if cls == 'ok' and value == ref[1]:
+        return again[2] != value and want == symptom('WRONG', 'with the RAM filled with A5h: ')
+    if cls == 'ok':
+        cls, detail = 'WRONG', 'result 0x%08X' % value
+    # A wrong result or fault that stays when the RAM starts otherwise.
+    if value is None:
+        return symptom(cls, detail) == want and symptom(*again[:2]) == want
+    return symptom(cls, detail) == want and again[2] == value
 
 
 if __name__ == '__main__':

@@ -65,11 +65,18 @@ def main():
             os.killpg(proc.pid, signal.SIGKILL)
             proc.wait()
             print('reduce: time is up; keeping the smallest program so far', file=sys.stderr)
+        if shutil.which('clang-format'):
+            subprocess.run(['clang-format', '-i', '--style={BasedOnStyle: LLVM, ColumnLimit: 100}', 'prog.c'],
+                           cwd=work)
         with open(prog) as f:
             reduced = f.read()
+        # What the reduced program gives on every chip, for the one who takes it up.
+        check = subprocess.run(['python3', os.path.join(HERE, 'difftest.py'), '--file', prog, '--tree', tree,
+                                '--sim', sim], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        outcome = re.sub(r'\S*/prog\.c', 'prog.c', check.stdout.strip()).replace('*/', '* /')
         out = a.output or re.sub(r'\.c$', '', a.program) + '.reduced.c'
         with open(out, 'w') as f:
-            f.write('/* %s on %s */\n%s' % (symptom, chip, reduced))
+            f.write('/* %s on %s\n%s */\n%s' % (symptom, chip, outcome, reduced))
         print('%s: %d lines' % (out, reduced.count('\n')))
     finally:
         shutil.rmtree(work, ignore_errors=True)
