@@ -160,21 +160,56 @@ bool hold_argument_effects(cg_node *&s, statement_list &pre) {
       [](const cg_node *n) {
         if (n->op != OP_CALLARGS) return false;
         for (const cg_node *a : n->args)
-          if (a && a->op == OP_SEQ && a->left && a->right && has_side_effects(a->left)) return true;
+          if (a && a->op == OP_SEQ && a->left && a->right) return true;
         return false;
       },
       true);
   if (!at) return false;
   for (cg_node *&a : (*at)->args) {
-    if (!a || a->op != OP_SEQ || !a->left || !a->right || !has_side_effects(a->left)) continue;
+    if (!a || a->op != OP_SEQ || !a->left || !a->right) continue;
     cg_node *seq = a;
-    pre.push_back(seq->left);
+    // a left part without effects (a value the source threw away) goes altogether
+    if (has_side_effects(seq->left)) pre.push_back(seq->left);
+    else free_tree(seq->left);
     a = seq->right;
     seq->left = seq->right = nullptr;
     free_node(seq);
     return true;
   }
   return false;
+}
+
+// A call whose value the statement uses deep inside (an argument of another call, an
+// operand): it is made first, into a temporary. A function's own calls keep their order
+// with the rest of the statement only where C fixes it, which a call among operands
+// does not.
+bool hold_inner_call(cg_node *&s, statement_list &pre) {
+  const cg_node *statement = s;
+  const cg_node *value = arity(s->op) == D_BINARY && s->op == OP_ASSIGN ? s->right : nullptr;
+  while (value && value->op == OP_CONV) value = value->left;
+  cg_node **at = find_place(
+      s,
+      [statement, value](const cg_node *n) {
+        return n != statement && n != value && n->op == OP_CALL && n->type && !is_struct_node(n) &&
+               type_size(n->type) > 0;
+      },
+      true);
+  if (!at) return false;
+  *at = into_temporary(*at, pre);
+  return true;
+}
+
+// A read of a volatile object as a statement of its own: the value goes into a
+// temporary, which the read rules fill.
+bool hold_volatile_read(cg_node *&s, statement_list &pre) {
+  if ((s->op != OP_DEREF && s->op != OP_ID) || !s->type || type_size(s->type) < 1 || is_struct_node(s)) return false;
+  cg_node *read = s;
+  s = nullptr;
+  cg_node *t = into_temporary(read, pre);
+  free_tree(t);
+  s = new_node(OP_EMPTY);
+  s->type = type_void;
+  return true;
 }
 
 // A structure that a call returns, of which the statement reads a part: the call's result
@@ -292,11 +327,20 @@ bool hold_value(cg_node *&s, statement_list &pre) {
 }  // namespace
 
 bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
-  if (!statement || !cur_function) return false;
+  if (!statement || !cur_function || statement->op == OP_EMPTY) return false;
+  // What the later passes left of a statement may do nothing (x |= 0 once x |= (y = 0)
+  // had its store made in front and y's value was known): it goes.
+  if (!has_side_effects(statement) && !(dope[statement->op] & D_CONTROL)) {
+    free_tree(statement);
+    statement = new_node(OP_EMPTY);
+    statement->type = type_void;
+    return true;
+  }
   statement_list made;
   bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
-                 hold_structure_call(statement, made) || hold_offset_sum(statement, made) ||
+                 hold_volatile_read(statement, made) || hold_structure_call(statement, made) ||
+                 hold_inner_call(statement, made) || hold_offset_sum(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;
