@@ -67,9 +67,11 @@ bool split_compound(cg_node *&s, statement_list &pre) {
     return true;
   }
   if (type_arith(x->type) == AC_BIT) {
+    // at the value's own type when it is wider than a byte (a quotient by 256 is 0)
     bool shift = dope[op] & D_SHIFT;
-    value = make_binary(op, convert_folded(copy_tree(x), type_uchar), shift ? v : convert_folded(v, type_uchar));
-    value->type = type_uchar;
+    cg_type *t = !shift && v->type && type_size(v->type) > 1 && type_arith(v->type) != AC_BIT ? v->type : type_uchar;
+    value = make_binary(op, convert_folded(copy_tree(x), t), shift ? v : convert_folded(v, t));
+    value->type = t;
   } else {
     value = operation_like(op, x, copy_tree(x), v);
   }
@@ -78,31 +80,26 @@ bool split_compound(cg_node *&s, statement_list &pre) {
   return true;
 }
 
-// The first node of the tree (pre-order) for which the test holds, by its place; the
-// argument stores of calls are looked into.
-template <class Test> cg_node **find_place(cg_node *&n, Test test) {
-  if (!n) return nullptr;
-  if (test(n)) return &n;
-  for (cg_node *&a : n->args)
-    if (cg_node **p = find_place(a, test)) return p;
-  uint32_t k = arity(n->op);
-  if (k && n->left)
-    if (cg_node **p = find_place(n->left, test)) return p;
-  if (k == D_BINARY && n->right)
-    if (cg_node **p = find_place(n->right, test)) return p;
-  return nullptr;
+// An operator whose operands are not all worked out, or not in any order: nothing below
+// it may move in front of the statement.
+bool ordered_or_conditional(const cg_node *n) {
+  return n->op == OP_COND || n->op == OP_LAND || n->op == OP_LOR || n->op == OP_SEQ || n->op == OP_COMMA ||
+         n->op == OP_ARGSEQ || n->op == OP_COLON;
 }
 
-// The same, not looking into the argument stores of calls (their destinations are the
-// parameters).
-template <class Test> cg_node **find_place_outside_calls(cg_node *&n, Test test) {
-  if (!n || n->op == OP_CALLARGS) return nullptr;
+// The first node of the tree (pre-order) for which the test holds, by its place, among
+// those that the statement always works out; with calls, the argument stores of calls
+// are looked into.
+template <class Test> cg_node **find_place(cg_node *&n, Test test, bool calls = false) {
+  if (!n || ordered_or_conditional(n) || (n->op == OP_CALLARGS && !calls)) return nullptr;
   if (test(n)) return &n;
+  for (cg_node *&a : n->args)
+    if (cg_node **p = find_place(a, test, calls)) return p;
   uint32_t k = arity(n->op);
   if (k && n->left)
-    if (cg_node **p = find_place_outside_calls(n->left, test)) return p;
+    if (cg_node **p = find_place(n->left, test, calls)) return p;
   if (k == D_BINARY && n->right)
-    if (cg_node **p = find_place_outside_calls(n->right, test)) return p;
+    if (cg_node **p = find_place(n->right, test, calls)) return p;
   return nullptr;
 }
 
@@ -112,7 +109,9 @@ bool null_address(const cg_node *a) {
   while (a && a->op == OP_CONV) a = a->left;
   if (!a) return false;
   if (is_int_const(a)) return a->value == 0;
-  return a->op == OP_ID && is_pointer_type(a->type) && ptr_graph_complete && !ptr_has_targets(a->sym->ptr);
+  // a temporary made after the analysis knows targets only when it took them over
+  return a->op == OP_ID && !is_temporary(a) && is_pointer_type(a->type) && ptr_graph_complete &&
+         !ptr_has_targets(a->sym->ptr);
 }
 
 // An address through which nothing can be written: 0, or a pointer whose targets all lie
@@ -121,7 +120,7 @@ bool null_address(const cg_node *a) {
 bool unwritable_address(const cg_node *a) {
   if (null_address(a)) return true;
   while (a && a->op == OP_CONV) a = a->left;
-  if (!a || a->op != OP_ID || !is_pointer_type(a->type) || !a->ptr) return false;
+  if (!a || a->op != OP_ID || is_temporary(a) || !is_pointer_type(a->type) || !a->ptr) return false;
   uint32_t reach = value_ptr_classes(a->ptr, a->level);
   return !(reach & (PC_BANKS | PC_COMMON | PC_SPACE2 | PC_RAM_SYMBOL));
 }
@@ -142,7 +141,7 @@ bool through_null_pointer(cg_node *&s, statement_list &pre) {
     s->type = type_void;
     return true;
   }
-  cg_node **at = find_place_outside_calls(s, [](const cg_node *n) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
     return n->op == OP_DEREF && null_address(n->left) && n->type && !is_struct_node(n) && !is_floating(n->type) &&
            type_size(n->type) > 0;
   });
@@ -156,23 +155,61 @@ bool through_null_pointer(cg_node *&s, statement_list &pre) {
 // An argument store "a ; (param = v)": a's effects go in front of the statement (C leaves
 // the order of a call's arguments open).
 bool hold_argument_effects(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(s, [](const cg_node *n) {
-    if (n->op != OP_CALLARGS) return false;
-    for (const cg_node *a : n->args)
-      if (a && a->op == OP_SEQ && a->left && a->right && has_side_effects(a->left)) return true;
-    return false;
-  });
+  cg_node **at = find_place(
+      s,
+      [](const cg_node *n) {
+        if (n->op != OP_CALLARGS) return false;
+        for (const cg_node *a : n->args)
+          if (a && a->op == OP_SEQ && a->left && a->right) return true;
+        return false;
+      },
+      true);
   if (!at) return false;
   for (cg_node *&a : (*at)->args) {
-    if (!a || a->op != OP_SEQ || !a->left || !a->right || !has_side_effects(a->left)) continue;
+    if (!a || a->op != OP_SEQ || !a->left || !a->right) continue;
     cg_node *seq = a;
-    pre.push_back(seq->left);
+    // a left part without effects (a value the source threw away) goes altogether
+    if (has_side_effects(seq->left)) pre.push_back(seq->left);
+    else free_tree(seq->left);
     a = seq->right;
     seq->left = seq->right = nullptr;
     free_node(seq);
     return true;
   }
   return false;
+}
+
+// A call whose value the statement uses deep inside (an argument of another call, an
+// operand): it is made first, into a temporary. A function's own calls keep their order
+// with the rest of the statement only where C fixes it, which a call among operands
+// does not.
+bool hold_inner_call(cg_node *&s, statement_list &pre) {
+  const cg_node *statement = s;
+  const cg_node *value = arity(s->op) == D_BINARY && s->op == OP_ASSIGN ? s->right : nullptr;
+  while (value && value->op == OP_CONV) value = value->left;
+  cg_node **at = find_place(
+      s,
+      [statement, value](const cg_node *n) {
+        return n != statement && n != value && n->op == OP_CALL && n->type && !is_struct_node(n) &&
+               type_size(n->type) > 0;
+      },
+      true);
+  if (!at) return false;
+  *at = into_temporary(*at, pre);
+  return true;
+}
+
+// A read of a volatile object as a statement of its own: the value goes into a
+// temporary, which the read rules fill.
+bool hold_volatile_read(cg_node *&s, statement_list &pre) {
+  if ((s->op != OP_DEREF && s->op != OP_ID) || !s->type || type_size(s->type) < 1 || is_struct_node(s)) return false;
+  cg_node *read = s;
+  s = nullptr;
+  cg_node *t = into_temporary(read, pre);
+  free_tree(t);
+  s = new_node(OP_EMPTY);
+  s->type = type_void;
+  return true;
 }
 
 // A structure that a call returns, of which the statement reads a part: the call's result
@@ -197,7 +234,7 @@ bool hold_offset_sum(cg_node *&s, statement_list &pre) {
     return n && n->type && is_integer_node(n) && !has_side_effects(n) && type_size(n->type) >= 1 &&
            type_size(n->type) <= 4;
   };
-  cg_node **at = find_place_outside_calls(s, [&offset](const cg_node *n) {
+  cg_node **at = find_place(s, [&offset](const cg_node *n) {
     return n->op == OP_ADD && is_pointer_type(n->type) && n->left && n->left->op == OP_ADD &&
            is_pointer_type(n->left->type) && offset(n->left->right) && offset(n->right) &&
            !is_int_const(n->right) && !is_int_const(n->left->right);
@@ -232,6 +269,8 @@ bool holdable_value(const cg_node *n) {
   if (!n || is_leaf(n) || has_side_effects(n) || !n->type || n->op == OP_TYPE) return false;
   if (n->op == OP_BITFIELD || n->op == OP_CALLARGS || n->op == OP_CALL || (dope[n->op] & D_CONTROL)) return false;
   if (is_struct_node(n) || strip_qualifiers(n->type)->kind == TK_ARRAY || type_arith(n->type) == AC_BIT) return false;
+  // a pointer temporary takes over the targets of a pointer's value, not of an address
+  if (is_pointer_type(n->type) && (!n->ptr || n->level != 1)) return false;
   int64_t z = type_size(n->type);
   return z >= 1 && z <= 4;
 }
@@ -244,7 +283,7 @@ struct value_place {
 // The tallest holdable value below n, not in a place that names an object (the operand of
 // "&", a store's destination) and not among argument stores.
 void tallest_value(cg_node *&n, value_place &best) {
-  if (!n || n->op == OP_CALLARGS || n->op == OP_ADDR) return;
+  if (!n || n->op == OP_CALLARGS || n->op == OP_ADDR || n->op == OP_CALL || ordered_or_conditional(n)) return;
   int32_t h = height_of(n);
   if (h > best.height && holdable_value(n)) best = {&n, h};
   uint32_t k = arity(n->op);
@@ -288,11 +327,20 @@ bool hold_value(cg_node *&s, statement_list &pre) {
 }  // namespace
 
 bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
-  if (!statement || !cur_function) return false;
+  if (!statement || !cur_function || statement->op == OP_EMPTY) return false;
+  // What the later passes left of a statement may do nothing (x |= 0 once x |= (y = 0)
+  // had its store made in front and y's value was known): it goes.
+  if (!has_side_effects(statement) && !(dope[statement->op] & D_CONTROL)) {
+    free_tree(statement);
+    statement = new_node(OP_EMPTY);
+    statement->type = type_void;
+    return true;
+  }
   statement_list made;
   bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
-                 hold_structure_call(statement, made) || hold_offset_sum(statement, made) ||
+                 hold_volatile_read(statement, made) || hold_structure_call(statement, made) ||
+                 hold_inner_call(statement, made) || hold_offset_sum(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;
