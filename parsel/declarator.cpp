@@ -189,7 +189,7 @@ derivation read_dimension(bool first) {
   }
   push_token(t);
   int32_t n = 0;
-  expr_node *dim = parse_expr_above(0);
+  expr_node *dim = parse_const_cond();
   if (dim && !(is_integral(dim->type) && const_value(dim, &n))) {
     report_not_constant(dim, 188);
   } else if (dim && n < 1) {
@@ -438,8 +438,11 @@ type_desc reference_to(const type_desc &t, uint32_t quals) {
 void qualify_function_type(type_desc *t) {
   if (t->kind != KIND_FUNCTION || !t->quals) return;
   uint32_t quals = t->quals;
+  // const or volatile on a function's result means nothing: C allows it, it is dropped
   if (quals & (const_bit() | volatile_bit())) message(290);
+  quals &= ~(const_bit() | volatile_bit());
   t->quals = 0;
+  if (!quals) return;
   type_desc r = reference_to(*t, quals);
   type_free(t);
   *t = r;
@@ -613,6 +616,29 @@ void local_initializer(sym_entry *s, int context) {
     scalar_initializer(s);
 }
 
+// A const automatic object that is kept static: a braced list, a string or a constant
+// scalar value is its initial value; a value computed at run time (a scalar, or a
+// structure copied whole) leaves the object automatic, set where it is declared.
+void const_auto_initializer(sym_entry *s, int context) {
+  int t = lex_token();
+  push_token(t);
+  if (t == T_LBRACE || (t == T_STRING && !is_scalar(s->type))) {
+    local_initializer(s, context);
+    return;
+  }
+  expr_node *value = parse_assign_expr();
+  if (is_scalar(s->type) && (!value || is_constant_tree(value))) {
+    if (s->level > 0) s->flags |= SF_ANONYMOUS;
+    define_with_value(s, value);
+    return;
+  }
+  s->sclass = C_AUTO;
+  define_local(s);
+  expr_node *n = make_assignment(make_ident(s), value, true);
+  if (n) emit_expr_stmt(n);
+  free_tree(n);
+}
+
 void local_definition(sym_entry *s, int context) {
   if (context == CTX_OLD_PARAMS) return;
   if (s->sclass == C_STATIC && s->level > 0) s->flags |= SF_ANONYMOUS;
@@ -637,12 +663,15 @@ void parse_decl_list(int context) {
   push_token(t);
   for (;;) {
     sym_entry *s = complete_declarator(spec, context, nullptr, 0).sym;
-    if (s && settings.const_autos_static && s->sclass == C_AUTO && !is_pointer(s->type) &&
-        (s->type.quals & const_bit()))
-      s->sclass = C_STATIC;
+    bool made_static = s && settings.const_autos_static && s->sclass == C_AUTO && !is_pointer(s->type) &&
+                       (s->type.quals & const_bit());
+    if (made_static) s->sclass = C_STATIC;
     t = lex_token();
     if (t == T_ASSIGN) {
-      local_initializer(s, context);
+      if (made_static)
+        const_auto_initializer(s, context);
+      else
+        local_initializer(s, context);
     } else {
       push_token(t);
       if (s) local_definition(s, context);

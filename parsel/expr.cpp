@@ -136,6 +136,19 @@ bool binary_value(uint32_t op, int32_t a, int32_t b, int32_t *out) {
   return false;
 }
 
+// A floating constant, signed or not.
+bool floating_value(const expr_node *e, double *value) {
+  if (!e) return false;
+  if (e->op == T_FCONST) {
+    *value = e->text ? strtod(e->text, nullptr) : 0.0;
+    return true;
+  }
+  if (e->op == T_PLUS_U) return floating_value(e->left, value);
+  if (e->op != T_NEG || !floating_value(e->left, value)) return false;
+  *value = -*value;
+  return true;
+}
+
 // The size a "#" node stands for, when the type is complete.
 bool size_value(const expr_node *e, int32_t *value) {
   const expr_node *operand = e->left;
@@ -165,6 +178,12 @@ bool const_value(const expr_node *e, int32_t *value) {
       return true;
     case T_CONVERT:
       if (!is_integral(e->type) && !is_pointer(e->type)) return false;
+      if (double d; is_integral(e->type) && floating_value(e->left, &d)) {
+        // a floating constant cast to an integer type: its value truncated toward zero
+        if (!(d > -2147483649.0 && d < 2147483648.0)) return false;
+        *value = fit_constant(static_cast<int32_t>(d), e->type);
+        return true;
+      }
       if (!const_value(e->left, &a)) return false;
       *value = fit_constant(a, e->type);
       return true;
@@ -667,6 +686,14 @@ expr_node *parse_expr_above(int precedence) {
   expr_context saved = context;
   context = EC_CONST;
   expr_node *e = parse_binary(precedence + 1);
+  context = saved;
+  return e;
+}
+
+expr_node *parse_const_cond() {
+  expr_context saved = context;
+  context = EC_CONST;
+  expr_node *e = parse_cond();
   context = saved;
   return e;
 }

@@ -49,6 +49,9 @@ expr_node *parse_expr_after(sym_entry *identifier);
 // An expression that binds tighter than the given precedence (the address of an
 // absolute object stops before "^").
 expr_node *parse_expr_above(int precedence);
+// A conditional expression (no assignment, no comma) read as a constant expression, as
+// an array dimension is.
+expr_node *parse_const_cond();
 // An expression that must be constant; in the initialiser context an arithmetic value is
 // converted to the target type (messages 188, 189).
 expr_node *parse_const_expr(expr_context context, const type_desc *target);

@@ -107,6 +107,15 @@ int wide_string_elements(const type_desc &element, uint32_t limit) {
   return static_cast<int>(units.size());
 }
 
+// The value line of a scalar from its constant expression: false when there is none.
+bool scalar_value(expr_node *e, const type_desc &t) {
+  e = convert_for_init(e, t);
+  if (!e) return false;
+  emit_value_line(e);
+  free_tree(e);
+  return true;
+}
+
 int scalar(const type_desc &t) {
   int tk = lex_token();
   bool braced = tk == T_LBRACE;
@@ -114,10 +123,7 @@ int scalar(const type_desc &t) {
     braces_open++;
   else
     push_token(tk);
-  expr_node *e = parse_const_expr(EC_INIT, &t);
-  e = convert_for_init(e, t);
-  if (e) emit_value_line(e);
-  free_tree(e);
+  bool written = scalar_value(parse_const_expr(EC_INIT, &t), t);
   if (braced) {
     tk = lex_token();
     if (tk == T_COMMA) tk = lex_token();
@@ -128,7 +134,7 @@ int scalar(const type_desc &t) {
     }
     braces_open--;
   }
-  return e ? 1 : -1;
+  return written ? 1 : -1;
 }
 
 int array(const type_desc &t, bool top) {
@@ -329,6 +335,18 @@ void define_with_initializer(sym_entry *sym) {
     sym->flags &= ~SF_WRITTEN;
     emit_var(sym);
   }
+}
+
+void define_with_value(sym_entry *sym, expr_node *value) {
+  bool defined_before = sym_define(sym) != 0;
+  sym->flags |= SF_INITIALISED;
+  if (!defined_before) emit_var(sym);
+  emit_line_info(current_file, line_number);
+  fputs("[i ", body_file);
+  emit_symbol_name(sym, body_file);
+  fputc('\n', body_file);
+  scalar_value(value, sym->type);
+  fputs("]\n", body_file);
 }
 
 void init_reset() {

@@ -5,6 +5,7 @@
 
 #include "types.h"
 
+struct expr_node;
 struct sym_entry;
 
 enum {
@@ -15,6 +16,9 @@ enum {
 // After "=": defines the object, writes its declaration record and its init record.
 // The record of an array declared without a dimension waits for the element count.
 void define_with_initializer(sym_entry *sym);
+// Defines a scalar object with a constant value already read: its declaration record
+// and its init record.
+void define_with_value(sym_entry *sym, expr_node *value);
 // After "=": reads the initialiser and writes the init record (the object is defined).
 void write_initializer(sym_entry *sym);
 // One initialiser for an object of the type: its value lines; the element count, or -1.

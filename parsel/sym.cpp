@@ -201,6 +201,24 @@ bool same_qualifiers(const type_desc &a, const type_desc &b) {
   return (is_function(a) && is_function(b)) || a.quals == b.quals;
 }
 
+// A parameter that a call without a prototype passes as it is declared: its type is its
+// own default promotion (no char, short, bit, enum or float).
+bool passed_unpromoted(const type_desc &t) {
+  const type_desc *r = type_resolve(&t);
+  if (r->ptr_levels || r->kind != KIND_PLAIN) return true;
+  return r->code >= TY_INT && r->code != TY_FLOAT && r->code != TY_ENUM;
+}
+
+// A list that an earlier declaration without one (int f();) may take over: "(void)", or
+// parameters that calls made without the prototype pass unchanged, with no "...".
+bool takes_unprototyped_calls(const param_list *list) {
+  if (is_void_list(list)) return true;
+  if (is_variadic_list(list)) return false;
+  for (int i = 0; i < list->count; i++)
+    if (!passed_unpromoted(list->entry[i])) return false;
+  return true;
+}
+
 // Step 3 of a redeclaration in the same scope: true when a message was shown.
 bool check_redeclaration(sym_entry *old, int sclass, const type_desc &t) {
   bool shown = false;
@@ -237,7 +255,7 @@ bool check_redeclaration(sym_entry *old, int sclass, const type_desc &t) {
           }
       }
     } else if (pn) {
-      if (is_void_list(pn)) {
+      if (takes_unprototyped_calls(pn)) {
         old_core.params = param_list_copy(pn);
       } else {
         message(987);

@@ -159,6 +159,10 @@ bool read_only_check(const expr_node *e) {
 }
 
 // The lvalue rule of step 5; the tree to go on with, or null (the operand is freed then).
+// "&" of an array gives the address of its first element, marked (in the node's value)
+// so that "*" of it gives the array again: *&a is a, and **&a its first element.
+enum { WHOLE_ARRAY_ADDRESS = 1 };
+
 expr_node *lvalue_check(uint32_t op, expr_node *l, bool initialising) {
   if (op == T_ADDR && is_array(l->type)) {
     // The address is the first element's, but its type points to the whole array:
@@ -167,6 +171,7 @@ expr_node *lvalue_check(uint32_t op, expr_node *l, bool initialising) {
     type_desc whole = pointer_type(l->type);
     expr_node *address = decay(l);
     address->type = whole;
+    address->value = WHOLE_ARRAY_ADDRESS;
     return address;
   }
   if (op == T_ADDR && is_function(l->type)) return message(363), decay(l);
@@ -577,6 +582,12 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
   uint16_t rule = op_info(op).operand_rule;
   if (op == T_ADDR && l->op == T_IDENT && l->sym && (l->sym->flags & SF_REGISTER_KW)) message(200);
+  if (op == T_DEREF && l->op == T_ADDR && l->value == WHOLE_ARRAY_ADDRESS && l->left && is_array(l->left->type)) {
+    expr_node *array = l->left;
+    l->left = nullptr;
+    free_tree(l);
+    return array;
+  }
 
   // Decay, except where the operator wants the operand itself.
   if (op == T_LPAREN) {

@@ -88,7 +88,7 @@ void add_preprocessor_defines(arg_list *list) {
 }
 
 void add_parser_options(arg_list *list) {
-  for (const char *o : {"-Gstrings,const", "-M", "-B", "-J", "-Y", "-r"}) arglist_append(list, o);
+  for (const char *o : {"-Gstrings,const", "-M", "-B", "-J", "-Y", "-Y", "-r"}) arglist_append(list, o);
   for (const char *q : qualifier_option_list) arglist_append(list, q);
   if (chip_arch_code() == ARCH_QEL12)
     for (const char *q : qel12_qualifier_options) arglist_append(list, q);

@@ -12,7 +12,7 @@ extern void *__va_start(void);
 extern void *__va_arg(void *, ...);
 
 #define va_start(ap, parmn)	((void)((ap) = __va_start()))
-#define va_arg(ap, type)	(*(type *)__va_arg((ap), (type)0))
+#define va_arg(ap, type)	(*(type *)__va_arg((ap), (type *)0))
 #define va_end(ap)		((void)0)
 #define va_copy(dest, src)	((void)((dest) = (src)))
 

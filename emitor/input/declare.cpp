@@ -34,16 +34,33 @@ void take_over_placeholder(cg_symbol *existing, const cg_symbol *s) {
   existing->flags2 |= flags2;
 }
 
+// A function declared without a prototype (int f();) says nothing of its parameters.
+bool without_parameters(const cg_symbol *s) {
+  cg_type *f = function_type_of(s->type);
+  return f && f->params.empty() && !(s->flags & (SF_PROTOTYPE | SF_VARIADIC));
+}
+
 void check_redeclaration(cg_symbol *kept, cg_symbol *s) {
   const uint32_t marks = SF_REG_PARAM | SF_VARIADIC | SF_PARAM;
-  bool same = types_match(kept->type, s->type) && (kept->flags & marks) == (s->flags & marks);
-  if (same && is_function_type(s->type)) same = parameter_count(kept) == parameter_count(s);
+  bool same;
+  if (is_function_type(s->type) && is_function_type(kept->type) && (without_parameters(kept) || without_parameters(s))) {
+    // any declaration of its parameters agrees with it: only the results must match
+    same = types_match(function_type_of(kept->type)->target, function_type_of(s->type)->target);
+  } else {
+    same = types_match(kept->type, s->type) && (kept->flags & marks) == (s->flags & marks);
+    if (same && is_function_type(s->type)) same = parameter_count(kept) == parameter_count(s);
+  }
   if (!same) message(1098, s->name, kept->file ? kept->file : "", kept->line);
 }
 
 // A second declaration of a symbol completes the first.
 cg_symbol *merge_declaration(cg_symbol *kept, cg_symbol *s, bool defining) {
   check_redeclaration(kept, s);
+  // the parameters that a later declaration gives complete one that gave none
+  if (is_function_type(kept->type) && without_parameters(kept) && !without_parameters(s)) {
+    kept->type = s->type;
+    kept->flags |= s->flags & (SF_PROTOTYPE | SF_VARIADIC);
+  }
   if (type_qualifiers(s->type) & Q_CONST) kept->type = qualify_type(kept->type, Q_CONST);
   // A second definition keeps the first one's place: the message about it names both.
   if (defining && (kept->flags & SF_UNDEFINED)) {

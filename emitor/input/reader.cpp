@@ -23,6 +23,7 @@
 #include "sdbfile.h"
 #include "settings.h"
 #include "structalias.h"
+#include "tree_util.h"
 
 // ---- the byte source ----
 
@@ -303,8 +304,41 @@ cg_node *sequence_tree(std::vector<cg_node *> &seq) {
   return t ? fold_tree(t) : nullptr;
 }
 
+// In a dimension or a count, sizeof and a conditional with a constant condition are
+// constants as well: the size of what is declared so far, the arm that is chosen.
+cg_node *fold_constant_part(void *, cg_node *n, bool, bool, bool) {
+  if (n->op == OP_SIZEOF && n->left && (n->left->op == OP_TYPE || n->left->type)) {
+    cg_node *size = typed_const(node_size(n->left), n->type);
+    free_tree(n);
+    return size;
+  }
+  if (n->op == OP_COND && is_int_const(n->left) && n->right && n->right->op == OP_COLON) {
+    cg_node *&arm = n->left->value ? n->right->left : n->right->right;
+    cg_node *chosen = arm;
+    arm = nullptr;
+    chosen->partner = nullptr;
+    free_tree(n);
+    return fold_tree(chosen);
+  }
+  return fold_tree(n);
+}
+
+bool holds_constant_part(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_SIZEOF || n->op == OP_COND) return true;
+  for (const cg_node *a : n->args)
+    if (holds_constant_part(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && holds_constant_part(n->left)) || (k == D_BINARY && holds_constant_part(n->right));
+}
+
+cg_node *fold_constant_parts(cg_node *t) {
+  return holds_constant_part(t) ? walk_tree(WALK_POST, nullptr, t, fold_constant_part, false, false, true) : t;
+}
+
 // A constant expression: its value, or false (after message 721 when it was read).
 bool constant_of(cg_node *t, int32_t *value, cg_type **type) {
+  t = fold_constant_parts(t);
   while (t && t->op == OP_CONV && t->left && t->left->op == OP_CONST) {
     cg_node *folded = fold_conversion(t);
     if (folded == t) break;  // a conversion that does not fold is not a constant
@@ -818,7 +852,7 @@ std::vector<cg_node *> read_init_values() {
       token = "]";
       break;
     }
-    if (cg_node *t = sequence_tree(seq)) values.push_back(t);
+    if (cg_node *t = fold_constant_parts(sequence_tree(seq))) values.push_back(t);
     if (!whole) break;
   }
   line_directives = saved_directives;

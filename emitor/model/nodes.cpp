@@ -256,6 +256,8 @@ static bool has_initial_value(const cg_symbol *s) { return s->rare().const_value
 cg_node *make_ident(cg_symbol *s) {
   // The code of a level's copy names that level's copies of functions and locals.
   if (s->rare().level_copies) s = level_copy(s, cur_code_level);
+  // A parameter that its function copies on entry is its copy in the function's code.
+  if (s->rare().entry_copy && s->rare().entry_copy->owner == cur_function) s = s->rare().entry_copy;
   cg_node *n = new_node(OP_ID);
   bool is_function = is_function_type(s->type);
   if (cur_level_mask > 1 && (s->storage == SK_EXTERN || s->storage == SK_STATIC) && !is_function &&

@@ -74,6 +74,9 @@ struct rare_part {
   // at its lowest level). Shared by the copies.
   std::vector<cg_symbol *> *level_copies = nullptr;
   cg_node *const_value = nullptr;  // the initial value of a scalar, when the initialiser gives one
+  // A parameter of a function that copies its parameters on entry: the auto that the
+  // function's code reads and writes in its place.
+  cg_symbol *entry_copy = nullptr;
   int32_t fixed_reg = 0;
   int32_t bit_width = 0;
   int32_t bit_offset = 0;

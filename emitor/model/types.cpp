@@ -1,5 +1,6 @@
 #include "types.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <string>
@@ -494,17 +495,20 @@ bool layout_struct(cg_type *t) {
       offset += static_cast<uint32_t>(type_size(m->type));
       continue;
     }
-    if (m->rare().bit_width > 8) {
+    int32_t widest = static_cast<int32_t>(8 * std::max<int64_t>(type_size(m->type), 1));
+    if (m->rare().bit_width > widest) {
       message(741, m->rare().bit_width);
-      m->make_rare().bit_width = 8;  // a field never runs past its byte
+      m->make_rare().bit_width = widest;  // a field never runs past its type
     }
     uint32_t width = m->rare().bit_width < 0 ? 0 : static_cast<uint32_t>(m->rare().bit_width);
+    // A field wider than a byte starts a byte of its own and runs on into the next: it is
+    // read and written as the word (or long) at its offset.
     bool fits = bit + width <= 8 && width != 0;
     if (!fits && bit) offset++, bit = 0;
     m->offset = static_cast<int32_t>(offset);
     set_rare(m, &rare_part::bit_offset, static_cast<int32_t>(bit));
     bit += width;
-    if (bit >= 8) offset++, bit = 0;
+    while (bit >= 8) offset++, bit -= 8;
   }
   t->size = static_cast<int32_t>(offset + (bit ? 1 : 0));
   return t->size != old_size;

@@ -2,6 +2,7 @@
 // stores.
 #include "lower.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "aggregates.h"
@@ -182,7 +183,12 @@ cg_node *lower_va_arg(cg_node *n) {
     return n;  // not the builtin's form: left as a call
   }
   cg_node *ap = strip_conversions(args[0]);
-  int64_t size = type_size(args[1]->type);
+  // the second argument is a null pointer to the type asked for (any type, a structure's
+  // too): the argument took the size of the type's default promotion
+  cg_type *asked = is_pointer_type(args[1]->type) ? type_target(strip_qualifiers(args[1]->type)) : args[1]->type;
+  int64_t size = type_size(asked);
+  if (is_floating(asked)) size = std::max(size, type_size(type_double));
+  else if (is_integral(asked)) size = std::max(size, type_size(type_int));
   free_tree(args[1]);
   move_comment(ap, n);
   free_tree(n);

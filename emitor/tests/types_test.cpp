@@ -353,12 +353,22 @@ TEST_F(types, StructLayouts) {
   for (cg_symbol *m : u->members) EXPECT_EQ(m->offset, 0);
   EXPECT_EQ(taken_messages(), std::vector<int>{});
 
-  // A bit-field wider than a byte is reported and kept within its byte.
-  cg_type *wide = aggregate({{"ui", 12}, {"uc", 1}});
+  // A bit-field wider than a byte starts a byte and runs on into the next, where the
+  // fields after it go on; one of 16 bits fills its two bytes.
+  cg_type *wide = aggregate({{"uc", 3}, {"ui", 12}, {"uc", 1}, {"ui", 16}, {"uc", 2}});
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  std::vector<placed> wide_places{{0, 0}, {1, 0}, {2, 4}, {3, 0}, {5, 0}};
+  for (size_t i = 0; i < wide_places.size(); i++) {
+    EXPECT_EQ(wide->members[i]->offset, wide_places[i].offset) << "wide member " << i;
+    EXPECT_EQ(wide->members[i]->rare().bit_offset, wide_places[i].bit) << "wide member " << i;
+  }
+  EXPECT_EQ(wide->size, 6);
+  // One wider than its type is reported and kept within the type.
+  cg_type *too_wide = aggregate({{"uc", 12}, {"uc", 1}});
   EXPECT_EQ(taken_messages(), std::vector<int>{741});
-  EXPECT_EQ(wide->members[0]->rare().bit_width, 8);
-  EXPECT_EQ(wide->members[1]->offset, 1);
-  EXPECT_EQ(wide->size, 2);
+  EXPECT_EQ(too_wide->members[0]->rare().bit_width, 8);
+  EXPECT_EQ(too_wide->members[1]->offset, 1);
+  EXPECT_EQ(too_wide->size, 2);
 
   cg_type *grown = aggregate({{"c", -1}});
   grown->members[0]->type = type_long;

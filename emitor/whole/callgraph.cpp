@@ -755,20 +755,12 @@ std::vector<cg_symbol *> param_group_of(cg_symbol *function) {
   return out;
 }
 
-bool report_calls_within_param_groups(const std::vector<cg_symbol *> &functions) {
-  bool found = false;
-  for (cg_symbol *f : functions) {
-    if (f->flags2 & S2_REENTRANT) continue;
-    std::vector<cg_symbol *> group = param_group_of(f);
-    if (group.size() < 2) continue;
-    // Calls only, directly or through pointers: an argument edge (h(g(1))) orders two
-    // frames but is no call of one function by the other.
-    for (cg_symbol *m : group) {
-      if (m == f || (m->flags2 & S2_REENTRANT) || !closure_holds(f, m)) continue;
-      set_position_of_symbol(f);
-      message(1664, symbol_c_name(f).c_str(), symbol_c_name(m).c_str());
-      found = true;
-    }
-  }
-  return found;
+std::vector<cg_symbol *> param_group_members_reached(cg_symbol *function) {
+  std::vector<cg_symbol *> reached;
+  if (function->flags2 & S2_REENTRANT) return reached;
+  // Calls only, directly or through pointers: an argument edge (h(g(1))) orders two
+  // frames but is no call of one function by the other.
+  for (cg_symbol *m : param_group_of(function))
+    if (m != function && !(m->flags2 & S2_REENTRANT) && closure_holds(function, m)) reached.push_back(m);
+  return reached;
 }

@@ -183,8 +183,8 @@ std::vector<cg_symbol *> callees_of(const cg_symbol *function);
 // included (the functions that one pointer may call); empty when it is called through
 // no pointer.
 std::vector<cg_symbol *> param_group_of(cg_symbol *function);
-// Message 1664 for every function of the list that reaches by calls another function of
-// its parameter block's group: that call's arguments would overwrite the caller's
-// parameters. Functions of the reentrant model keep their parameters apart. True when
-// one was met.
-bool report_calls_within_param_groups(const std::vector<cg_symbol *> &functions);
+// The other functions of its parameter block's group that a function reaches by calls
+// (none for one of the reentrant model, which keeps its parameters apart). Such a call's
+// arguments go where the caller's own parameters are: the caller copies its parameters
+// into its frame on entry, and that frame lies above the frames of the members it reaches.
+std::vector<cg_symbol *> param_group_members_reached(cg_symbol *function);

@@ -197,10 +197,14 @@ void place_one(void *context, cg_symbol *f, int32_t);
 // The functions that one pointer may call take their arguments at one address: their
 // frames all start above every callee of any of them, and where the highest of those
 // ends. The call through the pointer stores into that block, and each of them reads its
-// parameters there.
+// parameters there. A member that calls another member keeps its parameters in its own
+// autos (copied on entry): only its parameter block lies at the common address, the rest
+// of its frame above the frames of the whole group, and above those of the members
+// placed before it: a member that reaches fewer members goes first.
 void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
   for (cg_symbol *m : group) st.frames[m].visiting = true;
   uint32_t start = st.base, largest = 0;
+  std::vector<std::pair<size_t, cg_symbol *>> callers;  // members that reach others
   for (cg_symbol *m : group) {
     if (!lays_out(m)) continue;
     for (cg_symbol *c : callees_of(m)) {
@@ -209,9 +213,12 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
       auto it = st.frames.find(c);
       if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
     }
-    largest = std::max(largest, frame_size(m));
+    if (size_t reached = param_group_members_reached(m).size()) callers.push_back({reached, m});
+    else largest = std::max(largest, frame_size(m));
+    largest = std::max(largest, param_bytes(m));
   }
   start = fit_in_chunk(st, start, largest);
+  uint32_t top = start + largest;
   for (cg_symbol *m : group) {
     frame &fr = st.frames[m];
     fr.visiting = false;
@@ -220,12 +227,29 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     fr.start = start;
     fr.parts.clear();
     uint32_t at = start;
+    bool apart = !param_group_members_reached(m).empty();
     for (uint32_t n : part_sizes(m, fr.size)) {
       fr.parts.push_back({at, n});
       at += n;
+      if (apart) break;
     }
     fr.end = at;
     fr.placed = true;
+    st.top = std::max(st.top, fr.end);
+  }
+  std::stable_sort(callers.begin(), callers.end(),
+                   [](const auto &a, const auto &b) { return a.first < b.first; });
+  for (auto &[reached, m] : callers) {
+    frame &fr = st.frames[m];
+    std::vector<uint32_t> sizes = part_sizes(m, fr.size);
+    uint32_t rest = fr.size - sizes.front();
+    uint32_t at = fit_in_chunk(st, top, rest);
+    for (size_t k = 1; k < sizes.size(); k++) {
+      fr.parts.push_back({at, sizes[k]});
+      at += sizes[k];
+    }
+    fr.end = std::max(fr.end, at);
+    top = std::max(top, at);
     st.top = std::max(st.top, fr.end);
   }
 }

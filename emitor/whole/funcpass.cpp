@@ -11,6 +11,7 @@
 #include "asmout.h"
 #include "banksel.h"
 #include "blocks.h"
+#include "build.h"
 #include "callgraph.h"
 #include "expand.h"
 #include "exprtext.h"
@@ -19,6 +20,7 @@
 #include "lower.h"
 #include "matcher.h"
 #include "nodes.h"
+#include "pointers.h"
 #include "paging.h"
 #include "regalloc.h"
 #include "reg.h"
@@ -119,6 +121,41 @@ void place_parameters(cg_symbol *f) {
   if (f->fn().param_size < result_size) f->make_fn().param_size = static_cast<int32_t>(result_size);
 }
 
+void copy_parameters_on_entry(cg_symbol *f) {
+  for (cg_symbol *p : f->fn().params) {
+    if (p->reg || p->rare().entry_copy) continue;
+    cg_node *leaf = make_ident(p);
+    cg_symbol *copy = new_temp_symbol(f, leaf, true);
+    free_tree(leaf);
+    p->make_rare().entry_copy = copy;
+  }
+}
+
+namespace {
+
+// Before the statements are made: each copy of a parameter takes its parameter's type
+// again, which the pointer sizes may have changed.
+void retype_entry_copies(cg_symbol *f) {
+  for (cg_symbol *p : f->fn().params)
+    if (cg_symbol *copy = p->rare().entry_copy) copy->type = p->type;
+}
+
+// The statements that set the copies of the parameters, first in the function.
+void set_entry_copies(cg_symbol *f, statement_list &statements) {
+  statement_list copies;
+  for (cg_symbol *p : f->fn().params) {
+    cg_symbol *copy = p->rare().entry_copy;
+    if (!copy || p->reg) continue;
+    cg_node *incoming = make_ident(copy);
+    incoming->sym = p;
+    incoming->ptr = symbol_ptr_info(p);
+    add_statement(lower_tree(make_binary(OP_ASSIGN, make_ident(copy), incoming)), copies);
+  }
+  statements.insert(statements.begin(), copies.begin(), copies.end());
+}
+
+}  // namespace
+
 void rewrite_function(cg_symbol *f) {
   cur_function = f;
   cur_code_level = code_level_of(f);
@@ -139,9 +176,11 @@ void rewrite_function(cg_symbol *f) {
                                 }),
                  f->make_fn().autos.end());
   statement_list lowered;
+  retype_entry_copies(f);
   if (f->fn().func)
     for (const node_seq &seq : f->fn().func->sequences)
       if (cg_node *tree = read_node_seq(seq)) add_statement(lower_tree(fold_tree(tree)), lowered);
+  set_entry_copies(f, lowered);
   optimise_function_statements(f, lowered, false);
   for (cg_node *s : lowered) {
     // A value wider than a byte is returned in the parameter area. The value of every

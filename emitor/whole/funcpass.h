@@ -25,6 +25,10 @@ const statement_list &function_statements(const cg_symbol *function);
 // choice, and rewrites add calls of run-time helpers that come later in the program.
 void place_parameters(cg_symbol *function);
 void rewrite_function(cg_symbol *function);
+// A function that calls another function of its parameter block's group: its code reads
+// and writes each parameter of the block in an auto of its own, set from the parameter
+// on entry (the next rewrite makes the statements so), before a call can overwrite it.
+void copy_parameters_on_entry(cg_symbol *function);
 
 // Optimises the function's statements, gives its autos registers where that pays
 // (regalloc.h) and measures its code (output suppressed): its temporary size is the

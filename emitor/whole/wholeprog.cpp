@@ -287,7 +287,19 @@ void whole_program() {
   // The call graph, recursion (1089) and the functions that no root reaches (520), from
   // the trees as the pointer analysis left them.
   std::vector<cg_symbol *> live = live_functions(true);
-  report_calls_within_param_groups(live);
+  // A function that calls another of the functions that one pointer may call copies its
+  // parameters first. Variable arguments have no copy: they are read where the caller
+  // stored them, and such a call would overwrite them (1664).
+  for (cg_symbol *f : live) {
+    std::vector<cg_symbol *> reached = param_group_members_reached(f);
+    if (reached.empty()) continue;
+    if (f->flags & SF_VARIADIC) {
+      set_position_of_symbol(f);
+      message(1664, symbol_c_name(f).c_str(), symbol_c_name(reached.front()).c_str());
+      continue;
+    }
+    copy_parameters_on_entry(f);
+  }
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain
   // of calls is refused (message 1258) rather than built. The 14-bit chips ask for the
   // check in their chip record. The depths are known before any code is chosen: QEL12's

@@ -16,7 +16,7 @@ run premac "$edf" -DQUORVANE_C -D__QELC__ -SP1,1,1,1,1,1,1,1 -I"$tree/include" -
   -D_QVR_VER_MAJOR_=9 -D_QVR_VER_MINOR_=70 -D_QVR_VER_PATCH_=0 -N255 -D_Q14A -D_NQC_ -D_QEL14 -S1,2,2,3,4,3,3 \
   -D_COMMON_=1 -D_BANKCOUNT_=4 -D_BANKBITS_=2 -D_GPRBITS_=2 -D__DATABANK=0 -D_ROMSIZE=8192 -D_EEPROMSIZE=256 \
   -DEEPROM_SIZE=256 -D_FLASH_ERASE_SIZE=0 -D_FLASH_WRITE_SIZE=0 prog.c prog.pre
-run parsel "$edf" -v -N255 -u -fp -Gstrings,const -M -B -J -Y -r -QP,bank0 -QX,bank1 -QY,bank2 -QZ,bank3 -QF,far \
+run parsel "$edf" -v -N255 -u -fp -Gstrings,const -M -B -J -Y -Y -r -QP,bank0 -QX,bank1 -QY,bank2 -QZ,bank3 -QF,far \
   -QN,near -QI,interrupt -QS,persistent -QCu,const prog.pre prog.parsel parsel.tmp
 
 spaces=(-PMS0:code@CODE=00h-07FFh -PMS0:code@CONST=00h-0FFh -PMS0:code@ENTRY=00h-0FFh -PMS0:code@STRING=00h-0FFh

@@ -47,12 +47,14 @@ crun_target_env() {
   export QVR_ERR_FORMAT='%f:%l: error (%n)' QVR_WARN_FORMAT='%f:%l: warning (%n)' QVR_MSG_FORMAT='%f:%l: message (%n)'
 }
 
-# crun_build [driver options]...: prog.c to prog.hex and prog.sym for $chip. The debug-file
-# converter is not in the tree yet: its output is turned off. The driver's -E<file> sends
-# the messages (in the QVR_* formats) to messages.txt, shown with the build's output when
-# the build fails.
+# crun_build [driver options]...: prog.c (with the further sources in $crun_sources, when
+# set) to prog.hex and prog.sym for $chip. The debug-file converter is not in the tree
+# yet: its output is turned off. The driver's -E<file> sends the messages (in the QVR_*
+# formats) to messages.txt, shown with the build's output when the build fails.
 crun_build() {
-  qelc --chip="$chip" --output=-ncof "$@" -Emessages.txt prog.c > build.log 2>&1 ||
+  local sources=(prog.c)
+  [ -n "${crun_sources+set}" ] && sources=("${crun_sources[@]}")
+  qelc --chip="$chip" --output=-ncof "$@" -Emessages.txt "${sources[@]}" > build.log 2>&1 ||
     { cat build.log messages.txt 2>/dev/null; fail "the target build failed"; }
 }
 

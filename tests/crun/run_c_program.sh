@@ -14,8 +14,10 @@
 # target's build runs the passes one by one with the driver's command lines, not qelc.
 # Optional: "/* qelc: <driver options> */" adds options to the target's build (--float=32),
 # "/* sim: <qelsim options> */" adds options to the target's run (interrupts
-# raised with --irq=...), and "/* expect: name:size=value ... */" names globals that only
-# the target's run changes (an interrupt function's counters), checked against the values.
+# raised with --irq=...), "/* expect: name:size=value ... */" names globals that only
+# the target's run changes (an interrupt function's counters), checked against the values,
+# and "/* with: file.c ... */" names further sources of the program (paths from the
+# program's folder) that both builds compile and link with it.
 set -u
 here=$(cd "${0%/*}" && pwd)
 . "$here/crun_lib.sh"
@@ -27,7 +29,14 @@ comment_field dump; dumps=$REPLY
 comment_field sim; read -r -a sim_extra <<< "$REPLY"
 comment_field qelc; read -r -a qelc_extra <<< "$REPLY"
 comment_field expect; expects=$REPLY
+comment_field with; read -r -a with_files <<< "$REPLY"
 cp "$program" "$scratch/prog.c"
+# Further sources keep their base names beside prog.c.
+crun_sources=(prog.c)
+for w in ${with_files[@]+"${with_files[@]}"}; do
+  cp "${program%/*}/$w" "$scratch/" || fail "no source $w beside $program"
+  crun_sources+=("${w##*/}")
+done
 # Headers beside a program are what programs of its folder share (both builds read them);
 # those of the main program folder serve every folder's programs.
 for h in "$here"/programs/*.h "${program%/*}"/*.h; do [ -e "$h" ] && cp "$h" "$scratch/"; done
@@ -50,7 +59,8 @@ cd "$scratch"
   for d in $dumps; do echo "  crun_host_dump(\"${d%%:*}\", (const unsigned char *)&${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
 } > host.c
-cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -o host host.c -lm ||
+cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -o host host.c \
+  "${crun_sources[@]:1}" -lm ||
   fail "the host could not build the program"
 ./host > host.out || fail "the host run failed"
 
