@@ -133,7 +133,12 @@ void walk_expression(field_reader &in, obj_module *m) {
   bool after_range_name = false;
   while (in.more()) {
     uint8_t op = in.u8();
-    if (op == EXPR_END || op == EXPR_RANGE) return;
+    if (op == EXPR_END) return;
+    if (op == EXPR_RANGE) {
+      // the range check is the expression's last operator: its end follows
+      if (in.more() && in.data[in.at] == EXPR_END) in.at++;
+      return;
+    }
     if (op == EXPR_CONST) {
       in.at = std::min(in.at + 4, in.data.size());
     } else if (has_name_operand(op)) {

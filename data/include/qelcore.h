@@ -89,4 +89,9 @@ volatile bit INTF	@ __BIT(0x0B, 1);
 	asm("\tpsect\tidloc,class=IDLOC,delta=2"); \
 	asm("\tdw\t(0" #x "h>>12)&0Fh,(0" #x "h>>8)&0Fh,(0" #x "h>>4)&0Fh,0" #x "h&0Fh")
 
+/* _delay(n): n instruction cycles spent in place (n a constant, at most 197120), built
+ * by the code generator without a call. */
+#pragma inline(_delay)
+extern void _delay(unsigned long);
+
 #endif

@@ -396,7 +396,7 @@ void declare_outside_symbols() {
   for (const cg_symbol *s : declared_objects) {
     if (s->storage != SK_EXTERN || (s->flags & (SF_MADE_UP | SF_ABSOLUTE))) continue;
     if (is_function_type(s->type)) {
-      if (s->fn().func || s->ref_count == 0) continue;
+      if (s->fn().func || s->ref_count == 0 || (s->flags2 & S2_INLINE)) continue;
       out_printf("\tglobal\t%s\n\tglobal\t?%s\n", s->name.c_str(), s->name.c_str());
     } else if ((s->flags & SF_UNDEFINED) && (s->flags & SF_EXTERN_USED)) {
       out_printf("\tglobal\t%s\n", s->name.c_str());

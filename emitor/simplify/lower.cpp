@@ -8,6 +8,7 @@
 #include "aggregates.h"
 #include "alert.h"
 #include "bitfields.h"
+#include "conditions.h"
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "regions.h"
@@ -195,6 +196,35 @@ cg_node *lower_va_arg(cg_node *n) {
   return make_binary(OP_POSTINC, ap, typed_const(size, type_size_t));
 }
 
+// The delay builtin: its count, a constant, stays the call's right operand, where the
+// delay rules read it; nothing is stored and nothing called. Any other count is message
+// 265, one too long for two nested loops 1355 (the call is dropped).
+cg_node *lower_delay(cg_node *n) {
+  if (n->right && n->right->op == OP_CONST) return n;
+  std::vector<cg_node *> args, pre;
+  cg_node *list = n->right;
+  n->right = nullptr;
+  collect_arguments(list, args, pre);
+  for (cg_node *p : pre) free_tree(p);
+  cg_node *count = args.size() == 1 ? strip_conversions(args[0]) : nullptr;
+  bool constant = count && count->op == OP_CONST;
+  if (constant && static_cast<uint32_t>(count->value) > DELAY_TWOLOOP_MAX)
+    message_once(1355, static_cast<unsigned long>(static_cast<uint32_t>(count->value)),
+                 static_cast<unsigned long>(DELAY_TWOLOOP_MAX));
+  else if (!constant)
+    message_once(265);
+  if (!constant || static_cast<uint32_t>(count->value) > DELAY_TWOLOOP_MAX) {
+    if (count) free_tree(count);
+    else for (cg_node *a : args) free_tree(a);
+    free_tree(n);
+    cg_node *empty = new_node(OP_EMPTY);
+    empty->type = type_void;
+    return empty;
+  }
+  n->right = count;
+  return n;
+}
+
 // A call of f somewhere in the tree (of any function when f is null).
 bool calls_function(const cg_node *n, const cg_symbol *f) {
   if (!n) return false;
@@ -273,6 +303,7 @@ cg_node *lower_call(cg_node *n) {
   cg_symbol *callee = n->callee;
   if (cur_function && is_inline_named(callee, "___va_start")) return lower_va_start(n);
   if (is_inline_named(callee, "___va_arg")) return lower_va_arg(n);
+  if (is_inline_named(callee, "__delay")) return lower_delay(n);
   if (n->right && n->right->op == OP_CALLARGS) return order_nested_self_calls(n);
   std::vector<cg_node *> args, pre;
   std::vector<cg_symbol *> targets;  // the functions a call through a pointer may reach

@@ -57,7 +57,14 @@ TEST_F(rule_table_test, the_generator_knows_the_registers_of_the_model) {
 
 // QEL12 holds autos in the temporaries only where no code touches them: every call may
 // change them (the callee's code and the run-time helpers use them freely), so every rule
-// that makes a call must say so.
+// that makes a call must say so. The delay builtin's rules (conditions NOLOOP, ONELOOP,
+// TWOLOOP: 13 to 15) call nothing.
+bool delay_rule(const cg_rule &rule) {
+  for (uint32_t c : rule.conditions)
+    if (c >= 13 && c <= 15) return true;
+  return false;
+}
+
 TEST_F(rule_table_test, every_call_clobbers_the_temporaries) {
   const uint32_t temporaries = reg_table[REG_LTEMP0].mask;
   std::vector<uint32_t> rewrites;
@@ -70,7 +77,8 @@ TEST_F(rule_table_test, every_call_clobbers_the_temporaries) {
   int calls = 0;
   for (uint32_t r = 1; r < cg_rule_count; r++) {
     const cg_rule &rule = cg_rules[r];
-    if (rule.op != OP_CALL || std::find(rewrites.begin(), rewrites.end(), r) != rewrites.end()) continue;
+    if (rule.op != OP_CALL || std::find(rewrites.begin(), rewrites.end(), r) != rewrites.end() || delay_rule(rule))
+      continue;
     calls++;
     EXPECT_EQ(rule.clobbers & temporaries, temporaries) << cg_rule_origins[r].file << ":" << cg_rule_origins[r].line;
   }

@@ -51,6 +51,21 @@ struct object_writer {
     records.push_back({REC_RELOC, d});
     return *this;
   }
+  // The assembler's page check of a call, two in one record: rangename s, sym s, const
+  // 11, shift right, const 0, range check, end.
+  object_writer &page_checked_relocs(const std::string &s, const std::string &t) {
+    std::vector<uint8_t> d;
+    for (const std::string &n : {s, t}) {
+      for (int b : {0, 0, 0xFB, int{EXPR_RANGE_NAME}}) d.push_back(static_cast<uint8_t>(b));
+      name(d, n);
+      d.push_back(EXPR_SYM);
+      name(d, n);
+      for (int b : {int{EXPR_CONST}, 11, 0, 0, 0, int{EXPR_SHR}, int{EXPR_CONST}, 0, 0, 0, 0, int{EXPR_RANGE}, int{EXPR_END}})
+        d.push_back(static_cast<uint8_t>(b));
+    }
+    records.push_back({REC_RELOC, d});
+    return *this;
+  }
   void write(const std::string &path) {
     records.push_back({REC_END, {0, 0}});
     FILE *f = fopen(path.c_str(), "wb");
@@ -102,6 +117,15 @@ TEST(ObjectScanner, OnlyARangeCheckedNameMakesAReference) {
     f.add("user.obj", user);
     EXPECT_EQ(f.order(), r.order) << r.checked;
   }
+}
+
+TEST(ObjectScanner, AnExpressionEndsAfterItsRangeCheck) {
+  message_capture capture(true);
+  scan_fixture f;
+  f.add("t.obj", object_writer().sym("_t", 0x10));
+  f.add("user.obj", object_writer().sym("_s", 0x16).sym("_t", 0x16).page_checked_relocs("_s", "_t"));
+  EXPECT_EQ(f.order(), "user.obj t.obj");
+  EXPECT_EQ(message_numbers(), "");
 }
 
 TEST(ObjectScanner, CodeGeneratorOptionsNameTheUndefinedCSymbols) {

@@ -1,0 +1,1 @@
+int bump(int v) { return v + 1; }
