@@ -146,20 +146,23 @@ class icoff_writer {
   std::vector<uint8_t> image_;
 };
 
-// The most bytes that one section's data may take: more than any target of these files
-// addresses. A larger size comes from a damaged input and would only fill the image with
-// gigabytes of zeros.
+// The most bytes that the sections' data may take together: more than any target of
+// these files addresses. A larger size comes from a damaged input and would only fill the
+// image with gigabytes of zeros.
 constexpr uint64_t section_size_limit = 1u << 24;
 
 bool icoff_writer::write(FILE *out) {
   size_t nsect = model.segments.size();
-  fits16(nsect, "section count");
+  // Too many sections is the end: no header could count them.
+  if (!fits16(nsect, "section count")) return false;
+  uint64_t total = 0;
   for (const auto &s : model.segments)
-    if (s->size > section_size_limit) {
-      message(1621, name_, s->name, static_cast<unsigned long>(s->size), static_cast<unsigned long>(section_size_limit));
+    if ((total += s->size) > section_size_limit) {
+      message(1621, name_, s->name, static_cast<unsigned long>(total), static_cast<unsigned long>(section_size_limit));
       return false;
     }
-  image_.assign(20 + 40 * nsect, 0);
+  const uint64_t headers = 20 + 40 * uint64_t{nsect};
+  image_.assign(headers, 0);
   std::vector<std::array<uint32_t, 3>> raw(nsect);  // offset, size, flags
   for (size_t k = 0; k < nsect; k++) {
     const sym_segment &s = *model.segments[k];
@@ -169,12 +172,12 @@ bool icoff_writer::write(FILE *out) {
     uint64_t base = uint64_t(s.load_address) * segment_address_unit(static_cast<int>(k + 1));
     for (auto &b : model.blocks) {
       if (b->segment != static_cast<int>(k + 1) || b->address < base) continue;
-      if (b->address - base > section_size_limit) {
-        message(1621, name_, s.name, static_cast<unsigned long>(b->address - base + b->length()),
+      uint64_t at = offset + (b->address - base);
+      if (at + b->length() - headers > section_size_limit) {
+        message(1621, name_, s.name, static_cast<unsigned long>(at + b->length() - headers),
                 static_cast<unsigned long>(section_size_limit));
         return false;
       }
-      uint64_t at = offset + (b->address - base);
       put(at, b->bytes.data(), b->length());
       end = std::max(end, at + b->length());
       contents = true;
