@@ -60,11 +60,15 @@ void hex_map::for_each_run(const std::function<void(uint32_t, const std::vector<
 
 namespace {
 
+// The longest record, 255 data bytes, is 521 characters: a line far longer is no record,
+// and reading stops there (an input that never ends, such as a device of zeros, too).
+const size_t line_limit = 4096;
+
 bool read_line(FILE *f, std::string &line) {
   line.clear();
-  int c;
-  while ((c = fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
-  return c != EOF || !line.empty();
+  int c = 0;
+  while (line.size() <= line_limit && (c = fgetc(f)) != EOF && c != '\n') line += static_cast<char>(c);
+  return line.size() > line_limit || c != EOF || !line.empty();
 }
 
 enum record_result { RECORD_TAKEN, RECORD_END, RECORD_BAD };
@@ -103,7 +107,7 @@ bool read_hex_file(const std::string &name, hex_map &map, uint8_t origin, hex_fi
     line_number++;
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     ihex_record r;
-    ihex_parse_status s = ihex_parse(line, r);
+    ihex_parse_status s = line.size() > line_limit ? IHEX_MALFORMED : ihex_parse(line, r);
     record_result taken = s == IHEX_OK ? take_record(r, map, origin, base, extras) : RECORD_BAD;
     if (taken == RECORD_END) break;
     if (taken == RECORD_TAKEN) continue;

@@ -21,6 +21,14 @@ namespace {
 const size_t line_limit = 8191;  // characters of one message line
 const size_t text_limit = 511;   // characters of one message text
 
+// A message line holds at most line_limit characters: what a format makes beyond that
+// (a caret far into a long source line, an echoed line) is cut here, silently.
+std::string line_vformat(const char *format, va_list args) {
+  static char buffer[line_limit + 1];
+  int n = vsnprintf(buffer, sizeof buffer, format, args);
+  return n < 0 ? std::string() : std::string(buffer);
+}
+
 struct alert_state {
   std::string msg_path;
   FILE *msg_stream = nullptr;
@@ -533,7 +541,7 @@ static int report_kind_text(int number, const char *kind, const char *format, va
   // A fatal report always stops, whatever the level: callers rely on it.
   if (!fatal && level < s.warning_level) return 0;
   if (numeric) s.warnings++;
-  compose_message(number, numeric ? 'W' : k, str_vformat(format, args));
+  compose_message(number, numeric ? 'W' : k, line_vformat(format, args));
   if (fatal) stop_program();
   return 1;
 }
@@ -571,7 +579,7 @@ void message_cat(const char *text) {
 void message_catf(const char *format, ...) {
   va_list args;
   va_start(args, format);
-  message_cat(str_vformat(format, args).c_str());
+  message_cat(line_vformat(format, args).c_str());
   va_end(args);
 }
 
@@ -591,7 +599,7 @@ void message_vprintf(const char *format, va_list args) {
   alert_state &s = st();
   s.line_buffer.clear();
   s.saved_errno = errno;
-  message_cat(str_vformat(format, args).c_str());
+  message_cat(line_vformat(format, args).c_str());
   message_flush();
 }
 
@@ -610,7 +618,7 @@ void message_append(int final, const char *format, ...) {
   }
   va_list args;
   va_start(args, format);
-  message_cat(str_vformat(format, args).c_str());
+  message_cat(line_vformat(format, args).c_str());
   va_end(args);
   if (final) {
     s.appending = false;

@@ -397,10 +397,17 @@ bool place_psect(link_psect *p, link_symbol *cls, std::vector<class_range> &list
   // Nor does its boundary matter: with no start on it left in the class (a table psect
   // of 256-word boundary in a full class), it stands at the start of the class's first
   // range.
+  // The chain is placed in a copy: a retry within it replaces the list that this loop
+  // walks, and a failed try must leave the list as it was.
   if (!p->size)
-    for (const class_range &r : list) {
+    for (size_t i = 0; i < list.size(); i++) {
+      const class_range r = list[i];
       if (r.cls != cls || r.load < low || (high >= 0 && int64_t{r.load} > high)) continue;
-      if (place_at(p, list, range_delta(r, p), r.load, r.link, force_top, depth, false)) return true;
+      std::vector<class_range> copy = list;
+      if (place_at(p, copy, range_delta(r, p), r.load, r.link, force_top, depth, false)) {
+        list = std::move(copy);
+        return true;
+      }
       unroll(p);
     }
   return false;

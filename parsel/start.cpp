@@ -377,6 +377,10 @@ int parsel_main(int argc, char **argv) {
   if (first < argc) {
     std::vector<std::string> outputs(argv + first + 1, argv + argc);
     outputs.push_back(settings.proto_name);
+    // The cross-reference file is added to, never replaced: as the input it would grow
+    // with what is read from it.
+    if (settings.xref_wanted)
+      outputs.push_back(settings.xref_name.empty() ? default_xref_name(argv[first]) : settings.xref_name);
     refuse_outputs_that_are_inputs({argv[first]}, outputs);
   }
   open_files(argc, argv, first);

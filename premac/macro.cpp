@@ -21,6 +21,10 @@ const size_t replacement_limit = 65536;  // the definition or the arguments bein
 const size_t expansion_limit = 8191;     // units of one expansion
 const size_t paste_limit = 0x7FFF;       // units of a pasted token
 const int max_expansion_depth = 1000;
+// Units that the expansions started from one place in a file may make in all: macros that
+// each expand the next twice stay within the nesting limit and still never end.
+const uint32_t expansion_total_limit = 1u << 22;
+uint32_t expansion_total;
 
 // Records that were undefined or replaced, chained through `next`. An expansion stream or
 // an argument text may still point at one, so they are kept until the program ends (or a
@@ -370,7 +374,9 @@ text16 expansion_text(const macro_def *m, const std::vector<text16> &args) {
 }
 
 void push_expansion(macro_def *m, std::vector<text16> args) {
-  input_stream *e = new_input_stream(expansion_text(m, args), m->name, STREAM_EXPANSION);
+  text16 text = expansion_text(m, args);
+  expansion_total += static_cast<uint32_t>(std::min<size_t>(text.size(), expansion_total_limit));
+  input_stream *e = new_input_stream(std::move(text), m->name, STREAM_EXPANSION);
   e->macro = m;
   e->args = std::move(args);
   e->carried_depth = 1;
@@ -509,6 +515,7 @@ void clear_macro_table() {
     delete m;
   }
   expansion_depth = 0;
+  expansion_total = 0;
   expansion_aborted = false;
   expansion_frames = 0;
 }
@@ -614,9 +621,19 @@ void parse_define() {
   if (html_report_open()) write_macro_row(m);
 }
 
+void expansion_from_file() {
+  expansion_depth = 0;
+  expansion_total = 0;
+}
+
 bool expand_macro(macro_def *m) {
-  if (expansion_depth + 1 >= max_expansion_depth) {
-    message(115, m->name, outermost_macro_name(m));
+  bool too_long = expansion_total >= expansion_total_limit;
+  if (too_long || expansion_depth + 1 >= max_expansion_depth) {
+    if (too_long)
+      message(154, outermost_macro_name(m), expansion_total_limit);
+    else
+      message(115, m->name, outermost_macro_name(m));
+    expansion_total = 0;
     drop_macro_text();
     expansion_depth = 0;
     expansion_aborted = expansion_frames > 0;
@@ -634,7 +651,7 @@ bool expand_macro(macro_def *m) {
 
 char16_t expand_identifier(char16_t c, bool *have_ident) {
   *have_ident = false;
-  if (reading_file()) expansion_depth = 0;
+  if (reading_file()) expansion_from_file();
   for (;;) {
     if (char_class(c) != CC_IDENT) return c;
     read_identifier(c);

@@ -30,6 +30,8 @@ struct macro_def {
 const int macro_chain_count = 64;
 extern macro_def *macro_chains[macro_chain_count];
 extern int expansion_depth;
+// Back at the file: the expansions that follow start anew (depth and length).
+void expansion_from_file();
 
 // The record of a defined name (expandable or not), or null.
 macro_def *macro_defined(const text16 &name);

@@ -143,7 +143,7 @@ char16_t copy_identifier(char16_t c) {
     return next_input_char();
   }
   if (next) unread_char();
-  if (reading_file()) expansion_depth = 0;
+  if (reading_file()) expansion_from_file();
   if (macro_def *m = find_macro(name))
     if (expand_macro(m)) return next_input_char();
   put_text(without_marks(name));

@@ -173,6 +173,7 @@ void block_comment() {
   bool keep = keep_comments_now;
   current_stream->pos++;  // the '*'
   if (keep) kept_comment += u"/*";
+  bool nested_reported = false;  // one warning for the comment, however many "/*" it holds
   for (;;) {
     char16_t c = read_unit();
     if (!current_stream) {
@@ -184,7 +185,14 @@ void block_comment() {
       if (keep) kept_comment += u"*/";
       break;
     }
-    if (c == '/' && peek_unit() == '*') message(179);
+    if (c == '/' && peek_unit() == '*' && !nested_reported) {
+      nested_reported = true;
+      // Once a line too: a line of "/*/*/*..." holds thousands of comments, each with its "/*".
+      static uint64_t warned_stream = ~uint64_t{0};
+      static int warned_line = -1;
+      if (current_stream->serial != warned_stream || current_line != warned_line) message(179);
+      warned_stream = current_stream->serial, warned_line = current_line;
+    }
     if (c == '\n' && !keep) marker_pending = true;
     if (keep) kept_comment += c;
   }

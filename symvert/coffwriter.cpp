@@ -717,11 +717,15 @@ bool coff_writer::write(FILE *out) {
     abs.flags = 0x1000;
     sections_.push_back(abs);
   }
+  // Too many sections stops the writer before it makes any: none of them could be written.
+  size_t count = sections_.size() + model.blocks.size();
+  for (size_t k = 1; k <= model.segments.size(); k++) count += !is_code_segment(static_cast<int>(k));
+  if (!check16(count, "section count")) return false;
+  std::unordered_map<std::string, int> earlier;  // segments of each name so far, code ones too
   for (size_t k = 1; k <= model.segments.size(); k++) {
-    if (is_code_segment(static_cast<int>(k))) continue;
     const sym_segment &seg = *model.segments[k - 1];
-    int same = 0;
-    for (size_t j = 1; j < k; j++) same += model.segments[j - 1]->name == seg.name;
+    int same = earlier[seg.name]++;
+    if (is_code_segment(static_cast<int>(k))) continue;
     section_info s;
     s.name = same ? seg.name + "." + std::to_string(same) : seg.name;
     s.paddr = seg.address / f_.data_unit;

@@ -137,6 +137,7 @@ class icoff_writer {
     return false;
   }
   void put(size_t at, const uint8_t *bytes, size_t n) {
+    if (n == 0) return;  // an empty table may have no storage at all
     if (image_.size() < at + n) image_.resize(at + n);
     memcpy(image_.data() + at, bytes, n);
   }
@@ -145,10 +146,24 @@ class icoff_writer {
   std::vector<uint8_t> image_;
 };
 
+// The most bytes that the sections' data may take together: more than any target of
+// these files addresses. A larger size comes from a damaged input and would only fill the
+// image with gigabytes of zeros.
+constexpr uint64_t section_size_limit = 1u << 24;
+
 bool icoff_writer::write(FILE *out) {
   size_t nsect = model.segments.size();
-  fits16(nsect, "section count");
-  image_.assign(20 + 40 * nsect, 0);
+  // Too many sections is the end: no header could count them.
+  if (!fits16(nsect, "section count")) return false;
+  uint64_t total = 0;
+  for (size_t k = 0; k < nsect; k++) {
+    const sym_segment &s = *model.segments[k];
+    if ((total += uint64_t(s.size) * segment_address_unit(static_cast<int>(k + 1))) > section_size_limit) {
+      message(1621, name_, s.name, static_cast<unsigned long>(total), static_cast<unsigned long>(section_size_limit));
+      return false;
+    }
+  }
+  image_.assign(20 + 40 * uint64_t{nsect}, 0);
   // A section's address and size count bytes of the image, as its contents do: the
   // format has no unit that would turn a machine's word addresses into them.
   std::vector<std::array<uint32_t, 4>> raw(nsect);  // offset, size, flags, address
@@ -163,6 +178,11 @@ bool icoff_writer::write(FILE *out) {
     for (auto &b : model.blocks) {
       if (b->segment != static_cast<int>(k + 1) || b->address < base) continue;
       uint64_t at = offset + (b->address - base);
+      if (at + b->length() - headers > section_size_limit) {
+        message(1621, name_, s.name, static_cast<unsigned long>(at + b->length() - headers),
+                static_cast<unsigned long>(section_size_limit));
+        return false;
+      }
       put(at, b->bytes.data(), b->length());
       end = std::max(end, at + b->length());
       contents = true;

@@ -56,23 +56,32 @@ void add_output(const std::string &key) {
   last_output = run.outputs.size();
 }
 
+// The message file of -e<file>: messages are added to it from the end of the options on,
+// once it is known not to be one of the inputs.
+std::string message_file;
+
 void e_option(const char *rest) {
-  static char buffer[512];
   if (!*rest) {
     run.strip_extensions = true;
   } else if (isdigit(static_cast<unsigned char>(rest[0])) && !rest[1]) {
     use_message_templates(rest[0] - '0');
   } else {
-    // A failed freopen would close standard error and lose the message saying so.
-    FILE *probe = fopen(rest, "a");
-    if (!probe) {
-      message(141, "message", rest);
-      return;
-    }
-    fclose(probe);
-    if (freopen(rest, "a", stderr)) setvbuf(stderr, buffer, _IOLBF, sizeof buffer);
+    message_file = rest;
     use_message_templates(1);
   }
+}
+
+void open_message_file() {
+  static char buffer[512];
+  if (message_file.empty()) return;
+  // A failed freopen would close standard error and lose the message saying so.
+  FILE *probe = fopen(message_file.c_str(), "a");
+  if (!probe) {
+    message(141, "message", message_file);
+    return;
+  }
+  fclose(probe);
+  if (freopen(message_file.c_str(), "a", stderr)) setvbuf(stderr, buffer, _IOLBF, sizeof buffer);
 }
 
 void n_option(const char *rest) {
@@ -195,5 +204,7 @@ void read_symvert_options(int argc, char **argv) {
   if (run.outputs.empty() && !run.dump && !run.identify_only) message(613);
   if (run.inputs.empty()) message(614);
   // An output that is also an input is refused before anything is read or written.
+  refuse_outputs_that_are_inputs(run.inputs, {message_file});
   if (!run.dump && !run.identify_only) refuse_outputs_that_are_inputs(run.inputs, output_names());
+  open_message_file();
 }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "getargs.h"
 #include "objformat.h"
 #include "osdep.h"
+#include "outfile.h"
 #include "program.h"
 #include "registry.h"
 
@@ -120,22 +122,42 @@ void drop_copy() {
   unfinished_copy.clear();
 }
 
-void strip_object(const std::string &object) {
+// The file that the stripped copy replaces: a symbolic link stays a link, and the file
+// it names is replaced.
+std::string replaced_file(const std::string &object) {
+  struct stat st;
+  char target[PATH_MAX + 1];
+  if (lstat(object.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && realpath(object.c_str(), target)) return target;
+  return object;
+}
+
+// Only a regular file that the user may write is replaced: not a read-only object (no
+// write permission for anyone stops a superuser too), not a device or a pipe.
+bool may_replace(const std::string &object, const struct stat &st) {
+  errno = !S_ISREG(st.st_mode) ? EINVAL : (st.st_mode & 0222) == 0 || access(object.c_str(), W_OK) != 0 ? EACCES : 0;
+  if (errno == 0) return true;
+  message(141, "output", object);
+  return false;
+}
+
+void strip_object(const std::string &given) {
   int record = 0;
-  set_message_position(object.c_str(), nullptr, nullptr, nullptr);
-  FILE *in = fopen(object.c_str(), "rb");
+  std::string object = replaced_file(given);
+  set_message_position(given.c_str(), nullptr, nullptr, nullptr);
+  FILE *in = open_input_file(given, "input");
   struct stat st;
   if (!in || fstat(fileno(in), &st) != 0) {
-    message(141, "input", object);
-    if (in) fclose(in);
+    if (in) message(141, "input", given), fclose(in);
+  } else if (!may_replace(given, st)) {
+    fclose(in);
   } else {
-    set_message_position(object.c_str(), &record, nullptr, nullptr);
+    set_message_position(given.c_str(), &record, nullptr, nullptr);
     FILE *out = create_copy(object, st);
     copy_result result = copy_records(in, out, record);
     fclose(in);
     bool written = finish_copy(out);
     if (result == COPY_OK && !written) result = COPY_WRITE_FAILED;
-    if (result == COPY_WRITE_FAILED) message(413, object);
+    if (result == COPY_WRITE_FAILED) message(413, given);
     if (result != COPY_OK) {
       drop_copy();
     } else if (rename(unfinished_copy.c_str(), object.c_str()) != 0) {

@@ -156,6 +156,7 @@ struct xindex_options {
   long page_width = 80;
   std::string output;
   std::vector<std::string> inputs;
+  std::vector<std::string> stop_lists;  // read too, so never the output
 } opt;
 
 // A digit in the prefix stands for any digit.
@@ -208,7 +209,7 @@ void take_option(const char *arg) {
     case 'L': if (!positive_number(rest, opt.page_length)) unrecognized(arg); break;
     case 'O': opt.output = rest; break;
     case 'P': if (!positive_number(rest, opt.page_width)) unrecognized(arg); break;
-    case 'S': read_stop_list(rest); break;
+    case 'S': read_stop_list(rest), opt.stop_lists.push_back(rest); break;
     case 'X': opt.symbol_prefixes.push_back(rest); break;
     default: unrecognized(arg);
   }
@@ -448,7 +449,9 @@ int main(int argc, char **argv) {
   // The output is made only once every input is read, and never over one of them; an
   // input that could not be read fails the run with no output made.
   if (have_errors()) exit_program(1);
-  refuse_outputs_that_are_inputs(opt.inputs, {opt.output});
+  std::vector<std::string> read = opt.inputs;
+  read.insert(read.end(), opt.stop_lists.begin(), opt.stop_lists.end());
+  refuse_outputs_that_are_inputs(read, {opt.output});
   FILE *out = stdout;
   if (!opt.output.empty() && !(out = open_output_file(opt.output, "output", "w"))) exit_program(1);
   write_listing(out);

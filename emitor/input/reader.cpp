@@ -233,8 +233,15 @@ void skip_to_record_end() {
 // Reads the expression that begins with token into seq, in prefix order; false when the
 // input ended inside it or the tree is too tall (sequence_too_deep). Records inside a
 // sequence are read as records.
+// The depth of the sequences around a record read inside a sequence: a record's own
+// sequences (a variable's count, a member's) go on from there, so that records nested in
+// records cannot start the count anew each time. A record counts as several levels, as it
+// takes that many calls.
+int enclosing_depth = 0;
+constexpr int RECORD_LEVELS = 8;
+
 bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_role role, int depth = 0) {
-  if (depth >= MAX_TREE_HEIGHT) {
+  if (depth + enclosing_depth >= MAX_TREE_HEIGHT) {
     if (!sequence_too_deep) message(1576, MAX_TREE_HEIGHT);
     sequence_too_deep = true;
     return false;
@@ -242,7 +249,9 @@ bool read_sequence_from(std::string token, std::vector<cg_node *> &seq, operand_
   for (;;) {
     int32_t op = find_operator(token.c_str());
     if (op == OP_REC_C || op == OP_REC_S || op == OP_REC_U || op == OP_REC_V || op == OP_ASM) {
+      enclosing_depth += depth + RECORD_LEVELS;
       dispatch(token);
+      enclosing_depth -= depth + RECORD_LEVELS;
       if (!next_token(token)) return false;
       continue;
     }

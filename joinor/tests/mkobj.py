@@ -6,7 +6,7 @@ the assembler does not make. Consecutive entries of one record type share a reco
 
     ident <machine> [<major>.<minor>] [<4-byte map> <2-byte map>]   e.g. ident QEL14 3.10 03020100 0100
     psect <name> <flags>
-    xpsect <name> <class> [<delta> [<space>]]
+    xpsect <name> <class> [<delta> [<space> [<parent>]]]
     sym <value> <flags> <psect or -> <name>
     signat <signature> <name>
     text <psect> <offset> [<hex bytes>]
@@ -77,7 +77,8 @@ for line in sys.stdin:
     elif op == 'xpsect':
         delta = int(f[3], 16) if len(f) > 3 else 1
         space = int(f[4], 16) if len(f) > 4 else 0
-        add(8, u32(0) + u16(0) + u16(0) + bytes([space, delta, 0, 0]) + name(f[1]) + name(f[2]) + name('-'))
+        parent = f[5] if len(f) > 5 else '-'
+        add(8, u32(0) + u16(0) + u16(0) + bytes([space, delta, 0, 0]) + name(f[1]) + name(f[2]) + name(parent))
     elif op == 'sym':
         add(4, u32(int(f[1], 16)) + u16(int(f[2], 16)) + name(f[3]) + name(f[4]), True)
     elif op == 'signat':
