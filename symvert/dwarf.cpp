@@ -13,6 +13,7 @@
 #include "machines.h"
 #include "model.h"
 #include "sdbread.h"
+#include "symvert.h"
 
 namespace {
 
@@ -410,6 +411,14 @@ uint32_t writer::type_offset(const std::shared_ptr<type_record> &type) {
 
 // ---- items ----
 
+// The name a C debugger is asked for: a local of the compiled stack, "<function>@<name>",
+// is its name; under -m one leading underscore goes, as in the other writers' tables.
+std::string source_name(const std::string &name) {
+  size_t at = name.rfind('@');
+  if (at != std::string::npos && at > 0 && at + 1 < name.size()) return name.substr(at + 1);
+  return run.strip_underscore && name.size() > 1 && name[0] == '_' ? name.substr(1) : name;
+}
+
 void writer::variable(sdb_scope *item, const location &where) {
   if (!item->type || is_function_type(*item->type)) return;
   uint32_t type = type_offset(item->type);
@@ -423,7 +432,7 @@ void writer::variable(sdb_scope *item, const location &where) {
   if (external) s.attributes.push_back({AT_external, FORM_flag});
   s.attributes.push_back({AT_location, FORM_block1});
   info.uleb(code_of(s));
-  info.text(item->name);
+  info.text(source_name(item->name));
   info.u8(current_file & 0xFF);
   info.u16(static_cast<uint32_t>(item->line));
   info.u32(type);
@@ -436,7 +445,7 @@ void writer::variable(sdb_scope *item, const location &where) {
       // found them in a segment) are there, not at one frame offset they would all share.
       if (where.space) {
         expr.u8(OP_addr);
-        address(expr, where.value);
+        address(expr, image_address(where.value, static_cast<int>(where.space)));
       } else {
         expr.u8(OP_fbreg);
         expr.sleb(item->value - frame_base);
@@ -448,7 +457,7 @@ void writer::variable(sdb_scope *item, const location &where) {
       break;
     default:
       expr.u8(OP_addr);
-      address(expr, where.value);
+      address(expr, image_address(where.value, static_cast<int>(where.space)));
       break;
   }
   info.u8(static_cast<uint32_t>(expr.size()));
@@ -474,15 +483,16 @@ void writer::subprogram(sdb_scope *function) {
   s.attributes.insert(s.attributes.end(), {{AT_external, FORM_flag}, {AT_decl_file, FORM_udata}, {AT_decl_line, FORM_udata},
                                            {AT_low_pc, FORM_addr}, {AT_high_pc, FORM_addr}, {AT_frame_base, FORM_block1}});
   info.uleb(code_of(s));
-  info.text(f->name);
+  info.text(source_name(f->name));
   if (ret) info.u32(ret);
   info.u8(f->kind == SDB_EXTERN ? 1 : 0);
   info.uleb(current_file);
   info.uleb(static_cast<uint64_t>(f->line));
   sym_symbol *start = symvert_find_symbol(f->name);
-  uint32_t low_pc = start ? start->value : 0;
+  uint32_t low_pc = start ? image_address(start->value, start->segment) : 0;
   sym_symbol *end = symvert_find_symbol("__end_of" + f->name);
-  uint32_t high_pc = end && end->value > low_pc ? end->value : low_pc + 1;
+  uint32_t end_pc = end ? image_address(end->value, end->segment) : 0;
+  uint32_t high_pc = end_pc > low_pc ? end_pc : low_pc + 1;
   address(info, low_pc);
   address(info, high_pc);
   widen(low_pc, high_pc);
@@ -654,9 +664,17 @@ void writer::line_program() {
   p.u8(0);
   p.patch(6, p.size() - 10, 4);
 
-  std::vector<const sym_line *> rows;
-  for (auto &l : model.lines) rows.push_back(l.get());
-  std::stable_sort(rows.begin(), rows.end(), [](const sym_line *a, const sym_line *b) {
+  // Rows at byte addresses of the image, as the subprograms' ranges are.
+  struct row_at {
+    uint32_t address, end_address, line;
+    int file;
+  };
+  std::vector<row_at> placed;
+  for (auto &l : model.lines)
+    placed.push_back({image_address(l->address, l->segment), image_address(l->end_address + 1, l->segment) - 1, l->line, l->file});
+  std::vector<const row_at *> rows;
+  for (const row_at &r : placed) rows.push_back(&r);
+  std::stable_sort(rows.begin(), rows.end(), [](const row_at *a, const row_at *b) {
     return a->address != b->address ? a->address < b->address : a->line < b->line;
   });
   auto file_number = [&](int model_file) -> uint32_t {
@@ -667,7 +685,7 @@ void writer::line_program() {
   bool in_sequence = false;
   uint32_t address_now = 0, file_now = 1, last_end = 0;
   int64_t line_now = 1;
-  for (const sym_line *row : rows) {
+  for (const row_at *row : rows) {
     uint32_t file = file_number(row->file);
     if (!file) continue;
     if (file != file_now) {
@@ -727,8 +745,9 @@ void writer::line_program() {
 uint32_t largest_model_address() {
   uint64_t top = 0;
   for (auto &s : model.segments) top = std::max<uint64_t>(top, uint64_t(s->address) + s->size);
-  for (auto &s : model.symbols) top = std::max<uint64_t>(top, uint64_t(s->value) + 1);
-  for (auto &l : model.lines) top = std::max<uint64_t>(top, uint64_t(std::max(l->address, l->end_address)) + 1);
+  for (auto &s : model.symbols) top = std::max<uint64_t>(top, uint64_t(image_address(s->value, s->segment)) + 1);
+  for (auto &l : model.lines)
+    top = std::max<uint64_t>(top, uint64_t(image_address(std::max(l->address, l->end_address), l->segment)) + 1);
   return static_cast<uint32_t>(std::min<uint64_t>(top, 0xFFFFFFFF));
 }
 

@@ -2,8 +2,8 @@
 // segment, .strtab, .symtab, the DWARF sections, .shstrtab, the section header table and
 // the program header table. Section and program-header addresses are byte addresses of
 // the memory image (a code word of a word-addressed machine is two bytes there), so the
-// loadable contents are the HEX image again; symbols and the DWARF keep the machine's own
-// addresses, as the symbol file gives them.
+// loadable contents are the HEX image again; symbols and the DWARF give the same byte
+// addresses, so that a debugger finds a function's code where its symbol says.
 #include "elf.h"
 
 #include <strings.h>
@@ -178,7 +178,9 @@ struct elf_writer {
   void add_symbol(const sym_symbol &s, uint16_t shndx) {
     symbol_entry e;
     e.name = strtab.add(s.name);
-    e.value = s.value;
+    const sym_segment *seg = segment_at(s.segment);
+    const sym_segment *cls = seg ? segment_space_entry(*seg) : nullptr;
+    e.value = image_address(s.value, s.segment) / (cls ? ext->address_unit(*cls) : 1);
     bool local = s.flags & SYMF_LOCAL;
     e.info = static_cast<uint8_t>((local ? 0 : 1) * 16 + symbol_type(s));
     e.other = ext->symbol_other(s);

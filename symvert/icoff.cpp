@@ -163,7 +163,8 @@ bool icoff_writer::write(FILE *out) {
       return false;
     }
   }
-  image_.assign(20 + 40 * uint64_t{nsect}, 0);
+  const uint64_t headers = 20 + 40 * uint64_t{nsect};
+  image_.assign(headers, 0);
   // A section's address and size count bytes of the image, as its contents do: the
   // format has no unit that would turn a machine's word addresses into them.
   std::vector<std::array<uint32_t, 4>> raw(nsect);  // offset, size, flags, address

@@ -382,6 +382,10 @@ uint32_t segment_address_unit(int index) {
   return 1;
 }
 
+uint32_t image_address(uint32_t value, int index) {
+  return static_cast<uint32_t>(std::min<uint64_t>(uint64_t(value) * segment_address_unit(index), 0xFFFFFFFF));
+}
+
 void complete_model() {
   int width = 0;
   if (verbose()) {

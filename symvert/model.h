@@ -124,6 +124,9 @@ sym_segment *segment_space_entry(const sym_segment &segment);
 // How many bytes of the hex data one address of the segment covers: 2 for the code
 // classes of a word-addressed machine (a program word is two bytes of the image), else 1.
 uint32_t segment_address_unit(int index);
+// A machine address of segment index (a symbol's or a line record's) as a byte address of
+// the memory image: what the ELF sections, symbols and DWARF all give.
+uint32_t image_address(uint32_t value, int index);
 
 // Line ends, per-file arrays, data blocks merged and placed in their segments; with
 // verbosity the report on standard error.
