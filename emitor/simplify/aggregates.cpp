@@ -164,6 +164,13 @@ bool is_aggregate_copy(const cg_node *n) {
 }
 
 bool split_aggregate_copy(cg_node *n, statement_list &list) {
+  // a = (b = c): b = c first, then a takes b's bytes
+  if (n->right->op == OP_ASSIGN && has_address(n->left) && has_address(n->right->left) &&
+      !has_side_effects(n->right->left) && !has_side_effects(n->left)) {
+    cg_node *inner = n->right;
+    n->right = copy_tree(inner->left);
+    split_statement(inner, list);
+  }
   cg_node *value = n->right;
   bool call = is_call_node(value);
   if (!has_address(n->left) || (!call && !has_address(value))) return false;

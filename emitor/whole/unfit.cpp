@@ -160,17 +160,17 @@ bool hold_argument_effects(cg_node *&s, statement_list &pre) {
       [](const cg_node *n) {
         if (n->op != OP_CALLARGS) return false;
         for (const cg_node *a : n->args)
-          if (a && a->op == OP_SEQ && a->left && a->right) return true;
+          if (a && a->op == OP_SEQ && a->right) return true;
         return false;
       },
       true);
   if (!at) return false;
   for (cg_node *&a : (*at)->args) {
-    if (!a || a->op != OP_SEQ || !a->left || !a->right) continue;
+    if (!a || a->op != OP_SEQ || !a->right) continue;
     cg_node *seq = a;
     // a left part without effects (a value the source threw away) goes altogether
-    if (has_side_effects(seq->left)) pre.push_back(seq->left);
-    else free_tree(seq->left);
+    if (seq->left && has_side_effects(seq->left)) pre.push_back(seq->left);
+    else if (seq->left) free_tree(seq->left);
     a = seq->right;
     seq->left = seq->right = nullptr;
     free_node(seq);
@@ -317,10 +317,29 @@ bool hold_tallest_value(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// dest = (x = v), the value a store of its own into a variable: x = v goes in front and
+// dest takes x.
+bool hold_value_store(cg_node *&s, statement_list &pre) {
+  if (!plain_destination(s)) return false;
+  cg_node *v = s->right;
+  if (v->op != OP_ASSIGN || !v->left || v->left->op != OP_ID || has_side_effects(v->left) ||
+      (type_qualifiers(v->left->type) & Q_VOLATILE) || !v->type)
+    return false;
+  cg_node *x = copy_tree(v->left);
+  x->type = v->type;
+  pre.push_back(v);
+  s->right = x;
+  return true;
+}
+
 // dest = v: t = v; dest = t (not for a temporary's own store: that would go on for ever).
+// A call's value is taken so too.
 bool hold_value(cg_node *&s, statement_list &pre) {
-  if (s->op != OP_ASSIGN || !plain_destination(s) || is_temporary(s->left) || !holdable_value(s->right)) return false;
-  s->right = into_temporary(s->right, pre);
+  if (s->op != OP_ASSIGN || !plain_destination(s) || is_temporary(s->left)) return false;
+  cg_node *v = s->right;
+  bool call = v->op == OP_CALL && v->type && !is_struct_node(v) && type_size(v->type) >= 1 && type_size(v->type) <= 4;
+  if (!call && !holdable_value(v)) return false;
+  s->right = into_temporary(v, pre);
   return true;
 }
 
@@ -340,7 +359,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
                  hold_volatile_read(statement, made) || hold_structure_call(statement, made) ||
-                 hold_inner_call(statement, made) || hold_offset_sum(statement, made) ||
+                 hold_inner_call(statement, made) || hold_value_store(statement, made) ||
+                 hold_offset_sum(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;

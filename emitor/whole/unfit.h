@@ -1,9 +1,12 @@
-// Statements that no code rule fits as they stand, made of simpler ones: a rotation as two
-// shifts, a compound assignment as its operation into a temporary and a store, a value
-// or an address computed first into a temporary, an argument's own effects made in front
-// of the call, a structure returned by a call copied out before its member is read, a
-// store through a null pointer left out.
-// Each step makes the statement smaller; what a step takes out goes in front of it.
+// Statements that no code rule fits as they stand, made of simpler ones: what does
+// nothing goes, a rotation becomes two shifts, a compound assignment its operation into
+// a temporary and a store, a volatile read a store into a temporary; a call deep in the
+// value, a store that is the value, an address's second computed offset or another
+// value is worked out first into a temporary; an argument's own effects are made in
+// front of the call, a structure returned by a call is copied out before its member is
+// read, and a store through a null pointer (or one that reaches only program memory) is
+// left out. Each step makes the statement smaller; what a step takes out goes in front
+// of it, made like any statement.
 #pragma once
 #include "lower.h"
 

@@ -3,9 +3,10 @@
    after a cast to int, a float compared with a double, an element of an array parameter
    of rows, addresses compared with each other and with a null pointer, a null pointer
    stored through a pointer to a pointer, a store through a null pointer, a switch on a
-   value known to be constant, comparisons with large constants as arguments, and a
-   static constant without an initial value. */
-/* dump: off:1 member:2 quot:2 prod:2 above:1 diag:2 same:1 null:1 apart:1 cleared:1 sw:1 big:2 small:2 zero:1 */
+   value known to be constant, comparisons with large constants as arguments, static
+   and file-scope constants without an initial value, and static initial values that
+   are a conditional and a quotient of sizes. */
+/* dump: off:1 member:2 quot:2 prod:2 above:1 diag:2 same:1 null:1 apart:1 cleared:1 sw:1 big:2 small:2 zero:1 folded:1 rows:1 zc:1 */
 char buf[10];
 unsigned char off;
 int member, quot, prod, diag, big, small;
@@ -18,6 +19,10 @@ int *p = &g1;
 int **pp = &p;
 int m[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
 int a;
+unsigned char folded = (1 ? 5 : 6);
+unsigned char rows = sizeof m / sizeof m[0];
+const unsigned char nothing;
+unsigned char zc = 7;
 struct pair { int x, y; };
 
 char *at(char *q, int i) { return q + i; }
@@ -73,6 +78,7 @@ void main(void)
     big = id((a = 3) >= 0x358B9E07L);
     small = id(five() < 0x1739);
     zero = never();
+    zc = nothing;
 #ifdef __QELC__
     /* address 0 is the indirect register: a store through it with FSR at 0 does nothing */
     *(char *)0 = 0;
