@@ -308,21 +308,21 @@ TEST(Cod, DirectoryAndBlocks) {
   for (uint32_t i = 0; i < 5; i++) block(0x100 * i, 4, 0, static_cast<uint8_t>(i));
   block(0x10000, 2, 0, 0x55);  // page 128: written, not indexed
   bytes_t text = written(cod_write);
-  EXPECT_EQ(u16_at(text, 443), 1u);  // five ranges: two memory-map blocks
-  EXPECT_EQ(u16_at(text, 445), 2u);
+  EXPECT_EQ(u16_at(text, 443), 1u);  // six ranges: one memory-map block holds them all
+  EXPECT_EQ(u16_at(text, 445), 1u);
   EXPECT_EQ(u16_at(text, 512 + 12), 0x300u);  // the fourth range
   EXPECT_EQ(u16_at(text, 512 + 14), 0x303u);
-  EXPECT_EQ(u16_at(text, 1024), 0x400u);       // the fifth, alone in its block
-  EXPECT_EQ(u16_at(text, 1024 + 4), 0x0000u);  // the sixth (0x10000) keeps the low 16 bits
-  // Pages 0, 1 and 2 follow the two memory-map blocks; page 128 comes last, unindexed.
-  EXPECT_EQ(u16_at(text, 0), 3u);
-  EXPECT_EQ(u16_at(text, 2), 4u);
-  EXPECT_EQ(u16_at(text, 4), 5u);
-  EXPECT_EQ(text.size(), 7u * 512);
-  EXPECT_EQ(static_cast<uint8_t>(text[3 * 512 + 0x100]), 1u);
-  EXPECT_EQ(static_cast<uint8_t>(text[4 * 512 + 0x100]), 3u);
-  EXPECT_EQ(static_cast<uint8_t>(text[5 * 512]), 4u);
-  EXPECT_EQ(static_cast<uint8_t>(text[6 * 512]), 0x55u);
+  EXPECT_EQ(u16_at(text, 512 + 16), 0x400u);  // the fifth
+  EXPECT_EQ(u16_at(text, 512 + 20), 0x0000u);  // the sixth (0x10000) keeps the low 16 bits
+  // Pages 0, 1 and 2 follow the memory-map block; page 128 comes last, unindexed.
+  EXPECT_EQ(u16_at(text, 0), 2u);
+  EXPECT_EQ(u16_at(text, 2), 3u);
+  EXPECT_EQ(u16_at(text, 4), 4u);
+  EXPECT_EQ(text.size(), 6u * 512);
+  EXPECT_EQ(static_cast<uint8_t>(text[2 * 512 + 0x100]), 1u);
+  EXPECT_EQ(static_cast<uint8_t>(text[3 * 512 + 0x100]), 3u);
+  EXPECT_EQ(static_cast<uint8_t>(text[4 * 512]), 4u);
+  EXPECT_EQ(static_cast<uint8_t>(text[5 * 512]), 0x55u);
   for (uint32_t p = 3; p < 128; p++) EXPECT_EQ(u16_at(text, p * 2), 0u) << p;
   EXPECT_EQ(text.substr(453, 5), bytes_t("\x04Q14A", 5));
 }

@@ -232,15 +232,20 @@ TEST(Model, BlocksMergeWithinASegment) {
   add_segment("two", 0x40, 0x40, 0x40, 0);
   add_data_block(0x20, data, 16, 0);
   add_data_block(0x10, data, 16, 0);
-  add_data_block(0x38, data, 16, 0);  // straddles both: placed in neither
+  add_data_block(0x38, data, 16, 0);  // straddles both: cut at the segments' edge
   add_data_block(0x40, data, 16, 0);
   complete_model();
-  ASSERT_EQ(model.blocks.size(), 3u);
-  EXPECT_EQ(model.blocks[0]->segment, 0);
-  EXPECT_EQ(model.blocks[1]->address, 0x10u);
-  EXPECT_EQ(model.blocks[1]->length(), 32u);
+  ASSERT_EQ(model.blocks.size(), 4u);
+  EXPECT_EQ(model.blocks[0]->address, 0x10u);
+  EXPECT_EQ(model.blocks[0]->length(), 32u);
+  EXPECT_EQ(model.blocks[0]->segment, 1);
+  EXPECT_EQ(model.blocks[1]->address, 0x38u);
+  EXPECT_EQ(model.blocks[1]->length(), 8u);
   EXPECT_EQ(model.blocks[1]->segment, 1);
+  EXPECT_EQ(model.blocks[2]->address, 0x40u);
+  EXPECT_EQ(model.blocks[2]->length(), 8u);
   EXPECT_EQ(model.blocks[2]->segment, 2);
+  EXPECT_EQ(model.blocks[3]->segment, 2);
 }
 
 TEST(Model, LookupsAndFiles) {
@@ -648,14 +653,14 @@ TEST(SymFile, RoundTrip) {
             "_g 70 1 COMMON\n"
             "__Ltext 3 2 CODE\n"
             "__Htext 7FF 2 CODE\n"
-            "__S0 2007\n"
+            "__S0 2007 ABS\n"
             "_main 7C5 2 CODE\n"
             "%segments\n"
             "maintext 7C5 7FF CODE 7C5\n"
             "%locals\n"
             "x.sym\n"
             "x.obj\n"
-            "fsr 4\n"
+            "fsr 4 ABS\n"
             "4 7C5 2 CODE\n");
   fresh();
   ASSERT_TRUE(read_text(sym_read, first, "x.sym"));
