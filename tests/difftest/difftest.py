@@ -11,7 +11,8 @@ behaviour) or passes more blocks than the step limit is dropped.
 
 Each outcome falls in one class:
   right      the target's result equals the reference's
-  WRONG      it differs, or the simulated program faults (stack, jump outside the program)
+  WRONG      it differs, depends on what the RAM held at the start, or the simulated
+             program faults (stack, jump outside the program)
   crash      a pass died on a signal or reported an internal error
   hang       a pass or the simulated program did not end in its time
   refused    the build stopped on errors (the message numbers are kept)
@@ -21,7 +22,8 @@ Each outcome falls in one class:
 
   difftest.py --chip Q14A --seeds 1-200 [--profile NAME|mix] [--jobs N] [--keep DIR]
   difftest.py --ci [--chip Q14A]          the seeds of ci_seeds.txt, known_failures.txt known
-  difftest.py --file prog.c --chip Q14A   one prepared program (the reducer's test)
+  difftest.py --file prog.c [--chip Q14A] one program, csmith's or prepared (--interesting
+                                          SYMPTOM: the reducer's test)
 """
 import argparse
 import hashlib
