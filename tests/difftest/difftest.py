@@ -11,7 +11,8 @@ behaviour) or passes more blocks than the step limit is dropped.
 
 Each outcome falls in one class:
   right      the target's result equals the reference's
-  WRONG      it differs, or the simulated program faults (stack, jump outside the program)
+  WRONG      it differs, depends on what the RAM held at the start, or the simulated
+             program faults (stack, jump outside the program)
   crash      a pass died on a signal or reported an internal error
   hang       a pass or the simulated program did not end in its time
   refused    the build stopped on errors (the message numbers are kept)
@@ -21,7 +22,8 @@ Each outcome falls in one class:
 
   difftest.py --chip Q14A --seeds 1-200 [--profile NAME|mix] [--jobs N] [--keep DIR]
   difftest.py --ci [--chip Q14A]          the seeds of ci_seeds.txt, known_failures.txt known
-  difftest.py --file prog.c --chip Q14A   one prepared program (the reducer's test)
+  difftest.py --file prog.c [--chip Q14A] one program, csmith's or prepared (--interesting
+                                          SYMPTOM: the reducer's test)
 """
 import argparse
 import hashlib
@@ -74,17 +76,23 @@ HOST_LAYOUT = 'e-m:e-p:64:64-i32:16-i64:16-f32:16-f64:16-a:8-n8:16:32:64-S128'
 HOST_TRIPLE = 'x86_64-pc-linux-gnu'
 UB_FLAGS = ['-fsanitize=undefined', '-fsanitize-trap=undefined',
             '-fno-sanitize=pointer-overflow,alignment']
-# Warnings that mean the program is not what it should be; a reduced program must not
-# raise them (the reducer would otherwise turn it into undefined behaviour).
-DANGEROUS = ['-Werror=' + w for w in (
-    'implicit-function-declaration', 'implicit-int', 'return-type', 'uninitialized',
-    'sometimes-uninitialized', 'int-conversion', 'incompatible-pointer-types',
-    'incompatible-pointer-types-discards-qualifiers', 'int-to-pointer-cast', 'pointer-to-int-cast',
-    'array-bounds', 'shift-count-overflow', 'shift-count-negative', 'shift-negative-value',
-    'division-by-zero', 'main-return-type', 'return-stack-address', 'excess-initializers',
-    'unsequenced', 'dangling-else')]
+# A program that a reducer made must compile without a warning but those csmith's own
+# programs give (which are harmless): the reducer would otherwise wander into undefined
+# behaviour (calls that do not match the definition, comparisons of pointers with numbers,
+# variables read before they are set, empty initialisers).
+HARMLESS_WARNINGS = (
+    'unused-parameter', 'unused-variable', 'unused-function', 'unused-value', 'unused-label',
+    'unused-but-set-variable', 'unused-but-set-parameter', 'unused-const-variable',
+    'tautological-compare', 'tautological-constant-compare', 'tautological-constant-out-of-range-compare',
+    'tautological-pointer-compare', 'tautological-bitwise-compare', 'tautological-overlap-compare',
+    'tautological-unsigned-zero-compare', 'sign-compare', 'pointer-sign', 'compare-distinct-pointer-types',
+    'constant-logical-operand', 'constant-conversion', 'bitfield-constant-conversion', 'bool-operation',
+    'bitwise-instead-of-logical', 'self-assign', 'empty-body', 'parentheses', 'parentheses-equality',
+    'logical-not-parentheses', 'logical-op-parentheses', 'bitwise-op-parentheses', 'shift-op-parentheses')
+STRICT_WARNINGS = (['-Wall', '-Werror'] + ['-Wno-error=' + w for w in HARMLESS_WARNINGS] +
+                   ['-Werror=strict-prototypes', '-Werror=gnu-empty-initializer'])
 
-TIMEOUTS = {'csmith': 30, 'clang': 60, 'lli': 60, 'qelc': 120, 'qelsim': 300}
+TIMEOUTS = {'csmith': 30, 'clang': 60, 'lli': 30, 'qelc': 120, 'qelsim': 300}
 
 
 def run(cmd, cwd, timeout, env=None):
@@ -269,7 +277,7 @@ def reference(prog, work, harness, step_limit, strict=False):
     automatic variables start as zeros or as a pattern (no read of an unset variable)."""
     if not strict:
         return reference_run(prog, work, harness, step_limit, ['-w'])
-    first = reference_run(prog, work, harness, step_limit, ['-Wall'] + DANGEROUS + ['-ftrivial-auto-var-init=pattern'])
+    first = reference_run(prog, work, harness, step_limit, STRICT_WARNINGS + ['-ftrivial-auto-var-init=pattern'])
     if first[0] != 'ok':
         return first
     second = reference_run(prog, work, harness, step_limit, ['-w', '-ftrivial-auto-var-init=zero',
