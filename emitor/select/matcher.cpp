@@ -348,6 +348,10 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
     if (rule.right_goal && !child_has_candidate(rule.right_goal, is_binary(n) ? n->right : nullptr))
       return MATCH_NO_RULE;
     if (!rule_applies(&rule, n)) return MATCH_NO_RULE;
+  } else if (!rule_applies(&rule, n)) {
+    // A chain rule's conditions hold for the same node (the sizes of the constant table
+    // reads that widen through it): without them a byte would be read as a word.
+    return MATCH_NO_RULE;
   }
   uint8_t bits = 0;
   const regset *clobbered = regset_of_mask(rule.clobbers);

@@ -38,7 +38,15 @@ bool loaded_pointer(const cg_node *a) {
            in_data_memory(at->left->sym));
 }
 
-bool held_value(const cg_node *a) { return (is_call_node(a) || loaded_pointer(a)) && is_pointer_type(a->type); }
+// A pointer object that lies outside data memory (a const pointer, which sits in program
+// memory): the indirect rules take a pointer from where it lies in RAM.
+bool pointer_object_off_data_memory(const cg_node *a) {
+  return a && a->op == OP_ID && a->sym && !in_data_memory(a->sym);
+}
+
+bool held_value(const cg_node *a) {
+  return (is_call_node(a) || loaded_pointer(a) || pointer_object_off_data_memory(a)) && is_pointer_type(a->type);
+}
 
 // The pointer expression of a dereference: the call (or loaded pointer) itself, or it plus
 // an offset.

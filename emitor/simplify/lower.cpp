@@ -270,10 +270,11 @@ template <class T> void move_to_front(std::vector<T> &list, long index) {
   list.insert(list.begin(), item);
 }
 
-// The statements of the list go in front of the call, each later one outside.
+// The statements of the list go in front of the call, in their order: a statement that an
+// argument's value led with comes before the temporary that then takes the value.
 cg_node *after_statements(cg_node *call, const std::vector<cg_node *> &pre) {
   cg_node *r = call;
-  for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
+  for (auto p = pre.rbegin(); p != pre.rend(); ++p) r = make_binary(OP_SEQ, *p, r);
   return r;
 }
 
@@ -282,6 +283,18 @@ cg_node *after_statements(cg_node *call, const std::vector<cg_node *> &pre) {
 cg_node *order_nested_self_calls(cg_node *n) {
   if (!n->callee) return n;
   std::vector<cg_node *> &stores = n->right->args.vec();
+  std::vector<cg_node *> pre;
+  // A store whose value leads with statements of its own (a widened pointer made in a
+  // temporary): they go in front of the call, before any argument is stored.
+  for (cg_node *&s : stores) {
+    while (s->op == OP_SEQ && s->left && s->right) {
+      pre.push_back(s->left);
+      cg_node *rest = s->right;
+      s->left = s->right = nullptr;
+      free_node(s);
+      s = rest;
+    }
+  }
   std::vector<cg_node **> values;
   std::vector<size_t> at;
   for (size_t i = 0; i < stores.size(); i++)
@@ -289,7 +302,6 @@ cg_node *order_nested_self_calls(cg_node *n) {
       values.push_back(&stores[i]->right);
       at.push_back(i);
     }
-  std::vector<cg_node *> pre;
   // On QEL12 every call among a helper's arguments is made first, into a temporary: left
   // among them it puts its frames below the helper's, and the float helpers' frames
   // stacked so leave its little RAM no room.
@@ -356,10 +368,7 @@ cg_node *lower_call(cg_node *n) {
   }
   expand_aggregate_stores(block->args.vec(), pre);
   n->right = block;
-  cg_node *r = n;
-  // The statements of the list go in front of the call, each later one outside.
-  for (cg_node *p : pre) r = make_binary(OP_SEQ, p, r);
-  return r;
+  return after_statements(n, pre);
 }
 
 bool ends_in_call(const cg_node *y) {
@@ -683,6 +692,67 @@ static void copy_float_as_bytes(cg_node *n) {
   n->type = to->type = from->type = bytes;
 }
 
+// On QEL14 a one-byte data pointer whose targets lie in banks 2 and 3 leaves IRP to its
+// class; widened to two bytes, its high byte must hold that IRP bit (the rules that widen
+// a one-byte pointer clear it, which is right for banks 0 and 1). Whether the value v,
+// widened to the pointer type t, is such a pointer; with *may_be_null when the memory
+// space's symbol is among its targets (a null pointer keeps a high byte of 0).
+bool widens_high_bank_pointer(const cg_node *v, cg_type *t, bool *may_be_null) {
+  if (chip_params.family != FAMILY_QEL14 || !ptr_graph_complete || !cur_function || !v || !is_pointer_node(v) ||
+      node_size(v) != 1 || !v->ptr || !is_pointer_type(t) || type_size(t) != 2 ||
+      is_function_type(strip_qualifiers(type_target(t))))
+    return false;
+  uint32_t classes = value_ptr_classes(v->ptr, v->level);
+  if ((classes & PC_BANKS) != 2 || (classes & (PC_ROM | PC_SPACE2))) return false;
+  *may_be_null = (classes & PC_RAM_SYMBOL) != 0;
+  return true;
+}
+
+// The byte of an object at an offset, by the object's address.
+cg_node *byte_of_object(const cg_node *address, int32_t offset) {
+  cg_node *a = copy_tree(address);
+  if (offset) {
+    cg_node *sum = make_binary(OP_ADD, a, typed_const(offset, type_offset));
+    sum->type = a->type;
+    sum->ptr = a->ptr;
+    sum->level = a->level;
+    a = sum;
+  }
+  cg_node *b = make_binary(OP_DEREF, a);
+  b->type = type_uchar;
+  return b;
+}
+
+// "dest = v" (dest two bytes, v such a pointer): the store, then the high byte of dest
+// set (or, for a pointer that may be null, set when its low byte is not 0), and dest as
+// the value. Null when dest has no address that can be named again.
+cg_node *store_high_bank_pointer(cg_node *n, bool may_be_null) {
+  cg_node *dest = n->left;
+  cg_node *address = nullptr;
+  if (dest->op == OP_ID) {
+    address = make_binary(OP_ADDR, copy_tree(dest));
+  } else if (dest->op == OP_DEREF && dest->left && !has_side_effects(dest->left)) {
+    address = copy_tree(dest->left);
+  } else {
+    return nullptr;
+  }
+  n->flags |= NF_BANK_PAIR;
+  cg_node *high = may_be_null ? convert_to_type(make_binary(OP_NE, byte_of_object(address, 0), typed_const(0, type_uchar)),
+                                                type_uchar)
+                              : typed_const(1, type_uchar);
+  cg_node *set = make_binary(OP_ASSIGN, byte_of_object(address, 1), high);
+  set->type = type_uchar;
+  free_tree(address);
+  cg_node *value = copy_tree(dest);
+  cg_node *first = make_binary(OP_SEQ, n, set);
+  first->type = type_uchar;
+  cg_node *all = make_binary(OP_SEQ, first, value);
+  all->type = value->type;
+  all->ptr = value->ptr;
+  all->level = value->level;
+  return all;
+}
+
 cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
   if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {
     if (n->left && same_size_integral_conversion(n->left)) n->left = take_left(n->left);
@@ -711,6 +781,8 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
       widen_data_pointer_value(n);
+      if (bool null_too; !(n->flags & NF_BANK_PAIR) && widens_high_bank_pointer(n->right, n->type, &null_too))
+        if (cg_node *s = store_high_bank_pointer(n, null_too)) return s;
       // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:
       // its low byte does not depend on the bytes above.
       if (is_pointer_node(n) && n->right && (n->right->op == OP_ADD || n->right->op == OP_SUB) &&
@@ -722,6 +794,15 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // the helpers that make floating values take integers: a bit goes as a byte
       if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
         n->left = convert_folded(n->left, type_uchar);
+      if (bool null_too; n->left && widens_high_bank_pointer(n->left, n->type, &null_too)) {
+        // the widened value goes through a temporary, stored as above
+        cg_symbol *t = new_temp_symbol(cur_function, n, false);
+        t->type = n->type;
+        cg_node *store = make_binary(OP_ASSIGN, make_ident(t), take_left(n));
+        store->type = t->type;
+        if (cg_node *s = store_high_bank_pointer(store, null_too)) return s;
+        return store;
+      }
       return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;

@@ -403,7 +403,7 @@ cg_node *compare_widened(cg_node *n) {
 }
 
 // "x++ == k" tests the new value against k + 1. Only equality keeps its truth when the
-// new value wraps around.
+// new value wraps around, and then at the width of x: a bit-field wraps at its own.
 cg_node *increment_in_test(cg_node *n) {
   if (n->op != OP_EQ && n->op != OP_NE) return nullptr;
   cg_node *x = n->left;
@@ -413,6 +413,17 @@ cg_node *increment_in_test(cg_node *n) {
   int64_t c = const_of(x->right), k;
   if (!const_in_type(n->right, x->type, &k)) return nullptr;
   int64_t moved = x->op == OP_POSTINC ? k + c : k - c;
+  const cg_node *field = x->left;
+  if (field && field->op == OP_BITFIELD) {
+    if (!field->member) return nullptr;
+    int32_t width = field->member->rare().bit_width;
+    if (width <= 0 || width >= 32) return nullptr;
+    int64_t span = int64_t{1} << width;
+    int64_t low = type_arith(field->type) == AC_SIGNED ? -span / 2 : 0;
+    // a constant the field never holds leaves the test to the code rules
+    if (k < low || k >= low + span) return nullptr;
+    moved = ((moved - low) % span + span) % span + low;
+  }
   x->op = x->op == OP_POSTINC ? OP_ASG_ADD : OP_ASG_SUB;
   free_tree(n->right);
   n->right = typed_const(moved, x->type);

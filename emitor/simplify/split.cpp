@@ -176,6 +176,7 @@ bool kept_as_statement(const cg_node *n) {
 
 struct split_context {
   statement_list *list;
+  const cg_node *statement;  // the root of the walk
 };
 
 cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool);
@@ -303,6 +304,9 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
   if (logical_destination(n) && (is_logical(n->right) || is_conditional(n->right))) {
     cg_node *dest = n->left, *v = n->right;
     int32_t op = n->op;
+    // Inside an expression ("x = (g ^= a && b)") the assignment's value is what the
+    // variable then holds.
+    cg_node *value = n == static_cast<split_context *>(context)->statement ? nullptr : copy_tree(dest);
     n->left = n->right = nullptr;
     move_comment(dest, n);
     free_node(n);
@@ -313,7 +317,7 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
       take_conditional(v, &c, &a, &b);
       lower_conditional(op, dest, c, a, b, list);
     }
-    return nullptr;
+    return value;
   }
   if (!cur_function) return n;
   if (is_logical(n)) {
@@ -576,7 +580,7 @@ bool split_statement(cg_node *tree, statement_list &list) {
     return true;
   }
   tree = hold_dereferenced_calls(tree, list);
-  split_context sc{&list};
+  split_context sc{&list, tree};
   tree = walk_tree(WALK_PRE, &sc, tree, lower_logical_cb, false, false, true);
   if (!tree) return dropped;
   tree = hoist_increments(tree, list);
