@@ -61,7 +61,11 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
       case $1 in
         dump|romwrit) cp "$m"/*.obj "$dir"/ ;;
         shelvor|joinor) for o in "$m"/*.obj; do "$bin/shelvor" r "$dir/$(basename "$o" .obj).lib" "$o" >/dev/null 2>&1; done
-                 cp "$m"/*.obj "$dir"/ ;;
+                 cp "$m"/*.obj "$dir"/
+                 # The linker's own described objects: damaged records and placements.
+                 [ "$1" = joinor ] && for d in "$root"/joinor/tests/e2e/*/*.desc; do
+                   python3 "$root/joinor/tests/mkobj.py" "$dir/$((n++))-desc.obj" < "$d" >/dev/null 2>&1
+                 done ;;
         blendor) for o in "$m"/*.obj; do "$bin/romwrit" -J "$o" "$dir/$(basename "$o" .obj).hex" >/dev/null 2>&1; done
                  find "$root" -path '*/tests/*' -name '*.hex' -exec sh -c 'cp "$1" "$2/$(echo "$1" | cksum | cut -d" " -f1).hex"' _ {} "$dir" \; ;;
       esac ;;
@@ -74,7 +78,16 @@ seeds() {  # seeds <target>: the folder of its seed inputs, made once
           # USB descriptor sources (first byte 1).
           for f in $(find "$root" -path "$build" -prune -o -path '*/tests/*' -name '*.map' -print); do
             { printf '\2'; cat "$f"; } > "$dir/$((n++)).map"; done
-          for f in "$root"/qelc/tests/e2e/*/*.usb; do { printf '\1'; cat "$f"; } > "$dir/$((n++)).usb"; done ;;
+          for f in "$root"/qelc/tests/e2e/*/*.usb; do { printf '\1'; cat "$f"; } > "$dir/$((n++)).usb"; done
+          # Command lines (first byte 4, one word a line), and with an option file for the
+          # code generator after an empty line (first byte 12).
+          for words in '--chip=Q14A x.c' '--chip=Q14EA -V --rom=default,3000-3FFF --ram=default,-F0-FF x.c' \
+                       '--chip=Q12A --opt=speed --summary=mem,class --output=elf,cod x.c y.c x.c' \
+                       '--chip=Q14A -C --runtime=default,-keep --checksum=0-FF@100 --fill=0x3FFF x.as' \
+                       '--chip=Q14A --msgdisable=1296 -E+errors --warn=-3 --char=unsigned --double=32 x.c'; do
+            printf '\4%s\n' "$words" | tr ' ' '\n' > "$dir/$((n++)).cmd"
+          done
+          printf '\14--chip=Q14A\n-V\nx.c\n\n-A\n-Ox.as\n-w9\n' > "$dir/$((n++)).cmd" ;;
     symvert) # The files of its cases, each after the byte that makes the target read it
              # as its kind: own symbol file 0, debug-symbol file 1, HEX 2, ELF 0x40 (octal 100):
              # the ELF files of the ELF cases' models, and a host compiler's object when it makes one.

@@ -2,7 +2,8 @@
 // object library, linked with a map and a symbol file. The linker keeps its state from run
 // to run, so every input runs in a fresh child process (forked.h). The first byte also
 // chooses the chip's placement options, a relocatable link, a binary image, relocations
-// kept and a symbol-only link.
+// kept and a symbol-only link; bit 7 adds small ranges of several pieces for the usual
+// classes, where placement has to try, unroll and try again.
 #include <fstream>
 
 #include "forked.h"
@@ -30,6 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   if (bits & 16) args.push_back("-L");
   if (bits & 32) args.push_back("-F");
   if (bits & 64) args.push_back("-Ns");
+  if (bits & 128)
+    args.insert(args.end(), {"-ACODE=0-7h,10h-17h,20h-27h", "-ACONST=0-3h,8h-0Bhx4", "-ASTRING=40h-4Fh",
+                             "-AENTRY=0-7h", "-ABANK0=20h-27h", "-ARAM=20h-27h,0A0h-0A7h", "-ACOMMON=70h-73h"});
   args.push_back(fuzz::write_input(bits & 1 ? "in.lib" : "in.obj", data, size));
   fuzz::run_forked(args);
   return 0;

@@ -4,7 +4,8 @@
 // the dump shows. Otherwise the two low bits choose an own-format symbol file, a module's
 // debug-symbol file (.sdb, reached through a symbol file that names the module), or an Intel
 // HEX or S-record file, probed as the program probes it, and the bits above choose the output
-// format, -p and -v. The reformatter keeps its model and debug tree from run to run, so every
+// format (bits 2, 3 and 7: the own format, HEX, S-records and the debug-file writers COFF,
+// ICOFF, the default COFF, .COD and ELF), -p and -v. The reformatter keeps its model and debug tree from run to run, so every
 // input runs in a fresh child process (forked.h). Outputs go into the scratch folder, as an
 // output name without an extension would be given one.
 #include "forked.h"
@@ -21,9 +22,11 @@ static std::vector<std::string> elf_dump(uint8_t bits, const uint8_t *data, size
 }
 
 static std::vector<std::string> reformat(uint8_t bits, const uint8_t *data, size_t size) {
-  static const char *const outputs[] = {"-oquorvane", "-oihex", "-os19", "-oquorvane"};
+  static const char *const outputs[] = {"-oquorvane", "-oihex", "-os19", "-oquorvane",
+                                        "-ocoff",     "-oicoff", "-oncoff", "-ocod"};
   std::vector<std::string> args = {"symvert", "-E1"};
-  if (bits & 16) args.push_back("-pQ14A");
+  // The writers of debug files need the processor and its COFF variant.
+  if (bits & 16) args.push_back(bits & 128 ? "-PQ14A,QEL14E" : "-pQ14A");
   if (bits & 32) args.push_back("-v");
   switch (bits & 3) {
     case 0:
@@ -43,7 +46,7 @@ static std::vector<std::string> reformat(uint8_t bits, const uint8_t *data, size
       args.push_back(fuzz::write_input(bits & 1 ? "in.s19" : "in.hex", data, size));
       break;
   }
-  args.push_back(outputs[(bits >> 2) & 3]);
+  args.push_back(outputs[((bits >> 2) & 3) | ((bits >> 5) & 4)]);
   args.push_back(fuzz::scratch + "/out.x");
   return args;
 }
