@@ -26,6 +26,7 @@ Each outcome falls in one class:
                                           SYMPTOM: the reducer's test)
 """
 import argparse
+import ctypes
 import hashlib
 import json
 import multiprocessing
@@ -95,12 +96,19 @@ STRICT_WARNINGS = (['-Wall', '-Werror'] + ['-Wno-error=' + w for w in HARMLESS_W
 TIMEOUTS = {'csmith': 30, 'clang': 60, 'lli': 30, 'qelc': 120, 'qelsim': 300}
 
 
+def die_with_parent():
+    """In the child: the kernel kills it when the tester dies, since its own session keeps
+    it out of the tester's process group (a stopped test run left references running)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
 def run(cmd, cwd, timeout, env=None):
     """Runs a command in its own process group; returns (status, output). A command still
     running at its time limit is killed with all its children: status None."""
     try:
         proc = subprocess.Popen(cmd, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                stdin=subprocess.DEVNULL, start_new_session=True)
+                                stdin=subprocess.DEVNULL, start_new_session=True, preexec_fn=die_with_parent)
     except OSError as e:
         return 127, str(e)
     try:
