@@ -136,7 +136,7 @@ TEST_F(ChipDb, TheModelChips) {
     int32_t strategy;
   } chips[] = {{"Q12A", ARCH_QEL12, 0x400, 4, 4, 0x08, 0, 0},
                {"Q14A", ARCH_QEL14, 0x2000, 4, 4, 0x70, 0x100, 3},
-               {"Q14B", ARCH_QEL14, 0x400, 2, 1, 0, 0x40, 5},
+               {"Q14B", ARCH_QEL14, 0x400, 2, 1, 0x0C, 0x40, 1},
                {"Q14EA", ARCH_QEL14E, 0x2000, 13, 13, 0x70, 0x100, 3}};
   for (const auto &c : chips) {
     chip_record *r = chip_find(p, c.name);

@@ -270,15 +270,10 @@ void long_switch(cg_node *node, const std::vector<switch_case> &cases, int32_t d
   }
 }
 
-// A message about the switch names its own line: the code is written after the whole
-// program (library modules too) has been read, so the position of the reader is elsewhere.
+// A message about the switch names the switch's own line.
 template <class... A> void message_at_switch(const cg_node *node, int number, const A &...args) {
-  const char *file = cur_file;
-  int32_t line = cur_line;
-  set_current_line(node);
+  node_position at(node);
   message(number, args...);
-  cur_file = file;
-  cur_line = line;
 }
 
 }  // namespace

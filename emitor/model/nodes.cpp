@@ -461,6 +461,15 @@ bool same_value_type(const cg_type *x, const cg_type *y) {
 }
 }  // namespace
 
+int32_t tree_height(const cg_node *n) {
+  if (!n) return 0;
+  uint32_t k = arity(n->op);
+  int32_t h = 0;
+  if (k && n->left) h = tree_height(n->left);
+  if (k == D_BINARY && n->right) h = std::max(h, tree_height(n->right));
+  return h + 1;
+}
+
 bool tree_equal(const cg_node *a, const cg_node *b) {
   for (;;) {
     if (!a || !b) return a == b;

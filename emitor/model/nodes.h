@@ -254,7 +254,23 @@ bool tree_uses_symbol(const cg_node *t, const cg_symbol *s);
 bool tree_refers_to(const cg_node *t, const cg_symbol *s);
 bool calls_nonreentrant(const cg_node *t);
 bool tree_equal(const cg_node *a, const cg_node *b);
+int32_t tree_height(const cg_node *n);  // operator levels down to the deepest leaf
 void set_current_line(const cg_node *n);
+
+// For its scope, messages name the node's file and line; the position before comes back
+// at its end. Code is written after the whole program (library modules too) has been
+// read, so the reader's position then is elsewhere.
+class node_position {
+ public:
+  explicit node_position(const cg_node *n) : file_(cur_file), line_(cur_line) { set_current_line(n); }
+  ~node_position() { cur_file = file_, cur_line = line_; }
+  node_position(const node_position &) = delete;
+  node_position &operator=(const node_position &) = delete;
+
+ private:
+  const char *file_;
+  int32_t line_;
+};
 
 // Source lines in the assembly. The writer of assembly text is replaceable, so the
 // assembly writer can route these lines through its own line buffer.

@@ -41,12 +41,8 @@ cg_node *lower_sizeof(cg_node *n) {
 const cg_node *lowered_statement = nullptr;
 
 template <class... A> void message_at_statement(int number, const A &...args) {
-  const char *file = cur_file;
-  int32_t line = cur_line;
-  set_current_line(lowered_statement);
+  node_position at(lowered_statement);
   message_once(number, args...);
-  cur_file = file;
-  cur_line = line;
 }
 
 // The pointer type t at the width of the pointer p that gives its address: an address

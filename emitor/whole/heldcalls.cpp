@@ -137,15 +137,6 @@ cg_node *value_call(cg_node *statement) {
   return v && v->op == OP_CALL ? v : nullptr;
 }
 
-int32_t height_of(const cg_node *n) {
-  if (!n) return 0;
-  uint32_t k = arity(n->op);
-  int32_t h = 0;
-  if (k && n->left) h = height_of(n->left);
-  if (k == D_BINARY && n->right) h = std::max(h, height_of(n->right));
-  return h + 1;
-}
-
 // An arithmetic value worth a temporary of its own: more than a leaf, and nothing in it
 // that must stay where it is (effects, calls, control, a pointer or a bit-field whose
 // shape the rules read).
@@ -179,7 +170,7 @@ operand_place tallest_operand(cg_node *value) {
     operand_place o = todo.back();
     todo.pop_back();
     cg_node *n = *o.at;
-    int32_t h = height_of(n);
+    int32_t h = tree_height(n);
     if (h > best_height && holdable(n)) best = o, best_height = h;
     uint32_t a = arity(n->op);
     if (n->op == OP_CALLARGS) continue;

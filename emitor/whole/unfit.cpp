@@ -254,15 +254,6 @@ bool hold_offset_sum(cg_node *&s, statement_list &pre) {
   return true;
 }
 
-int32_t height_of(const cg_node *n) {
-  if (!n) return 0;
-  uint32_t k = arity(n->op);
-  int32_t h = 0;
-  if (k && n->left) h = height_of(n->left);
-  if (k == D_BINARY && n->right) h = std::max(h, height_of(n->right));
-  return h + 1;
-}
-
 // A value that a temporary can take in its place: computed, without effects or control,
 // a number or an address of at most four bytes.
 bool holdable_value(const cg_node *n) {
@@ -284,7 +275,7 @@ struct value_place {
 // "&", a store's destination) and not among argument stores.
 void tallest_value(cg_node *&n, value_place &best) {
   if (!n || n->op == OP_CALLARGS || n->op == OP_ADDR || n->op == OP_CALL || ordered_or_conditional(n)) return;
-  int32_t h = height_of(n);
+  int32_t h = tree_height(n);
   if (h > best.height && holdable_value(n)) best = {&n, h};
   uint32_t k = arity(n->op);
   bool store = k == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
