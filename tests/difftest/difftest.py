@@ -698,6 +698,9 @@ def symptom(cls, detail):
     return cls + ' ' + re.sub(r' in \d+ (cycles|s)$', '', detail.split(': ')[0])
 
 
+TARGET_END = 'result = (crc); for (;;) ;'
+
+
 def interesting(path, chip, want, opts):
     """Whether a program (a reducer's candidate) still shows the symptom `want` on `chip`
     and is still valid: no dangerous warning, no undefined behaviour in the reference, no
@@ -713,6 +716,11 @@ def interesting(path, chip, want, opts):
         elif symptom(cls, detail) != want:
             return False
         return reference(prog, work, opts['harness'], opts['steps'], strict=True)[0] == 'ok'
+    # The target must still end as the runtime ends it, storing "result": a candidate whose
+    # end the reducer cut leaves the result unstored and only seems wrong.
+    with open(prog, errors='replace') as f:
+        if TARGET_END not in f.read():
+            return False
     ref = reference(prog, work, opts['harness'], opts['steps'], strict=True)
     if ref[0] != 'ok':
         return False
