@@ -13,6 +13,9 @@ set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${2:-$root/build-fuzz}
+# Absolute: the qelc target works in a scratch folder of its own, where a relative corpus
+# path would name nothing.
+build=$(realpath -m "$build")
 shift $(( $# < 2 ? $# : 2 ))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(premac parsel emitor mnemor joinor dump shelvor romwrit blendor symvert xindex qelc)
