@@ -447,6 +447,8 @@ bool parse_var_record(var_decl &d) {
   if (!read_constant(token, &count, &count_type)) message(721), count = 1;
   bool marker = count_type && (strip_qualifiers(count_type) == type_offset || strip_qualifiers(count_type) == type_size_t);
   if (count > 1 || marker) s->type = array_of(s->type, static_cast<uint32_t>(count > 0 ? count : 0));
+  // a dimension expression of 1, where a plain object has the bare count 1
+  s->one_element = count == 1 && token != "1";
   bool function = is_function_type(s->type) && !is_pointer_type(s->type);
   if (count == 0) s->flags |= SF_UNDEFINED;
   if (!next_token(token)) return message(714), false;
@@ -550,8 +552,10 @@ void struct_record(bool is_union) {
     m->type = token[0] == '`' || token[0] == '\'' ? parse_type_string(token.c_str() + 1) : nullptr;
     if (!m->type) m->type = type_void, message(714);
     int32_t count = 1;
-    if (!read_constant(&count)) message(721), count = 1;
+    if (!next_token(token)) return message(714), void();
+    if (!read_constant(token, &count)) message(721), count = 1;
     if (count > 1) m->type = array_of(m->type, static_cast<uint32_t>(count));
+    m->one_element = count == 1 && token != "1";
     m->name = m->key_name = member_name(tag->name, index);
     t->members.push_back(m);
     cg_type *base = m->type;

@@ -151,6 +151,9 @@ struct cg_symbol {
   storage_kind storage = SK_NONE;
   uint8_t reg_size = 0;   // small_symbol_size: its size when below 4 bytes, else 0
   bool bitfield : 1 = false;  // member that is a bit-field
+  // Declared as an array of one element, which is read as the element itself: its initial
+  // value has one level of brackets more than its type.
+  bool one_element : 1 = false;
   // The placement messages given about it (REPORTED_*): placement and the layout run in
   // every round of the allocation loop, and each message is given once. It shares the
   // last byte, which keeps the symbol at a multiple of eight bytes.

@@ -176,6 +176,15 @@ bool split_aggregate_copy(cg_node *n, statement_list &list) {
   if (!has_address(n->left) || (!call && !has_address(value))) return false;
   cg_type *t = n->left->type;
   int64_t size = type_size(t);
+  if (call && size <= result_bytes_in_w()) {
+    // a result as narrow as W comes back in W, as a byte result does: the store takes it
+    // from there
+    n->left = byte_through(address_of(n->left));
+    value->type = type_uchar;
+    n->type = type_uchar;
+    split_statement(n, list);
+    return true;
+  }
   cg_node *source = nullptr;
   if (call) {
     source = call_result_object(value, t);

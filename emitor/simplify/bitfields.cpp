@@ -1,5 +1,6 @@
 #include "bitfields.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "operators.h"
@@ -27,16 +28,21 @@ bool unit_is_plain(const cg_node *field) {
 int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->rare().bit_width) - 1; }
 
 // (field type)((unit >> offset) & mask) from a copy of the field's unit; a signed field
-// narrower than its type takes its top bit as the sign: (bits ^ sign) - sign.
+// narrower than its type takes its top bit as the sign: (bits ^ sign) - sign. The sign
+// is the member's own: a read narrowed to an unsigned byte ("uc = s.f") has the field
+// retyped, and still takes the bits that the signed value has.
 cg_node *read_field(const cg_node *field) {
   cg_node *unit = copy_tree(field->left);
   cg_type *ut = unit->type;
+  cg_type *declared = field->member->type;
   int32_t width = field->member->rare().bit_width;
   if (field->member->rare().bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->rare().bit_offset, ut));
   cg_node *value = make_binary(OP_AND, unit, typed_const(field_mask(field), ut));
-  if (!is_unsigned(field->type) && width > 0 && width < 8 * type_size(field->type)) {
+  if (declared && !is_unsigned(declared) && width > 0 &&
+      width < 8 * std::max(type_size(field->type), type_size(declared))) {
     int64_t sign = int64_t{1} << (width - 1);
     value = make_binary(OP_SUB, make_binary(OP_XOR, value, typed_const(sign, ut)), typed_const(sign, ut));
+    value = convert_folded(value, declared);
   }
   return convert_folded(value, field->type);
 }

@@ -138,6 +138,16 @@ bool bitfield_bytes(const cg_symbol *m, size_t start, const std::vector<cg_node 
   return true;
 }
 
+// The values of an object or member declared as an array of one element, which has the
+// element's type: the array's brackets go, the element's values are walked.
+bool walk_one_element(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, initial_value &out, int depth) {
+  if (pos >= values.size() || values[pos]->op != OP_LABEL) return walk_initial_bytes(t, values, pos, out, depth);
+  pos++;
+  if (!walk_initial_bytes(t, values, pos, out, depth + 1)) return false;
+  if (pos < values.size() && values[pos]->op == OP_EMPTY) pos++;
+  return true;
+}
+
 // The values from values[pos] on over type t. A braced array fills each element to its
 // size: the rows of a table of strings are as long as the row type, not as the string.
 bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t &pos, initial_value &out, int depth) {
@@ -167,7 +177,8 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
     if (!array && !scalar && k > 0 && k < s->members.size() &&
         bytes.size() < start + static_cast<size_t>(s->members[k]->offset))
       bytes.resize(start + static_cast<size_t>(s->members[k]->offset), 0);
-    if (!walk_initial_bytes(inner, values, pos, out, depth + 1)) return false;
+    bool one = !array && !scalar && k < s->members.size() && s->members[k]->one_element;
+    if (!(one ? walk_one_element : walk_initial_bytes)(inner, values, pos, out, depth + 1)) return false;
     if (array && element > 0 && bytes.size() < start + (k + 1) * static_cast<size_t>(element))
       bytes.resize(start + (k + 1) * static_cast<size_t>(element), 0);
   }
@@ -184,7 +195,7 @@ bool initial_bytes(const cg_symbol *s, initial_value &out) {
   size_t pos = 0;
   while (pos < values->size()) {
     size_t before = pos;
-    if (!walk_initial_bytes(s->type, *values, pos, out, 0)) return false;
+    if (!(s->one_element ? walk_one_element : walk_initial_bytes)(s->type, *values, pos, out, 0)) return false;
     if (pos == before) pos++;  // a stray closing bracket holds no value
   }
   return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "bitfields.h"
 #include "build.h"
 #include "fold.h"
 #include "heldstores.h"
@@ -142,6 +143,8 @@ cg_node *value_call(cg_node *statement) {
 // shape the rules read).
 bool holdable(const cg_node *n) {
   if (!n || is_leaf_value(n) || has_side_effects(n) || !n->type || is_pointer_type(n->type)) return false;
+  // the function that a call through a pointer reaches ("(*fp)(...)") is no number
+  if (is_function_type(strip_qualifiers(n->type))) return false;
   if (n->op == OP_CALL || n->op == OP_BITFIELD || n->op == OP_CALLARGS || (dope[n->op] & D_CONTROL)) return false;
   int64_t z = type_size(n->type);
   if (z < 1 || z > 4 || is_floating(n->type) || type_arith(n->type) == AC_BIT) return false;
@@ -248,8 +251,9 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
       continue;
     }
     // A conversion of what is now a temporary goes: to the temporary's own type, or as a
-    // narrower read of it.
-    list[i] = simplify_tree(fold_tree(list[i]));
+    // narrower read of it. A bit-field of a call's result, left as it was while the call
+    // stood in its unit, is now one of the temporary and reads as any other.
+    list[i] = simplify_tree(fold_tree(lower_bitfields(list[i])));
     // The statements put in front are looked at next (a held call, its arguments), then
     // the statement again.
     list.insert(list.begin() + static_cast<long>(i), pre.begin(), pre.end());

@@ -1,4 +1,4 @@
-/* dump: r1:2 r2:2 r3:1 r4:2 r5:2 r6:1 r7:2 */
+/* dump: r1:2 r2:2 r3:1 r4:2 r5:2 r6:1 r7:2 n1:1 n2:1 n3:1 */
 /* Bit-fields written signed hold negative values: a read takes the field's top bit as
    its sign, in arithmetic, comparisons, compound assignments and arguments; unsigned
    and plain int fields beside them keep their values (these stay within 0..3). */
@@ -12,6 +12,8 @@ struct fields {
 } s;
 int r1, r2, r4, r5, r7;
 unsigned char r3, r6;
+/* a read into an unsigned byte keeps the bits of the negative value */
+unsigned char n1, n2, n3;
 
 int twice(int v) { return v * 2; }
 
@@ -35,5 +37,9 @@ void main(void)
     s.x = 7;
     r6 = s.x == -1;
     r7 = s.full / 3;
+    s.z = -3;
+    n1 = s.z;
+    n2 = s.x - 1;
+    n3 = s.e;
     for (;;) ;
 }
