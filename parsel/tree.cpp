@@ -570,6 +570,64 @@ expr_node *boolean_compound(uint32_t op, expr_node *l, expr_node *r, bool initia
   return build(T_ASSIGN, l, value, initialising);
 }
 
+// b++ and b-- on a _Bool give the old 0 or 1 and store the truth value of b + 1 (always 1)
+// or b - 1 (the other one); an unsigned char's increment would store 2 or 255.
+static expr_node *boolean_postfix(uint32_t op, expr_node *l, expr_node *r) {
+  free_tree(r);
+  type_desc type = l->type;
+  type.quals = 0;
+  expr_node *value;
+  if (op == T_INC) {
+    expr_node *set = build(T_SEQ, build(T_ASSIGN, copy_tree(l), make_int_leaf(1, TY_INT), false),
+                           make_int_leaf(0, TY_INT), false);
+    value = build(T_OROR, l, set, false);
+  } else {
+    value = build(T_XOR, build(T_XOR_ASSIGN, l, make_int_leaf(1, TY_INT), false), make_int_leaf(1, TY_INT), false);
+  }
+  return value ? assign_conversion(value, type) : nullptr;
+}
+
+static bool bytewise_boolean = false;
+
+// The truth of b op c for b 0 or 1 and an int constant c (false when C leaves it undefined).
+static bool boolean_step(uint32_t op, int64_t b, int64_t c, bool *truth) {
+  int64_t v;
+  switch (op) {
+    case T_PLUS: v = b + c; break;
+    case T_MINUS: v = b - c; break;
+    case T_STAR: v = b * c; break;
+    case T_SLASH: if (!c) return false; v = b / c; break;
+    case T_PERCENT: if (!c) return false; v = b % c; break;
+    case T_SHL: if (c < 0 || c > 15) return false; v = b << c; break;
+    case T_SHR: if (c < 0 || c > 15) return false; v = b >> c; break;
+    case T_AMP: v = b & c; break;
+    case T_OR: v = b | c; break;
+    case T_XOR: v = b ^ c; break;
+    default: return false;
+  }
+  *truth = (v & 0xFFFF) != 0;
+  return true;
+}
+
+// b op= c on a _Bool whose place may not be evaluated twice (a[i++] += 1) with an int
+// constant c: what it stores is a function of b's 0 or 1, which one byte operation on
+// the place gives as well (set, clear, flip or keep). Null when c is not such a constant.
+static expr_node *boolean_compound_in_place(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
+  int32_t c;
+  bool if0, if1;
+  if (!is_basic(r->type, TY_INT) || !const_value(r, &c) || !boolean_step(compound_operator(op), 0, c, &if0) ||
+      !boolean_step(compound_operator(op), 1, c, &if1))
+    return nullptr;
+  free_tree(r);
+  // the byte operation already stores 0 or 1: it must not come back here
+  bytewise_boolean = true;
+  uint32_t byte_op = if0 == if1 ? (if0 ? T_OR_ASSIGN : T_AND_ASSIGN) : (if0 ? T_XOR_ASSIGN : T_AND_ASSIGN);
+  int32_t operand = if0 == if1 ? (if0 ? 1 : 0) : 1;
+  expr_node *n = build(byte_op, l, make_int_leaf(operand, TY_INT), initialising);
+  bytewise_boolean = false;
+  return n;
+}
+
 expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   bool binary = op_is_binary(op);
   if (!l || (binary && !r)) {
@@ -577,7 +635,13 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
     free_tree(r);
     return nullptr;
   }
-  if (compound_operator(op) && is_boolean(l->type) && repeatable(l)) return boolean_compound(op, l, r, initialising);
+  if (compound_operator(op) && is_boolean(l->type) && !bytewise_boolean) {
+    if (repeatable(l)) return boolean_compound(op, l, r, initialising);
+    if (expr_node *in_place = boolean_compound_in_place(op, l, r, initialising)) return in_place;
+  }
+  // b-- flips b wherever it is; b++ needs b read twice (a[i++]++ is left a byte's increment).
+  if ((op == T_INC && is_boolean(l->type) && repeatable(l)) || (op == T_DEC && is_boolean(l->type)))
+    return boolean_postfix(op, l, r);
   // "~" of a bit object is its inverse; of a truth value it is C's "~" of the int 0 or 1
   if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
   uint16_t rule = op_info(op).operand_rule;

@@ -825,6 +825,12 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
     pos++;
     return type_size(t);
   }
+  if (extra_element_bracket(s, values, pos)) {
+    pos++;
+    int64_t bytes = initialised_bytes(t, values, pos, depth + 1);
+    if (pos < values.size() && is_bracket(values[pos], OP_EMPTY)) pos++;
+    return bytes;
+  }
   pos++;  // ":U .."
   int64_t bytes = 0;
   size_t member = 0;

@@ -152,6 +152,38 @@ const std::vector<cg_node *> *initializer_of(const cg_symbol *s) {
   return it == initializers.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+// The values within the bracket at values[pos], counted at its own level.
+size_t bracket_items(const std::vector<cg_node *> &values, size_t pos) {
+  size_t items = 0;
+  int depth = 0;
+  for (size_t i = pos + 1; i < values.size(); i++) {
+    if (values[i]->op == OP_EMPTY) {
+      if (depth-- == 0) break;
+      continue;
+    }
+    if (depth == 0) items++;
+    if (values[i]->op == OP_LABEL) depth++;
+  }
+  return items;
+}
+
+}  // namespace
+
+bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos) {
+  if (!s || s->kind != TK_STRUCT || s->members.empty()) return false;
+  const cg_type *first = strip_qualifiers(s->members[0]->type);
+  if (!first || first->kind == TK_STRUCT || first->kind == TK_ARRAY) return false;
+  size_t last = pos;
+  while (last < values.size() && values[last]->op == OP_LABEL) last++;
+  if (last-- == pos) return false;
+  // The structure's own bracket is the innermost one, or the one around it when the
+  // innermost holds a single value (the first member's array of one element).
+  size_t own = bracket_items(values, last) > 1 ? last : last - 1;
+  return own > pos && own != static_cast<size_t>(-1);
+}
+
 const std::string *text_psect_of(const cg_symbol *function) {
   auto it = function_psects.find(function);
   return it == function_psects.end() ? nullptr : &it->second;

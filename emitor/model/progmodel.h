@@ -76,4 +76,9 @@ const string_literal *string_by_number(long number);
 std::string psect_name(const std::string &name);
 bool name_in_list(const std::string &name);
 const std::vector<cg_node *> *initializer_of(const cg_symbol *s);  // value trees, or null
+// An array of one element is read as its element, while its initial value keeps the
+// array's bracket: a structure's value then opens with two brackets. True at such an
+// extra bracket (values[pos]) where the structure s starts with a scalar member, which
+// takes no bracket but that of an array of one element around its one value.
+bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos);
 const std::string *text_psect_of(const cg_symbol *function);       // psect pragma, or null

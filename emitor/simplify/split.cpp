@@ -284,7 +284,12 @@ bool logical_destination(const cg_node *n) {
   }
 }
 
-cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
+bool holds_logical_value(const cg_node *n) {
+  return visit_tree(const_cast<cg_node *>(n), nullptr,
+                    [](void *, cg_node *t) { return is_logical(t) || is_conditional(t); }) != nullptr;
+}
+
+cg_node *lower_logical_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used) {
   statement_list &list = *static_cast<split_context *>(context)->list;
   if (n->op == OP_RETURN && (is_logical(n->left) || is_conditional(n->left))) {
     cg_node *v = n->left;
@@ -320,6 +325,16 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
     return value;
   }
   if (!cur_function) return n;
+  if (n->op == OP_SEQ && n->left && n->right && holds_logical_value(n->right)) {
+    // "a, v" where v's logical parts go in front of the statement: a goes first, before
+    // them (a call made into a temporary for an argument that v passes on).
+    cg_node *first = n->left, *rest = n->right;
+    n->left = n->right = nullptr;
+    move_comment(first, n);
+    free_node(n);
+    emit(first, list);
+    return lower_logical_cb(context, rest, in_condition, in_sequence, value_used);
+  }
   if (is_logical(n)) {
     cg_node *temp = temp_for(n);
     lower_logical_value(OP_ASSIGN, copy_tree(temp), n, temp->type, list);
