@@ -173,10 +173,18 @@ cg_node *equality_rules(cg_node *n) {
     std::swap(n->left, n->right);
     std::swap(l, r);
   }
-  if (l->op == OP_ADDR && l->left->op == OP_ID && is_int_const(r) && r->value == 0) {
-    cg_symbol *s = l->left->sym;
-    bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0;
-    return replace_by_const(n, eq == at_zero);
+  if (is_int_const(r) && r->value == 0) {
+    // an object's address, moved within it or cast to another pointer type, is null only
+    // for an object placed at 0 itself
+    const cg_node *a = l;
+    while (a->op == OP_CONV && a->left && is_pointer_type(a->type) && is_pointer_type(a->left->type)) a = a->left;
+    int64_t offset = 0;
+    if (a->op == OP_ADD && is_int_const(a->right) && is_pointer_type(a->type)) offset = const_of(a->right), a = a->left;
+    if (a->op == OP_ADDR && a->left && a->left->op == OP_ID && offset >= 0) {
+      cg_symbol *s = a->left->sym;
+      bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0 && offset == 0;
+      return replace_by_const(n, eq == at_zero);
+    }
   }
   // Two objects of the program's own lie apart; one object is at one address.
   if (is_address_of_object(l) && is_address_of_object(r) && !has_side_effects(n)) {
