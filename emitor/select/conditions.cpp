@@ -201,8 +201,11 @@ bool eval(uint32_t c, node *n) {
       return left(n) && size(n) == size(left(n)) && !floating(n) && !floating(left(n)) &&
              (cls(n) != AC_NONE) == (cls(left(n)) != AC_NONE);
     case 21: {
+      // A pointer that only ever holds a number cast to a pointer (a null pointer, most
+      // often) points into RAM as well.
       uint32_t k = ptr_classes(n);
-      return (k & 0x3ffff) && !(k & 0x40000);
+      bool ram_numbers = (k & (PC_RAM_SYMBOL | PC_SPACE2)) == PC_RAM_SYMBOL;
+      return ((k & 0x3ffff) || ram_numbers) && !(k & PC_ROM);
     }
     case 22: return return_value_object(left(n)) && return_value_object(right(n));
     case 23: return size(n) == 3;

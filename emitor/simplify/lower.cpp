@@ -819,7 +819,8 @@ static bool holds_bitfield(const cg_node *n) {
 // are named directly.
 static cg_node *lower_computed_compound(cg_node *tree) {
   if (!tree || arity(tree->op) != D_BINARY || !tree->left || tree->left->op != OP_DEREF || !tree->right) return tree;
-  if (changed_in_place(tree->left) || has_side_effects(tree->left)) return tree;
+  // a volatile place is read once and written once, as the compound assignment does
+  if (changed_in_place(tree->left) || place_moves(tree->left)) return tree;
   int32_t plain = plain_form(tree->op);
   if (plain == OP_NONE) return tree;
   cg_node *target = tree->left, *value = tree->right;

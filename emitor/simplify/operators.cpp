@@ -84,9 +84,29 @@ static bool is_ram_address(const cg_node *a) {
   return !is_function_type(t) && !(type_qualifiers(t) & Q_CONST);
 }
 
+// A cast from one data pointer type to another: what it points to means nothing to a
+// comparison of addresses, but the cast's declared width would hide the pointer's own.
+static bool data_pointer_cast(const cg_node *c) {
+  return c && c->op == OP_CONV && c->left && is_pointer_type(c->type) && is_pointer_type(c->left->type) &&
+         !is_function_type(strip_qualifiers(type_target(c->type))) &&
+         !is_function_type(strip_qualifiers(type_target(c->left->type)));
+}
+
 static void compare_at_pointer_size(cg_node *n) {
+  if (!n->left || !n->right || !is_pointer_type(n->left->type) || !is_pointer_type(n->right->type)) return;
+  // Casts go where the operands then have one width, or where one of them is a RAM
+  // address, which takes the other's (not where a conversion would be made again).
+  cg_node *bare[2] = {n->left, n->right};
+  for (cg_node *&b : bare)
+    while (data_pointer_cast(b)) b = b->left;
+  if ((bare[0] != n->left || bare[1] != n->right) &&
+      (node_size(bare[0]) == node_size(bare[1]) || is_ram_address(bare[0]) || is_ram_address(bare[1]))) {
+    for (cg_node **side : {&n->left, &n->right})
+      while (data_pointer_cast(*side)) *side = take_left(*side);
+    tree_changed = true;
+  }
   cg_node *l = n->left, *r = n->right;
-  if (!l || !r || !is_pointer_type(l->type) || !is_pointer_type(r->type) || node_size(l) == node_size(r)) return;
+  if (node_size(l) == node_size(r)) return;
   cg_node *a = is_ram_address(l) ? l : is_ram_address(r) ? r : nullptr;
   cg_node *p = a == l ? r : l;
   if (a && !is_ram_address(p)) {
@@ -168,15 +188,39 @@ bool is_address_of_object(const cg_node *n) { return n->op == OP_ADDR && n->left
 cg_node *equality_rules(cg_node *n) {
   bool eq = n->op == OP_EQ;
   compare_at_pointer_size(n);
+  // A truth against a number that is not a constant (a held value): the truth is made
+  // a number of that width, as C compares them.
+  for (cg_node **side : {&n->left, &n->right}) {
+    cg_node *other = side == &n->left ? n->right : n->left;
+    if (is_bit(*side) && is_integer_node(other) && !is_bit(other) && !is_int_const(other) && node_size(other) >= 1) {
+      *side = convert_to_type(*side, other->type);
+      tree_changed = true;
+    }
+  }
   cg_node *l = n->left, *r = n->right;
   if (is_int_const(l) && is_address_of_object(r)) {
     std::swap(n->left, n->right);
     std::swap(l, r);
   }
-  if (l->op == OP_ADDR && l->left->op == OP_ID && is_int_const(r) && r->value == 0) {
-    cg_symbol *s = l->left->sym;
-    bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0;
-    return replace_by_const(n, eq == at_zero);
+  // an address against a pointer's value: the value goes left, where the rules of words
+  // read it from memory, as a number goes right
+  if (is_pointer_type(l->type) && is_object_address(l) && !is_object_address(r) && !is_int_const(r)) {
+    std::swap(n->left, n->right);
+    std::swap(l, r);
+    tree_changed = true;
+  }
+  if (is_int_const(r) && r->value == 0) {
+    // an object's address, moved within it or cast to another pointer type, is null only
+    // for an object placed at 0 itself
+    const cg_node *a = l;
+    while (a->op == OP_CONV && a->left && is_pointer_type(a->type) && is_pointer_type(a->left->type)) a = a->left;
+    int64_t offset = 0;
+    if (a->op == OP_ADD && is_int_const(a->right) && is_pointer_type(a->type)) offset = const_of(a->right), a = a->left;
+    if (a->op == OP_ADDR && a->left && a->left->op == OP_ID && offset >= 0) {
+      cg_symbol *s = a->left->sym;
+      bool at_zero = (s->flags & SF_ABSOLUTE) && s->address == 0 && offset == 0;
+      return replace_by_const(n, eq == at_zero);
+    }
   }
   // Two objects of the program's own lie apart; one object is at one address.
   if (is_address_of_object(l) && is_address_of_object(r) && !has_side_effects(n)) {

@@ -12,7 +12,10 @@ static bool same_width_and_class(const cg_node *a, const cg_node *b) {
 
 cg_node *order_operands(cg_node *n) {
   cg_node *l = n->left, *r = n->right;
-  if (node_size(l) == node_size(r) && !is_pointer_type(l->type)) {
+  // A number against a pointer ((void *)0 == p): the pointer goes left, where the rules
+  // take it, whatever the width of the number beside a pointer sized by its targets.
+  bool number_before_pointer = is_int_const(l) && !is_int_const(r) && is_pointer_type(r->type);
+  if (number_before_pointer || (node_size(l) == node_size(r) && !is_pointer_type(l->type))) {
     if (is_pointer_type(r->type) || operand_weight(l) < operand_weight(r)) {
       std::swap(n->left, n->right);
       tree_changed = true;

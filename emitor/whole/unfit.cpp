@@ -212,6 +212,21 @@ bool hold_volatile_read(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A structure read through its address as a statement of its own ((s[1], x) where s is
+// an array of structures) is left out, as one read by its name is; what the address
+// does stays.
+bool drop_structure_read(cg_node *&s, statement_list &pre) {
+  if (s->op != OP_DEREF || !is_struct_node(s) || !s->left) return false;
+  cg_node *address = s->left;
+  s->left = nullptr;
+  if (has_side_effects(address)) split_statement(address, pre);
+  else free_tree(address);
+  free_tree(s);
+  s = new_node(OP_EMPTY);
+  s->type = type_void;
+  return true;
+}
+
 // A structure that a call returns, of which the statement reads a part: the call's result
 // is copied out into a temporary first.
 bool hold_structure_call(cg_node *&s, statement_list &pre) {
@@ -349,7 +364,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   statement_list made;
   bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
-                 hold_volatile_read(statement, made) || hold_structure_call(statement, made) ||
+                 hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
+                 hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
                  hold_offset_sum(statement, made) ||
                  hold_tallest_value(statement, made) ||
