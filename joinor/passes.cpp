@@ -109,7 +109,7 @@ record_handler record_handler_table[HANDLER_ROWS][3] = {
     /* 0 module start */ {nothing, nothing, module_start_pass2},
     /* 1 TEXT */ {skip_record, text_pass1, text_pass2},
     /* 2 PSECT */ {psect_pass0, skip_record, skip_record},
-    /* 3 RELOC */ {skip_record, skip_record, reloc_pass2},
+    /* 3 RELOC */ {skip_record, reloc_pass1, reloc_pass2},
     /* 4 SYM */ {sym_pass0, sym_pass1, write_record_locals},
     /* 5 START */ {skip_record, skip_record, start_pass2},
     /* 6 END */ {skip_record, end_close_contributions, end_pass2},

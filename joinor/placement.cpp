@@ -644,7 +644,45 @@ bool is_chain_member(const link_psect *p) {
   return false;
 }
 
-// What -P left of the classes with ranges, largest chains first.
+// What placement changes, kept so that a second order can be tried from the same start.
+struct placement_snapshot {
+  std::vector<class_range> master;
+  decltype(placement_state::high_water) high_water;
+  struct psect_place {
+    link_psect *p;
+    psect_place_state state;
+    uint32_t link, load;
+  };
+  std::vector<psect_place> psects;
+};
+
+placement_snapshot take_snapshot() {
+  placement_snapshot s{placement.master, placement.high_water, {}};
+  for (link_psect *p : all_psects()) s.psects.push_back({p, p->state, p->link, p->load});
+  return s;
+}
+
+void restore_snapshot(const placement_snapshot &s) {
+  placement.master = s.master;
+  placement.high_water = s.high_water;
+  for (const auto &k : s.psects) k.p->state = k.state, k.p->link = k.link, k.p->load = k.load;
+}
+
+// Places the psects in the order given; returns those that did not fit, each with the
+// largest range of its class.
+std::vector<std::pair<link_psect *, uint32_t>> place_in_order(const std::vector<link_psect *> &order) {
+  std::vector<std::pair<link_psect *, uint32_t>> failed;
+  for (link_psect *p : order) {
+    if (p->state != PLACE_NONE) continue;
+    uint32_t largest = 0;
+    if (!place_psect(p, p->cls, placement.master, 0, -1, false, 0, &largest)) failed.push_back({p, largest});
+  }
+  return failed;
+}
+
+// What -P left of the classes with ranges, largest chains first. When that order leaves
+// a psect that must start on a boundary without room (the others took every boundary's
+// start), the psects with the largest boundaries are placed first instead.
 void place_remaining() {
   std::vector<link_psect *> todo;
   for (link_psect *p : all_psects()) {
@@ -655,10 +693,9 @@ void place_remaining() {
     if (opt.debug >= 1) fprintf(stderr, "Add_alloc: %s %lX\n", p->sym->name.c_str(), static_cast<unsigned long>(p->chain_total));
     todo.push_back(p);
   }
-  std::vector<bool> member(todo.size());
   std::vector<std::pair<link_psect *, bool>> keyed;
   for (link_psect *p : todo) keyed.emplace_back(p, is_chain_member(p));
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) {
+  auto usual = [](const auto &a, const auto &b) {
     const link_psect *x = a.first, *y = b.first;
     if (x->chained_by_plus != y->chained_by_plus) return x->chained_by_plus;
     if (x->space != y->space) return x->space > y->space;
@@ -668,15 +705,34 @@ void place_remaining() {
     // Of two the same length, the one that must start on a boundary goes first: it
     // has fewer places to go, and the other can take the place after it.
     return x->boundary > y->boundary;
-  });
-  for (const auto &k : keyed) {
-    link_psect *p = k.first;
-    if (p->state != PLACE_NONE) continue;
-    uint32_t largest = 0;
-    if (place_psect(p, p->cls, placement.master, 0, -1, false, 0, &largest)) continue;
+  };
+  std::stable_sort(keyed.begin(), keyed.end(), usual);
+  std::vector<link_psect *> order;
+  for (const auto &k : keyed) order.push_back(k.first);
+  placement_snapshot start = take_snapshot();
+  std::vector<std::pair<link_psect *, uint32_t>> failed = place_in_order(order);
+  bool boundary_failed = std::any_of(failed.begin(), failed.end(), [](const auto &f) { return f.first->boundary > 1; });
+  if (boundary_failed) {
+    std::stable_sort(keyed.begin(), keyed.end(), [&usual](const auto &a, const auto &b) {
+      const link_psect *x = a.first, *y = b.first;
+      if (x->chained_by_plus != y->chained_by_plus || x->space != y->space || x->cls != y->cls ||
+          x->boundary == y->boundary)
+        return usual(a, b);
+      return x->boundary > y->boundary;
+    });
+    std::vector<link_psect *> aligned_first;
+    for (const auto &k : keyed) aligned_first.push_back(k.first);
+    placement_snapshot first_try = take_snapshot();
+    restore_snapshot(start);
+    std::vector<std::pair<link_psect *, uint32_t>> second = place_in_order(aligned_first);
+    if (second.size() < failed.size()) failed = second;
+    else restore_snapshot(first_try);
+  }
+  for (const auto &f : failed) {
+    link_psect *p = f.first;
     {
       at_psect_source at(p);
-      message(1347, psect_length(p), p->chain_total, p->sym->name, p->cls->name, largest);
+      message(1347, psect_length(p), p->chain_total, p->sym->name, p->cls->name, f.second);
     }
     p->sym->state |= ST_TOO_BIG;
   }

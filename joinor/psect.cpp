@@ -8,6 +8,7 @@
 #include "options.h"
 #include "placement.h"
 #include "records.h"
+#include "reloc.h"
 
 std::vector<segment_entry> segments;
 
@@ -231,6 +232,7 @@ void text_pass1(const object_record &r) {
   if (psect->flags & PSECT_ABS) end = end > p->link ? end - p->link : 0;
   module_contribution(psect);
   if (end > p->contribution) p->contribution = end;
+  note_text_record(psect, offset);
 }
 
 // END in pass 1 adds each part to its psect (an overlaid psect is as large as its largest

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "alert.h"
 #include "options.h"
@@ -43,8 +44,9 @@ uint16_t psect_selector(link_symbol *psect) {
 
 // ---- the message position of a relocation ------------------------------------------------
 
-// The source line whose code holds the field, from the line entries of pass 1.
-const line_entry *line_of(uint32_t link) {
+// The source line whose code holds a link address of the psect, from the line entries
+// of pass 1 once they are sorted.
+const line_entry *line_at_link(link_symbol *psect, uint32_t link) {
   const std::vector<line_entry> &lines = symtab.lines;
   auto final_address = [](const line_entry &l) {
     const link_psect *p = psect_of(l.psect);
@@ -54,8 +56,16 @@ const line_entry *line_of(uint32_t link) {
                              [&](uint32_t a, const line_entry &l) { return a < final_address(l); });
   if (it == lines.begin()) return nullptr;
   --it;
-  if (psect_of(it->psect) != psect_of(window.psect)) return nullptr;
+  if (psect_of(it->psect) != psect_of(psect)) return nullptr;
   return &*it;
+}
+
+// The line of the field being relocated.
+const line_entry *line_of(uint32_t link) { return line_at_link(window.psect, link); }
+
+// The line at an address in a psect (the module's start included).
+const line_entry *line_at(link_symbol *psect, uint32_t address) {
+  return line_at_link(psect, (psect_is_absolute(psect) ? 0 : psect_of(psect)->link) + address);
 }
 
 struct position_at_field {
@@ -67,6 +77,69 @@ struct position_at_field {
     if (moved) clear_source_position();
   }
 };
+
+}  // namespace
+
+// ---- the first use of a symbol that is undefined in pass 1 ----------------------------------
+
+namespace {
+struct symbol_use {
+  link_symbol *psect;
+  uint32_t address;  // in the psect, the module's start included
+};
+std::map<std::string, symbol_use> first_uses;
+link_symbol *text_psect = nullptr;  // the psect and start of the last TEXT record of pass 1
+uint32_t text_start = 0;
+
+void note_use(const std::string &name, uint32_t offset) {
+  const link_symbol *s = link_find_symbol(name, 0);
+  if (!s || !s->is_undefined() || first_uses.count(name)) return;
+  first_uses[name] = {text_psect, text_start + offset};
+}
+}  // namespace
+
+void note_text_record(link_symbol *psect, uint32_t offset) {
+  text_psect = psect;
+  text_start = (psect_is_overlaid(psect) ? 0 : module_start(psect)) + offset;
+}
+
+// Read quietly: pass 2 reports what is malformed.
+void reloc_pass1(const object_record &r) {
+  if (!text_psect) return;
+  field_reader f(r.data, records.map);
+  while (f.more()) {
+    uint16_t offset = f.u16();
+    uint8_t type = f.u8();
+    if (f.bad) return;
+    if (!reloc_is_complex(type)) {
+      std::string name = f.name();
+      uint8_t kind = type >> 4;
+      if (kind == 0x2 || kind == 0x6 || kind == 0xA || kind == 0xE) note_use(name, offset);
+      continue;
+    }
+    size_t n = expr_length(r.data.data() + f.pos, f.left());
+    if (!n) return;
+    std::vector<uint8_t> expr = f.bytes(n);
+    for (size_t i = 0; i < expr.size();) {
+      const expr_op_info *op = find_expr_op(expr[i++]);
+      if (!op || op->op == EXPR_END) break;
+      if (op->operand == EXPR_U32_OPERAND) i += 4;
+      if (op->operand != EXPR_NAME_OPERAND) continue;
+      size_t end = i;
+      while (end < expr.size() && expr[end]) end++;
+      std::string name(expr.begin() + static_cast<long>(i), expr.begin() + static_cast<long>(end));
+      i = end + 1;
+      if (op->op == EXPR_SYM || op->op == EXPR_PCREL_SYM || op->op == EXPR_SYM_SELECTOR) note_use(name, offset);
+    }
+  }
+}
+
+const line_entry *first_use_line(const std::string &name) {
+  auto it = first_uses.find(name);
+  return it == first_uses.end() || !it->second.psect ? nullptr : line_at(it->second.psect, it->second.address);
+}
+
+namespace {
 
 // ---- patching a field ----------------------------------------------------------------------
 

@@ -28,6 +28,12 @@ bool eval_expression(const std::vector<uint8_t> &expr, uint8_t type, size_t x, u
 
 // Record handlers.
 void text_pass2(const object_record &r);
+// Pass 1 notes where each symbol that is still undefined is first used, so that an
+// undefined symbol can be reported at the source line of its use.
+void reloc_pass1(const object_record &r);
+void note_text_record(link_symbol *psect, uint32_t offset);  // from TEXT in pass 1
+// The source line of the first use of a symbol (null when no line entry covers it).
+const line_entry *first_use_line(const std::string &name);
 void reloc_pass2(const object_record &r);
 void modcond_any_pass(const object_record &r);
 void listreloc_pass2(const object_record &r);

@@ -8,6 +8,7 @@
 #include "program.h"
 #include "psect.h"
 #include "records.h"
+#include "reloc.h"
 
 symbol_table_state symtab;
 
@@ -324,13 +325,22 @@ void relocate_global_symbols() {
   });
 }
 
+// A symbol whose first use lies on a known source line is reported there, one message
+// each; the others together, as one list.
 void report_undefined() {
   std::string list;
   int count = 0;
   for_each_global([&](link_symbol *s) {
     if (s->space() != 0 || !s->is_undefined()) return;
-    list += s->name + "(" + module_name_text(s) + ") ";
-    count++;
+    std::string text = s->name + "(" + module_name_text(s) + ")";
+    if (const line_entry *l = first_use_line(s->name)) {
+      set_source_position(l->file, static_cast<int>(l->line));
+      message(opt.report_undefined_as_warning ? 594 : 499, text);
+      clear_source_position();
+    } else {
+      list += text + " ";
+      count++;
+    }
     s->psect = nullptr;
     s->value = 0;
   });

@@ -337,10 +337,23 @@ std::vector<const obj_symbol *> obj_all_symbols() {
 const std::vector<obj_call_pair> &obj_call_pairs() { return scan.call_pairs; }
 const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; }
 
+namespace {
+bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0) == 0; }
+}  // namespace
+
+std::vector<std::string> obj_module_init_entries() {
+  std::vector<std::string> entries;
+  for (const obj_symbol *s : obj_all_symbols())
+    if (s->defined() && module_init_name(s->name)) entries.push_back(s->name);
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
 std::vector<std::string> obj_codegen_options() {
   std::vector<std::string> options;
   for (const obj_symbol *s : obj_all_symbols())
-    if (!s->defined() && s->name[0] == '_' && s->name != "_main") options.push_back("-B" + s->name);
+    if (!s->defined() && s->name[0] == '_' && s->name != "_main" && !module_init_name(s->name))
+      options.push_back("-B" + s->name);
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
                                  static_cast<unsigned long>(b.second)));

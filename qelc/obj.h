@@ -45,5 +45,10 @@ const std::vector<obj_block_size> &obj_block_sizes();
 // "_main"; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair.
 std::vector<std::string> obj_codegen_options();
 
+// The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",
+// each ending in a jump to "<entry>_done"), sorted by name: the start-up module runs them
+// before the main module's.
+std::vector<std::string> obj_module_init_entries();
+
 // Forgets everything scanned (the next scan starts afresh; the tests scan several times).
 void obj_reset();

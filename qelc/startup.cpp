@@ -9,6 +9,7 @@
 #include "chipopts.h"
 #include "driver.h"
 #include "memmap.h"
+#include "obj.h"
 #include "symfile.h"
 
 namespace {
@@ -242,6 +243,10 @@ void write_startup_text(FILE *out, bool final_link) {
     case ARCH_QEL12: qel12_body(w); break;
     case ARCH_QEL14E: qel14e_body(w); break;
     default: qel14_body(w); break;
+  }
+  // The start-up parts of modules compiled without main, each returning to its label here.
+  for (const std::string &entry : obj_module_init_entries()) {
+    w.linef("\tglobal %s, %s_done\n\tljmp %s\n%s_done:\n", entry.c_str(), entry.c_str(), entry.c_str(), entry.c_str());
   }
   w.line("\tglobal start_initialization");
   w.line("\tljmp start_initialization\t;jump to C runtime clear & initialization");

@@ -19,6 +19,7 @@ void (*string_table_hook)() = nullptr;
 void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, stdout); };
 
 bool temporaries_named = false;
+bool module_without_main = false;
 
 namespace {
 
@@ -378,7 +379,8 @@ void flush_psect(bool force) {
   std::string flags = asked.flags + page_psect_flags(asked.kind, asked.name, cur_function);
   if (flags.empty()) sink_printf("psect\t%s\n", asked.name.c_str());
   else sink_printf("psect\t%s,%s\n", asked.name.c_str(), flags.c_str());
-  sink_printf("global __p%s\n__p%s:\n", asked.name.c_str(), asked.name.c_str());
+  if (!module_without_main) sink_printf("global __p%s\n", asked.name.c_str());
+  sink_printf("__p%s:\n", asked.name.c_str());
   if ((asked.kind == PSK_STRINGS || asked.kind == PSK_STRINGS12) && string_table_hook) string_table_hook();
 }
 

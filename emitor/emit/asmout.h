@@ -15,6 +15,11 @@ extern bool output_suppressed;
 // Where finished lines go: standard output, unless a test catches them.
 extern void (*asm_line_sink)(const char *text);
 
+// Set for a module compiled without main, to be linked with the module that has it: its
+// psect labels stay its own, and its start-up code is a part that the driver's start-up
+// module runs before the main module's.
+extern bool module_without_main;
+
 // Set once a written line names the temporaries (btemp and the names over it), which
 // need a common-memory area of the chip.
 extern bool temporaries_named;

@@ -11,6 +11,14 @@ bool cinit_large_memory = false;
 
 namespace {
 
+// A psect's label is global in the main module, where the start-up code may lie apart from
+// the psect; a module without main keeps its own.
+void declare_psect_labels(const std::string &a, const std::string &b) {
+  if (module_without_main) return;
+  if (b.empty()) out_printf("\tglobal __p%s\n", a.c_str());
+  else out_printf("\tglobal __p%s,__p%s\n", a.c_str(), b.c_str());
+}
+
 bool is12() { return chip_params.family == FAMILY_QEL12; }
 bool is14e() { return chip_params.family == FAMILY_QEL14E; }
 const char *code_class() { return is12() ? "ENTRY" : "CODE"; }
@@ -145,7 +153,7 @@ void emit_clear_ram(const std::vector<cinit_psect> &psects) {
     if (p.size == 0) continue;
     out_printf("; Clear objects allocated to %s\n", p.name.c_str());
     psect_line("cinit");
-    if (is14e()) out_printf("\tglobal __p%s\n", p.name.c_str());
+    if (is14e()) declare_psect_labels(p.name, "");
     if (routine && cost_size(p) > single) clear_call(p);
     else clear_bytes(p);
   }
@@ -186,14 +194,16 @@ void init_call(const cinit_psect &p) {
     out_printf("\tmovlw low(__p%s)\n\tmovwf fsr1l\n\tmovlw high(__p%s)\n\tmovwf fsr1h\n", d, d);
     out_printf("\tmovlw high(0%Xh)\n\tmovwf btemp+1\n\tmovlw low(0%Xh)\n\tfcall init_ram\n", p.size, p.size);
   } else if (is12()) {
-    out_printf("psect cinit,class=ENTRY,delta=2\nglobal init_ram, __p%s\n", d);
+    out_printf("psect cinit,class=ENTRY,delta=2\nglobal init_ram\n");
+    declare_psect_labels(p.name, "");
     out_printf("\tmovlw 0%lXh&07fh\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
                "\tmovwf btemp+1,f\n\tmovlw __p%s&07fh\n\tmovwf fsr,f\n\tfcall init_ram\n",
                static_cast<unsigned long>(p.size), t, t, d);
     forget_fsr_bank_bits();
   } else {
     out_psect_line("cinit", "class=CODE,delta=2");
-    out_printf("global init_ram, __p%s\n", d);
+    out_printf("global init_ram\n");
+    declare_psect_labels(p.name, "");
     if (!in_common(p)) select_psect_irp(p);
     out_printf("\tmovlw low(__p%s+%d)\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
                "\tmovwf btemp+1,f\n\tmovlw low(__p%s)\n\tmovwf fsr,f\n\tfcall init_ram\n",
@@ -209,7 +219,7 @@ void init_bytes(const cinit_psect &p) {
     for (uint32_t i = 0; i < p.size; i++) out_printf("\tmoviw fsr0++\n\tmovwf (__p%s+%u)&07Fh\n", d, i);
     return;
   }
-  out_printf("\tglobal __p%s\n", t);
+  declare_psect_labels(t, "");
   psect_line("cinit");
   select_psect_bank(p);
   for (uint32_t i = 0; i < p.size; i++)
@@ -240,7 +250,7 @@ void emit_cinit(const std::vector<cinit_psect> &psects) {
     if (p.size == 0) continue;
     out_printf("; Initialize objects allocated to %s\n", p.name.c_str());
     if (is14e()) {
-      out_printf("\tglobal __p%s,__p%s\n", p.values.c_str(), p.name.c_str());
+      declare_psect_labels(p.values, p.name);
       psect_line("cinit");
     }
     uint32_t h = is14e() || is12() ? cost_size(p) : p.size;
@@ -254,4 +264,16 @@ void emit_cinit_end() {
   out_printf("global end_of_initialization\n;End of C runtime variable initationation code\n\nend_of_initialization:\n");
   out_printf("%s\n", is12() ? "clrf fsr" : is14e() ? "movlb 0" : "clrf status");
   out_printf("ljmp _main\t;jump to C main() function\n");
+}
+
+void emit_module_init_start(const std::string &entry) {
+  psect_line("cinit");
+  out_printf("global %s\n%s:\n", entry.c_str(), entry.c_str());
+}
+
+void emit_module_init_end(const std::string &entry) {
+  psect_line("cinit");
+  // The next part starts from the banks as after reset, as the main module's does.
+  out_printf("%s\n", is12() ? "clrf fsr" : is14e() ? "movlb 0" : "clrf status");
+  out_printf("global %s_done\nljmp %s_done\n", entry.c_str(), entry.c_str());
 }

@@ -24,5 +24,10 @@ void emit_cinit_start();
 void emit_clear_ram(const std::vector<cinit_psect> &psects);
 void emit_cinit(const std::vector<cinit_psect> &psects);
 void emit_cinit_end();
+// The start-up part of a module without main: a piece of code at the entry label that the
+// driver's start-up module jumps to, ending with a jump to the label named as the entry
+// followed by "_done", which the start-up module defines.
+void emit_module_init_start(const std::string &entry);
+void emit_module_init_end(const std::string &entry);
 // Page-bit count: bits needed for ((program memory size - 1) >> 11).
 int32_t page_bit_count();

@@ -908,8 +908,15 @@ const cg_symbol *argument_area(const cg_node *n) {
   return f ? f->fn().param_area : nullptr;
 }
 
+// A call's result lies in the callee's parameter area: an area of another module has no
+// bank known here and is selected by its name before each use.
 void select_operand_bank(const cg_node *n) {
-  select_bank(object_of(n), bank_of_operand(n));
+  const cg_node *inner = n;
+  while (inner && (inner->op == OP_CONV || inner->op == OP_ADDR || inner->op == OP_ADD || inner->op == OP_DEREF ||
+                   inner->op == OP_BITFIELD))
+    inner = inner->left;
+  const cg_symbol *object = inner && inner->op == OP_CALL && inner->callee ? inner->callee->fn().param_area : object_of(n);
+  select_bank(object, bank_of_operand(n));
 }
 
 void in_bank_form(const cg_node *n) {

@@ -134,6 +134,10 @@ void write_sdb_variable(cg_symbol *s) {
   if (s->storage == SK_STATIC && s->c_name.empty() && s->name.find('@') != std::string::npos) return;
   // The type's position goes first, so that the record's line is the variable's own.
   type_position(s->type);
+  // An enum whose names the input hid has had no record yet; the variable's names it.
+  cg_type *base = strip_pointers(type_base(s->type));
+  base = base ? type_base(base) : nullptr;
+  if (base && base->kind == TK_ENUM && base->tag && !(base->flags & TF_SDB_ENUM)) write_sdb_enum(base->tag);
   position_of(s);
   bool function = is_function_type(s->type);
   std::string name = function ? symbol_c_name(s) : symbol_asm_name(s);
@@ -195,6 +199,7 @@ void write_sdb_struct(const cg_symbol *tag) {
 void write_sdb_enum(const cg_symbol *tag) {
   const cg_type *t = tag ? tag->type : nullptr;
   if (!sdb_stream || !t) return;
+  const_cast<cg_type *>(t)->flags |= TF_SDB_ENUM;
   std::string text = "[e " + symbol_asm_name(tag) + " " + (tag->c_name.empty() ? "." : tag->c_name.str());
   if (cg_type *basic = basic_type_by_size(type_size(t), t->arith)) text += " `" + basic->name;
   text += "\n";

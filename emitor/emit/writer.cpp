@@ -323,8 +323,29 @@ void emit_function_exit(cg_symbol *f) {
   next_text_psect();
 }
 
+namespace {
+// The function that a frame symbol belongs to: "?_f" and "??_f" (its areas), "f@x" (its
+// parameters and autos).
+const cg_symbol *frame_owner(const std::string &name) {
+  size_t at = name.find('@');
+  if (at != std::string::npos) return cg_find_key("_" + name.substr(0, at));
+  size_t first = name.find_first_not_of('?');
+  if (first == 0 || first == std::string::npos) return nullptr;
+  return cg_find_key(name.substr(first));
+}
+}  // namespace
+
+// A module without main keeps its own copy of each run-time library routine it uses: the
+// main module has its own under the same names.
+bool library_symbol_kept_local(const cg_symbol *s) {
+  if (!module_without_main) return false;
+  if (s->flags & SF_LIBRARY) return true;
+  const cg_symbol *owner = frame_owner(s->name);
+  return owner && (owner->flags & SF_LIBRARY);
+}
+
 void emit_global_decl(const cg_symbol *s) {
-  out_printf("\tglobal\t%s\n", s->name.c_str());
+  if (!library_symbol_kept_local(s)) out_printf("\tglobal\t%s\n", s->name.c_str());
   // An absolute function is a label of its code (its entry gives the linker its
   // address through <name>_absaddr).
   if (!(s->flags & SF_ABSOLUTE) || is_function_type(s->type)) return;

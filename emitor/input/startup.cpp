@@ -57,10 +57,10 @@ void add_call_size(const char *text) {
 
 void add_extra_call(const char *text) {
   std::vector<std::string> f = colon_fields(text);
-  extra_call_row *row = new extra_call_row{f[0], f.size() > 1 ? f[1] : ""};
-  if (!hash_insert(extra_call_list, row->caller.c_str(), row)) delete row;
+  extra_call_row *row = new extra_call_row{f[0], f.size() > 1 ? f[1] : "", text};
   mark_name_used(row->caller);
   if (!row->callee.empty()) mark_name_used(row->callee);
+  if (!hash_insert(extra_call_list, row->key.c_str(), row)) delete row;
 }
 
 void long_option(const char *arg) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "alert.h"
+#include "asmout.h"
 #include "banksel.h"
 #include "lists.h"
 #include "osdep.h"
@@ -222,11 +223,18 @@ void cut_regions_around(const std::vector<cg_symbol *> &absolutes) {
     if (s->flags & SF_ABSOLUTE) cut_around(s);
 }
 
+// The main module takes RAM from its first banks on; a module compiled without main,
+// which cannot see what the main module takes, from its last banks on.
+std::vector<cg_region *> in_module_order(std::vector<cg_region *> list) {
+  if (module_without_main) std::reverse(list.begin(), list.end());
+  return list;
+}
+
 std::vector<cg_region *> ram_regions() {
   std::vector<cg_region *> list;
   for (cg_region *r : all_regions)
     if (is_ram(r)) list.push_back(r);
-  return list;
+  return in_module_order(list);
 }
 
 uint64_t placement_weight(const cg_symbol *s, bool not_cleared, bool main_start) {
@@ -259,11 +267,11 @@ cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
     for (cg_region *r : ram)
       if (r->bank_class & shared) candidates.push_back(r);
   } else {
-    candidates = is_local(s) ? stack_regions : ram;
+    candidates = is_local(s) ? in_module_order(stack_regions) : ram;
   }
   if (cg_region *r = first_fit(candidates, s, z, initialised, bit)) return r;
   if (bit || (addrqual_mode == 2 && shared)) return nullptr;
-  return first_fit(is_local(s) ? stack_regions : ram, s, z, initialised, bit);
+  return first_fit(is_local(s) ? in_module_order(stack_regions) : ram, s, z, initialised, bit);
 }
 
 bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {

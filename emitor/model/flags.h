@@ -65,7 +65,8 @@ enum : uint32_t {
   TF_INHERITED = 0x1E,          // bits that derived types take over from their base
   TF_COMPARING = 0x200,         // recursion guard of types_match
   TF_UNION = 0x800,             // union (struct kind)
-  TF_SDB_POSITION = 0x1000      // position record written to the debug-symbol file
+  TF_SDB_POSITION = 0x1000,     // position record written to the debug-symbol file
+  TF_SDB_ENUM = 0x2000          // the enum's record written to the debug-symbol file
 };
 
 // ---- cg_node::flags ----

@@ -81,6 +81,7 @@ struct call_size_row {
 };
 struct extra_call_row {
   std::string caller, callee;
+  std::string key;  // the pair as given: one row per pair, a caller may have many
 };
 extern hash_table *extern_name_list;
 extern hash_table *call_size_list;

@@ -17,6 +17,7 @@
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
+#include "writer.h"
 
 namespace {
 dag_universe *universe = nullptr;
@@ -621,7 +622,7 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     for (uint32_t j = 0; j < vector_count(c->node->edges); j++) {
       dag_edge *e = vector_at<dag_edge>(c->node->edges, j);
       call_node *callee = static_cast<call_node *>(e->to->data);
-      if ((e->mask & EDGE_CALL) && listed_callee(callee))
+      if ((e->mask & EDGE_CALL) && listed_callee(callee) && !library_symbol_kept_local(callee->sym))
         out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
     }
     if (f->flags2 & S2_REENTRANT) continue;
@@ -637,7 +638,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
 void emit_call_graph(std::vector<cg_symbol *> &vars) {
   cur_level_mask = 1;
   cg_symbol *main = cg_find_key("_main");
-  if (emit_fncalls(main, vars)) out_printf("\tFNROOT\t%s\n", symbol_c_name(main).c_str());
+  // A module without main names main's calls of its functions; main is the main module's root.
+  if (emit_fncalls(main, vars) && !module_without_main) out_printf("\tFNROOT\t%s\n", symbol_c_name(main).c_str());
   for (interrupt_level *l : interrupt_levels) {
     cur_level_mask = static_cast<uint16_t>(1u << l->number);
     bool level_used = false;

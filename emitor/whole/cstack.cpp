@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alert.h"
+#include "asmout.h"
 #include "banksel.h"
 #include "callgraph.h"
 #include "funcpass.h"
@@ -277,9 +278,12 @@ void place_one(void *context, cg_symbol *f, int32_t) {
 
 // The first auto space with room for every frame (the first one when none has).
 cg_region *choose_space(uint32_t bytes) {
-  for (cg_region *r : stack_regions)
+  std::vector<cg_region *> spaces = stack_regions;
+  // a module without main leaves the first banks to the main module
+  if (module_without_main) std::reverse(spaces.begin(), spaces.end());
+  for (cg_region *r : spaces)
     if (r->size >= region_used_size(r) + bytes) return r;
-  return stack_regions.empty() ? nullptr : stack_regions.front();
+  return spaces.empty() ? nullptr : spaces.front();
 }
 
 // Bit autos do not share the frames' bytes: each takes a bit of its own in the

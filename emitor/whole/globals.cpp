@@ -594,9 +594,33 @@ std::vector<cinit_psect> cinit_list(const std::vector<data_psect> &list) {
   return out;
 }
 
+// The start-up part of a module without main is named after the first of its names that
+// other modules can use (names of one program differ): a function, else an object.
+std::string module_init_entry() {
+  for (const cg_symbol *f : function_list)
+    if (f->storage != SK_STATIC && !(f->flags & (SF_LIBRARY | SF_UNDEFINED)) && !(f->flags2 & S2_NOT_EMITTED))
+      return "__cinit" + f->name;
+  for (int l = 0; l < SL_COUNT; l++)
+    for (const cg_symbol *s : storage.lists[l])
+      if (s->storage != SK_STATIC && s->depth == 0 && !(s->flags & SF_LIBRARY)) return "__cinit" + s->name;
+  return std::string();
+}
+
 }  // namespace
 
 void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init) {
+  if (module_without_main) {
+    uint32_t bytes = 0;
+    for (const data_psect &d : clear) bytes += d.size;
+    for (const data_psect &d : init) bytes += d.size;
+    std::string entry = module_init_entry();
+    if (bytes == 0 || entry.empty()) return;
+    emit_module_init_start(entry);
+    emit_clear_ram(cinit_list(clear));
+    emit_cinit(cinit_list(init));
+    emit_module_init_end(entry);
+    return;
+  }
   emit_cinit_start();
   emit_clear_ram(cinit_list(clear));
   emit_cinit(cinit_list(init));

@@ -552,7 +552,7 @@ void function_header(cg_symbol *f) {
   open_sdb_function(f);
   set_output_psect(PSK_TEXT);
   if (!output_suppressed) comment_block(f);
-  out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
+  if (!library_symbol_kept_local(f)) out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
   out_printf("\t__size_of%s\tequ\t__end_of%s-%s\n", f->name.c_str(), f->name.c_str(), code_start_label(f).c_str());
   code_pass(f, CODE_EMIT);
   cur_function = f;

@@ -99,18 +99,26 @@ void raise_declared_call_sizes() {
   });
 }
 
+bool callable_from_outside(const cg_symbol *f) {
+  return module_without_main && f->storage != SK_STATIC && !(f->flags & SF_LIBRARY);
+}
+
 // A function that assembly calls (an assembler line of the program, or an object or
 // library among the inputs: -B) runs while main is active: unless a -Q pair names its
 // caller, it is entered as main's callee, so that it gets its code and a frame apart
 // from main's.
+// In a module without main, main lies in another module, and every function of the
+// module that other modules can name is one it may call.
 void add_calls_from_assembly() {
   cg_symbol *main = cg_find_key("_main");
-  if (!main || !main->fn().func) return;
+  if (module_without_main) main = declared_function("_main");
+  if (!main || !(main->fn().func || module_without_main)) return;
   std::set<std::string> declared_callees;
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) { declared_callees.insert(r.callee); });
   for (cg_symbol *f : function_list) {
-    if (f == main || !f->fn().func || is_interrupt_function(f) || declared_callees.count(f->name)) continue;
-    if (referenced_from_asm(f->name) || hash_lookup(extern_name_list, f->name.c_str())) add_call(main, f, false);
+    if (f == main || !f->fn().func || is_interrupt_function(f)) continue;
+    bool from_assembly = referenced_from_asm(f->name) || hash_lookup(extern_name_list, f->name.c_str());
+    if (callable_from_outside(f) || (from_assembly && !declared_callees.count(f->name))) add_call(main, f, false);
   }
 }
 
@@ -232,6 +240,7 @@ void whole_program() {
   // The printf run needs only the calls: it stops once it knows which functions are
   // called, and how, before anything is placed or written.
   if (printf_scan_mode && !has_body(cg_find_key("_main"))) return;
+  module_without_main = !has_body(cg_find_key("_main"));
   reset_paging();
   install_statement_writer();
   install_switch_writer();
