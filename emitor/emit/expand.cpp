@@ -1,6 +1,7 @@
 #include "expand.h"
 #include "floatpat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cinttypes>
@@ -1482,11 +1483,15 @@ struct label_joins {
   std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
   std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
   bool fall_through = true;
+  bool by_blocks = false;
 
-  void begin(const std::vector<cg_node *> &statements) {
+  void begin(const std::vector<cg_node *> &statements, bool blocks) {
     expected.clear();
     arrived.clear();
     fall_through = true;
+    // The blocks of the function carry the state into every label instead.
+    by_blocks = blocks;
+    if (by_blocks) return;
     std::unordered_map<int64_t, std::vector<size_t>> jumps;
     std::unordered_map<int64_t, size_t> defined;
     for (size_t i = 0; i < statements.size(); i++) {
@@ -1521,6 +1526,7 @@ struct label_joins {
   }
 
   void at_label(int64_t label) {
+    if (by_blocks) return;
     auto e = expected.find(label);
     auto a = arrived.find(label);
     uint32_t count = a == arrived.end() ? 0 : a->second.first;
@@ -1536,6 +1542,17 @@ struct label_joins {
 
 label_joins joins;
 
+// The states that the jumps of the statements written since the last take left with.
+struct jump_exit_states {
+  bool any = false;
+  track_pair state;
+  void add(track_pair s) {
+    state = any ? track_merge_pair(state, s) : s;
+    any = true;
+  }
+};
+jump_exit_states jump_exits;
+
 // The source file of the line directives that follow, named when it changes: the
 // assembler records it with the lines, so that the linker can point a message about a
 // function's code at the function's source.
@@ -1548,7 +1565,63 @@ void write_file_directive(const char *file) {
 
 }  // namespace
 
-void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
+void begin_statement_joins(const std::vector<cg_node *> &statements, bool by_blocks) {
+  joins.begin(statements, by_blocks);
+  jump_exits = jump_exit_states{};
+}
+
+bool take_jump_exits(track_pair &state) {
+  bool any = jump_exits.any;
+  state = jump_exits.state;
+  jump_exits = jump_exit_states{};
+  return any;
+}
+
+bool statement_blocks(const std::vector<cg_node *> &statements, std::vector<size_t> &starts,
+                      std::vector<std::vector<int32_t>> &preds) {
+  starts.clear();
+  preds.clear();
+  std::unordered_map<int64_t, int32_t> block_of_label;
+  bool ends = true;
+  for (size_t i = 0; i < statements.size(); i++) {
+    const cg_node *t = statements[i];
+    if (!t) continue;
+    if (has_inline_lines(t)) return false;
+    bool label = is_label_statement(t) && !names_function(t->left);
+    if (label && label_defined(t) < 0) return false;
+    if (ends || label) starts.push_back(i);
+    if (label && !block_of_label.emplace(label_defined(t), static_cast<int32_t>(starts.size() - 1)).second) return false;
+    int64_t to = jump_target(t);
+    if (to == -2) return false;
+    ends = to >= 0 || t->op == OP_SWITCH;
+  }
+  preds.resize(starts.size());
+  auto edge = [&](int64_t label, size_t from) {
+    auto b = block_of_label.find(label);
+    if (b == block_of_label.end()) return false;
+    std::vector<int32_t> &p = preds[b->second];
+    if (std::find(p.begin(), p.end(), static_cast<int32_t>(from)) == p.end()) p.push_back(static_cast<int32_t>(from));
+    return true;
+  };
+  for (size_t k = 0; k < starts.size(); k++) {
+    size_t end = k + 1 < starts.size() ? starts[k + 1] : statements.size();
+    const cg_node *last = nullptr;
+    for (size_t i = starts[k]; i < end; i++)
+      if (statements[i]) last = statements[i];
+    bool falls = true;
+    if (last && last->op == OP_SWITCH) {
+      std::set<int64_t> reached;
+      switch_labels(last->right, reached);
+      for (int64_t label : reached)
+        if (!edge(label, k)) return false;
+    } else if (last && jump_target(last) >= 0) {
+      if (!edge(jump_target(last), k)) return false;
+      falls = last->op == OP_JUMP_IF;
+    }
+    if (falls && k + 1 < starts.size()) preds[k + 1].push_back(static_cast<int32_t>(k));
+  }
+  return true;
+}
 
 void note_switch_jump(int32_t label) { statement_jump.arrive(label); }
 
@@ -1596,12 +1669,20 @@ void write_statement(cg_node *tree, int32_t line) {
   // statement's start less what its code changed.
   if (to >= 0) {
     auto line = statement_jump.arrivals.find(to);
-    joins.jumped(to, line != statement_jump.arrivals.end()
-                         ? line->second
-                         : track_pair{start.known & ~own, start.value & start.known & ~own});
+    track_pair state = line != statement_jump.arrivals.end()
+                           ? line->second
+                           : track_pair{start.known & ~own, start.value & start.known & ~own};
+    joins.jumped(to, state);
+    jump_exits.add(state);
   }
-  if (tree->op == OP_SWITCH && !statement_jump.table)
-    for (const auto &[label, state] : statement_jump.arrivals) joins.jumped(label, state);
+  if (tree->op == OP_SWITCH) {
+    for (const auto &[label, state] : statement_jump.arrivals) {
+      if (!statement_jump.table) joins.jumped(label, state);
+      jump_exits.add(state);
+    }
+    // A jump table leaves with the state its code ends in.
+    jump_exits.add({track.known, track.value});
+  }
   statement_jump = statement_jumps{};
   joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)
