@@ -726,6 +726,19 @@ void byte_select(cg_node *node, int entry, const char *&p) {
 
 // ---- the template itself ----
 
+// The loops inside templates (a label that a later line of the template jumps back to):
+// the head keeps the state its code arrives with when every jump back brings that state
+// too. Measuring finds the heads where it does not (counted in the order the function's
+// code reaches them); those know nothing, from the next pass of the function on.
+struct template_loop_heads {
+  std::unordered_map<const cg_symbol *, std::set<uint32_t>> failed;
+  uint32_t next = 0;
+  bool grew = false;
+  bool on = false;
+  bool kept = false;  // the head just written kept its state (escape 60 keeps it too)
+};
+template_loop_heads loop_heads;
+
 // A template's own labels join the paths of its jumps: the bank state at a label is what
 // every path into it agrees on. A forward jump carries the state of its line; a label that a
 // later line jumps back to (a loop) may be reached with anything the loop selects.
@@ -737,6 +750,17 @@ class template_jumps {
     for (size_t at = line.find("uNN"); at != std::string::npos; at = line.find("uNN", at + 1)) {
       std::string name = label_name(line.c_str() + at);
       track_pair now{track.known, track.value};
+      auto head = heads_.find(name);
+      if (head != heads_.end()) {
+        if (!track_agrees(head->second.second, now)) {
+          if (!output_suppressed)
+            alert_report_text("e", "internal: a loop of %s is written for another bank state than its jump back brings",
+                              cur_function ? cur_function->name.c_str() : "");
+          if (cur_function) loop_heads.failed[cur_function].insert(head->second.first);
+          loop_heads.grew = true;
+        }
+        continue;
+      }
       auto it = states_.find(name);
       states_[name] = it == states_.end() ? now : track_merge_pair(it->second, now);
     }
@@ -746,16 +770,23 @@ class template_jumps {
   void label_line(const char *label) {
     if (strncmp(label, "uNN", 3) != 0) return;
     std::string name = label_name(label);
-    if (jumped_to_later(label + name.size(), name)) {
-      lose_bank_state();
-      return;
-    }
     auto it = states_.find(name);
-    if (it == states_.end()) return;
-    track_pair joined = track_merge_pair(it->second, {track.known, track.value});
-    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
-    track.known = joined.known;
-    track.value = joined.value;
+    if (it != states_.end()) {
+      track_pair joined = track_merge_pair(it->second, {track.known, track.value});
+      if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
+      track.known = joined.known;
+      track.value = joined.value;
+    }
+    if (jumped_to_later(label + name.size(), name)) {
+      uint32_t ordinal = loop_heads.next++;
+      auto failed = cur_function ? loop_heads.failed.find(cur_function) : loop_heads.failed.end();
+      if (!loop_heads.on || !cur_function || (failed != loop_heads.failed.end() && failed->second.count(ordinal))) {
+        lose_bank_state();
+        return;
+      }
+      heads_[name] = {ordinal, {track.known, track.value}};
+      loop_heads.kept = true;
+    }
   }
 
  private:
@@ -772,6 +803,7 @@ class template_jumps {
   }
 
   std::map<std::string, track_pair> states_;
+  std::map<std::string, std::pair<uint32_t, track_pair>> heads_;  // loop heads that kept their state
 };
 
 namespace {
@@ -787,9 +819,24 @@ bool is_call_line(const char *begin, const char *end) {
 }
 }  // namespace
 
+void begin_template_loops(bool keep_states) {
+  loop_heads.next = 0;
+  loop_heads.kept = false;
+  loop_heads.on = keep_states;
+}
+
+bool template_loops_failed() {
+  bool grew = loop_heads.grew;
+  loop_heads.grew = false;
+  return grew;
+}
+
+void forget_template_loops() { loop_heads = template_loop_heads{}; }
+
 void expand_template(cg_node *node, const char *text, int entry) {
   if (!text) return;
   template_jumps jumps;
+  loop_heads.kept = false;
   if (*text == '\b') jumps.label_line(++text);
   const char *line_begin = text;
   for (const char *p = text; *p;) {
@@ -1174,7 +1221,10 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (chip_params.family == FAMILY_QEL14E) emit_fsr_high(false, remembered_bank);
       break;
     case 54: if (chip_params.family == FAMILY_QEL14E) put_text("0"); break;
-    case 60: lose_bank_state(); break;
+    case 60:
+      if (!loop_heads.kept) lose_bank_state();
+      loop_heads.kept = false;
+      break;
     case 61: end_line(); break;
     case 62: if (chip_params.family == FAMILY_QEL12) forget_fsr_bank_bits(); break;
     case 66: if (!is_literal(node)) select_operand_bank(node); break;

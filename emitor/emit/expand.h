@@ -40,6 +40,13 @@ void begin_statement_joins(const std::vector<cg_node *> &statements, bool by_blo
 // The state with which the jumps of the statements written since the last take leave
 // (merged over them); false when none jumped.
 bool take_jump_exits(track_pair &state);
+// Loops inside templates keep the bank state at their head (`keep_states`) where the
+// measuring passes found that the jump back brings it; begin at the start of a function's
+// code. template_loops_failed: whether a pass since the last call found a head that does
+// not (its function must be measured again).
+void begin_template_loops(bool keep_states);
+bool template_loops_failed();
+void forget_template_loops();
 // The blocks of a statement list: the index of the statement that starts each (at a
 // label, after a jump or a switch) and each block's predecessors (jumps and fall-through).
 // False when some way into a label is not a plain jump of the list (inline assembly, a

@@ -241,6 +241,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   cur_code_level = code_level_of(f);
   reset_pseudo_regs();
   reset_expander();
+  begin_template_loops(bank_flow_on);
   page_function_begin(f);
   // Callers arrive with any bank selected; what the function's code itself changes is
   // counted from here for its callers.
@@ -393,8 +394,10 @@ const cg_symbol *remeasured_function = nullptr;
 void settle_blocks(cg_symbol *f) {
   bank_flow &flow = bank_flows[f];
   remeasured_function = f;
+  template_loops_failed();
   for (int pass = 0; pass < SETTLE_PASSES; pass++) {
     code_pass(f, CODE_MEASURE);
+    if (template_loops_failed()) continue;
     if (flow.off) return;
     std::vector<track_pair> ins;
     for (const track_block &b : flow.blocks) ins.push_back(b.in);
@@ -412,7 +415,9 @@ void settle_blocks(cg_symbol *f) {
   }
   flow.off = true;
   flow.blocks.clear();
-  code_pass(f, CODE_MEASURE);
+  // The heads that failed stay without state: a pass finds no more than the last one did.
+  do code_pass(f, CODE_MEASURE);
+  while (template_loops_failed());
 }
 
 struct entry_snapshot {
@@ -463,6 +468,7 @@ void summarise_calls(const std::vector<cg_symbol *> &functions) {
   switch_label_mark switch_labels = switch_labels_mark();
   asm_output_mark output = asm_output_take_mark();
   bank_flows.clear();
+  forget_template_loops();
   bank_flow_on = true;
   track_joins_stored = true;
   track_measuring = true;
