@@ -2,8 +2,8 @@
 # Code size of the public benchmark: builds every kernel of the benchmark folder with qelc
 # for a chip, runs the image on qelsim and prints, per kernel, whether it built, its
 # result against the expected one, the cycles until it reached its final loop, its
-# program words and RAM bytes against the budgets and their ratios. A benchmark, not a
-# test: it judges no time.
+# program words and RAM bytes against the budgets, and the ratios of all three to their
+# budgets (the cycle budget holds for Q14A). A benchmark, not a test: it judges no time.
 #
 #   bench_kernels.sh [<bench folder> [<install tree> [<chip>]]]
 #       (defaults: ../shared/bench beside the project, build, Q14A)
@@ -17,15 +17,15 @@ chip=${3:-Q14A}
 work=$(mktemp -d "${TMPDIR:-/tmp}/qelc-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export QELC_REGISTRY=/nonexistent/registry
-printf '%-10s %-6s %-6s %7s %7s %8s %6s/%-6s %5s/%-5s %5s %5s\n' kernel chip build result expected cycles words budget ram budget w% r%
+printf '%-10s %-6s %-6s %7s %7s %8s/%-8s %6s/%-6s %5s/%-5s %5s %5s %5s\n' kernel chip build result expected cycles budget words budget ram budget c% w% r%
 for src in "$bench"/*.c; do
   k=$(basename "$src" .c)
   mkdir -p "$work/$k" && cd "$work/$k"
   cp "$src" .
-  read -r expected budget_words budget_ram < <(python3 -c "
-import json,sys; e=json.load(open('$bench/expected.json'))['$k']; print(e['result'], e['budget_words'], e['budget_ram'])")
+  read -r expected budget_words budget_ram budget_cycles < <(python3 -c "
+import json,sys; e=json.load(open('$bench/expected.json'))['$k']; print(e['result'], e['budget_words'], e['budget_ram'], e.get('budget_cycles', '-'))")
   if ! "$tree/bin/qelc" --chip="$chip" --output=-ncof "$k.c" > build.log 2>&1; then
-    printf '%-10s %-6s %-6s %7s %7s %8s %6s/%-6s %5s/%-5s  (%s)\n' "$k" "$chip" failed - "$expected" - - "$budget_words" - "$budget_ram" \
+    printf '%-10s %-6s %-6s %7s %7s %8s/%-8s %6s/%-6s %5s/%-5s  (%s)\n' "$k" "$chip" failed - "$expected" - "$budget_cycles" - "$budget_words" - "$budget_ram" \
       "$(grep -o '([0-9]*)' build.log | sort | uniq -c | sort -rn | head -3 | tr -s ' ' | tr '\n' ' ')"
     continue
   fi
@@ -51,6 +51,8 @@ PY
   ram=$(sed -n 's/^ *Data space *used *[0-9A-Fa-f]*h *( *\([0-9]*\)).*/\1/p' build.log | head -1)
   verdict=ok
   [ "$result" = "$expected" ] || verdict=wrong
-  printf '%-10s %-6s %-6s %7s %7s %8s %6s/%-6s %5s/%-5s %5s %5s\n' "$k" "$chip" "$verdict" "$result" "$expected" "${cycles:--}" \
-    "$words" "$budget_words" "$ram" "$budget_ram" "$((100 * words / budget_words))" "$((100 * ${ram:-0} / budget_ram))"
+  cycle_ratio=-
+  [ -n "${cycles:-}" ] && [ "$budget_cycles" != - ] && cycle_ratio=$((100 * cycles / budget_cycles))
+  printf '%-10s %-6s %-6s %7s %7s %8s/%-8s %6s/%-6s %5s/%-5s %5s %5s %5s\n' "$k" "$chip" "$verdict" "$result" "$expected" "${cycles:--}" \
+    "$budget_cycles" "$words" "$budget_words" "$ram" "$budget_ram" "$cycle_ratio" "$((100 * words / budget_words))" "$((100 * ${ram:-0} / budget_ram))"
 done

@@ -1,6 +1,7 @@
 #include "expand.h"
 #include "floatpat.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdarg>
 #include <cinttypes>
@@ -725,6 +726,19 @@ void byte_select(cg_node *node, int entry, const char *&p) {
 
 // ---- the template itself ----
 
+// The loops inside templates (a label that a later line of the template jumps back to):
+// the head keeps the state its code arrives with when every jump back brings that state
+// too. Measuring finds the heads where it does not (counted in the order the function's
+// code reaches them); those know nothing, from the next pass of the function on.
+struct template_loop_heads {
+  std::unordered_map<const cg_symbol *, std::set<uint32_t>> failed;
+  uint32_t next = 0;
+  bool grew = false;
+  bool on = false;
+  bool kept = false;  // the head just written kept its state (escape 60 keeps it too)
+};
+template_loop_heads loop_heads;
+
 // A template's own labels join the paths of its jumps: the bank state at a label is what
 // every path into it agrees on. A forward jump carries the state of its line; a label that a
 // later line jumps back to (a loop) may be reached with anything the loop selects.
@@ -736,6 +750,17 @@ class template_jumps {
     for (size_t at = line.find("uNN"); at != std::string::npos; at = line.find("uNN", at + 1)) {
       std::string name = label_name(line.c_str() + at);
       track_pair now{track.known, track.value};
+      auto head = heads_.find(name);
+      if (head != heads_.end()) {
+        if (!track_agrees(head->second.second, now)) {
+          if (!output_suppressed)
+            alert_report_text("e", "internal: a loop of %s is written for another bank state than its jump back brings",
+                              cur_function ? cur_function->name.c_str() : "");
+          if (cur_function) loop_heads.failed[cur_function].insert(head->second.first);
+          loop_heads.grew = true;
+        }
+        continue;
+      }
       auto it = states_.find(name);
       states_[name] = it == states_.end() ? now : track_merge_pair(it->second, now);
     }
@@ -745,16 +770,23 @@ class template_jumps {
   void label_line(const char *label) {
     if (strncmp(label, "uNN", 3) != 0) return;
     std::string name = label_name(label);
-    if (jumped_to_later(label + name.size(), name)) {
-      lose_bank_state();
-      return;
-    }
     auto it = states_.find(name);
-    if (it == states_.end()) return;
-    track_pair joined = track_merge_pair(it->second, {track.known, track.value});
-    if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
-    track.known = joined.known;
-    track.value = joined.value;
+    if (it != states_.end()) {
+      track_pair joined = track_merge_pair(it->second, {track.known, track.value});
+      if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
+      track.known = joined.known;
+      track.value = joined.value;
+    }
+    if (jumped_to_later(label + name.size(), name)) {
+      uint32_t ordinal = loop_heads.next++;
+      auto failed = cur_function ? loop_heads.failed.find(cur_function) : loop_heads.failed.end();
+      if (!loop_heads.on || !cur_function || (failed != loop_heads.failed.end() && failed->second.count(ordinal))) {
+        lose_bank_state();
+        return;
+      }
+      heads_[name] = {ordinal, {track.known, track.value}};
+      loop_heads.kept = true;
+    }
   }
 
  private:
@@ -771,6 +803,7 @@ class template_jumps {
   }
 
   std::map<std::string, track_pair> states_;
+  std::map<std::string, std::pair<uint32_t, track_pair>> heads_;  // loop heads that kept their state
 };
 
 namespace {
@@ -786,9 +819,24 @@ bool is_call_line(const char *begin, const char *end) {
 }
 }  // namespace
 
+void begin_template_loops(bool keep_states) {
+  loop_heads.next = 0;
+  loop_heads.kept = false;
+  loop_heads.on = keep_states;
+}
+
+bool template_loops_failed() {
+  bool grew = loop_heads.grew;
+  loop_heads.grew = false;
+  return grew;
+}
+
+void forget_template_loops() { loop_heads = template_loop_heads{}; }
+
 void expand_template(cg_node *node, const char *text, int entry) {
   if (!text) return;
   template_jumps jumps;
+  loop_heads.kept = false;
   if (*text == '\b') jumps.label_line(++text);
   const char *line_begin = text;
   for (const char *p = text; *p;) {
@@ -1180,7 +1228,10 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (chip_params.family == FAMILY_QEL14E) emit_fsr_high(false, remembered_bank);
       break;
     case 54: if (chip_params.family == FAMILY_QEL14E) put_text("0"); break;
-    case 60: lose_bank_state(); break;
+    case 60:
+      if (!loop_heads.kept) lose_bank_state();
+      loop_heads.kept = false;
+      break;
     case 61: end_line(); break;
     case 62: if (chip_params.family == FAMILY_QEL12) forget_fsr_bank_bits(); break;
     case 66: if (!is_literal(node)) select_operand_bank(node); break;
@@ -1489,11 +1540,15 @@ struct label_joins {
   std::unordered_map<int64_t, uint32_t> expected;  // joinable label -> jump statements before it
   std::unordered_map<int64_t, std::pair<uint32_t, track_pair>> arrived;
   bool fall_through = true;
+  bool by_blocks = false;
 
-  void begin(const std::vector<cg_node *> &statements) {
+  void begin(const std::vector<cg_node *> &statements, bool blocks) {
     expected.clear();
     arrived.clear();
     fall_through = true;
+    // The blocks of the function carry the state into every label instead.
+    by_blocks = blocks;
+    if (by_blocks) return;
     std::unordered_map<int64_t, std::vector<size_t>> jumps;
     std::unordered_map<int64_t, size_t> defined;
     for (size_t i = 0; i < statements.size(); i++) {
@@ -1528,6 +1583,7 @@ struct label_joins {
   }
 
   void at_label(int64_t label) {
+    if (by_blocks) return;
     auto e = expected.find(label);
     auto a = arrived.find(label);
     uint32_t count = a == arrived.end() ? 0 : a->second.first;
@@ -1543,6 +1599,17 @@ struct label_joins {
 
 label_joins joins;
 
+// The states that the jumps of the statements written since the last take left with.
+struct jump_exit_states {
+  bool any = false;
+  track_pair state;
+  void add(track_pair s) {
+    state = any ? track_merge_pair(state, s) : s;
+    any = true;
+  }
+};
+jump_exit_states jump_exits;
+
 // The source file of the line directives that follow, named when it changes: the
 // assembler records it with the lines, so that the linker can point a message about a
 // function's code at the function's source.
@@ -1555,7 +1622,63 @@ void write_file_directive(const char *file) {
 
 }  // namespace
 
-void begin_statement_joins(const std::vector<cg_node *> &statements) { joins.begin(statements); }
+void begin_statement_joins(const std::vector<cg_node *> &statements, bool by_blocks) {
+  joins.begin(statements, by_blocks);
+  jump_exits = jump_exit_states{};
+}
+
+bool take_jump_exits(track_pair &state) {
+  bool any = jump_exits.any;
+  state = jump_exits.state;
+  jump_exits = jump_exit_states{};
+  return any;
+}
+
+bool statement_blocks(const std::vector<cg_node *> &statements, std::vector<size_t> &starts,
+                      std::vector<std::vector<int32_t>> &preds) {
+  starts.clear();
+  preds.clear();
+  std::unordered_map<int64_t, int32_t> block_of_label;
+  bool ends = true;
+  for (size_t i = 0; i < statements.size(); i++) {
+    const cg_node *t = statements[i];
+    if (!t) continue;
+    if (has_inline_lines(t)) return false;
+    bool label = is_label_statement(t) && !names_function(t->left);
+    if (label && label_defined(t) < 0) return false;
+    if (ends || label) starts.push_back(i);
+    if (label && !block_of_label.emplace(label_defined(t), static_cast<int32_t>(starts.size() - 1)).second) return false;
+    int64_t to = jump_target(t);
+    if (to == -2) return false;
+    ends = to >= 0 || t->op == OP_SWITCH;
+  }
+  preds.resize(starts.size());
+  auto edge = [&](int64_t label, size_t from) {
+    auto b = block_of_label.find(label);
+    if (b == block_of_label.end()) return false;
+    std::vector<int32_t> &p = preds[b->second];
+    if (std::find(p.begin(), p.end(), static_cast<int32_t>(from)) == p.end()) p.push_back(static_cast<int32_t>(from));
+    return true;
+  };
+  for (size_t k = 0; k < starts.size(); k++) {
+    size_t end = k + 1 < starts.size() ? starts[k + 1] : statements.size();
+    const cg_node *last = nullptr;
+    for (size_t i = starts[k]; i < end; i++)
+      if (statements[i]) last = statements[i];
+    bool falls = true;
+    if (last && last->op == OP_SWITCH) {
+      std::set<int64_t> reached;
+      switch_labels(last->right, reached);
+      for (int64_t label : reached)
+        if (!edge(label, k)) return false;
+    } else if (last && jump_target(last) >= 0) {
+      if (!edge(jump_target(last), k)) return false;
+      falls = last->op == OP_JUMP_IF;
+    }
+    if (falls && k + 1 < starts.size()) preds[k + 1].push_back(static_cast<int32_t>(k));
+  }
+  return true;
+}
 
 void note_switch_jump(int32_t label) { statement_jump.arrive(label); }
 
@@ -1603,12 +1726,20 @@ void write_statement(cg_node *tree, int32_t line) {
   // statement's start less what its code changed.
   if (to >= 0) {
     auto line = statement_jump.arrivals.find(to);
-    joins.jumped(to, line != statement_jump.arrivals.end()
-                         ? line->second
-                         : track_pair{start.known & ~own, start.value & start.known & ~own});
+    track_pair state = line != statement_jump.arrivals.end()
+                           ? line->second
+                           : track_pair{start.known & ~own, start.value & start.known & ~own};
+    joins.jumped(to, state);
+    jump_exits.add(state);
   }
-  if (tree->op == OP_SWITCH && !statement_jump.table)
-    for (const auto &[label, state] : statement_jump.arrivals) joins.jumped(label, state);
+  if (tree->op == OP_SWITCH) {
+    for (const auto &[label, state] : statement_jump.arrivals) {
+      if (!statement_jump.table) joins.jumped(label, state);
+      jump_exits.add(state);
+    }
+    // A jump table leaves with the state its code ends in.
+    jump_exits.add({track.known, track.value});
+  }
   statement_jump = statement_jumps{};
   joins.fall_through = tree->op != OP_JUMP && tree->op != OP_JUMP_E;
   if (tree->op == OP_CALL && tree->left && tree->left->op == OP_ID && tree->left->sym)

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tracked.h"
+
 struct cg_node;
 
 // The node under any conversions of it (the node itself when it is none).
@@ -31,7 +33,26 @@ void write_statement(cg_node *tree, int32_t line);
 void install_statement_writer();
 // The statements of the function about to be written: which of its labels only earlier
 // jumps reach, so that the bank state there is the one those jumps agree on.
-void begin_statement_joins(const std::vector<cg_node *> &statements);
+// Labels join the bank states of the jumps that reach them: within the statement writer
+// for labels that only earlier jumps reach, or, with `by_blocks`, through the in-states
+// that the function's blocks are given (the writer then leaves labels alone).
+void begin_statement_joins(const std::vector<cg_node *> &statements, bool by_blocks = false);
+// The state with which the jumps of the statements written since the last take leave
+// (merged over them); false when none jumped.
+bool take_jump_exits(track_pair &state);
+// Loops inside templates keep the bank state at their head (`keep_states`) where the
+// measuring passes found that the jump back brings it; begin at the start of a function's
+// code. template_loops_failed: whether a pass since the last call found a head that does
+// not (its function must be measured again).
+void begin_template_loops(bool keep_states);
+bool template_loops_failed();
+void forget_template_loops();
+// The blocks of a statement list: the index of the statement that starts each (at a
+// label, after a jump or a switch) and each block's predecessors (jumps and fall-through).
+// False when some way into a label is not a plain jump of the list (inline assembly, a
+// label number that is not plain, one defined twice or never).
+bool statement_blocks(const std::vector<cg_node *> &statements, std::vector<size_t> &starts,
+                      std::vector<std::vector<int32_t>> &preds);
 // The switch writer's jump to case or default label `label` of the statement being
 // written, with the bank state of its line.
 void note_switch_jump(int32_t label);

@@ -278,6 +278,14 @@ template <class... A> void message_at_switch(const cg_node *node, int number, co
 
 }  // namespace
 
+switch_label_mark switch_labels_mark() { return {switch_label_counter, range_test_counter}; }
+
+void switch_labels_restore(switch_label_mark mark) {
+  switch_label_counter = mark.labels;
+  range_test_counter = mark.range_tests;
+}
+
+
 void emit_switch(cg_node *node) {
   switch_cases s;
   collect(node->right, s);

@@ -9,5 +9,15 @@
 
 struct cg_node;
 
+#include <cstdint>
+
 void emit_switch(cg_node *node);
 void install_switch_writer();
+
+// The numbering of the writer's own labels, to be taken up again after code that was
+// only measured.
+struct switch_label_mark {
+  uint32_t labels, range_tests;
+};
+switch_label_mark switch_labels_mark();
+void switch_labels_restore(switch_label_mark mark);

@@ -4,6 +4,7 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "alert.h"
 #include "asmhead.h"
 #include "asmout.h"
 #include "nodes.h"
@@ -206,6 +207,16 @@ void join_bank_state(track_pair state) {
 }
 
 void bank_state_after_call(const cg_symbol *caller, const cg_symbol *callee) {
+  if (callee) {
+    // The state at the call reaches the callee's entry; the written code must call with
+    // the state that its callee's code was made for.
+    const func_track &t = function_track(callee);
+    track.dirty = true;
+    if (track_measuring) track_at_call({callee});
+    else if (!output_suppressed && t.entry_assumed && t.entry_seen && !track_agrees(t.entry, {track.known, track.value}))
+      alert_report_text("e", "internal: a call of %s is made with another bank state than its code starts with",
+                        callee->name.c_str());
+  }
   if (!track_summary_usable(caller, callee)) {
     forget_bank_state();
     return;

@@ -208,6 +208,18 @@ int flow_blocks(const cg_symbol *function, std::vector<track_block> &blocks, voi
   return passes;
 }
 
+bool track_agrees(track_pair assumed, track_pair actual) {
+  return (assumed.known & ~actual.known) == 0 && ((assumed.value ^ actual.value) & assumed.known) == 0;
+}
+
+bool flow_settled(const cg_symbol *function, const std::vector<track_block> &blocks) {
+  if (!blocks.empty() && !track_agrees(blocks[0].in, function_track(function).after_entry)) return false;
+  for (const track_block &b : blocks)
+    for (int32_t p : b.preds)
+      if (!track_agrees(b.in, blocks[p].out)) return false;
+  return true;
+}
+
 std::string tracked_report(const cg_symbol *function) {
   if (!track.dirty) return "";
   const func_track &f = function_track(function);

@@ -40,6 +40,9 @@ bool track_known_as(uint32_t bits, uint32_t values);
 struct func_track {
   track_pair entry;
   bool entry_seen = false;
+  // Every way into the function is a call whose state reaches `entry` (no pointer, no
+  // inline assembly, no interrupt or start-up code reaches it): its code may start there.
+  bool entry_assumed = false;
   track_pair after_entry;
   track_pair exit;
   uint32_t unchanged = 0xFFFFFFFFu;
@@ -97,6 +100,12 @@ enum { TRACK_FLOW_PASSES = 5 };
 // a pass that changed something. Then sets the function's unchanged mask and exit state.
 // Returns the number of passes run.
 int flow_blocks(const cg_symbol *function, std::vector<track_block> &blocks, void (*remeasure)());
+
+// Whether every block's in-state holds on each way into it: what its predecessors' code
+// leaves (and, for the first block, what the function's entry code leaves).
+bool flow_settled(const cg_symbol *function, const std::vector<track_block> &blocks);
+// Whether `actual` knows every bit that `assumed` knows, with its value.
+bool track_agrees(track_pair assumed, track_pair actual);
 
 // The function-header report (empty when tracking is not in use).
 std::string tracked_report(const cg_symbol *function);

@@ -26,6 +26,7 @@
 #include "reg.h"
 #include "settings.h"
 #include "stored_tree.h"
+#include "switch.h"
 #include "symbols.h"
 #include "tracked.h"
 #include "types.h"
@@ -195,6 +196,42 @@ void rewrite_function(cg_symbol *f) {
   cur_code_level = 0;
 }
 
+namespace {
+
+// The blocks of each function between which the bank state flows, from the code passes
+// that settle them (summarise_calls) to the pass that writes the code. A function whose
+// blocks could not be followed or did not settle has its labels joined by the statement
+// writer alone.
+struct bank_flow {
+  std::vector<track_block> blocks;
+  bool off = false;
+};
+std::unordered_map<const cg_symbol *, bank_flow> bank_flows;
+bool bank_flow_on = false;
+
+// The block's state as its code leaves it by every way out: its jumps and its end.
+void close_block(track_block &b, uint32_t &function_modified) {
+  track_pair end{track.known, track.value};
+  track_pair jumps;
+  if (take_jump_exits(jumps)) {
+    track_pair both = track_merge_pair(end, jumps);
+    track.known = both.known;
+    track.value = both.value;
+  }
+  block_end(b);
+  track.known = end.known;
+  track.value = end.value;
+  function_modified |= track.modified;
+}
+
+void open_block(track_block &b, uint32_t &function_modified) {
+  function_modified |= track.modified;
+  block_begin(b);
+  join_bank_state(b.in);
+}
+
+}  // namespace
+
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
@@ -204,20 +241,41 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   cur_code_level = code_level_of(f);
   reset_pseudo_regs();
   reset_expander();
+  begin_template_loops(bank_flow_on);
   page_function_begin(f);
   // Callers arrive with any bank selected; what the function's code itself changes is
   // counted from here for its callers.
   lose_bank_state();
   track.modified = 0;
+  // Once the entry states are settled, a function that only calls reach starts with
+  // what every call agrees on.
+  const func_track &entry = function_track(f);
+  if (bank_flow_on && entry.entry_assumed && entry.entry_seen) join_bank_state(entry.entry);
   // An interrupt function restores the interrupted code's state, main never returns:
   // neither is called for its effect on the tracked bits.
   track_function_opaque = is_interrupt_function(f) || f->name == "_main";
   bool ok = true;
   emit_function_entry(f);
-  begin_statement_joins(function_statements(f));
   const statement_list &statements = function_statements(f);
+  bank_flow *flow = bank_flow_on ? &bank_flows[f] : nullptr;
+  std::vector<size_t> starts;
+  std::vector<std::vector<int32_t>> preds;
+  if (flow && !flow->off && !statement_blocks(statements, starts, preds)) flow->off = true;
+  bool by_blocks = flow && !flow->off;
+  if (by_blocks) {
+    if (flow->blocks.size() != starts.size()) flow->blocks.assign(starts.size(), track_block{});
+    for (size_t k = 0; k < starts.size(); k++) flow->blocks[k].preds = preds[k];
+    function_track(f).after_entry = {track.known, track.value & track.known};
+  }
+  begin_statement_joins(statements, by_blocks);
+  uint32_t function_modified = 0;
+  size_t next_block = 0;
   for (size_t i = 0; i < statements.size(); i++) {
     cg_node *s = statements[i];
+    if (by_blocks && next_block < starts.size() && starts[next_block] == i) {
+      if (next_block > 0) close_block(flow->blocks[next_block - 1], function_modified);
+      open_block(flow->blocks[next_block++], function_modified);
+    }
     if (mode == CODE_EMIT) {
       std::string notes = allocation_notes(f, i);
       if (!notes.empty()) out_text(notes.c_str());
@@ -238,6 +296,13 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   // it; the other families have no FSR1 to list.
   if (mode == CODE_MEASURE && f->fn().reg_use && chip_params.family != FAMILY_QEL14E)
     bitset_minus(f->fn().reg_use, regset_of_reg(REG_FSR1));
+  if (by_blocks && next_block > 0) {
+    close_block(flow->blocks[next_block - 1], function_modified);
+    if (mode == CODE_EMIT && !flow_settled(f, flow->blocks))
+      alert_report_text("e", "internal: the bank state that a label of %s is written for is not the one its jumps leave",
+                        f->name.c_str());
+  }
+  track.modified |= function_modified;
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
@@ -299,25 +364,129 @@ std::vector<cg_symbol *> callees_first(const std::vector<cg_symbol *> &functions
   return order;
 }
 
-void summarise_calls(const std::vector<cg_symbol *> &functions) {
-  track_summaries_clear();
-  std::vector<cg_symbol *> order;
-  for (cg_symbol *f : callees_first(functions, [](cg_symbol *f) {
-         std::vector<cg_symbol *> callees;
-         for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
-         return callees;
-       }))
-    // An interrupt function is never called: it needs no summary.
-    if (!is_interrupt_function(f)) order.push_back(f);
-  // This pass writes nothing: the written code opens its psects and numbers its labels
-  // as it would without it.
-  uint32_t labels = node_label_mark();
-  asm_output_mark output = asm_output_take_mark();
-  for (cg_symbol *f : order) {
-    track_summary_begin(f);
+namespace {
+
+// Functions named other than by a direct call (their address taken, named by their own
+// label aside).
+void note_functions_named(const cg_node *n, std::unordered_set<const cg_symbol *> &named) {
+  if (!n) return;
+  if (n->op == OP_ID && n->sym && is_function_type(n->sym->type)) named.insert(n->sym);
+  for (const cg_node *a : n->args) note_functions_named(a, named);
+  bool direct_call = n->op == OP_CALL && n->left && n->left->op == OP_ID;
+  bool own_label = (n->op == OP_LABEL || n->op == OP_LABEL_E) && n->left && n->left->op == OP_ID;
+  if (!direct_call && !own_label) note_functions_named(n->left, named);
+  note_functions_named(n->right, named);
+}
+
+// Whether the function is entered only by calls of the program's C code, whose states
+// the measuring passes see.
+bool entered_only_by_calls(const cg_symbol *f, const std::unordered_set<const cg_symbol *> &named) {
+  return !is_interrupt_function(f) && f->name != "_main" && !(f->flags & SF_CALLED_BY_PTR) &&
+         !(f->flags2 & (S2_PTR_TARGET | S2_EXTERNAL_REF)) && !referenced_from_asm(f->name) && !named.count(f);
+}
+
+// Block flow passes of one function before its labels are left to the statement writer.
+enum { SETTLE_PASSES = 8, ENTRY_ROUNDS = 8 };
+
+const cg_symbol *remeasured_function = nullptr;
+
+// Measures the function's code until its blocks' in-states are what its jumps leave.
+void settle_blocks(cg_symbol *f) {
+  bank_flow &flow = bank_flows[f];
+  remeasured_function = f;
+  template_loops_failed();
+  for (int pass = 0; pass < SETTLE_PASSES; pass++) {
     code_pass(f, CODE_MEASURE);
+    if (template_loops_failed()) continue;
+    if (flow.off) return;
+    std::vector<track_pair> ins;
+    for (const track_block &b : flow.blocks) ins.push_back(b.in);
+    // A call reads the summary of the measured code, which its return leaves.
+    func_track &t = function_track(f);
+    track_pair exit = t.exit;
+    uint32_t unchanged = t.unchanged;
+    flow_blocks(f, flow.blocks, [] { code_pass(const_cast<cg_symbol *>(remeasured_function), CODE_MEASURE); });
+    t.exit = exit;
+    t.unchanged = unchanged;
+    bool same = true;
+    for (size_t k = 0; k < ins.size(); k++)
+      same = same && ins[k].known == flow.blocks[k].in.known && ins[k].value == flow.blocks[k].in.value;
+    if (same && flow_settled(f, flow.blocks)) return;
   }
+  flow.off = true;
+  flow.blocks.clear();
+  // The heads that failed stay without state: a pass finds no more than the last one did.
+  do code_pass(f, CODE_MEASURE);
+  while (template_loops_failed());
+}
+
+struct entry_snapshot {
+  bool seen;
+  track_pair state;
+  bool operator==(const entry_snapshot &o) const {
+    return seen == o.seen && state.known == o.state.known && (state.value & state.known) == (o.state.value & o.state.known);
+  }
+};
+
+std::vector<entry_snapshot> entry_states(const std::vector<cg_symbol *> &order) {
+  std::vector<entry_snapshot> out;
+  for (cg_symbol *f : order) out.push_back({function_track(f).entry_seen, function_track(f).entry});
+  return out;
+}
+
+// One measuring pass over every function, callees first: each records its summary, and
+// the states of its calls reach its callees' entries.
+void measure_round(const std::vector<cg_symbol *> &order) {
+  track_summaries_clear();
+  for (cg_symbol *f : order) {
+    // An interrupt function is never called: it needs no summary.
+    if (!is_interrupt_function(f)) track_summary_begin(f);
+    settle_blocks(f);
+  }
+}
+
+}  // namespace
+
+void summarise_calls(const std::vector<cg_symbol *> &functions) {
+  std::vector<cg_symbol *> order = callees_first(functions, [](cg_symbol *f) {
+    std::vector<cg_symbol *> callees;
+    for (const cg_node *s : function_statements(f)) direct_callees(s, callees);
+    return callees;
+  });
+  std::unordered_set<const cg_symbol *> named;
+  for (cg_symbol *f : order)
+    for (const cg_node *s : function_statements(f)) note_functions_named(s, named);
+  for (cg_symbol *f : order) {
+    func_track &t = function_track(f);
+    t.entry_assumed = entered_only_by_calls(f, named);
+    t.entry_seen = false;
+    t.entry = {};
+  }
+  // These passes write nothing: the written code opens its psects and numbers its labels
+  // as it would without them.
+  uint32_t labels = node_label_mark();
+  switch_label_mark switch_labels = switch_labels_mark();
+  asm_output_mark output = asm_output_take_mark();
+  bank_flows.clear();
+  forget_template_loops();
+  bank_flow_on = true;
+  track_joins_stored = true;
+  track_measuring = true;
+  // The entry states only lose bits from the second round on: they settle when a round's
+  // calls all agree with what the round's code started with.
+  bool settled = false;
+  for (int round = 0; round < ENTRY_ROUNDS && !settled; round++) {
+    std::vector<entry_snapshot> before = entry_states(order);
+    measure_round(order);
+    settled = entry_states(order) == before;
+  }
+  if (!settled) {
+    for (cg_symbol *f : order) function_track(f).entry_assumed = false;
+    measure_round(order);
+  }
+  track_measuring = false;
   node_label_restore(labels);
+  switch_labels_restore(switch_labels);
   asm_output_restore(output);
 }
 
