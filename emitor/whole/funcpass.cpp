@@ -238,6 +238,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   // it; the other families have no FSR1 to list.
   if (mode == CODE_MEASURE && f->fn().reg_use && chip_params.family != FAMILY_QEL14E)
     bitset_minus(f->fn().reg_use, regset_of_reg(REG_FSR1));
+  if (mode == CODE_MEASURE && f->fn().reg_use && f->fn().pragma_reg_use) bitset_union(f->fn().reg_use, f->fn().pragma_reg_use);
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
