@@ -177,6 +177,7 @@ void undo_allocations(const cg_symbol *f, statement_list &statements) {
     for (cg_node *s : statements) rename_in(s, a.place, a.var);
     held.erase(a.var);
     a.var->reg = 0;
+    a.var->flags2 &= ~S2_IN_REG;
   }
   allocations.erase(it);
 }
@@ -324,6 +325,7 @@ void forget_registers(const cg_symbol *f) {
   for (allocation &a : it->second) {
     held.erase(a.var);
     a.var->reg = 0;
+    a.var->flags2 &= ~S2_IN_REG;
   }
   allocations.erase(it);
 }
@@ -413,6 +415,7 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
     if (!a.whole) continue;
     held.insert(a.var);
     a.var->reg = a.reg;
+    a.var->flags2 |= S2_IN_REG;  // its debug record names the register
   }
   allocations[f] = std::move(chosen);
   return true;
