@@ -7,11 +7,11 @@
 #include "flags.h"
 #include "pointers.h"
 #include "ptrsolve.h"
+#include "reg.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
 
-std::string (*sdb_register_name)(int32_t reg) = nullptr;
 
 namespace {
 
@@ -145,17 +145,17 @@ void write_sdb_variable(cg_symbol *s) {
   if (s->storage == SK_AUTO && (s->flags & SF_IN_PARAM_BLOCK)) letter = 'p';
   std::string text = "[v " + name + " " + sdb_type_string(s->type, s->ptr, s) + " 1 " + letter + " " +
                      format("%lld ", static_cast<long long>(type_size(s->type)));
-  bool in_reg = (s->flags2 & S2_IN_REG) && s->reg && sdb_register_name;
+  bool in_reg = (s->flags2 & S2_IN_REG) && s->reg;
   switch (s->storage) {
     case SK_PARAM:
     case SK_AUTO:
-      text += in_reg ? sdb_register_name(s->reg) + " ]\n" : format("%lld ]\n", s->offset);
+      text += in_reg ? std::string(reg_name(s->reg)) + " ]\n" : format("%lld ]\n", s->offset);
       break;
     case SK_REGISTER:
-      text += (sdb_register_name ? sdb_register_name(s->reg) : std::to_string(s->reg)) + " ]\n";
+      text += std::string(reg_name(s->reg)) + " ]\n";
       break;
     case SK_EXTERN:
-      text += (s->flags & SF_ABSOLUTE) ? format("@%llu ]\n", s->address) : in_reg ? sdb_register_name(s->reg) + " ]\n" : "0 ]\n";
+      text += (s->flags & SF_ABSOLUTE) ? format("@%llu ]\n", s->address) : in_reg ? std::string(reg_name(s->reg)) + " ]\n" : "0 ]\n";
       break;
     case SK_STATIC: {
       // A static of a function carries its source name; one at file scope goes by its

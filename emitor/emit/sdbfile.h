@@ -16,9 +16,6 @@ char pointer_kind_letter(pointer_info *p);
 
 // The position record when the file or the line differs from the last one written.
 void sdb_line_record(const char *file, int32_t line);
-// Register names of the register model; until it is installed a symbol in a register is
-// written by its frame offset or address.
-extern std::string (*sdb_register_name)(int32_t reg);
 
 void write_sdb_variable(cg_symbol *s);
 void write_sdb_typedef(const cg_symbol *s);

@@ -26,10 +26,12 @@
 namespace {
 
 
+uint32_t end_address_bytes() { return chip_params.family == FAMILY_QEL14E ? 0 : TEMP_BYTES_BELOW; }
+
 // The common-memory region, where the temporaries go (its top bytes).
 cg_region *common_region() {
   for (cg_region *r : all_regions)
-    if (r->bank == -1 && r->space == 1 && !(r->flags & RF_BIT) && r->size >= TEMP_BYTES + TEMP_BYTES_BELOW) return r;
+    if (r->bank == -1 && r->space == 1 && !(r->flags & RF_BIT) && r->size >= temp_bytes() + end_address_bytes()) return r;
   return nullptr;
 }
 
@@ -42,7 +44,7 @@ bool saved_w_reserved = false;
 bool literal_temp_reserved = false;
 
 uint32_t bytes_below_temps() {
-  return TEMP_BYTES_BELOW + (saved_w_reserved ? 1 : 0) + (literal_temp_reserved ? 1 : 0);
+  return end_address_bytes() + (saved_w_reserved ? 1 : 0) + (literal_temp_reserved ? 1 : 0);
 }
 
 bool hardware_saves_context() { return chip_params.family == FAMILY_QEL14E; }
@@ -87,7 +89,7 @@ void choose_saved_registers(const cg_symbol *f) {
     slot_registers.push_back("pclath");
   }
   if (temp_low && (assembly || uses_any(f, {REG_BTEMP0, REG_BTEMP1, REG_BTEMP2, REG_BTEMP3})))
-    for (uint32_t k = 0; k < TEMP_BYTES; k++) slot_registers.push_back("btemp+" + std::to_string(k));
+    for (uint32_t k = 0; k < temp_bytes(); k++) slot_registers.push_back("btemp+" + std::to_string(k));
 }
 
 std::string slot_text(uint32_t slot) {
@@ -183,19 +185,22 @@ cg_region *temp_region = nullptr;  // the region that gave the temporaries their
 
 cg_region *temporaries_region() { return temp_low ? temp_region : nullptr; }
 
+uint32_t temp_bytes() { return chip_params.family == FAMILY_QEL12 ? 4 : 2; }
+
 void reserve_temporaries() {
   cg_region *common = common_region();
   if (temp_low) return;
-  saved_w_reserved = !interrupt_levels.empty();
+  // the enhanced family's hardware keeps W itself
+  saved_w_reserved = !interrupt_levels.empty() && !hardware_saves_context();
   literal_temp_reserved = chip_params.family == FAMILY_QEL12;
   // The bytes below the temporaries depend on the program: a common area too small for
   // all of them gives the temporaries no address (reported at the end of the file)
   // rather than a size that wraps and lets variables land over them.
-  if (!common || common->size < TEMP_BYTES + bytes_below_temps()) return;
-  temp_low = common->low + common->size - TEMP_BYTES;
+  if (!common || common->size < temp_bytes() + bytes_below_temps()) return;
+  temp_low = common->low + common->size - temp_bytes();
   temp_region = common;
-  if (chip_params.family == FAMILY_QEL12) arg_block_size = TEMP_BYTES;
-  common->size -= TEMP_BYTES + bytes_below_temps();
+  if (chip_params.family == FAMILY_QEL12) arg_block_size = static_cast<int32_t>(temp_bytes());
+  common->size -= temp_bytes() + bytes_below_temps();
   // the bits over common memory lose the same bytes
   for (cg_region *r : bit_regions)
     if (r->parent == common) r->size = common->size;
@@ -432,17 +437,20 @@ void emit_file_end() {
   declare_outside_symbols();
   // Without a common area big enough the temporaries have no address: the code that
   // names them cannot be linked, so the run fails here with the reason.
-  if (!temp_low && temporaries_named) message(1662, TEMP_BYTES + bytes_below_temps());
+  if (!temp_low && temporaries_named) message(1662, temp_bytes() + bytes_below_temps());
   if (temp_low) {
     uint32_t low = temp_low;
     uint32_t below = bytes_below_temps();
     out_printf("\tglobal\tbtemp\n");
     out_printf("\tbtemp set 0%0Xh\n", low);
-    out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - below), TEMP_BYTES + below, "btemp");
+    out_printf("\n\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(low - below), temp_bytes() + below, "btemp");
+    // the names of the sizes that the reserved bytes hold
     out_printf("\tglobal\twtemp0\n\twtemp0 set btemp\n");
-    out_printf("\tglobal\twtemp1\n\twtemp1 set btemp+2\n");
-    out_printf("\tglobal\tttemp0\n\tttemp0 set btemp\n");
-    out_printf("\tglobal\tltemp0\n\tltemp0 set btemp\n");
+    if (temp_bytes() >= 4) {
+      out_printf("\tglobal\twtemp1\n\twtemp1 set btemp+2\n");
+      out_printf("\tglobal\tttemp0\n\tttemp0 set btemp\n");
+      out_printf("\tglobal\tltemp0\n\tltemp0 set btemp\n");
+    }
     if (literal_temp_reserved) out_printf("\tglobal\t%s\n\t%s set btemp-%u\n", LITERAL_TEMP, LITERAL_TEMP, TEMP_BYTES_BELOW + 1);
   }
   emit_function_table();

@@ -35,9 +35,12 @@ void emit_file_end();
 // start past it. False when one was met.
 bool check_function_table();
 
-// The temporaries btemp.. in common memory: the byte below btemp belongs to them too
-// (the start-up copy routine keeps its end address there).
-enum : uint32_t { TEMP_BYTES_BELOW = 1, TEMP_BYTES = 4 };
+// The temporaries btemp.. in common memory: four bytes on QEL12, where autos may be held
+// in them, two on the 14-bit families, whose code uses no more. Off the enhanced family
+// the byte below btemp belongs to them too (the start-up clear and copy routines keep
+// their end address there).
+uint32_t temp_bytes();
+enum : uint32_t { TEMP_BYTES_BELOW = 1 };
 // Takes the temporaries' bytes off the top of common memory before anything is placed.
 // On QEL12 they are also the registers that autos may be held in (the argument register
 // block of choose_arg_reg).

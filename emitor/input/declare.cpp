@@ -22,15 +22,17 @@ int32_t parameter_count(const cg_symbol *s) {
 }
 
 // The placeholder becomes the declaration, so that the trees already naming it see it;
-// it keeps its place in the table, its serial, its register set and its second flags.
+// it keeps its place in the table, its serial, its register sets and its second flags.
 void take_over_placeholder(cg_symbol *existing, const cg_symbol *s) {
   cg_symbol *link = existing->hash_link;
   uint32_t serial = existing->serial, flags2 = existing->flags2;
   bitset *reg_use = existing->fn().reg_use;
+  const bitset *pragma_reg_use = existing->fn().pragma_reg_use;
   *existing = *s;
   existing->hash_link = link;
   existing->serial = serial;
   if (reg_use || existing->fpart.exists()) existing->make_fn().reg_use = reg_use;
+  if (pragma_reg_use) existing->make_fn().pragma_reg_use = pragma_reg_use;
   existing->flags2 |= flags2;
 }
 

@@ -20,6 +20,7 @@
 #include "lppcode.h"
 #include "outfile.h"
 #include "pointers.h"
+#include "reg.h"
 #include "sdbfile.h"
 #include "settings.h"
 #include "structalias.h"
@@ -65,6 +66,7 @@ std::string input_name;       // for messages before the first line record
 bool body_open = false;       // a function body is being read
 std::vector<int32_t> open_blocks;  // start lines
 uint16_t next_level_mask = 1;
+const regset *next_variable_regs = nullptr;  // a varregs pragma read outside a body
 int32_t switch_strategy = 0;
 long label_base = 0, label_high = 0;
 long string_base = 0, string_high = 0;
@@ -696,6 +698,32 @@ void pragma_switch(const std::string &word) {
   message(737, word);
 }
 
+// The registers a function uses beyond what its code shows: a function written in
+// assembly, or one whose interrupt entry must keep more.
+void pragma_registers_used(cg_symbol *function, std::string list) {
+  const regset *named = parse_reg_list(list.data());
+  if (!named) return;
+  function_part &f = function->make_fn();
+  regset *all = bitset_new();
+  if (f.pragma_reg_use) bitset_union(all, f.pragma_reg_use);
+  bitset_union(all, named);
+  f.pragma_reg_use = regset_intern(all);
+  bitset_free(all);
+  if (f.reg_use) bitset_union(f.reg_use, named);
+}
+
+// The registers left to the variables of the function being read (or, before a body,
+// of the next one); "," names none.
+void pragma_variable_registers(std::string list) {
+  regset *set = bitset_new();
+  if (const regset *named = parse_reg_list(list.data())) bitset_union(set, named);
+  bitset_intersect(set, regset_of_reg(REG_ALLREG));
+  const regset *interned = regset_intern(set);
+  bitset_free(set);
+  if (cur_function && body_open) cur_function->make_fn().variable_regs = interned;
+  else next_variable_regs = interned;
+}
+
 int32_t pragma_value() {
   int32_t v = 0;
   return read_constant(&v) ? v : 0;
@@ -757,13 +785,13 @@ void pragma_record() {
         break;
       case 'u': {
         cg_symbol *s = pragma_symbol();
-        if (next_token(word) && s && word != "]") reg_list_pragmas.push_back({s, word});
-        if (word == "]") return;
+        if (!next_token(word) || word == "]") return;
+        if (s) pragma_registers_used(s, word);
         break;
       }
       case 'v':
-        if (next_token(word) && word != "]") reg_list_pragmas.push_back({nullptr, word});
-        if (word == "]") return;
+        if (!next_token(word) || word == "]") return;
+        pragma_variable_registers(word);
         break;
       case 'w':
         if (next_token(word)) pragma_switch(word);
@@ -960,6 +988,7 @@ void end_function() {
   switch_strategy = 0;
   body_open = false;
   next_level_mask = 1;
+  next_variable_regs = nullptr;
   cur_level_mask = 1;
   cur_function = nullptr;
 }
@@ -985,6 +1014,7 @@ void expr_record() {
     if (!body_open) {
       body_open = true;
       new_func(cur_function);
+      if (next_variable_regs) cur_function->make_fn().variable_regs = next_variable_regs;
     }
     // The token nodes go back to the pool: the next record's tokens take them again.
     if (!seq.empty()) cur_function->fn().func->sequences.push_back(stored_sequence(seq));
@@ -1087,6 +1117,7 @@ void read_input_file(ic_stream &stream) {
   cur_line = 0;
   body_open = false;
   next_level_mask = 1;
+  next_variable_regs = nullptr;
   std::string token;
   while (next_token(token)) dispatch(token);
   in = outer;

@@ -12,7 +12,6 @@ storage_lists storage;
 bool main_exit = false;
 int32_t return_offset = 0;
 std::vector<cg_symbol *> pointer_structs;
-std::vector<reg_list_pragma> reg_list_pragmas;
 
 namespace {
 

@@ -37,18 +37,12 @@ struct storage_lists {
 
 // Register lists of the regsused (u) and varregs (v) pragmas, kept as text until the
 // register model reads them; a null symbol is a varregs list.
-struct reg_list_pragma {
-  cg_symbol *function;
-  std::string list;
-};
-
 extern std::vector<cg_symbol *> function_list;   // functions with a body, in the order read
 extern std::vector<cg_symbol *> declared_objects; // every variable and function entered
 extern storage_lists storage;
 extern bool main_exit;                   // the mainexit pragma
 extern int32_t return_offset;            // the return_offset pragma (low 8 bits)
 extern std::vector<cg_symbol *> pointer_structs;  // struct tags holding pointers
-extern std::vector<reg_list_pragma> reg_list_pragmas;
 
 // ---- filled by the reader ----
 void add_string_literal(string_literal *row);  // the model owns it from now on

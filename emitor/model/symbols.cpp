@@ -571,7 +571,8 @@ int32_t assign_param_regs(cg_symbol *function) {
     p->flags2 |= S2_REFERENCED;
     uint32_t mask = static_cast<uint32_t>(p->type ? p->type->align : 0);
     offset = round_up(offset, mask);
-    p->address = offset + static_cast<uint32_t>(function->fn().param_extra) + (reentrant ? 0 : area->address);
+    p->offset = static_cast<int32_t>(offset) + function->fn().param_extra;
+    p->address = static_cast<uint32_t>(p->offset) + (reentrant ? 0 : area->address);
     p->region = area->region;
     offset += static_cast<uint32_t>(type_size(p->type));
   }

@@ -46,6 +46,11 @@ enum : char {
 struct function_part {
   bitset *reg_use = nullptr;    // registers a function uses (made when its code is measured)
   bitset *regs_used = nullptr;  // registers already used (code selector)
+  // What the regsused pragma names: registers the function uses beyond what its own code
+  // shows (its assembly, for one), kept across the measuring passes that remake reg_use.
+  const bitset *pragma_reg_use = nullptr;
+  // The registers that the varregs pragma leaves to the function's variables; null: any.
+  const bitset *variable_regs = nullptr;
   func_info *func = nullptr;
   call_node *call = nullptr;
   cg_symbol *param_area = nullptr;  // "?" symbol of a function

@@ -8,6 +8,7 @@
 #include "callgraph.h"
 #include "lppcode.h"
 #include "reader.h"
+#include "reg.h"
 #include "regions.h"
 #include "test_support.h"
 
@@ -217,7 +218,7 @@ TEST_F(reader_test, strings_share_tails_and_parser_runs_stay_whole) {
 TEST_F(reader_test, pragma_records_set_what_they_name) {
   read({"[v _rd_pf `(i 0 ev ]\n"
         "[p a _rd_pf 3 5 ]\n[p a _rd_pf 2 9 ]\n[p c _rd_pf pretty ]\n[p f _rd_pf 6 ]\n[p i _rd_pf ]\n"
-        "[p r 17 ]\n[p m ]\n[p u _rd_pf wreg,fsr ]\n"
+        "[p r 17 ]\n[p m ]\n[p u _rd_pf wreg,fsr0 ]\n"
         "\"3 psect.c\n[p s text=fasttext ]\n[p l 1 ]\n[p w direct ]\n"
         "[v _rd_ps `(v 1 e ]\n{\n[e :U _rd_ps ]\n[f ]\n[e [\\ _rd_pv , $ 1 4 5 ]\n}\n"
         "[p l 99 ]\n[v _rd_pt `(v 1 e ]\n{\n[e :U _rd_pt ]\n}\n"});
@@ -230,8 +231,9 @@ TEST_F(reader_test, pragma_records_set_what_they_name) {
   EXPECT_TRUE(pf->flags2 & S2_INLINE);
   EXPECT_EQ(return_offset, 17);
   EXPECT_TRUE(main_exit);
-  ASSERT_FALSE(reg_list_pragmas.empty());
-  EXPECT_EQ(reg_list_pragmas.back().list, "wreg,fsr");
+  ASSERT_NE(pf->fn().pragma_reg_use, nullptr);
+  EXPECT_TRUE(regset_has_reg(pf->fn().pragma_reg_use, REG_WREG));
+  EXPECT_TRUE(regset_has_reg(pf->fn().pragma_reg_use, REG_FSR0L));
   cg_symbol *ps = key("_rd_ps");
   ASSERT_NE(text_psect_of(ps), nullptr);
   EXPECT_EQ(*text_psect_of(ps), "fasttext");

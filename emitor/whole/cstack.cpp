@@ -334,6 +334,8 @@ template <typename SpaceOf>
 void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
   size_t k = 0;
+  // a local's frame offset counts from the parameter block, the frame's first part
+  const uint32_t frame_base = fr.parts.empty() ? 0 : fr.parts[0].at;
   auto next = [&](uint32_t &at) { return space_of(fr.parts[k++].at, at); };
   uint32_t at = 0;
   pa->region = f->region = next(at);
@@ -351,6 +353,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
       pending_bit_autos.push_back(a);
       continue;
     }
+    a->offset = static_cast<int32_t>(fr.parts[k].at - frame_base);
     a->region = next(at);
     a->address = at;
     a->flags2 |= S2_REFERENCED;

@@ -303,6 +303,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
                         f->name.c_str());
   }
   track.modified |= function_modified;
+  if (mode == CODE_MEASURE && f->fn().reg_use && f->fn().pragma_reg_use) bitset_union(f->fn().reg_use, f->fn().pragma_reg_use);
   emit_function_exit(f);
   if (!track_summary_end(f, mode != CODE_EMIT))
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",

@@ -177,6 +177,7 @@ void undo_allocations(const cg_symbol *f, statement_list &statements) {
     for (cg_node *s : statements) rename_in(s, a.place, a.var);
     held.erase(a.var);
     a.var->reg = 0;
+    a.var->flags2 &= ~S2_IN_REG;
   }
   allocations.erase(it);
 }
@@ -226,6 +227,7 @@ struct allocation_context {
   const variable_lives &lives;
   const std::vector<bitset *> &regs;
   std::vector<bitset *> &occupied;  // per statement: registers of the variables chosen so far
+  const regset *variable_regs;      // what the varregs pragma leaves to variables; null: any
 };
 
 // A web of a variable in one register.
@@ -239,7 +241,8 @@ struct register_web {
 // hold it whole, then the heaviest (in the class's order among equals).
 std::vector<register_web> webs_by_preference(const allocation_context &c, const candidate &cand) {
   std::vector<register_web> out;
-  bitset *tried = bitset_new();
+  // the registers the varregs pragma keeps from variables count as tried
+  bitset *tried = c.variable_regs ? bitset_minus_copy(regset_of_reg(REG_ALLREG), c.variable_regs) : bitset_new();
   size_t n = c.list.size();
   // a class has at most four members
   for (int k = 0; k < 4; k++) {
@@ -322,6 +325,7 @@ void forget_registers(const cg_symbol *f) {
   for (allocation &a : it->second) {
     held.erase(a.var);
     a.var->reg = 0;
+    a.var->flags2 &= ~S2_IN_REG;
   }
   allocations.erase(it);
 }
@@ -354,7 +358,7 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
   uint32_t words = measured_words(f);
   std::vector<bitset *> occupied;
   for (size_t i = 0; i < list.size(); i++) occupied.push_back(bitset_new());
-  allocation_context c{list, flow, lives, regs, occupied};
+  allocation_context c{list, flow, lives, regs, occupied, f->fn().variable_regs};
   cg_symbol *saved_function = cur_function;
   int32_t saved_level = cur_code_level;
   std::vector<allocation> chosen;
@@ -411,6 +415,7 @@ bool allocate_registers(cg_symbol *f, statement_list &statements, const std::fun
     if (!a.whole) continue;
     held.insert(a.var);
     a.var->reg = a.reg;
+    a.var->flags2 |= S2_IN_REG;  // its debug record names the register
   }
   allocations[f] = std::move(chosen);
   return true;

@@ -48,7 +48,7 @@ _PORTA  equ     5	;_PORTA
 	FNROOT	_main
 ;Data sizes: Strings 0, constant 0, data 0, bss 2, persistent 2 stack 0
 ;Auto spaces:   Size  Autos    Used
-; COMMON          11      0       0
+; COMMON          13      0       0
 ; BANK0           79      0       0
 ; BANK1           80      0       0
 ; BANK3           96      0       0
@@ -65,12 +65,12 @@ _PORTA  equ     5	;_PORTA
 ; Estimated maximum call depth 0
 ; Address spaces:
 ;Name               Size   Autos  Total    Cost      Usage
-;BITCOMMON            B      0       0       1        0.0%
+;BITCOMMON            D      0       0       1        0.0%
 ;BITBANK0            4F      0       0       2        0.0%
 ;BITBANK1            50      0       0       3        0.0%
 ;BITBANK3            60      0       0       4        0.0%
 ;BITBANK2            60      0       0       5        0.0%
-;COMMON               B      0       0       6        0.0%
+;COMMON               D      0       0       6        0.0%
 ;STACK                0      0       0       7        0.0%
 ;ABS                  0      0       0       8        0.0%
 ;BANK0               4F      0       0       9        0.0%
@@ -154,17 +154,11 @@ clrf status
 ljmp _main	;jump to C main() function
 	global	_counter
 	global	btemp
-	btemp set 07Ch
+	btemp set 07Eh
 
-	DABS	1,123,5	;btemp
+	DABS	1,125,3	;btemp
 	global	wtemp0
 	wtemp0 set btemp
-	global	wtemp1
-	wtemp1 set btemp+2
-	global	ttemp0
-	ttemp0 set btemp
-	global	ltemp0
-	ltemp0 set btemp
 	global	fpbase
 fpbase equ 0
 	file ""
