@@ -419,6 +419,32 @@ void widen_data_pointer_value(cg_node *n) {
   n->right = convert_to_type(v, n->type);
 }
 
+// A two-byte data pointer stored through a pointer to pointers into a one-byte pointer on
+// QEL12 (a call's result, a one-byte pointer cast to another type, an assignment's
+// value): the place's targets include the value's, so the low byte is the address, as
+// when such a value is assigned to the pointer by name. Null when the value may reach
+// program memory or is no data pointer of two bytes.
+cg_node *narrowed_data_pointer(cg_node *v, cg_type *t) {
+  if (!ptr_graph_complete || !v || !is_pointer_node(v) || node_size(v) != 2 || !is_pointer_type(t) ||
+      type_size(t) != 1 || is_function_type(strip_qualifiers(type_target(t))) ||
+      is_function_type(strip_qualifiers(type_target(v->type))))
+    return nullptr;
+  // a cast that widened a one-byte pointer goes
+  if (v->op == OP_CONV && v->left && is_pointer_node(v->left) && node_size(v->left) == 1 &&
+      !is_function_type(strip_qualifiers(type_target(v->left->type))))
+    return take_left(v);
+  if (chip_params.family == FAMILY_QEL12 && narrow_data_pointer(v)) return v;
+  // a pointer moved by a number is made as wide as the pointer it moves (below)
+  bool value = v->op == OP_CALL || v->op == OP_ASSIGN || v->op == OP_ID || v->op == OP_DEREF || v->op == OP_CONV;
+  if (!value || !v->ptr || (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2))) return nullptr;
+  return convert_to_type(v, t);
+}
+
+void narrow_stored_data_pointer(cg_node *n) {
+  if (chip_params.family != FAMILY_QEL12 || !is_pointer_node(n) || !n->left || n->left->op != OP_DEREF) return;
+  if (cg_node *v = narrowed_data_pointer(n->right, n->type)) n->right = v;
+}
+
 // QEL12 reaches a table by a computed jump, which lands only in the first 256 words of a
 // page: an absolute table that C code reads by its name must lie there (message 1671
 // otherwise). A read through a pointer takes the byte's low address as the whole offset
@@ -777,6 +803,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       // place it goes to
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
       widen_data_pointer_value(n);
+      narrow_stored_data_pointer(n);
       if (bool null_too; !(n->flags & NF_BANK_PAIR) && widens_high_bank_pointer(n->right, n->type, &null_too))
         if (cg_node *s = store_high_bank_pointer(n, null_too)) return s;
       // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:

@@ -928,6 +928,14 @@ cg_node *after_rules(cg_node *n) {
 }  // namespace
 
 cg_node *apply_operator_rules(cg_node *n) {
+  // A bitwise operation on truths whose operand was since held in a byte (a temporary
+  // for "a || f()"): the byte holds 0 or 1 and is read as the truth it holds.
+  if ((n->op == OP_AND || n->op == OP_OR || n->op == OP_XOR) && is_bit(n))
+    for (cg_node **side : {&n->left, &n->right})
+      if (*side && is_integer_node(*side) && !is_bit(*side) && !is_int_const(*side)) {
+        *side = convert_to_type(*side, n->type);
+        tree_changed = true;
+      }
   operator_rule rule = rule_of(n->op);
   if (!rule) return after_rules(n);
   cg_node *r = rule(n);

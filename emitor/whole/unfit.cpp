@@ -152,6 +152,18 @@ bool through_null_pointer(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// x = v with an integer v wider than x (a value a conditional left in a temporary of
+// its arms' type): x takes v's low bytes, as the conversion C makes would give them.
+bool narrow_assigned_value(cg_node *&s, statement_list &) {
+  if (s->op != OP_ASSIGN || !plain_destination(s)) return false;
+  cg_node *x = s->left, *v = s->right;
+  if (!is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
+      is_floating(x->type) || is_floating(v->type) || node_size(v) <= node_size(x) || node_size(x) < 1)
+    return false;
+  s->right = convert_folded(v, x->type);
+  return true;
+}
+
 // An argument store "a ; (param = v)": a's effects go in front of the statement (C leaves
 // the order of a call's arguments open).
 bool hold_argument_effects(cg_node *&s, statement_list &pre) {
@@ -363,7 +375,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
-                 through_null_pointer(statement, made) || hold_argument_effects(statement, made) ||
+                 through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
+                 hold_argument_effects(statement, made) ||
                  hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
