@@ -196,9 +196,11 @@ void init_call(const cinit_psect &p) {
   } else if (is12()) {
     out_printf("psect cinit,class=ENTRY,delta=2\nglobal init_ram\n");
     declare_psect_labels(p.name, "");
-    out_printf("\tmovlw 0%lXh&07fh\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"
-               "\tmovwf btemp+1,f\n\tmovlw __p%s&07fh\n\tmovwf fsr,f\n\tfcall init_ram\n",
-               static_cast<unsigned long>(p.size), t, t, d);
+    // init_ram stops where FSR meets btemp-1, so btemp-1 holds the data's end, not its
+    // size: with the size alone the loop ran past the psect into the special registers.
+    out_printf("\tmovlw (__p%s+0%lXh)&07fh\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n"
+               "\tmovlw low(__p%s)\n\tmovwf btemp+1,f\n\tmovlw __p%s&07fh\n\tmovwf fsr,f\n\tfcall init_ram\n",
+               d, static_cast<unsigned long>(p.size), t, t, d);
     forget_fsr_bank_bits();
   } else {
     out_psect_line("cinit", "class=CODE,delta=2");
