@@ -1,6 +1,5 @@
 #include "bitfields.h"
 
-#include <algorithm>
 #include <cstdint>
 
 #include "operators.h"
@@ -27,22 +26,25 @@ bool unit_is_plain(const cg_node *field) {
 
 int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->rare().bit_width) - 1; }
 
-// (field type)((unit >> offset) & mask) from a copy of the field's unit; a signed field
-// narrower than its type takes its top bit as the sign: (bits ^ sign) - sign. The sign
-// is the member's own: a read narrowed to an unsigned byte ("uc = s.f") has the field
-// retyped, and still takes the bits that the signed value has.
+// (field type)((unit >> offset) & mask) from a copy of the field's unit; a field declared
+// signed and narrower than the type it is read as takes its top bit as the sign:
+// (bits ^ sign) - sign, at the wider of the unit and that type. The sign is the member's:
+// a read converted to an unsigned type is still of a negative value.
 cg_node *read_field(const cg_node *field) {
   cg_node *unit = copy_tree(field->left);
   cg_type *ut = unit->type;
-  cg_type *declared = field->member->type;
   int32_t width = field->member->rare().bit_width;
   if (field->member->rare().bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->rare().bit_offset, ut));
   cg_node *value = make_binary(OP_AND, unit, typed_const(field_mask(field), ut));
-  if (declared && !is_unsigned(declared) && width > 0 &&
-      width < 8 * std::max(type_size(field->type), type_size(declared))) {
+  bool is_signed = !is_unsigned(field->type) || !is_unsigned(field->member->type);
+  if (is_signed && width > 0 && width < 8 * type_size(field->type)) {
     int64_t sign = int64_t{1} << (width - 1);
-    value = make_binary(OP_SUB, make_binary(OP_XOR, value, typed_const(sign, ut)), typed_const(sign, ut));
-    value = convert_folded(value, declared);
+    cg_type *st = ut;
+    if (type_size(field->type) > type_size(ut)) {
+      if (cg_type *wide = basic_type_by_size(type_size(field->type), AC_SIGNED)) st = wide;
+      value = convert_folded(value, st);
+    }
+    value = make_binary(OP_SUB, make_binary(OP_XOR, value, typed_const(sign, st)), typed_const(sign, st));
   }
   return convert_folded(value, field->type);
 }
