@@ -320,6 +320,17 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
     return value;
   }
   if (!cur_function) return n;
+  // "a, (b && c)": the value of b && c is worked out in front of the statement, and a,
+  // which C runs first, goes in front of it
+  while ((n->op == OP_SEQ || n->op == OP_COMMA) && n->left && n->right && has_side_effects(n->left) &&
+         visit_tree(n->right, nullptr, [](void *, cg_node *t) { return is_logical(t) || is_conditional(t); })) {
+    cg_node *first = n->left, *rest = n->right;
+    n->left = n->right = nullptr;
+    move_comment(first, n);
+    free_node(n);
+    split_statement(first, list);
+    n = rest;
+  }
   if (is_logical(n)) {
     cg_node *temp = temp_for(n);
     lower_logical_value(OP_ASSIGN, copy_tree(temp), n, temp->type, list);
