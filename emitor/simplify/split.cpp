@@ -325,15 +325,16 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool in_condition, bool in_
     return value;
   }
   if (!cur_function) return n;
-  if (n->op == OP_SEQ && n->left && n->right && holds_logical_value(n->right)) {
-    // "a, v" where v's logical parts go in front of the statement: a goes first, before
-    // them (a call made into a temporary for an argument that v passes on).
+  // "a, (b && c)": the value of b && c is worked out in front of the statement, and a,
+  // which C runs first, goes in front of it
+  while ((n->op == OP_SEQ || n->op == OP_COMMA) && n->left && n->right && has_side_effects(n->left) &&
+         holds_logical_value(n->right)) {
     cg_node *first = n->left, *rest = n->right;
     n->left = n->right = nullptr;
     move_comment(first, n);
     free_node(n);
-    emit(first, list);
-    return lower_logical_cb(context, rest, in_condition, in_sequence, value_used);
+    split_statement(first, list);
+    n = rest;
   }
   if (is_logical(n)) {
     cg_node *temp = temp_for(n);
