@@ -289,7 +289,7 @@ bool holds_logical_value(const cg_node *n) {
                     [](void *, cg_node *t) { return is_logical(t) || is_conditional(t); }) != nullptr;
 }
 
-cg_node *lower_logical_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used) {
+cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
   statement_list &list = *static_cast<split_context *>(context)->list;
   if (n->op == OP_RETURN && (is_logical(n->left) || is_conditional(n->left))) {
     cg_node *v = n->left;
