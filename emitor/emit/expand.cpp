@@ -735,7 +735,7 @@ struct template_loop_heads {
   uint32_t next = 0;
   bool grew = false;
   bool on = false;
-  bool kept = false;  // the head just written kept its state (escape 60 keeps it too)
+  bool kept = false;  // the label just written knows its state (escape 60 keeps it too)
 };
 template_loop_heads loop_heads;
 
@@ -776,6 +776,8 @@ class template_jumps {
       if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
       track.known = joined.known;
       track.value = joined.value;
+      // Every jump to it was seen: the join holds (escape 60 has nothing to forget).
+      loop_heads.kept = loop_heads.on;
     }
     if (jumped_to_later(label + name.size(), name)) {
       uint32_t ordinal = loop_heads.next++;

@@ -2,8 +2,8 @@
    objects spread over the banks (arrays that fill one), loops whose body moves from one
    bank to another, a callee reached from calls in different banks and one reached always
    from the same. Beside them (values that overflow no width, so that the host agrees) the straight code of constant shifts (by one and two in
-   place, by whole bytes, one bit tested) and of a byte times five. */
-/* dump: fill0:4 fill1:4 fill2:4 w:2 s:2 l:4 sl:4 bits:2 five:1 sum:2 hits:1 */
+   place, by whole bytes, one bit tested, a byte by one) and of a byte times five. */
+/* dump: fill0:4 fill1:4 fill2:4 w:2 s:2 l:4 sl:4 bits:2 five:1 sum:2 hits:1 uc:1 sc:1 */
 unsigned char fill0[70], fill1[70], fill2[70];
 unsigned short w = 0x8421u;
 int s = -12345;
@@ -13,6 +13,8 @@ unsigned short bits;
 unsigned char five = 7;
 unsigned short sum;
 unsigned char hits;
+unsigned char uc = 201;
+signed char sc = -77;
 
 unsigned char touch(unsigned char k)
 {
@@ -62,6 +64,8 @@ void main(void)
     u = (l << 8) ^ (l >> 8) ^ ((l & 0xFFFFUL) << 16) ^ (l >> 16);
     l ^= u;
     sl = (sl >> 2) + (sl >> 16);
+    uc = (unsigned char)((uc >> 1) + (unsigned char)(sc >> 1));
+    sc = (signed char)(sc >> 1);
     fill0[0] = fill1[1];
     fill0[3] = fill2[69];
     for (;;) ;
