@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "flags.h"
 #include "nodes.h"
 #include "settings.h"
 #include "symbols.h"
@@ -12,6 +13,8 @@ int32_t (*pick_arg_register)(int32_t reg_class, const bitset *used) = nullptr;
 bool (*reg_in_class)(int32_t reg, int32_t reg_class) = nullptr;
 
 int32_t param_in_wreg(const cg_symbol *param, int32_t index) {
+  const cg_symbol *f = param->owner;
+  if (f && (f->flags2 & S2_PARAMS_IN_MEMORY)) return 0;
   return index == 0 && type_size(param->type) == 1 ? 1 : 0;
 }
 
