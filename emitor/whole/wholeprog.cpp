@@ -117,15 +117,12 @@ void add_calls_from_assembly() {
 
 // A one-byte first parameter travels in W only where every caller is C code of this run,
 // whose calls load W last, and the callee is code of this run that stores W on entry. A
-// function without a body, one that assembly or another module may call, a run-time
-// helper (whose rules store its arguments themselves), a variadic or reentrant function
-// and every function of a QEL12 chip that calls without the stack (the return slot goes
-// through W) take all their parameters in memory.
+// function without a body, one that assembly or another module may call, a variadic,
+// reentrant, inline or interrupt function take all their parameters in memory.
 void mark_parameters_in_memory() {
-  const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
   for (cg_symbol *f : declared_objects) {
     if (f->cls != CL_OBJECT || !is_function_type(f->type)) continue;
-    if (stackless || !f->fn().func || is_run_time_helper(f) || (f->flags2 & (S2_REENTRANT | S2_INLINE)) ||
+    if (!f->fn().func || (f->flags2 & (S2_REENTRANT | S2_INLINE)) ||
         (f->flags & SF_VARIADIC) || is_interrupt_function(f) || referenced_from_asm(f->name) ||
         hash_lookup(extern_name_list, f->name.c_str()))
       f->flags2 |= S2_PARAMS_IN_MEMORY;
