@@ -809,15 +809,17 @@ class template_jumps {
 };
 
 namespace {
-// The call of a direct callee whose bank state after the call is already known: a rule
-// that reads the result after its call line takes the callee's summary from that line on
-// (the callee may leave another bank selected than the one the result lies in).
-const cg_node *call_state_applied = nullptr;
 const cg_symbol *direct_callee(const cg_node *call);
 
-bool is_call_line(const char *begin, const char *end) {
-  std::string line(begin, end);
-  return line == "fcall L" || line == "E88N";
+// Whether the text is the code template of a call rule whose first line, the call, has
+// more lines after it: those read the result, and what the callee leaves known (it may
+// leave another bank selected than the one the result lies in) holds from the call on.
+bool call_line_has_followers(const cg_node *node, const char *text, int entry) {
+  if (!node || node->op != OP_CALL || entry < 0 || entry >= node->choice->length) return false;
+  const cg_rule &rule = active_rules.rules[node->choice->rules[entry]];
+  if (!(rule.rule_flags & RF_CALL) || text != rule.insn_template || !direct_callee(node)) return false;
+  const char *end = std::strpbrk(text, "\n\r");
+  return end && end[1];
 }
 }  // namespace
 
@@ -841,16 +843,14 @@ void expand_template(cg_node *node, const char *text, int entry) {
   loop_heads.kept = false;
   if (*text == '\b') jumps.label_line(++text);
   const char *line_begin = text;
+  const char *call_line_end = call_line_has_followers(node, text, entry) ? std::strpbrk(text, "\n\r") : nullptr;
   for (const char *p = text; *p;) {
     char c = *p;
     if (c == '\n' || c == '\r') {
       jumps.line_ends(line_begin, p);
       statement_jump.line_ends();
       end_line();
-      if (node && node->op == OP_CALL && p[1] && is_call_line(line_begin, p) && direct_callee(node)) {
-        bank_state_after_call(cur_function, direct_callee(node));
-        call_state_applied = node;
-      }
+      if (p == call_line_end) bank_state_after_call(cur_function, direct_callee(node));
       p++;
       line_begin = p;
       if (*p == '\b') jumps.label_line(++p);
@@ -1455,8 +1455,8 @@ void gen_tree_code(cg_node *n) {
     write_entry(n, i);
     // The callee may leave another bank selected: what is known after it comes from its
     // summary, or nothing is (the rules that copy the result select the bank afresh).
-    if (i == 0 && n->op == OP_CALL && call_state_applied != n) bank_state_after_call(cur_function, direct_callee(n));
-    if (i == 0) call_state_applied = nullptr;
+    if (i == 0 && n->op == OP_CALL && !call_line_has_followers(n, active_rules.rules[n->choice->rules[0]].insn_template, 0))
+      bank_state_after_call(cur_function, direct_callee(n));
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);

@@ -50,6 +50,7 @@ enum : uint32_t {
   S2_INLINE = 0x800,            // inline function
   S2_NOT_START_VALUE = 0x2000,  // global object that _main's leading statements use otherwise than by "="
   S2_REENTRANT = 0x4000,        // uses the reentrant model
+  S2_PARAMS_IN_MEMORY = 0x8000, // function that takes every parameter in memory, none in W
   S2_NOT_EMITTED = 0x40000,     // function whose code is not written
   S2_ALWAYS_PLACED = 0x1000000, // placed whether referenced or not
   S2_LAID_OUT = 0x2000000,      // compiled-stack frame laid out in this iteration

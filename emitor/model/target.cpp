@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "flags.h"
 #include "nodes.h"
 #include "settings.h"
 #include "symbols.h"
@@ -12,7 +13,14 @@ int32_t (*pick_arg_register)(int32_t reg_class, const bitset *used) = nullptr;
 bool (*reg_in_class)(int32_t reg, int32_t reg_class) = nullptr;
 
 int32_t param_in_wreg(const cg_symbol *param, int32_t index) {
-  return index == 0 && type_size(param->type) == 1 ? 1 : 0;
+  if (index != 0 || type_size(param->type) != 1) return 0;
+  const cg_symbol *f = param->owner;
+  if (!f) return 1;
+  // A run-time helper, which may be pulled in while calls are lowered, and every function
+  // of a QEL12 chip that calls without the stack (the return slot goes through W) take
+  // their parameters in memory whatever the mark says.
+  if ((f->flags2 & S2_PARAMS_IN_MEMORY) || is_run_time_helper(f)) return 0;
+  return chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2) ? 0 : 1;
 }
 
 bool is_byte_symbol(const cg_symbol *s) { return type_size(s->type) == 1; }

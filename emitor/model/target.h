@@ -8,7 +8,8 @@ struct cg_symbol;
 struct cg_node;
 struct bitset;
 
-// 1 when the parameter travels in the working register: a one-byte first parameter.
+// 1 when the parameter travels in the working register: a one-byte first parameter of a
+// function not marked as taking every parameter in memory.
 int32_t param_in_wreg(const cg_symbol *param, int32_t index);
 bool is_byte_symbol(const cg_symbol *s);
 

@@ -41,7 +41,7 @@ KINDS = {"template": 0, "left": 1, "right": 2, "chosen": 3, "template4": 4, "own
          "none704": 7}
 FLAGS = {"share": 0x8, "reachable": 0x10, "keep-left": 0x20, "keep-right": 0x40, "scratch-destroyed": 0x80,
          "template-regs": 0x100, "extend-left": 0x200, "extend-right": 0x400, "left-result-used": 0x800,
-         "right-result-used": 0x1000, "result-used": 0x2000, "own-used": 0x4000}
+         "right-result-used": 0x1000, "result-used": 0x2000, "own-used": 0x4000, "call": 0x20000}
 NO_TEMPLATE, CONST_RANGE = 0x8000, 0x10000
 
 # Named registers (number, mask) and the classes by the names the description uses.

@@ -42,7 +42,8 @@ enum : uint32_t {
   RF_RESULT_USED = 0x2000,
   RF_OWN_USED = 0x4000,
   RF_NO_TEMPLATE = 0x8000,
-  RF_CONST_RANGE = 0x10000
+  RF_CONST_RANGE = 0x10000,
+  RF_CALL = 0x20000  // the template's first line calls the node's function
 };
 
 struct cg_rule {

@@ -9,10 +9,12 @@
 #include "alert.h"
 #include "bitfields.h"
 #include "conditions.h"
+#include "reg.h"
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "regions.h"
 #include "romtables.h"
+#include "target.h"
 #include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -127,12 +129,15 @@ void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<
 cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t *total) {
   cg_symbol *param = callee && static_cast<size_t>(index) < callee->fn().params.size() ? callee->fn().params[index] : nullptr;
   cg_type *t = param ? param->type : arg->type;
-  if (param && param->reg) {
-    cg_node *reg = make_reg_node(param, param->reg);
+  const int32_t reg_number = param && param_in_wreg(param, index) ? REG_WREG : param ? param->reg : 0;
+  if (reg_number) {
+    cg_node *reg = make_reg_node(param, reg_number);
     reg->type = t;
     cg_node *like = make_type_leaf(t);
     cg_node *value = convert_like(arg, like);
     free_node(like);
+    // the parameter in W keeps its place in the block: the callee stores it there
+    if (reg_number == REG_WREG) *total += static_cast<int32_t>(type_size(t));
     return make_binary(OP_ASSIGN, reg, value);
   }
   cg_symbol *area = callee ? func_param_symbol(callee) : nullptr;
@@ -266,6 +271,23 @@ template <class T> void move_to_front(std::vector<T> &list, long index) {
   list.insert(list.begin(), item);
 }
 
+bool stores_into_wreg(const cg_node *s) {
+  return s && s->op == OP_ASSIGN && s->left && s->left->op == OP_REG && s->left->value == REG_WREG;
+}
+
+// The argument that travels in W is loaded last: every other store goes through W. A
+// call in its value would then run after the other arguments are stored, where a call of
+// the same callee overwrites them: such a value is made first, into a temporary.
+void load_wreg_last(std::vector<cg_node *> &stores, std::vector<cg_node *> &pre) {
+  auto w = std::find_if(stores.begin(), stores.end(), stores_into_wreg);
+  if (w == stores.end()) return;
+  cg_node *store = *w;
+  stores.erase(w);
+  if (!stores.empty() && cur_function && calls_function(store->right, nullptr))
+    store->right = into_temporary(store->right, pre);
+  stores.push_back(store);
+}
+
 // The statements of the list go in front of the call, in their order: a statement that an
 // argument's value led with comes before the temporary that then takes the value.
 cg_node *after_statements(cg_node *call, const std::vector<cg_node *> &pre) {
@@ -304,6 +326,7 @@ cg_node *order_nested_self_calls(cg_node *n) {
   bool qel12 = chip_params.family == FAMILY_QEL12 && is_run_time_helper(n->callee);
   long last = hoist_calling_values(values, qel12 ? nullptr : n->callee, pre, qel12);
   if (last >= 0) move_to_front(stores, static_cast<long>(at[static_cast<size_t>(last)]));
+  load_wreg_last(stores, pre);
   return after_statements(n, pre);
 }
 
@@ -363,6 +386,7 @@ cg_node *lower_call(cg_node *n) {
     block->args.insert(block->args.begin(), store);
   }
   expand_aggregate_stores(block->args.vec(), pre);
+  load_wreg_last(block->args.vec(), pre);
   n->right = block;
   return after_statements(n, pre);
 }

@@ -1,4 +1,5 @@
 // The target predicates: parameters in registers and overlapping operands.
+#include "flags.h"
 #include "target.h"
 #include "test_support.h"
 
@@ -10,6 +11,10 @@ TEST_F(target_test, only_a_one_byte_first_parameter_travels_in_wreg) {
   EXPECT_EQ(param_in_wreg(object("c"), 0), 1);
   EXPECT_EQ(param_in_wreg(object("c"), 1), 0);
   EXPECT_EQ(param_in_wreg(object("i"), 0), 0);
+  cg_symbol *in_memory = object("c");
+  in_memory->owner = object("(v");
+  in_memory->owner->flags2 |= S2_PARAMS_IN_MEMORY;
+  EXPECT_EQ(param_in_wreg(in_memory, 0), 0);
   EXPECT_TRUE(is_byte_symbol(object("uc")));
   EXPECT_FALSE(is_byte_symbol(object("l")));
 }

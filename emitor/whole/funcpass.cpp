@@ -28,6 +28,7 @@
 #include "stored_tree.h"
 #include "switch.h"
 #include "symbols.h"
+#include "target.h"
 #include "tracked.h"
 #include "types.h"
 #include "writer.h"
@@ -232,6 +233,20 @@ void open_block(track_block &b, uint32_t &function_modified) {
 
 }  // namespace
 
+// A one-byte first parameter arrives in W: it goes to its place before the body's code
+// changes W.
+bool store_wreg_parameter(cg_symbol *f) {
+  const symbol_list &params = f->fn().params;
+  if (params.empty() || !param_in_wreg(params[0], 0)) return true;
+  cg_symbol *p = params[0];
+  cg_node *store = make_binary(OP_ASSIGN, make_ident(p), make_reg_node(p, REG_WREG));
+  store->type = store->left->type = store->right->type = p->type;
+  bool ok = gen_statement(store, f->line);
+  release_selection(store);
+  free_tree(store);
+  return ok;
+}
+
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   output_suppressed = mode != CODE_EMIT;
@@ -256,6 +271,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   track_function_opaque = is_interrupt_function(f) || f->name == "_main";
   bool ok = true;
   emit_function_entry(f);
+  ok &= store_wreg_parameter(f);
   const statement_list &statements = function_statements(f);
   bank_flow *flow = bank_flow_on ? &bank_flows[f] : nullptr;
   std::vector<size_t> starts;

@@ -36,6 +36,7 @@
 #include "settings.h"
 #include "switch.h"
 #include "symbols.h"
+#include "target.h"
 #include "types.h"
 #include "writer.h"
 
@@ -120,6 +121,33 @@ void add_calls_from_assembly() {
     bool from_assembly = referenced_from_asm(f->name) || hash_lookup(extern_name_list, f->name.c_str());
     if (callable_from_outside(f) || (from_assembly && !declared_callees.count(f->name))) add_call(main, f, false);
   }
+}
+
+// A one-byte first parameter travels in W only where every caller is C code of this run,
+// whose calls load W last, and the callee is code of this run that stores W on entry. A
+// function without a body, one that assembly or another module may call, a variadic,
+// reentrant, inline or interrupt function take all their parameters in memory.
+void mark_parameters_in_memory() {
+  for (cg_symbol *f : declared_objects) {
+    if (f->cls != CL_OBJECT || !is_function_type(f->type)) continue;
+    if (!f->fn().func || (f->flags2 & (S2_REENTRANT | S2_INLINE)) ||
+        (f->flags & SF_VARIADIC) || is_interrupt_function(f) || referenced_from_asm(f->name) ||
+        hash_lookup(extern_name_list, f->name.c_str()))
+      f->flags2 |= S2_PARAMS_IN_MEMORY;
+  }
+}
+
+// A call through a pointer loads W with the function's entry: the functions that a
+// pointer reaches take their parameters in memory too. True when that changed where a
+// parameter travels, so that the calls are lowered again.
+bool mark_pointer_targets_in_memory() {
+  bool changed = false;
+  for (cg_symbol *f : function_list) {
+    if ((f->flags2 & S2_PARAMS_IN_MEMORY) || !(f->flags2 & S2_PTR_TARGET)) continue;
+    changed |= !f->fn().params.empty() && param_in_wreg(f->fn().params[0], 0);
+    f->flags2 |= S2_PARAMS_IN_MEMORY;
+  }
+  return changed;
 }
 
 // The call graph entered anew from the statements and the declared calls.
@@ -253,6 +281,7 @@ void whole_program() {
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
   raise_declared_call_sizes();
+  mark_parameters_in_memory();
   // What the pointer analysis assumes where the program's trees show nothing:
   // - a function without a body (assembly, or another module) that returns a pointer
   //   may return any address of the memory space of the pointer's target type:
@@ -277,8 +306,10 @@ void whole_program() {
   // each pointer's class and size, and the trees are made again with those sizes.
   for (uint32_t round = 0;; round++) {
     uint64_t before = owned_target_total();
-    if (!solve_pointer_targets()) break;
-    if (round == POINTER_ROUND_LIMIT) {
+    bool grown = solve_pointer_targets();
+    bool moved = mark_pointer_targets_in_memory();
+    if (!grown && !moved) break;
+    if (grown && round >= POINTER_ROUND_LIMIT) {
       // The records of intermediate values are new after each rewrite; only a pointer
       // variable whose targets still grow means that the sets are not complete.
       if (owned_target_total() != before) message(1660, POINTER_ROUND_LIMIT);
@@ -288,6 +319,10 @@ void whole_program() {
   }
   ptr_graph_complete = true;
   solve_pointer_targets();
+  if (mark_pointer_targets_in_memory()) {
+    rewrite_all_functions();
+    solve_pointer_targets();
+  }
   prune_ptr_targets();
   if (printf_scan_mode) {
     live_functions(false);
