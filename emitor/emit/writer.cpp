@@ -26,7 +26,7 @@
 namespace {
 
 
-uint32_t end_address_bytes() { return chip_params.family == FAMILY_QEL14E ? 0 : TEMP_BYTES_BELOW; }
+uint32_t end_address_bytes() { return chip_params.family == FAMILY_QEL14E ? 0u : uint32_t{TEMP_BYTES_BELOW}; }
 
 // The common-memory region, where the temporaries go (its top bytes).
 cg_region *common_region() {

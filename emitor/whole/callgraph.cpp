@@ -188,7 +188,7 @@ void set_interrupt_level(cg_symbol *function) {
 void walk_from_root(cg_symbol *root, root_walk_fn callback, void *context, int32_t base, uint32_t mode,
                     bool call_edges) {
   if (!root || (root->flags & SF_UNDEFINED)) return;
-  vector *reached = dag_reachable(callgraph_node(root)->node, mode & WALK_DEEPEST_FIRST ? 2 : 1, call_edges ? EDGE_CALL : 0);
+  vector *reached = dag_reachable(callgraph_node(root)->node, mode & WALK_DEEPEST_FIRST ? 2 : 1, call_edges ? uint32_t{EDGE_CALL} : 0u);
   for (uint32_t i = 0; i < vector_count(reached); i++) {
     dag_node *d = vector_at<dag_node>(reached, i);
     call_node *c = static_cast<call_node *>(d->data);
