@@ -1,6 +1,7 @@
 #include "pointers.h"
 
 #include <algorithm>
+#include <map>
 
 #include "ptrsolve.h"
 #include "symbols.h"
@@ -194,6 +195,34 @@ cg_symbol *memory_space_symbol(bool read_only) {
     s->storage = SK_EXTERN;
   }
   return s;
+}
+
+namespace {
+std::map<const cg_symbol *, int32_t> &ram_bank_of_symbol() {
+  static std::map<const cg_symbol *, int32_t> banks;
+  return banks;
+}
+}  // namespace
+
+cg_symbol *ram_bank_symbol(int32_t bank) {
+  static std::map<int32_t, cg_symbol *> symbols;
+  cg_symbol *&s = symbols[bank];
+  if (!s) {
+    s = cg_new_symbol();
+    s->name = s->key_name = "RAM";
+    s->cls = CL_OBJECT;
+    s->flags |= SF_MADE_UP;
+    s->storage = SK_EXTERN;
+    ram_bank_of_symbol()[s] = bank;
+  }
+  return s;
+}
+
+bool is_ram_bank_symbol(const cg_symbol *s, int32_t *bank) {
+  auto it = ram_bank_of_symbol().find(s);
+  if (it == ram_bank_of_symbol().end()) return false;
+  *bank = it->second;
+  return true;
 }
 
 static void link_struct_members(cg_type *t, cg_type *s, int depth) {

@@ -69,3 +69,10 @@ pointer_info *intern_ptr_info(pointer_info *p);
 
 // The pseudo symbols "ROM" and "RAM": anywhere in the read-only or the data space.
 cg_symbol *memory_space_symbol(bool read_only);
+
+// What a data pointer made of a number reaches: one pseudo symbol per RAM bank
+// (BANK_UNKNOWN for a number not known until run time), named "RAM" as well. A pointer
+// sized by its targets must reach the bank of every number it may hold.
+cg_symbol *ram_bank_symbol(int32_t bank);
+// Whether s is one of those symbols, with its bank.
+bool is_ram_bank_symbol(const cg_symbol *s, int32_t *bank);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "alert.h"
+#include "banksel.h"
 #include "pointers.h"
 #include "settings.h"
 #include "treeedit.h"
@@ -75,10 +76,14 @@ static void build_conversion(cg_node *n) {
   if (!is_pointer_type(n->type) || is_pointer_type(n->left->type)) return;
   // An integer made a pointer points at what lies at that address: a function for a
   // function pointer, else anywhere in the memory space of the target.
-  uint32_t address = n->left->op == OP_CONST ? static_cast<uint32_t>(n->left->value) : 1;
+  bool known = n->left->op == OP_CONST;
+  uint32_t address = known ? static_cast<uint32_t>(n->left->value) : 1;
   cg_type *target = type_target(n->type);
   cg_symbol *s = is_function_type(target) ? absolute_function(address, target)
-                                          : memory_space_symbol(type_qualifiers(target) & Q_CONST);
+                 : (type_qualifiers(target) & Q_CONST) || (known && address == 0)
+                     ? memory_space_symbol(type_qualifiers(target) & Q_CONST)
+                     // a null pointer reaches nothing; another number, its bank
+                     : ram_bank_symbol(known ? bank_of_address(address) : BANK_UNKNOWN);
   set_targets(n, symbol_ptr_info(s), 0);
 }
 

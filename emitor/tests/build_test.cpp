@@ -2,6 +2,7 @@
 // the tests used by the rewrites, and trees made from text.
 #include <cmath>
 
+#include "banksel.h"
 #include "signature.h"
 #include "test_support.h"
 
@@ -208,10 +209,14 @@ TEST_F(building, CallsAndReturns) {
 }
 
 TEST_F(building, IntegersMadePointers) {
-  cg_node *ram = expr("-> 32 `*i");
+  // a number reaches its bank, a null pointer nothing in particular
+  cg_node *ram = expr("-> 416 `*i");
   ASSERT_TRUE(ram->ptr);
-  EXPECT_EQ(ram->ptr->owner, memory_space_symbol(false));
+  EXPECT_EQ(ram->ptr->owner, ram_bank_symbol(bank_of_address(416)));
   EXPECT_EQ(ram->level, 0);
+  cg_node *null = expr("-> 0 `*i");
+  EXPECT_EQ(null->ptr->owner, memory_space_symbol(false));
+  free_tree(null);
   cg_node *rom = expr("-> 32 `*Ci");
   EXPECT_EQ(rom->ptr->owner, memory_space_symbol(true));
   cg_node *code = expr("-> 64 `*(v");

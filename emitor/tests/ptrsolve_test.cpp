@@ -1,5 +1,7 @@
 // The pointer target solver on small programs, and pointer classes and sizes per family.
 #include "test_support.h"
+#include "banksel.h"
+#include "pointers.h"
 #include "ptrsolve.h"
 #include "reg.h"
 #include "regions.h"
@@ -205,6 +207,28 @@ TEST_F(ptrsolve_test, pointer_classes_and_sizes) {
   chip_params.family = FAMILY_QEL14;
   EXPECT_EQ(pointer_class(symbol_ptr_info(any)), 2);
   EXPECT_EQ(symbol_ptr_info(any)->flags & 0xFFFF, 0xFFFFu);
+  // Numbers made pointers: a pointer reaches the bank of each number; one known only at
+  // run time may lie in any bank; a null pointer reaches none.
+  struct number_case {
+    int32_t family;
+    std::vector<int32_t> banks;  // BANK_UNKNOWN: a number known at run time
+    uint32_t bits;
+    int32_t size;
+  };
+  const number_case numbers[] = {
+      {FAMILY_QEL14, {3}, 0x2, 1},              // banks 2 and 3 through IRP
+      {FAMILY_QEL14, {0, 3}, 0x3, 2},
+      {FAMILY_QEL14E, {3}, 0x2, 2},             // no IRP on the enhanced family
+      {FAMILY_QEL14, {BANK_UNKNOWN}, 0xFFFF, 2},
+  };
+  for (const number_case &c : numbers) {
+    chip_params.family = c.family;
+    cg_symbol *p = named("_pc_p" + std::to_string(n++), "*c");
+    for (int32_t b : c.banks) add_ptr_target(symbol_ptr_info(p), ram_bank_symbol(b));
+    add_ptr_target(symbol_ptr_info(p), memory_space_symbol(false));
+    EXPECT_EQ(pointer_class(symbol_ptr_info(p)), c.size) << n;
+    EXPECT_EQ(symbol_ptr_info(p)->flags & 0xFFFF, c.bits) << n;
+  }
   for (cg_region *r : {common, code, ram[0], ram[1], ram[2], ram[3]})
     all_regions.erase(std::remove(all_regions.begin(), all_regions.end(), r), all_regions.end());
 }
