@@ -628,6 +628,36 @@ static expr_node *boolean_compound_in_place(uint32_t op, expr_node *l, expr_node
   return n;
 }
 
+// b |= v, b &= v and b *= v on a _Bool whose place may not be evaluated twice, with an
+// integer v: one byte operation by a 0 or 1 made from v alone stores what C stores.
+static expr_node *boolean_compound_by_value(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
+  uint32_t byte_op;
+  expr_node *operand;
+  switch (op) {
+    case T_OR_ASSIGN: byte_op = T_OR_ASSIGN; operand = build(T_NE, r, make_int_leaf(0, TY_INT), false); break;
+    case T_MUL_ASSIGN: byte_op = T_AND_ASSIGN; operand = build(T_NE, r, make_int_leaf(0, TY_INT), false); break;
+    case T_AND_ASSIGN: byte_op = T_AND_ASSIGN; operand = build(T_AMP, r, make_int_leaf(1, TY_INT), false); break;
+    default: return nullptr;
+  }
+  if (!operand) {
+    free_tree(l);
+    return nullptr;
+  }
+  bytewise_boolean = true;
+  expr_node *n = build(byte_op, l, operand, initialising);
+  bytewise_boolean = false;
+  return n;
+}
+
+// What is left of b op= v and b++ on a _Bool whose place may not be evaluated twice would
+// need the place's address kept; refused rather than done as an unsigned char would.
+static expr_node *refuse_boolean_place(uint32_t op, expr_node *l, expr_node *r) {
+  message(209, op_info(op).spelling);
+  free_tree(l);
+  free_tree(r);
+  return nullptr;
+}
+
 expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   bool binary = op_is_binary(op);
   if (!l || (binary && !r)) {
@@ -638,9 +668,14 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   if (compound_operator(op) && is_boolean(l->type) && !bytewise_boolean) {
     if (repeatable(l)) return boolean_compound(op, l, r, initialising);
     if (expr_node *in_place = boolean_compound_in_place(op, l, r, initialising)) return in_place;
+    bool by_value = op == T_OR_ASSIGN || op == T_AND_ASSIGN || op == T_MUL_ASSIGN;
+    if (by_value && is_integral(r->type) && !is_bit(r->type))
+      return boolean_compound_by_value(op, l, r, initialising);
+    return refuse_boolean_place(op, l, r);
   }
-  // b-- flips b wherever it is; b++ needs b read twice (a[i++]++ is left a byte's increment).
-  if ((op == T_INC && is_boolean(l->type) && repeatable(l)) || (op == T_DEC && is_boolean(l->type)))
+  // b-- flips b wherever it is; b++ needs b read twice.
+  if (op == T_INC && is_boolean(l->type) && !repeatable(l)) return refuse_boolean_place(op, l, r);
+  if ((op == T_INC && is_boolean(l->type)) || (op == T_DEC && is_boolean(l->type)))
     return boolean_postfix(op, l, r);
   // "~" of a bit object is its inverse; of a truth value it is C's "~" of the int 0 or 1
   if (op == T_TILDE && settings.bit_keyword && is_bit(l->type) && !is_truth_value(l)) op = T_NOT;
