@@ -131,7 +131,7 @@ void mark_parameters_in_memory() {
   for (cg_symbol *f : declared_objects) {
     if (f->cls != CL_OBJECT || !is_function_type(f->type)) continue;
     if (!f->fn().func || (f->flags2 & (S2_REENTRANT | S2_INLINE)) ||
-        (f->flags & SF_VARIADIC) || is_interrupt_function(f) || referenced_from_asm(f->name) ||
+        (f->flags & SF_VARIADIC) || is_interrupt_function(f) || referenced_from_asm(f->name) || callable_from_outside(f) ||
         hash_lookup(extern_name_list, f->name.c_str()))
       f->flags2 |= S2_PARAMS_IN_MEMORY;
   }
