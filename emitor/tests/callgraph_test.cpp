@@ -407,7 +407,7 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
   EXPECT_FALSE(closure_holds(side, chain[0]));
   for (int i = 0; i < n; i += 7) {
     EXPECT_TRUE(closure_holds(chain[i], chain[n - 1 - (n - 1 - i) / 3]));
-    if (i > 0) EXPECT_FALSE(closure_holds(chain[i], chain[i - 1]));
+    if (i > 0) { EXPECT_FALSE(closure_holds(chain[i], chain[i - 1])); }
   }
   // The argument edge c(i+1) -> side is needed only where no chain of calls from c(i+1)
   // reaches side already: after the last function that calls it.

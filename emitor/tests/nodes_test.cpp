@@ -31,7 +31,7 @@ TEST_F(nodes, OperatorTable) {
   for (const auto &c : compounds) EXPECT_EQ(compound_form(c.op), c.compound) << lextab[c.op];
   // and back: the ten compound assignments give their operator, anything else none
   for (const auto &c : compounds)
-    if (c.compound != OP_ASSIGN) EXPECT_EQ(plain_form(c.compound), c.op) << lextab[c.compound];
+    if (c.compound != OP_ASSIGN) { EXPECT_EQ(plain_form(c.compound), c.op) << lextab[c.compound]; }
   for (op_code op : {OP_ASSIGN, OP_ADD, OP_ROR_ASG, OP_POSTINC}) EXPECT_EQ(plain_form(op), OP_NONE) << lextab[op];
   EXPECT_EQ(invert_relation(OP_LT), OP_GE);
   EXPECT_EQ(invert_relation(OP_GE), OP_LT);

@@ -66,7 +66,7 @@ TEST_F(reg_test, parse_reg_list_accepts_list_names_only) {
   for (const row &r : rows) {
     std::string copy = r.text;
     regset *got = parse_reg_list(copy.data());
-    if (r.regs.size() == 0) EXPECT_EQ(got, nullptr) << r.text;
+    if (r.regs.size() == 0) { EXPECT_EQ(got, nullptr) << r.text; }
     else EXPECT_EQ(got, set_of(r.regs)) << r.text;
     EXPECT_EQ(taken_messages(), r.messages) << r.text;
   }
@@ -194,17 +194,17 @@ TEST_F(reg_test, named_registers_and_classes_of_the_model) {
     uint32_t joined = 0;
     bitset *prims = bitset_new();
     for (int32_t m : r.members) joined |= reg_table[m].mask, regset_add_reg(prims, m);
-    if (!r.members.empty()) EXPECT_EQ(joined, r.mask) << r.name;
+    if (!r.members.empty()) { EXPECT_EQ(joined, r.mask) << r.name; }
     if (r.members.empty()) regset_add_reg(prims, r.r);
     EXPECT_TRUE(bitset_equal(regset_of_mask(r.mask), prims)) << r.name;
     // allreg's own set is the available set, which function entry changes in place
-    if (r.r != REG_ALLREG) EXPECT_EQ(regset_of_reg(r.r), regset_intern(prims)) << r.name;
+    if (r.r != REG_ALLREG) { EXPECT_EQ(regset_of_reg(r.r), regset_intern(prims)) << r.name; }
     bitset_free(prims);
     for (int32_t m : r.members) {
       EXPECT_TRUE(regset_has_reg(regset_of_reg(r.r), m)) << r.name << " holds " << reg_name(m);
-      if (is_reg_class(r.r)) EXPECT_TRUE(class_has_member(r.r, m)) << r.name;
+      if (is_reg_class(r.r)) { EXPECT_TRUE(class_has_member(r.r, m)) << r.name; }
     }
-    if (!is_reg_class(r.r)) EXPECT_FALSE(class_has_member(r.r, r.members.empty() ? REG_WREG : r.members[0]));
+    if (!is_reg_class(r.r)) { EXPECT_FALSE(class_has_member(r.r, r.members.empty() ? REG_WREG : r.members[0])); }
   }
   // the sets of the masks that the rules' clobber words name
   EXPECT_EQ(regset_of_mask(0x61), set_of({REG_WREG, REG_STATUS}));
