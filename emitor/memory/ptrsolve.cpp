@@ -213,7 +213,7 @@ std::set<const cg_symbol *> widened_pointers;
 
 }  // namespace
 
-bool size_pointer_objects(bool *any) {
+bool size_pointer_objects(bool *any, bool keep_wide) {
   bool changed = false;
   // QEL12 sizes the other pointer variables that pointers reach by their targets too,
   // and *pp takes their size (lower_deref).
@@ -233,10 +233,10 @@ bool size_pointer_objects(bool *any) {
     // whichever of its targets it names, so each of them must hold that many bytes.
     bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
     if (t->size == size || declared) continue;
-    // Once widened a pointer stays wide: its own width moves the frames and placements
-    // after it, which can bring its targets back within one byte's reach and, laid out
-    // again, out of it; the placements would swing between the two without end.
-    if (size < t->size && widened_pointers.count(s)) continue;
+    // A pointer's own width moves the frames and placements after it, which can bring
+    // its targets back within one byte's reach and, laid out again, out of it: late in
+    // the allocation loop a widened pointer stays wide, or the two would swing forever.
+    if (keep_wide && size < t->size && widened_pointers.count(s)) continue;
     if (size > t->size) widened_pointers.insert(s);
     resize_pointer_symbol(s, size);
     if (any) *any = true;
