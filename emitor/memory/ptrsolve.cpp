@@ -210,9 +210,12 @@ std::set<const cg_symbol *> pointers_beside_other_places() {
   return out;
 }
 
+// The pointer objects that size_pointer_objects made wider than they were.
+std::set<const cg_symbol *> widened_pointers;
+
 }  // namespace
 
-bool size_pointer_objects(bool *any) {
+bool size_pointer_objects(bool *any, bool keep_wide) {
   bool changed = false;
   // QEL12 sizes the other pointer variables that pointers reach by their targets too,
   // and *pp takes their size (lower_deref).
@@ -232,6 +235,11 @@ bool size_pointer_objects(bool *any) {
     // whichever of its targets it names, so each of them must hold that many bytes.
     bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
     if (t->size == size || declared) continue;
+    // A pointer's own width moves the frames and placements after it, which can bring
+    // its targets back within one byte's reach and, laid out again, out of it: late in
+    // the allocation loop a widened pointer stays wide, or the two would swing forever.
+    if (keep_wide && size < t->size && widened_pointers.count(s)) continue;
+    if (size > t->size) widened_pointers.insert(s);
     resize_pointer_symbol(s, size);
     if (any) *any = true;
     // locals are laid out later; only a global's new size moves placed objects

@@ -54,8 +54,9 @@ uint64_t owned_target_total();
 
 // Once the graph is complete: every pointer object whose targets fit a smaller pointer
 // than its type's gets a type of that size; true when a global or static one did, and
-// `any` (when given) set when any pointer object did.
-bool size_pointer_objects(bool *any = nullptr);
+// `any` (when given) set when any pointer object did. With `keep_wide`, a pointer that
+// was widened before is not narrowed again.
+bool size_pointer_objects(bool *any = nullptr, bool keep_wide = false);
 // Gives a pointer object (or temporary) a pointer of size bytes, on a copy of its type.
 void resize_pointer_symbol(cg_symbol *s, int32_t size);
 // A copy of the pointer type t whose outer pointer is size bytes.

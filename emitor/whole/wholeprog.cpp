@@ -366,7 +366,8 @@ void whole_program() {
   // space that the globals take, then the globals placed again when the sizes changed
   // (or the last placement did not settle). A new placement always goes round once more,
   // so that the last layout has seen the final placement and no frame overlaps a global.
-  alloc_globals([&](uint32_t) {
+  alloc_globals([&](uint32_t n) {
+    const bool keep_wide = n >= ALLOC_KEEP_WIDE_ITERATION;
     rewrite_all_functions();
     live = live_functions(false, false);
     output_suppressed = true;
@@ -379,12 +380,12 @@ void whole_program() {
     // The frames' objects have their banks now: a pointer to them may be sized anew (a
     // pointer parameter or auto too, whose trees are then made again).
     bool local_resized = false;
-    resized = size_pointer_objects(&local_resized) || resized;
+    resized = size_pointer_objects(&local_resized, keep_wide) || resized;
     // QEL12's registers around calls are weighed by measuring the code: once more, now
     // that the frames have their banks (not after an error: it would be reported again).
     if (settled && !resized) return local_resized || (!have_errors() && webs_wait_for_layout());
     settled = place_globals();
-    resized = size_pointer_objects();
+    resized = size_pointer_objects(nullptr, keep_wide);
     return true;
   });
   release_read_statements();

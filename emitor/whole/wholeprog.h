@@ -23,6 +23,6 @@ void give_outside_pointer_parameters_space();
 // change in some placement that the code depends on. A program whose placements keep
 // changing stops at the tenth iteration with "Looping around allocGlobals()" and exit
 // status 1, its outputs discarded.
-enum : uint32_t { ALLOC_ITERATION_LIMIT = 10 };
+enum : uint32_t { ALLOC_ITERATION_LIMIT = 10, ALLOC_KEEP_WIDE_ITERATION = 6 };
 void alloc_globals(const std::function<bool(uint32_t)> &iteration);
 
