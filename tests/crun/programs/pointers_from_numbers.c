@@ -3,18 +3,27 @@
    another bank, and one that holds a number known only at run time: a store through
    the pointer must reach the object placed at that address, whatever the pointer's
    width. The host has no such addresses: its pointers take the objects' own
-   addresses. */
+   addresses. The 12-bit family's banks lie at other addresses. */
+#ifdef _QEL12
+unsigned char cell0 @ 0x18;
+unsigned char cell1 @ 0x38;
+unsigned char cell2 @ 0x58;
+unsigned char cell3 @ 0x78;
+enum { ADDRESS0 = 0x18, ADDRESS1 = 0x38, ADDRESS2 = 0x58, ADDRESS3 = 0x78 };
+#else
 unsigned char cell0 @ 0x40;
 unsigned char cell1 @ 0xA0;
 unsigned char cell2 @ 0x120;
 unsigned char cell3 @ 0x1A0;
+enum { ADDRESS0 = 0x40, ADDRESS1 = 0xA0, ADDRESS2 = 0x120, ADDRESS3 = 0x1A0 };
+#endif
 unsigned char r[5];
-volatile unsigned int where = 0x120;
+volatile unsigned int where = ADDRESS2;
 #ifdef __QELC__
-unsigned char *p0 = (unsigned char *)0x40;
-unsigned char *p1 = (unsigned char *)0xA0;
-unsigned char *p2 = (unsigned char *)0x120;
-unsigned char *p3 = (unsigned char *)0x1A0;
+unsigned char *p0 = (unsigned char *)ADDRESS0;
+unsigned char *p1 = (unsigned char *)ADDRESS1;
+unsigned char *p2 = (unsigned char *)ADDRESS2;
+unsigned char *p3 = (unsigned char *)ADDRESS3;
 #define AT_WHERE ((unsigned char *)where)
 #else
 unsigned char *p0 = &cell0;
