@@ -47,10 +47,8 @@ std::string make_temp_name() {
 
   // An interrupt between creating the file and listing it would leave the file behind:
   // the handlers remove only what the list holds.
-  sigset_t interrupts, before;
-  sigemptyset(&interrupts);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interrupts, sig);
-  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  sigset_t before;
+  block_stop_signals(&before);
   int fd = mkstemp(node->path);
   if (fd >= 0) close(fd);
   node->next = temp_files;
@@ -110,13 +108,18 @@ namespace {
 volatile sig_atomic_t running_child;  // the program that run_program waits for; 0 when none
 }  // namespace
 
+void block_stop_signals(sigset_t *before) {
+  sigset_t stops;
+  sigemptyset(&stops);
+  for (int sig : stop_signals) sigaddset(&stops, sig);
+  sigprocmask(SIG_BLOCK, &stops, before);
+}
+
 int run_program(const char *path, char *const argv[]) {
   // The child is recorded before an interrupt can ask for it: the interrupts wait while it
   // starts, and it starts with the mask the caller had.
-  sigset_t interrupts, before;
-  sigemptyset(&interrupts);
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaddset(&interrupts, sig);
-  sigprocmask(SIG_BLOCK, &interrupts, &before);
+  sigset_t before;
+  block_stop_signals(&before);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
   posix_spawnattr_setsigmask(&attributes, &before);

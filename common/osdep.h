@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <ctime>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,12 @@ int make_directory(const std::string &p);
 // its exit status, 128 + the signal number when a signal ended it, -1 when it could not
 // be started.
 int run_program(const char *path, char *const argv[]);
+// The signals that end a build early and after which its temporary files must go: an
+// interrupt, a request to stop, a closed terminal, and a closed pipe (a reader such as
+// head that has read enough of the messages).
+inline constexpr int stop_signals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+void block_stop_signals(sigset_t *before);
+
 // From a signal handler: passes the signal on to the program that run_program is waiting
 // for, if any, and waits until it has ended (async-signal-safe).
 void stop_running_program(int sig);

@@ -42,7 +42,7 @@ void remove_temps_and_stop(int sig) {
 }
 
 void remove_temps_on_stop_signals() {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  for (int sig : stop_signals) {
     struct sigaction old {};
     if (sigaction(sig, nullptr, &old) != 0 || old.sa_handler != SIG_DFL || (old.sa_flags & SA_SIGINFO)) continue;
     struct sigaction handler {};

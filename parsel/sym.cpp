@@ -435,7 +435,12 @@ void note_previous(sym_entry *sym) {
 }
 
 void report_redefinition(sym_entry *sym) {
-  message(is_function(sym->type) ? 237 : 1397, sym->name);
+  // The function's message names the first definition itself, as the code generator's
+  // does for two modules; both keep 1098 for tools that look for it.
+  if (is_function(sym->type))
+    message(237, sym->name, sym->file ? sym->file : "", static_cast<unsigned>(sym->line));
+  else
+    message(1397, sym->name);
   note_previous(sym);
 }
 

@@ -65,9 +65,10 @@ void add_to_delete_list(const std::string &name) {
   register_exit_removal(name);
 }
 
-// A request to stop (SIGTERM, as from kill or make) is an interrupt too.
+// A request to stop (SIGTERM, as from kill or make), a closed terminal and a closed pipe
+// of messages are interrupts too.
 void install_interrupt_handler(option_row *, const char *) {
-  for (int sig : {SIGINT, SIGTERM}) {
+  for (int sig : stop_signals) {
     struct sigaction ignore {}, old {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -76,8 +77,7 @@ void install_interrupt_handler(option_row *, const char *) {
       struct sigaction handler {};
       handler.sa_handler = on_interrupt;
       sigemptyset(&handler.sa_mask);
-      sigaddset(&handler.sa_mask, SIGINT);
-      sigaddset(&handler.sa_mask, SIGTERM);
+      for (int other : stop_signals) sigaddset(&handler.sa_mask, other);
       sigaction(sig, &handler, nullptr);
     }
   }
