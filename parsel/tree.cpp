@@ -611,21 +611,22 @@ static bool boolean_step(uint32_t op, int64_t b, int64_t c, bool *truth) {
 
 // b op= c on a _Bool whose place may not be evaluated twice (a[i++] += 1) with an int
 // constant c: what it stores is a function of b's 0 or 1, which one byte operation on
-// the place gives as well (set, clear, flip or keep). Null when c is not such a constant.
-static expr_node *boolean_compound_in_place(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
+// the place gives as well (set, clear, flip or keep). False when c is not such a constant;
+// else *made is the tree (null after an error, which has taken l and r).
+static bool boolean_compound_in_place(uint32_t op, expr_node *l, expr_node *r, bool initialising, expr_node **made) {
   int32_t c;
   bool if0, if1;
   if (!is_basic(r->type, TY_INT) || !const_value(r, &c) || !boolean_step(compound_operator(op), 0, c, &if0) ||
       !boolean_step(compound_operator(op), 1, c, &if1))
-    return nullptr;
+    return false;
   free_tree(r);
   // the byte operation already stores 0 or 1: it must not come back here
   bytewise_boolean = true;
   uint32_t byte_op = if0 == if1 ? (if0 ? T_OR_ASSIGN : T_AND_ASSIGN) : (if0 ? T_XOR_ASSIGN : T_AND_ASSIGN);
   int32_t operand = if0 == if1 ? (if0 ? 1 : 0) : 1;
-  expr_node *n = build(byte_op, l, make_int_leaf(operand, TY_INT), initialising);
+  *made = build(byte_op, l, make_int_leaf(operand, TY_INT), initialising);
   bytewise_boolean = false;
-  return n;
+  return true;
 }
 
 // b |= v, b &= v and b *= v on a _Bool whose place may not be evaluated twice, with an
@@ -667,7 +668,7 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
   }
   if (compound_operator(op) && is_boolean(l->type) && !bytewise_boolean) {
     if (repeatable(l)) return boolean_compound(op, l, r, initialising);
-    if (expr_node *in_place = boolean_compound_in_place(op, l, r, initialising)) return in_place;
+    if (expr_node *in_place; boolean_compound_in_place(op, l, r, initialising, &in_place)) return in_place;
     bool by_value = op == T_OR_ASSIGN || op == T_AND_ASSIGN || op == T_MUL_ASSIGN;
     if (by_value && is_integral(r->type) && !is_bit(r->type))
       return boolean_compound_by_value(op, l, r, initialising);
