@@ -54,7 +54,9 @@ enum : uint32_t {
   CN_FUNCTION = 0x4,   // a function
   CN_PTR_CALLED = 0x80 // a pointer whose callees are reached through it
 };
-enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2 };
+// EDGE_REENTRY orders the frames of a function that calls out of the module and of a
+// function that the outside may call meanwhile, where no call of this run joins them.
+enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2, EDGE_REENTRY = 4 };
 
 struct call_node {
   cg_symbol *sym = nullptr;
@@ -78,6 +80,14 @@ void compute_call_closure(const std::vector<cg_symbol *> &functions);
 // Whether a (a function with a body) reaches b along call edges, itself included; false
 // before the first compute_call_closure.
 bool closure_holds(const cg_symbol *a, const cg_symbol *b);
+// A module without main cannot tell which of its functions the other modules run while
+// one of its own calls out of it (to a function without a body, or through a pointer):
+// every entry (a function that they may call) that does not reach such a caller gets its
+// frame below the caller's, so that the frames waiting for the call keep their bytes. An
+// entry that reaches it would run inside itself, a recursion no frame layout can hold.
+void order_entries_below_outside_calls(const std::vector<cg_symbol *> &entries);
+// Whether the function's code calls code that this run does not hold.
+bool calls_out_of_module(const cg_symbol *function);
 
 // ---- interrupt levels and walks in depth order ----
 // A level's roots, its number n (1 or 2), its name "i<n>" and the call depth of its tree

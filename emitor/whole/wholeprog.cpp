@@ -123,6 +123,17 @@ void add_calls_from_assembly() {
   }
 }
 
+// The functions of a module without main that code outside it may enter: those other
+// modules can name, those assembly names, and those whose address a pointer may carry out.
+std::vector<cg_symbol *> outside_entries() {
+  std::vector<cg_symbol *> out;
+  for (cg_symbol *f : function_list)
+    if (f->fn().func && !is_interrupt_function(f) &&
+        (callable_from_outside(f) || (f->flags2 & S2_PTR_TARGET) || referenced_from_asm(f->name)))
+      out.push_back(f);
+  return out;
+}
+
 // A one-byte first parameter travels in W only where every caller is C code of this run,
 // whose calls load W last, and the callee is code of this run that stores W on entry. A
 // function without a body, one that assembly or another module may call, a variadic,
@@ -157,6 +168,7 @@ void enter_calls() {
   add_declared_calls();
   add_calls_from_assembly();
   compute_call_closure(function_list);
+  if (module_without_main) order_entries_below_outside_calls(outside_entries());
 }
 
 // The call graph from the statements; the functions that a root reaches, with message
