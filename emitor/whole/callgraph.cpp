@@ -294,6 +294,24 @@ bool report_recursion() {
   return found;
 }
 
+bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &other_module) {
+  bool found = false;
+  for (interrupt_level *l : interrupt_levels)
+    for (cg_symbol *root : l->roots) {
+      vector *reached = dag_reachable(callgraph_node(root)->node, 1, EDGE_CALL);
+      for (uint32_t i = 0; i < vector_count(reached); i++) {
+        const call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
+        const cg_symbol *s = c->sym;
+        if (!(c->flags & CN_FUNCTION) || s->fn().func || (s->flags2 & S2_INLINE) || !other_module(s)) continue;
+        set_position_of_symbol(root);
+        message(1361, symbol_c_name(s).c_str(), l->number, 0);
+        found = true;
+      }
+      vector_free(reached);
+    }
+  return found;
+}
+
 namespace {
 void clear_level_mask(void *, cg_symbol *s, int32_t) {
   if (s->fn().func) s->fn().func->level_mask = 0, s->fn().func->walk_shared_mask = 1;

@@ -125,6 +125,11 @@ void count_references(const std::vector<cg_symbol *> &functions);
 // Message 1089 (once, at the function's position) for every function reachable from
 // _main along call edges that lies on a cycle of calls. True when one was met.
 bool report_recursion();
+// An interrupt function that reaches code of another module (other_module tells which of
+// the functions without a body are such code) is refused (1361) at the interrupt
+// function: that code runs at main level with the same frame, and the interrupt function
+// cannot save what it uses. True when one was reported.
+bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &other_module);
 
 // Every function's level mask becomes the OR of the masks of the roots that reach it
 // (bit 0 main, bit n interrupt level n), and its walk_shared_mask the shared-level masks
