@@ -115,6 +115,18 @@ bool printf_stage() {
   std::string doprnt = install_path(DIR_LIB, "doprnt.c");
   classify_input(doprnt);
   compile_first_stage(doprnt);
+  if (build_failed()) return false;
+  // An object of its own (-C, or a library of objects) takes the formatter as library
+  // code, which a module without main keeps to itself: the main module builds its own
+  // with the features of its own calls.
+  if (drv.stop_at_object || (drv.output & OUT_LIB)) {
+    std::string formatter = drv.intermediate_list.back();
+    drv.intermediate_list.pop_back();
+    std::string library = replace_extension(make_temp_name(), "lpp");
+    register_exit_removal(library);
+    if (!run_librarian_of(library, {formatter})) return false;
+    drv.lpp_input_list.insert(drv.lpp_input_list.begin(), library);
+  }
   return !build_failed();
 }
 

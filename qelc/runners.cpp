@@ -636,13 +636,17 @@ bool run_symvert(const std::string &hex_file, const std::string &symbol_file, ui
   return run_pass(list);
 }
 
-bool run_librarian(bool p_code) {
+bool run_librarian_of(const std::string &library, const std::vector<std::string> &modules) {
   stage_timer("Library builder");
   arg_list *list = arglist_create(PASS_SHELVOR);
   arglist_append(list, "r");
-  arglist_append(list, output_file_name(p_code ? "lpp" : "lib").c_str());
-  for (const std::string &f : p_code ? drv.intermediate_list : drv.object_list) arglist_append(list, f.c_str());
+  arglist_append(list, library.c_str());
+  for (const std::string &m : modules) arglist_append(list, m.c_str());
   return run_pass(list);
+}
+
+bool run_librarian(bool p_code) {
+  return run_librarian_of(output_file_name(p_code ? "lpp" : "lib"), p_code ? drv.intermediate_list : drv.object_list);
 }
 
 bool run_librarian_ordered(const std::string &library, const std::vector<std::string> &modules) {

@@ -35,6 +35,8 @@ bool run_romwrit(const std::string &hex_file, uint32_t format_bits);
 bool run_blendor(const std::string &hex_file, uint32_t format_bits);
 bool run_symvert(const std::string &hex_file, const std::string &symbol_file, uint32_t format_bit);
 bool run_librarian(bool p_code);
+// A library (r) of the given modules.
+bool run_librarian_of(const std::string &library, const std::vector<std::string> &modules);
 // Rearranges a library: the named modules first, in the order given.
 bool run_librarian_ordered(const std::string &library, const std::vector<std::string> &modules);
 bool run_xindex();

@@ -966,7 +966,11 @@ void select_operand_bank(const cg_node *n) {
                    inner->op == OP_BITFIELD))
     inner = inner->left;
   const cg_symbol *object = inner && inner->op == OP_CALL && inner->callee ? inner->callee->fn().param_area : object_of(n);
-  select_bank(object, bank_of_operand(n));
+  int32_t bank = bank_of_operand(n);
+  // A byte past the start of such an area (an argument after the first) is selected by
+  // the area's name too.
+  if (!object && bank == BANK_UNKNOWN && inner && inner->op == OP_ID) object = inner->sym;
+  select_bank(object, bank);
 }
 
 void in_bank_form(const cg_node *n) {

@@ -331,12 +331,20 @@ void emit_function_exit(cg_symbol *f) {
 namespace {
 // The function that a frame symbol belongs to: "?_f" and "??_f" (its areas), "f@x" (its
 // parameters and autos).
+// A static function is not found by its key: it is looked for among the functions.
+const cg_symbol *function_named(const std::string &name) {
+  if (const cg_symbol *f = cg_find_key(name)) return f;
+  for (const cg_symbol *f : function_list)
+    if (f->name == name) return f;
+  return nullptr;
+}
+
 const cg_symbol *frame_owner(const std::string &name) {
   size_t at = name.find('@');
-  if (at != std::string::npos) return cg_find_key("_" + name.substr(0, at));
+  if (at != std::string::npos) return function_named("_" + name.substr(0, at));
   size_t first = name.find_first_not_of('?');
   if (first == 0 || first == std::string::npos) return nullptr;
-  return cg_find_key(name.substr(first));
+  return function_named(name.substr(first));
 }
 }  // namespace
 

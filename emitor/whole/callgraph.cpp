@@ -68,6 +68,9 @@ dag_reach_index *call_reach = nullptr;
 // The argument edges that rebuild_calls met, entered by compute_call_closure once every
 // call edge is there to tell which of them are needed.
 std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
+// The functions whose code calls a function without a body or through a pointer, as
+// rebuild_calls last found them.
+std::unordered_set<const cg_symbol *> outside_callers;
 
 // The nodes that from reaches along edges of mask, from itself on (the reach index knows
 // the calls alone, and not the argument edges entered meanwhile). Its own stack: a long
@@ -130,7 +133,7 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
       continue;
     dag_node *from = callgraph_node(callee)->node, *to = callgraph_node(inner)->node;
     // What reaches the callee stays the same while edges from the callee are added.
-    std::unordered_set<dag_node *> back_to_callee = reaching_within(to, from, EDGE_CALL | EDGE_ARGUMENT);
+    std::unordered_set<dag_node *> back_to_callee = reaching_within(to, from, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
     if (!back_to_callee.count(to)) {
       dag_add_edge(from, to, 1, EDGE_ARGUMENT);
       continue;
@@ -140,6 +143,22 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
   }
   pending_argument_edges.clear();
 }
+
+void order_entries_below_outside_calls(const std::vector<cg_symbol *> &entries) {
+  constexpr uint32_t ordering = EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY;
+  for (cg_symbol *caller : function_list) {
+    if (!calls_out_of_module(caller)) continue;
+    dag_node *from = callgraph_node(caller)->node;
+    for (cg_symbol *entry : entries) {
+      if (entry == caller || !entry->fn().call) continue;
+      std::vector<dag_node *> below = reached_nodes(entry->fn().call->node, ordering);
+      if (std::find(below.begin(), below.end(), from) == below.end())
+        dag_add_edge(from, entry->fn().call->node, 1, EDGE_REENTRY);
+    }
+  }
+}
+
+bool calls_out_of_module(const cg_symbol *function) { return outside_callers.count(function) != 0; }
 
 bool closure_holds(const cg_symbol *a, const cg_symbol *b) {
   return a->fn().func && call_reach && a->fn().call && b->fn().call && dag_reach_query(call_reach, a->fn().call->node, b->fn().call->node);
@@ -272,6 +291,24 @@ bool report_recursion() {
     found = true;
   }
   vector_free(reached);
+  return found;
+}
+
+bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &other_module) {
+  bool found = false;
+  for (interrupt_level *l : interrupt_levels)
+    for (cg_symbol *root : l->roots) {
+      vector *reached = dag_reachable(callgraph_node(root)->node, 1, EDGE_CALL);
+      for (uint32_t i = 0; i < vector_count(reached); i++) {
+        const call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
+        const cg_symbol *s = c->sym;
+        if (!(c->flags & CN_FUNCTION) || s->fn().func || (s->flags2 & S2_INLINE) || !other_module(s)) continue;
+        set_position_of_symbol(root);
+        message(1361, symbol_c_name(s).c_str(), l->number, 0);
+        found = true;
+      }
+      vector_free(reached);
+    }
   return found;
 }
 
@@ -724,8 +761,11 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
     callgraph_node(callee);
     add_call(caller, callee);
     note_argument_edges(callee, n->right, true);
+    if (!callee->fn().func && !(callee->flags2 & S2_INLINE)) outside_callers.insert(caller);
   } else {
     enter_pointer_call(caller, n);
+    // what a pointer leads to may lie in another module, which may call back
+    if (n->op == OP_CALL && n->left && n->left->op == OP_DEREF) outside_callers.insert(caller);
   }
   enter_calls(caller, n->left);
   enter_calls(caller, n->right);
@@ -736,12 +776,13 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
 
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements) {
   callgraph_node(function);
+  outside_callers.erase(function);
   for (const cg_node *s : statements) enter_calls(function, s);
 }
 
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
   std::vector<cg_symbol *> out;
-  for_each_callee(function, EDGE_CALL | EDGE_ARGUMENT, [&](cg_symbol *f, bool) {
+  for_each_callee(function, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY, [&](cg_symbol *f, bool) {
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   });
   return out;

@@ -54,7 +54,9 @@ enum : uint32_t {
   CN_FUNCTION = 0x4,   // a function
   CN_PTR_CALLED = 0x80 // a pointer whose callees are reached through it
 };
-enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2 };
+// EDGE_REENTRY orders the frames of a function that calls out of the module and of a
+// function that the outside may call meanwhile, where no call of this run joins them.
+enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2, EDGE_REENTRY = 4 };
 
 struct call_node {
   cg_symbol *sym = nullptr;
@@ -78,6 +80,14 @@ void compute_call_closure(const std::vector<cg_symbol *> &functions);
 // Whether a (a function with a body) reaches b along call edges, itself included; false
 // before the first compute_call_closure.
 bool closure_holds(const cg_symbol *a, const cg_symbol *b);
+// A module without main cannot tell which of its functions the other modules run while
+// one of its own calls out of it (to a function without a body, or through a pointer):
+// every entry (a function that they may call) that does not reach such a caller gets its
+// frame below the caller's, so that the frames waiting for the call keep their bytes. An
+// entry that reaches it would run inside itself, a recursion no frame layout can hold.
+void order_entries_below_outside_calls(const std::vector<cg_symbol *> &entries);
+// Whether the function's code calls code that this run does not hold.
+bool calls_out_of_module(const cg_symbol *function);
 
 // ---- interrupt levels and walks in depth order ----
 // A level's roots, its number n (1 or 2), its name "i<n>" and the call depth of its tree
@@ -115,6 +125,11 @@ void count_references(const std::vector<cg_symbol *> &functions);
 // Message 1089 (once, at the function's position) for every function reachable from
 // _main along call edges that lies on a cycle of calls. True when one was met.
 bool report_recursion();
+// An interrupt function that reaches code of another module (other_module tells which of
+// the functions without a body are such code) is refused (1361) at the interrupt
+// function: that code runs at main level with the same frame, and the interrupt function
+// cannot save what it uses. True when one was reported.
+bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &other_module);
 
 // Every function's level mask becomes the OR of the masks of the roots that reach it
 // (bit 0 main, bit n interrupt level n), and its walk_shared_mask the shared-level masks

@@ -276,11 +276,17 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   st.top = std::max(st.top, me.end);
 }
 
+// The auto spaces in the order they are taken: a module without main leaves the first
+// banks to the main module.
+std::vector<cg_region *> auto_spaces_in_order() {
+  std::vector<cg_region *> spaces = stack_regions;
+  if (module_without_main) std::reverse(spaces.begin(), spaces.end());
+  return spaces;
+}
+
 // The first auto space with room for every frame (the first one when none has).
 cg_region *choose_space(uint32_t bytes) {
-  std::vector<cg_region *> spaces = stack_regions;
-  // a module without main leaves the first banks to the main module
-  if (module_without_main) std::reverse(spaces.begin(), spaces.end());
+  std::vector<cg_region *> spaces = auto_spaces_in_order();
   for (cg_region *r : spaces)
     if (r->size >= region_used_size(r) + bytes) return r;
   return spaces.empty() ? nullptr : spaces.front();
@@ -473,7 +479,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
     // No one space holds them all: the frames are spread over the auto spaces in turn,
     // each frame within one space.
     uint32_t base = 0;
-    for (cg_region *r : stack_regions) {
+    for (cg_region *r : auto_spaces_in_order()) {
       uint32_t used = region_used_size(r);
       uint32_t room = r->size > used ? r->size - used : 0;
       spread.chunks.push_back({r, base, room});

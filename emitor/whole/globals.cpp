@@ -450,9 +450,12 @@ namespace {
 // The head of the table psect: the 14-bit family's access routine (a computed jump onto
 // the byte's retlw); the enhanced family reads program memory through FSR0 at 8000h
 // and up, so its head is only the table's base label.
+// A module without main keeps its table, and these labels, to itself: the main module
+// has its own.
 void emit_rom_table_head() {
   if (chip_params.family == FAMILY_QEL14E) {
-    out_printf("\tglobal    __stringtab\n__stringtab:\n");
+    if (!module_without_main) out_printf("\tglobal    __stringtab\n");
+    out_printf("__stringtab:\n");
     return;
   }
   // Every read of a table goes through stringtab with the byte's whole address in
@@ -462,7 +465,7 @@ void emit_rom_table_head() {
   // On QEL12 the write to PC keeps the page bits that the call to stringtab set and
   // clears bit 8: the tables follow in the same 256 words of the entry psect.
   bool one_byte = string_pointers_one_byte;
-  out_printf("\tglobal\tstringdir,stringtab,__stringbase%s\n", one_byte ? ",stringjmp" : "");
+  if (!module_without_main) out_printf("\tglobal\tstringdir,stringtab,__stringbase%s\n", one_byte ? ",stringjmp" : "");
   out_printf(";\tString table - string pointers are %s\n", one_byte ? "1 byte each" : "2 bytes each");
   if (chip_params.family == FAMILY_QEL14 && pointers_reach_both_memories()) {
     // A pointer that may hold a data address or a program-memory one comes with its

@@ -123,6 +123,29 @@ void add_calls_from_assembly() {
   }
 }
 
+// The functions of a module without main that code outside it may enter: those other
+// modules can name, those assembly names, and those whose address a pointer may carry out.
+std::vector<cg_symbol *> outside_entries() {
+  std::vector<cg_symbol *> out;
+  for (cg_symbol *f : function_list)
+    if (f->fn().func && !is_interrupt_function(f) &&
+        (callable_from_outside(f) || (f->flags2 & S2_PTR_TARGET) || referenced_from_asm(f->name)))
+      out.push_back(f);
+  return out;
+}
+
+// A function without a body that is C code of another module: in a module without main,
+// any such function (assembly is not told apart); in the main module, one that the call
+// pairs of the other modules' objects (-Q) name.
+bool in_other_c_module(const cg_symbol *f) {
+  if (module_without_main) return true;
+  bool named = false;
+  each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
+    named = named || r.caller == f->name.view() || r.callee == f->name.view();
+  });
+  return named;
+}
+
 // A one-byte first parameter travels in W only where every caller is C code of this run,
 // whose calls load W last, and the callee is code of this run that stores W on entry. A
 // function without a body, one that assembly or another module may call, a variadic,
@@ -157,6 +180,7 @@ void enter_calls() {
   add_declared_calls();
   add_calls_from_assembly();
   compute_call_closure(function_list);
+  if (module_without_main) order_entries_below_outside_calls(outside_entries());
 }
 
 // The call graph from the statements; the functions that a root reaches, with message
@@ -331,6 +355,7 @@ void whole_program() {
   // The call graph, recursion (1089) and the functions that no root reaches (520), from
   // the trees as the pointer analysis left them.
   std::vector<cg_symbol *> live = live_functions(true);
+  report_interrupt_calls_out(in_other_c_module);
   // A function that calls another of the functions that one pointer may call copies its
   // parameters first. Variable arguments have no copy: they are read where the caller
   // stored them, and such a call would overwrite them (1664).
