@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "banksel.h"
 #include "flags.h"
 #include "nodes.h"
 #include "operators.h"
@@ -11,9 +12,14 @@
 #include "types.h"
 
 std::vector<cg_symbol *> main_start_objects;
+std::vector<cg_symbol *> main_first_stores;
 
 bool assigned_at_main_start(const cg_symbol *s) {
   return std::find(main_start_objects.begin(), main_start_objects.end(), s) != main_start_objects.end();
+}
+
+bool stored_before_read(const cg_symbol *s) {
+  return std::find(main_first_stores.begin(), main_first_stores.end(), s) != main_first_stores.end();
 }
 
 namespace {
@@ -130,4 +136,105 @@ std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const s
   scan_state st{global_set, statements, {}, {}};
   scan_statements(st, main_function, &assigned);
   return assigned;
+}
+
+namespace {
+
+bool is_assigning(int32_t op) {
+  switch (op) {
+  case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
+  case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
+  case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// An object that the hardware or an interrupt sees: a write to one may enable an
+// interrupt, whose code could then read anything.
+bool outside_visible(const cg_symbol *s) {
+  return s && ((s->flags & SF_ABSOLUTE) || (type_qualifiers(s->type) & Q_VOLATILE));
+}
+
+const cg_symbol *written_object(const cg_node *n) {
+  while (n && (n->op == OP_MEMBER || n->op == OP_BITFIELD || n->op == OP_CONV)) n = n->left;
+  return n && n->op == OP_ID ? n->sym : nullptr;
+}
+
+// Which objects code may read before main stores them. Only main's first statements,
+// run once in their order before any jump, are followed; every object a called function
+// names counts as read at the call. Reading through a pointer, a call through one or of
+// code without a body, inline assembly and a write that the hardware sees end the
+// following: what comes after may read anything.
+struct first_store_walk {
+  const statements_of &statements;
+  std::set<const cg_symbol *> stored, read_first;
+  std::map<const cg_symbol *, std::set<const cg_symbol *>> named;  // per callee, or absent when it ends the walk
+  std::set<const cg_symbol *> open;
+
+  void read(const cg_symbol *s) {
+    if (s && !stored.count(s)) read_first.insert(s);
+  }
+
+  // The objects a tree names (those of called functions too); false when the tree
+  // does something that ends the walk.
+  bool names(const cg_node *n, std::set<const cg_symbol *> &out) {
+    if (!n) return true;
+    if (n->op == OP_DEREF || n->op == OP_ASM) return false;
+    if (is_assigning(n->op) && outside_visible(written_object(n->left))) return false;
+    if (n->op == OP_ID && n->sym) out.insert(n->sym);
+    if (n->op == OP_CALL) {
+      const cg_symbol *callee = named_callee(n);
+      if (!callee || !callee->fn().func || !function_names(callee, out)) return false;
+    }
+    for (const cg_node *a : n->args)
+      if (!names(a, out)) return false;
+    if (!arity(n->op)) return true;
+    if (!names(n->left, out)) return false;
+    return arity(n->op) != D_BINARY || names(n->right, out);
+  }
+
+  bool function_names(const cg_symbol *f, std::set<const cg_symbol *> &out) {
+    if (open.count(f)) return false;  // recursion: what it reads first is not followed
+    auto known = named.find(f);
+    if (known == named.end()) {
+      open.insert(f);
+      std::set<const cg_symbol *> all;
+      bool ok = true;
+      for (size_t i = 0; ok && i < statements(f).size(); i++) ok = names(statements(f)[i], all);
+      open.erase(f);
+      if (!ok) return false;
+      known = named.emplace(f, std::move(all)).first;
+    }
+    out.insert(known->second.begin(), known->second.end());
+    return true;
+  }
+
+  void walk_main(const cg_symbol *main_function) {
+    for (size_t i = 0; i < statements(main_function).size(); i++) {
+      const cg_node *n = statements(main_function)[i];
+      if (!n || n->op == OP_LABEL || n->op == OP_LABEL_E) continue;
+      if (dope[n->op] & D_CONTROL && n->op != OP_CALL) return;
+      bool store = n->op == OP_ASSIGN && n->left && n->left->op == OP_ID;
+      if (store && outside_visible(n->left->sym)) return;
+      std::set<const cg_symbol *> seen;
+      if (!names(store ? n->right : n, seen)) return;
+      for (const cg_symbol *s : seen) read(s);
+      if (store) stored.insert(n->left->sym);
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<cg_symbol *> main_stores_first(const cg_symbol *main_function, const std::vector<cg_symbol *> &assigned,
+                                           const statements_of &statements) {
+  std::vector<cg_symbol *> out;
+  if (!main_function || !main_function->fn().func) return out;
+  first_store_walk w{statements, {}, {}, {}, {}};
+  w.walk_main(main_function);
+  for (cg_symbol *s : assigned)
+    if (w.stored.count(s) && !w.read_first.count(s) && !outside_visible(s) && !symbol_is_bit(s)) out.push_back(s);
+  return out;
 }
