@@ -17,7 +17,6 @@ namespace {
 
 std::vector<string_literal *> strings;
 std::map<long, string_literal *> strings_by_number;
-std::vector<float_const> floats;
 std::unordered_map<const cg_symbol *, std::vector<cg_node *>> initializers;
 std::unordered_map<const cg_symbol *, std::string> function_psects;
 // Psect mappings of the psect pragmas, per source file.
@@ -108,18 +107,6 @@ void end_of_input() {
     if (!s->container) storage.string_bytes += static_cast<uint32_t>(s->bytes.size());
 }
 
-int32_t add_float_const(const cg_node *n) {
-  int32_t size = static_cast<int32_t>(node_size(n));
-  uint32_t quals = type_qualifiers(n->type);
-  for (size_t i = 0; i < floats.size(); i++)
-    if (floats[i].value == n->fvalue && floats[i].size == size && floats[i].quals == quals)
-      return static_cast<int32_t>(i + 1);
-  if (floats.size() == floats.capacity()) floats.reserve(floats.size() + 20);
-  floats.push_back({n->fvalue, size, quals});
-  return static_cast<int32_t>(floats.size());
-}
-
-const std::vector<float_const> &float_consts() { return floats; }
 const std::vector<string_literal *> &string_literals() { return strings; }
 
 const string_literal *string_by_number(long number) {

@@ -20,12 +20,6 @@ struct string_literal {
   size_t offset = 0;                    // and where
 };
 
-struct float_const {
-  double value;
-  int32_t size;
-  uint32_t quals;
-};
-
 // The variables of the program by storage list, built by end_of_input.
 enum storage_list { SL_CONST = 0, SL_INITIALISED = 1, SL_NOT_CLEARED = 2, SL_UNINITIALISED = 3, SL_COUNT = 4 };
 struct storage_lists {
@@ -60,8 +54,6 @@ void share_string_tails();
 void end_of_input();
 
 // ---- read by the later stages ----
-int32_t add_float_const(const cg_node *n);  // 1-based number of the constant
-const std::vector<float_const> &float_consts();
 const std::vector<string_literal *> &string_literals();
 const string_literal *string_by_number(long number);
 

@@ -41,6 +41,14 @@ class mainscan_test : public model_test {
       names.push_back(s->name);
     return names;
   }
+  std::vector<std::string> first_stores(const cg_symbol *main_function, const std::vector<cg_symbol *> &assigned) {
+    std::vector<std::string> names;
+    for (const cg_symbol *s : main_stores_first(main_function, assigned, [this](const cg_symbol *f) -> const statement_list & {
+           return lists[f];
+         }))
+      names.push_back(s->name);
+    return names;
+  }
   std::map<const cg_symbol *, statement_list> lists;
 };
 
@@ -84,6 +92,50 @@ TEST_F(mainscan_test, leading_assignments_until_the_scan_stops) {
   cg_symbol *main_function = function("_ms_main_other");
   lists[main_function] = {expr("= _ms_a 5")};
   EXPECT_TRUE(scan(main_function, {b}).empty());
+}
+
+// Of the objects main assigns, those that nothing reads before main's store: the start-up
+// code leaves them as they are, so any read that may come first keeps an object out.
+TEST_F(mainscan_test, objects_stored_before_any_read) {
+  cg_symbol *a = global("_fs_a"), *b = global("_fs_b"), *c = global("_fs_c"), *p = global("_fs_p", "*uc");
+  cg_symbol *port = global("_fs_port"), *shared = global("_fs_shared", "Vuc"), *flag = global("_fs_flag", "b");
+  port->flags |= SF_ABSOLUTE;
+  cg_symbol *reads_a = function("_fs_reads_a"), *writes_port = function("_fs_writes_port"), *ext = function("_fs_ext", false);
+  cg_symbol *loop = function("_fs_loop"), *asm_body = function("_fs_asm");
+  lists[reads_a] = {expr("= _fs_c _fs_a")};
+  lists[writes_port] = {expr("= _fs_port 1")};
+  lists[loop] = {call(loop)};
+  cg_node *line = new_node(OP_ASM);
+  lists[asm_body] = {line};
+  std::vector<cg_symbol *> assigned{a, b, c, shared, flag};
+  struct row {
+    const char *what;
+    std::vector<cg_node *> statements;
+    std::vector<std::string> kept;
+  };
+  const std::vector<row> rows = {
+      {"stored first, then read", {expr("= _fs_a 5"), expr("= _fs_b _fs_a")}, {"_fs_a", "_fs_b"}},
+      {"read before its store", {expr("= _fs_b _fs_a"), expr("= _fs_a 5")}, {"_fs_b"}},
+      {"read on the right of its own store", {expr("= _fs_a + _fs_a 1")}, {}},
+      {"read by a called function", {expr("= _fs_b 1"), call(reads_a), expr("= _fs_a 2")}, {"_fs_b"}},
+      {"a label between is passed", {expr("= _fs_a 1"), expr(":U 9"), expr("= _fs_b 2")}, {"_fs_a", "_fs_b"}},
+      {"a jump ends the walk", {expr("= _fs_a 1"), expr("$U 9"), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"reading through a pointer ends it", {expr("= _fs_a 1"), expr("= _fs_c *U _fs_p"), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"a write the hardware sees ends it", {expr("= _fs_a 1"), expr("= _fs_port 3"), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"so does one in a called function", {expr("= _fs_a 1"), call(writes_port), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"a call of code without a body ends it", {expr("= _fs_a 1"), call(ext), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"a recursive call ends it", {expr("= _fs_a 1"), call(loop), expr("= _fs_b 2")}, {"_fs_a"}},
+      {"inline assembly in a called function ends it", {expr("= _fs_a 1"), call(asm_body), expr("= _fs_b 2")},
+       {"_fs_a"}},
+      {"a bit object stays cleared, a write to a volatile one ends the walk",
+       {expr("= _fs_flag 1"), expr("= _fs_a 2"), expr("= _fs_shared 1"), expr("= _fs_b 3")}, {"_fs_a"}},
+  };
+  for (const row &r : rows) {
+    cg_symbol *main_function = function("_fs_main_" + std::to_string(&r - rows.data()));
+    lists[main_function] = r.statements;
+    EXPECT_EQ(first_stores(main_function, assigned), r.kept) << r.what;
+  }
+  EXPECT_TRUE(first_stores(nullptr, assigned).empty());
 }
 
 }  // namespace

@@ -421,10 +421,12 @@ void emit_global_objects() {
   emit_linear_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
     if (!placeable(s) || (s->region->flags & RF_ANY_SIZE)) continue;
-    const cg_psect *p = s->region->psects[PS_BSS];
+    // main's first statements give it its value before anything reads it
+    bool set_by_main = stored_before_read(s) && s->region->psects[PS_NV];
+    const cg_psect *p = s->region->psects[set_by_main ? PS_NV : PS_BSS];
     set_output_data_psect(p);
     label_and_space(s, object_size(s));
-    count(cleared, p, object_size(s), nullptr);
+    if (!set_by_main) count(cleared, p, object_size(s), nullptr);
   }
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED]) {
     if (!placeable(s) || (s->region->flags & RF_ANY_SIZE)) continue;

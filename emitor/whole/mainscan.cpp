@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "banksel.h"
 #include "flags.h"
 #include "nodes.h"
 #include "operators.h"
@@ -11,9 +12,14 @@
 #include "types.h"
 
 std::vector<cg_symbol *> main_start_objects;
+std::vector<cg_symbol *> main_first_stores;
 
 bool assigned_at_main_start(const cg_symbol *s) {
   return std::find(main_start_objects.begin(), main_start_objects.end(), s) != main_start_objects.end();
+}
+
+bool stored_before_read(const cg_symbol *s) {
+  return std::find(main_first_stores.begin(), main_first_stores.end(), s) != main_first_stores.end();
 }
 
 namespace {
@@ -130,4 +136,141 @@ std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const s
   scan_state st{global_set, statements, {}, {}};
   scan_statements(st, main_function, &assigned);
   return assigned;
+}
+
+namespace {
+
+bool is_assigning(int32_t op) {
+  switch (op) {
+  case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
+  case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
+  case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// An object that the hardware or an interrupt sees: a write to one may enable an
+// interrupt, whose code could then read anything.
+bool outside_visible(const cg_symbol *s) {
+  return s && ((s->flags & SF_ABSOLUTE) || (type_qualifiers(s->type) & Q_VOLATILE));
+}
+
+const cg_symbol *written_object(const cg_node *n) {
+  while (n && (n->op == OP_MEMBER || n->op == OP_BITFIELD || n->op == OP_CONV)) n = n->left;
+  return n && n->op == OP_ID ? n->sym : nullptr;
+}
+
+// What a tree does, read at once: the lists of a function's statements stay valid only
+// until another function's are asked for, so the callees are followed afterwards.
+struct tree_uses {
+  std::set<const cg_symbol *> names;      // the objects it names
+  std::vector<const cg_symbol *> callees; // the functions it calls by name
+  bool ends = false;  // reads through a pointer, calls through one or code without a body,
+                      // holds inline assembly or writes what the hardware sees
+};
+
+void gather(const cg_node *n, tree_uses &u) {
+  if (!n || u.ends) return;
+  if (n->op == OP_DEREF || n->op == OP_ASM || (is_assigning(n->op) && outside_visible(written_object(n->left)))) {
+    u.ends = true;
+    return;
+  }
+  if (n->op == OP_ID && n->sym) u.names.insert(n->sym);
+  if (n->op == OP_CALL) {
+    const cg_symbol *callee = named_callee(n);
+    if (!callee || !callee->fn().func) {
+      u.ends = true;
+      return;
+    }
+    u.callees.push_back(callee);
+  }
+  for (const cg_node *a : n->args) gather(a, u);
+  if (!arity(n->op)) return;
+  gather(n->left, u);
+  if (arity(n->op) == D_BINARY) gather(n->right, u);
+}
+
+// One of main's first statements: what it reads, and the object it then stores.
+struct leading_statement {
+  tree_uses reads;
+  const cg_symbol *stored = nullptr;
+};
+
+// Which objects code may read before main stores them. Only main's first statements,
+// run once in their order before any jump, are followed; every object a called function
+// (or what it calls) names counts as read at the call. Reading through a pointer, a call
+// through one or of code without a body, a recursive call, inline assembly and a write
+// that the hardware sees end the following: what comes after may read anything.
+struct first_store_walk {
+  const statements_of &statements;
+  std::map<const cg_symbol *, tree_uses> own;  // per function, its statements together
+  std::set<const cg_symbol *> stored, read_first;
+
+  const tree_uses &uses_of(const cg_symbol *f) {
+    auto it = own.find(f);
+    if (it != own.end()) return it->second;
+    tree_uses u;
+    for (size_t i = 0; i < statements(f).size() && !u.ends; i++) gather(statements(f)[i], u);
+    return own.emplace(f, std::move(u)).first->second;
+  }
+
+  // Everything the function and its callees name; false when one of them ends the walk.
+  bool reach(const cg_symbol *f, std::set<const cg_symbol *> &open, std::set<const cg_symbol *> &done,
+             std::set<const cg_symbol *> &out) {
+    if (open.count(f)) return false;
+    if (done.count(f)) return true;
+    open.insert(f);
+    tree_uses u = uses_of(f);
+    bool ok = !u.ends;
+    for (const cg_symbol *c : u.callees)
+      if (ok) ok = reach(c, open, done, out);
+    open.erase(f);
+    done.insert(f);
+    out.insert(u.names.begin(), u.names.end());
+    return ok;
+  }
+
+  // main's first statements up to the first that is not a plain expression.
+  std::vector<leading_statement> leading(const cg_symbol *main_function) {
+    std::vector<leading_statement> list;
+    for (size_t i = 0; i < statements(main_function).size(); i++) {
+      const cg_node *n = statements(main_function)[i];
+      if (!n || n->op == OP_LABEL || n->op == OP_LABEL_E) continue;
+      if (dope[n->op] & D_CONTROL && n->op != OP_CALL) break;
+      bool store = n->op == OP_ASSIGN && n->left && n->left->op == OP_ID;
+      if (store && outside_visible(n->left->sym)) break;
+      leading_statement l;
+      gather(store ? n->right : n, l.reads);
+      if (l.reads.ends) break;
+      if (store) l.stored = n->left->sym;
+      list.push_back(std::move(l));
+    }
+    return list;
+  }
+
+  void walk_main(const cg_symbol *main_function) {
+    for (const leading_statement &l : leading(main_function)) {
+      std::set<const cg_symbol *> seen = l.reads.names, open{main_function}, done;
+      for (const cg_symbol *c : l.reads.callees)
+        if (!reach(c, open, done, seen)) return;
+      for (const cg_symbol *s : seen)
+        if (!stored.count(s)) read_first.insert(s);
+      if (l.stored) stored.insert(l.stored);
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<cg_symbol *> main_stores_first(const cg_symbol *main_function, const std::vector<cg_symbol *> &assigned,
+                                           const statements_of &statements) {
+  std::vector<cg_symbol *> out;
+  if (!main_function || !main_function->fn().func) return out;
+  first_store_walk w{statements, {}, {}, {}};
+  w.walk_main(main_function);
+  for (cg_symbol *s : assigned)
+    if (w.stored.count(s) && !w.read_first.count(s) && !outside_visible(s) && !symbol_is_bit(s)) out.push_back(s);
+  return out;
 }

@@ -320,12 +320,14 @@ void whole_program() {
   //   is message 1230. The null constant would add nothing but a record to every such
   //   pointer;
   // - the objects that main assigns at its start (found once the trees are made) stay in
-  //   their storage lists: the start-up code clears them like every other; only their
-  //   placement weight leaves out that cost.
+  //   their storage lists; their placement weight leaves out the cost of clearing them,
+  //   and those that nothing can read before main's store go to the psects that the
+  //   start-up code leaves alone.
   assume_bodiless_pointer_results(declared_objects);
   give_outside_pointer_parameters_space();
   rewrite_all_functions();
   main_start_objects = scan_main_start(cg_find_key("_main"), storage.lists[SL_UNINITIALISED], function_statements);
+  main_first_stores = main_stores_first(cg_find_key("_main"), main_start_objects, function_statements);
   // The rewritten trees record every pointer assignment; the targets they reach decide
   // each pointer's class and size, and the trees are made again with those sizes.
   for (uint32_t round = 0;; round++) {
