@@ -349,6 +349,71 @@ cg_node *byte_comparison(cg_node *n) {
   return n;
 }
 
+// An unsigned byte as it stands, widened or not: a plain variable or a constant, which a
+// condition may read twice.
+cg_node *plain_byte(const cg_node *n) {
+  if (byte_range_class(n) != AC_UNSIGNED) return nullptr;
+  const cg_node *x = n->op == OP_CONV ? n->left : n;
+  if (x->op == OP_CONST) return typed_const(const_of(x), type_uchar);
+  if (x->op != OP_ID || node_size(x) != 1 || (type_qualifiers(x->type) & Q_VOLATILE) || has_side_effects(x))
+    return nullptr;
+  return convert_folded(copy_tree(x), type_uchar);
+}
+
+int mirrored(int32_t op) {
+  switch (op) {
+    case OP_LT: return OP_GT;
+    case OP_GT: return OP_LT;
+    case OP_LE: return OP_GE;
+    default: return OP_LE;
+  }
+}
+
+// "p + q < c" of unsigned bytes widened to int: the sum may pass 255, which the rules
+// would work out in two bytes. As bytes it is "p < c && q < c - p" (c - p is then a byte),
+// and for > and >= "p > c || q > c - p". The sum's constant, if any, is p.
+cg_node *byte_sum_comparison(cg_node *n) {
+  if (n->op != OP_LT && n->op != OP_LE && n->op != OP_GT && n->op != OP_GE) return nullptr;
+  bool sum_left = n->left->op == OP_ADD;
+  const cg_node *sum = sum_left ? n->left : n->right, *other = sum_left ? n->right : n->left;
+  if (sum->op != OP_ADD || !is_integer_node(sum) || node_size(sum) != 2 || type_arith(sum->type) == AC_BIT) return nullptr;
+  cg_node *c = plain_byte(other);
+  cg_node *p = c ? plain_byte(is_int_const(sum->left) ? sum->left : sum->right) : nullptr;
+  cg_node *q = p ? plain_byte(is_int_const(sum->left) ? sum->right : sum->left) : nullptr;
+  if (!q) {
+    free_tree(c);
+    free_tree(p);
+    return nullptr;
+  }
+  int32_t op = sum_left ? n->op : mirrored(n->op);
+  cg_node *rest = convert_folded(build(OP_SUB, copy_tree(c), copy_tree(p)), type_uchar);
+  cg_node *first = build(op, p, c), *second = build(op, q, rest);
+  cg_node *r = build(op == OP_LT || op == OP_LE ? OP_LAND : OP_LOR, first, second);
+  r->type = n->type;
+  move_comment(r, n);
+  free_tree(n);
+  tree_changed = true;
+  return r;
+}
+
+// The conditions of a jump, through its "&&", "||" and "!", that compare a byte sum.
+bool byte_sums_in(cg_node **c) {
+  cg_node *x = *c;
+  if (x->op == OP_LAND || x->op == OP_LOR) {
+    bool l = byte_sums_in(&x->left);
+    return byte_sums_in(&x->right) || l;
+  }
+  if (x->op == OP_NOT) return byte_sums_in(&x->left);
+  cg_node *r = byte_sum_comparison(x);
+  if (r) *c = r;
+  return r != nullptr;
+}
+
+cg_node *byte_sum_condition(cg_node *n) {
+  if (n->op != OP_JUMP_IF || !n->left) return nullptr;
+  return byte_sums_in(&n->left) ? n : nullptr;
+}
+
 // The value of a comparison of v and k.
 bool compare(int32_t op, int64_t v, int64_t k) {
   switch (op) {
@@ -542,7 +607,7 @@ cg_node *sum_step(cg_node *n) {
 const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
                          shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
                          narrow_pointer_offset, byte_index_product,
-                         merge_shifts,      high_byte_comparison, byte_comparison, compare_widened,
+                         merge_shifts,      high_byte_comparison, byte_comparison, compare_widened, byte_sum_condition,
                          increment_in_test, bit_against_const,    sum_step};
 
 }  // namespace

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The jump tables of switch_tables.c with straight-line padding functions in front, so
-# that the code spans program pages: runs it against the host (run_c_program.sh) and
-# checks in the symbol file that the placement really tests what it should: a table that
-# crosses a 256-word boundary (the index addition carries into PCLATH) and a table on
-# another page than every function that jumps through it.
+# that the code spans program pages (each line calls the multiplication helper, which a
+# product by 3 or 5 would not): runs it against the host (run_c_program.sh) and checks
+# in the symbol file that the placement really tests what it should: a table that crosses
+# a 256-word boundary (the index addition carries into PCLATH) and a table on another
+# page than every function that jumps through it.
 #
 #   run_switch_pages.sh <install tree> <qelsim> <chip>
 set -u
@@ -16,7 +17,7 @@ import sys
 src = open(sys.argv[1]).read()
 pads = []
 for n in range(6):
-    body = "\n".join(f"  pad_sink = pad_sink * 3 + {k + n};" for k in range(60))
+    body = "\n".join(f"  pad_sink = pad_sink * 7 + {k + n};" for k in range(60))
     pads.append(f"void pad{n}(void)\n{{\n{body}\n}}\n")
 src = src.replace("unsigned char v;\n", "unsigned char v;\nunsigned char pad_sink;\n" + "\n".join(pads), 1)
 src = src.replace("  v = 0;\n", "  pad0(); pad1(); pad2(); pad3(); pad4(); pad5();\n  v = 0;\n", 1)
