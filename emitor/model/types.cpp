@@ -470,7 +470,13 @@ static uint32_t member_align_mask(const cg_symbol *m) {
   return static_cast<uint32_t>(align < pack ? align : pack);
 }
 
-static int64_t union_member_size(const cg_symbol *m) { return m->bitfield ? 1 : type_size(m->type); }
+// A bit-field takes the bytes it runs over (one at least): a field wider than a byte is
+// read and written as the word at its offset, as in a struct.
+static int64_t union_member_size(const cg_symbol *m) {
+  if (!m->bitfield) return type_size(m->type);
+  int64_t width = std::min<int64_t>(m->rare().bit_width, 8 * type_size(m->type));
+  return width > 8 ? (width + 7) / 8 : 1;
+}
 
 bool layout_struct(cg_type *t) {
   if (!t) return false;

@@ -153,8 +153,27 @@ cg_node *pre_simplify_cb(void *, cg_node *n, bool, bool, bool) {
 
 namespace {
 
+// "f(x, (a ; b))" once the arguments are stores: a goes in front of the call, before any
+// argument is stored. Left among the stores, a ran after the statement's other
+// assignments that the later steps move in front of it (b's "v |= w" before a's "w = k").
+cg_node *hoist_argument_sequence(cg_node *n) {
+  if (n->op != OP_CALL || !n->right || n->right->op != OP_CALLARGS) return nullptr;
+  for (cg_node *&a : n->right->args) {
+    if (a->op != OP_SEQ || !a->left || !a->right) continue;
+    cg_node *side = a;
+    a = side->right;
+    cg_node *first = side->left;
+    side->left = side->right = nullptr;
+    free_node(side);
+    tree_changed = true;
+    return build(OP_SEQ, first, n);
+  }
+  return nullptr;
+}
+
 // "a ; b" in an operand moves out in front of the operator.
 cg_node *hoist_sequence(cg_node *n) {
+  if (cg_node *r = hoist_argument_sequence(n)) return r;
   uint32_t d = dope[n->op];
   uint32_t k = d & D_ARITY;
   if (k != D_UNARY && k != D_BINARY) return nullptr;
