@@ -130,8 +130,10 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
   return held;
 }
 
-// The call that a statement's value is, below conversions ("g4 = (signed char)f1(...)").
+// The call that a statement's value is, below conversions ("g4 = (signed char)f1(...)"),
+// or the call that the statement is.
 cg_node *value_call(cg_node *statement) {
+  if (statement->op == OP_CALL) return statement;
   if (statement->op != OP_ASSIGN) return nullptr;
   cg_node *v = statement->right;
   while (v && v->op == OP_CONV) v = v->left;
