@@ -1,8 +1,9 @@
 /* Values that no code rule took as they stood: a store into a bit-field of a long value,
    itself used as a value among comparisons and an argument, and a comparison whose
    result is known once its operands' ranges are, leaving a call and a store before it
-   as a comma's left. */
-/* dump: r1:4 r2:4 r3:4 g:1 h:1 g59:4 l147:4 calls:2 */
+   as a comma's left; and the "|" of two truths, one of them a call's, the other's
+   operand a store, into a long. */
+/* dump: r1:4 r2:4 r3:4 g:1 h:1 g59:4 l147:4 calls:2 out256:4 out245:4 */
 struct S1 { signed f0 : 2; };
 struct S2 { unsigned a : 3; unsigned b : 5; };
 struct S1 g;
@@ -32,9 +33,27 @@ void known_comparison(void)
     l147 += ((g59 = -3) > (f() > 6U)) * 2;
 }
 
+int g94 = -2, p20 = 5;
+long out256, out245;
+
+int modv(void) { return g94; }
+
+void truths(void)
+{
+    long l245;
+    long l256 = 1;
+    l256 &= ((0 >= modv()) | ((l245 = p20) > 1));
+    out256 = l256;
+    out245 = l245;
+    l256 = 6;
+    l256 |= ((2 < modv()) | ((l245 = g94) > 0));
+    out256 += l256 * 16;
+}
+
 void main(void)
 {
     field_of_long();
     known_comparison();
+    truths();
     for (;;) ;
 }
