@@ -114,7 +114,8 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
       continue;
     }
     cg_node *&value = arg->right;
-    if (is_leaf_value(value)) continue;
+    // a structure's value goes into the parameters byte by byte, where it lies
+    if (is_leaf_value(value) || is_struct_node(value)) continue;
     // Helper calls inside the value (an index multiplied by a helper under the element's
     // read) go in front on their own first: the value that reads their results may then
     // fit as an argument as it stands.
