@@ -56,11 +56,20 @@ bool split_rotation(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A volatile object through an address that may be worked out twice (*p ^= v on a
+// volatile long): read once into the operation and written once, as the compound
+// assignment does.
+bool volatile_target_once(const cg_node *statement) {
+  const cg_node *x = statement->left;
+  return x && x->op == OP_DEREF && x->left && !has_side_effects(x->left) && statement->right &&
+         (type_qualifiers(x->type) & Q_VOLATILE) && !is_struct_node(x) && type_size(x->type) >= 1;
+}
+
 // x op= v: t = x op v; x = t. A bit takes the operation on bytes and keeps the lowest bit
 // of the result, as any integer stored into it does.
 bool split_compound(cg_node *&s, statement_list &pre) {
   op_code op = plain_form(s->op);
-  if (op == OP_NONE || !plain_destination(s)) return false;
+  if (op == OP_NONE || (!plain_destination(s) && !volatile_target_once(s))) return false;
   cg_node *x = s->left, *v = s->right;
   cg_node *value;
   if (type_arith(x->type) == AC_BIT && (op == OP_ADD || op == OP_SUB || op == OP_MUL)) {
@@ -184,6 +193,19 @@ bool split_logical_value(cg_node *&s, statement_list &pre) {
   pre.push_back(s);
   s = new_node(OP_EMPTY);
   s->type = type_void;
+  return true;
+}
+
+// An equality test with a number on its left (the "1" that "d && d" became once d was
+// known, after the statement was simplified): the number goes right, where the rules
+// take it.
+bool number_on_the_right(cg_node *&s, statement_list &) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return (n->op == OP_EQ || n->op == OP_NE) && n->left && n->right && is_int_const(n->left) &&
+           !is_int_const(n->right);
+  });
+  if (!at) return false;
+  std::swap((*at)->left, (*at)->right);
   return true;
 }
 
@@ -507,7 +529,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
+                 store_field_unit(statement, made) || number_on_the_right(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||

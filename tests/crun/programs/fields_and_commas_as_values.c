@@ -2,8 +2,9 @@
    itself used as a value among comparisons and an argument, and a comparison whose
    result is known once its operands' ranges are, leaving a call and a store before it
    as a comma's left; and the "|" of two truths, one of them a call's, the other's
-   operand a store, into a long. */
-/* dump: r1:4 r2:4 r3:4 g:1 h:1 g59:4 l147:4 calls:2 out256:4 out245:4 */
+   operand a store, into a long; a truth that becomes a number once a variable's value is
+   known, compared with another truth. */
+/* dump: r1:4 r2:4 r3:4 g:1 h:1 g59:4 l147:4 calls:2 out256:4 out245:4 na:2 */
 struct S1 { signed f0 : 2; };
 struct S2 { unsigned a : 3; unsigned b : 5; };
 struct S1 g;
@@ -50,10 +51,21 @@ void truths(void)
     out256 += l256 * 16;
 }
 
+int na, nb = 5;
+
+void known_truth(void)
+{
+    char d = 8;
+    na = (d && d) != (0 != nb);
+    na += ((d || nb) == (nb != 5)) * 2;
+    na += ((d && nb) != (nb == 5)) * 4;
+}
+
 void main(void)
 {
     field_of_long();
     known_comparison();
     truths();
+    known_truth();
     for (;;) ;
 }
