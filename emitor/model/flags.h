@@ -74,6 +74,7 @@ enum : uint32_t {
 enum : uint32_t {
   NF_ARGS_ORDERED = 0x4,        // argument stores already ordered
   NF_BANK_PAIR = 0x8,           // a widened one-byte pointer whose high byte lowering has set
+  NF_PLACE_WIDTH = 0x10,        // a pointer converted to the width of the place that takes it
   NF_QUIET = 0x40,              // no constant-condition or range warning for this node
   NF_OVERLAP = 0x200,           // operands known to overlap
   NF_INDEPENDENT = 0x400,       // operands known not to overlap

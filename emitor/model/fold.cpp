@@ -347,7 +347,7 @@ cg_node *fold_conversion(cg_node *n) {
   // its value is the function's declared width, which no place of the narrower width
   // takes as it stands.
   bool narrowed_call = x->op == OP_CALL && is_pointer_type(T) && is_pointer_type(x->type) && sT < sx;
-  if (same_type_for_conversion(T, x->type) && !narrowed_call) return unwrap(n);
+  if (same_type_for_conversion(T, x->type) && !narrowed_call && !(n->flags & NF_PLACE_WIDTH)) return unwrap(n);
   if (x->op == OP_SEQ) {
     x->right = conv_to(x->right, T);
     x->type = T;

@@ -33,5 +33,9 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
 bool split_statement(cg_node *tree, statement_list &list);
 void add_statement(cg_node *tree, statement_list &list);
 
+// Whether the one-byte pointer v, widened to the pointer type t, must have its high byte
+// set (QEL14, targets in banks 2 and 3); *may_be_null when it may be null.
+bool widens_high_bank_pointer(const cg_node *v, cg_type *t, bool *may_be_null);
+
 // Offset in the current function's parameter area just past its named parameters.
 int32_t named_param_end(const cg_symbol *function);

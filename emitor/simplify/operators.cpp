@@ -185,6 +185,20 @@ cg_node *less_equal_rules(cg_node *n) {
 
 bool is_address_of_object(const cg_node *n) { return n->op == OP_ADDR && n->left && n->left->op == OP_ID; }
 
+// An object's address, moved by a constant within it or cast to another pointer type:
+// the object and the offset.
+bool place_in_object(const cg_node *n, const cg_symbol **object, int64_t *offset) {
+  while (n->op == OP_CONV && n->left && is_pointer_type(n->type) && is_pointer_type(n->left->type)) n = n->left;
+  *offset = 0;
+  if (n->op == OP_ADD && n->right && is_int_const(n->right) && is_pointer_type(n->type)) {
+    *offset = const_of(n->right);
+    n = n->left;
+  }
+  if (!is_address_of_object(n)) return false;
+  *object = n->left->sym;
+  return true;
+}
+
 cg_node *equality_rules(cg_node *n) {
   bool eq = n->op == OP_EQ;
   compare_at_pointer_size(n);
@@ -222,11 +236,14 @@ cg_node *equality_rules(cg_node *n) {
       return replace_by_const(n, eq == at_zero);
     }
   }
-  // Two objects of the program's own lie apart; one object is at one address.
-  if (is_address_of_object(l) && is_address_of_object(r) && !has_side_effects(n)) {
-    const cg_symbol *a = l->left->sym, *b = r->left->sym;
-    if (a == b) return replace_by_const(n, eq);
-    if (!(a->flags & SF_ABSOLUTE) && !(b->flags & SF_ABSOLUTE)) return replace_by_const(n, !eq);
+  // Two objects of the program's own lie apart; one object is at one address. A place
+  // just past an object's end may be where another begins: that one stays a comparison.
+  const cg_symbol *a, *b;
+  int64_t at_a, at_b;
+  if (place_in_object(l, &a, &at_a) && place_in_object(r, &b, &at_b) && !has_side_effects(n)) {
+    if (a == b) return replace_by_const(n, eq == (at_a == at_b));
+    bool inside = at_a >= 0 && at_a < type_size(a->type) && at_b >= 0 && at_b < type_size(b->type);
+    if (inside && !(a->flags & SF_ABSOLUTE) && !(b->flags & SF_ABSOLUTE)) return replace_by_const(n, !eq);
   }
   if (l->op == OP_COMPL && is_int_const(r) && is_integer_node(l) && node_size(l) == node_size(r)) {
     n->left = take_left_as_node(l);

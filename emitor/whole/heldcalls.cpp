@@ -114,7 +114,8 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
       continue;
     }
     cg_node *&value = arg->right;
-    if (is_leaf_value(value)) continue;
+    // a structure's value goes into the parameters byte by byte, where it lies
+    if (is_leaf_value(value) || is_struct_node(value)) continue;
     // Helper calls inside the value (an index multiplied by a helper under the element's
     // read) go in front on their own first: the value that reads their results may then
     // fit as an argument as it stands.
@@ -130,8 +131,10 @@ bool hold_arguments(cg_node *call, statement_list &pre) {
   return held;
 }
 
-// The call that a statement's value is, below conversions ("g4 = (signed char)f1(...)").
+// The call that a statement's value is, below conversions ("g4 = (signed char)f1(...)"),
+// or the call that the statement is.
 cg_node *value_call(cg_node *statement) {
+  if (statement->op == OP_CALL) return statement;
   if (statement->op != OP_ASSIGN) return nullptr;
   cg_node *v = statement->right;
   while (v && v->op == OP_CONV) v = v->left;

@@ -167,11 +167,16 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   if (!slot) return false;
   cg_node *store = *slot, *place = store->left;
   cg_type *t = strip_qualifiers(place->type);
-  if (!t || is_struct_type(t)) return false;
+  if (!t) return false;
   store_reach r = reach_of(place);
   bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
   cg_node *value;
-  if (compound && place_read_again(place, r)) {
+  if (is_struct_type(t)) {
+    // a structure copied where its value is used (an argument): the copy goes in front
+    // and the value is the copy read again
+    if (compound || !place_read_again(place, r)) return false;
+    value = copy_tree(place);
+  } else if (compound && place_read_again(place, r)) {
     // x op= v is x read again, the only place that holds its value
     value = copy_tree(place);
   } else if (compound) {

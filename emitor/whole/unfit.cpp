@@ -1,5 +1,9 @@
 #include "unfit.h"
 
+#include <algorithm>
+
+#include "aggregates.h"
+#include "bitfields.h"
 #include "matcher.h"
 #include "nodes.h"
 #include "operators.h"
@@ -52,11 +56,20 @@ bool split_rotation(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A volatile object through an address that may be worked out twice (*p ^= v on a
+// volatile long): read once into the operation and written once, as the compound
+// assignment does.
+bool volatile_target_once(const cg_node *statement) {
+  const cg_node *x = statement->left;
+  return x && x->op == OP_DEREF && x->left && !has_side_effects(x->left) && statement->right &&
+         (type_qualifiers(x->type) & Q_VOLATILE) && !is_struct_node(x) && type_size(x->type) >= 1;
+}
+
 // x op= v: t = x op v; x = t. A bit takes the operation on bytes and keeps the lowest bit
 // of the result, as any integer stored into it does.
 bool split_compound(cg_node *&s, statement_list &pre) {
   op_code op = plain_form(s->op);
-  if (op == OP_NONE || !plain_destination(s)) return false;
+  if (op == OP_NONE || (!plain_destination(s) && !volatile_target_once(s))) return false;
   cg_node *x = s->left, *v = s->right;
   cg_node *value;
   if (type_arith(x->type) == AC_BIT && (op == OP_ADD || op == OP_SUB || op == OP_MUL)) {
@@ -152,11 +165,144 @@ bool through_null_pointer(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// "a ; b" as a statement, or in front of what a jump, a return or a switch tests (what a
+// step before left of a comma whose value was used): made again as statements of their
+// own, a first and then b.
+bool split_sequence(cg_node *&s, statement_list &pre) {
+  auto sequence = [](const cg_node *n) { return n && (n->op == OP_SEQ || n->op == OP_COMMA) && n->left && n->right; };
+  bool tested = (s->op == OP_JUMP_IF || s->op == OP_RETURN || s->op == OP_SWITCH) && sequence(s->left);
+  if (!sequence(s) && !tested) return false;
+  pre.push_back(s);
+  s = new_node(OP_EMPTY);
+  s->type = type_void;
+  return true;
+}
+
+// A logical value ("a || b", "a ? b : c") below a statement that no test of its own is
+// (the simplifier's "||" for the "|" of two truths, found after the statement was
+// split): the statement is split again, which makes the value with jumps.
+bool split_logical_value(cg_node *&s, statement_list &pre) {
+  if (dope[s->op] & D_CONTROL) return false;
+  auto logical = [](void *, cg_node *n) {
+    return n->op == OP_LAND || n->op == OP_LOR || (n->op == OP_COND && n->right && n->right->op == OP_COLON);
+  };
+  uint32_t k = arity(s->op);
+  bool found = (k && s->left && visit_tree(s->left, nullptr, logical)) ||
+               (k == D_BINARY && s->right && visit_tree(s->right, nullptr, logical));
+  if (!found) return false;
+  pre.push_back(s);
+  s = new_node(OP_EMPTY);
+  s->type = type_void;
+  return true;
+}
+
+// An equality test with a number on its left (the "1" that "d && d" became once d was
+// known, after the statement was simplified): the number goes right, where the rules
+// take it.
+bool number_on_the_right(cg_node *&s, statement_list &) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return (n->op == OP_EQ || n->op == OP_NE) && n->left && n->right && is_int_const(n->left) &&
+           !is_int_const(n->right);
+  });
+  if (!at) return false;
+  std::swap((*at)->left, (*at)->right);
+  return true;
+}
+
+// A store into a bit-field that a step took out of its statement whole, before fields
+// were made stores of their units: it becomes one of its unit.
+bool store_field_unit(cg_node *&s, statement_list &) {
+  if (arity(s->op) != D_BINARY || !s->left || s->left->op != OP_BITFIELD || !s->right) return false;
+  cg_node *unit = lower_bitfields(s);
+  if (unit->left && unit->left->op == OP_BITFIELD) return false;
+  s = unit;
+  return true;
+}
+
+// A data pointer stored into a place of another width (a pointer that pointers to
+// pointers reach is as wide as the others they reach, a parameter as its targets ask),
+// converted to the place's width: null where that could lose what it points to (a wide
+// pointer that may reach program memory, a one-byte pointer into banks 2 and 3 whose
+// high byte the widening rules clear).
+cg_node *at_place_width(cg_node *v, cg_type *t) {
+  if (!ptr_graph_complete || !v || !is_pointer_type(t) || !is_pointer_type(v->type) || !v->ptr ||
+      (v->op == OP_CONV && (v->flags & NF_PLACE_WIDTH)) || is_function_type(strip_qualifiers(type_target(t))) ||
+      is_function_type(strip_qualifiers(type_target(v->type))))
+    return nullptr;
+  int64_t from = node_size(v), to = type_size(t);
+  bool null_too;
+  if (from == 2 && to == 1) {
+    if (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2)) return nullptr;
+  } else if (from != 1 || to != 2 || widens_high_bank_pointer(v, t, &null_too)) {
+    return nullptr;
+  }
+  cg_node *c = make_binary(OP_CONV, v, make_type_leaf(t));
+  c->type = t;
+  c->ptr = v->ptr;
+  c->level = v->level;
+  c->flags |= NF_PLACE_WIDTH;
+  return c;
+}
+
+// The argument stores of a call that put a data pointer into a parameter of another
+// width: the pointer is converted to the parameter's.
+bool argument_pointers_at_width(cg_node *&s, statement_list &) {
+  cg_node **at = find_place(
+      s,
+      [](const cg_node *n) {
+        if (n->op != OP_CALLARGS) return false;
+        for (const cg_node *a : n->args)
+          if (a && a->op == OP_ASSIGN && a->left && a->right && is_pointer_type(a->left->type) &&
+              is_pointer_type(a->right->type) && node_size(a->left) != node_size(a->right))
+            return true;
+        return false;
+      },
+      true);
+  if (!at) return false;
+  bool changed = false;
+  for (cg_node *a : (*at)->args) {
+    if (!a || a->op != OP_ASSIGN || !a->left || !a->right || !is_pointer_type(a->left->type) ||
+        !is_pointer_type(a->right->type) || node_size(a->left) == node_size(a->right))
+      continue;
+    if (cg_node *w = at_place_width(a->right, a->left->type)) {
+      a->right = w;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// The argument stores of structures that a step left whole (the value of a copy made
+// in front, a copy of a structure into itself that came to nothing): made byte by byte,
+// as the lowering of a call makes them.
+bool structure_arguments_by_bytes(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_place(
+      s,
+      [](const cg_node *n) {
+        if (n->op != OP_CALLARGS) return false;
+        for (const cg_node *a : n->args)
+          if (is_aggregate_copy(a)) return true;
+        return false;
+      },
+      true);
+  if (!at) return false;
+  auto copies = [](const cg_node *block) {
+    return std::count_if(block->args.begin(), block->args.end(), [](const cg_node *a) { return is_aggregate_copy(a); });
+  };
+  auto before = copies(*at);
+  expand_aggregate_stores((*at)->args.vec(), pre);
+  return copies(*at) < before;
+}
+
 // x = v with an integer v wider than x (a value a conditional left in a temporary of
 // its arms' type): x takes v's low bytes, as the conversion C makes would give them.
 bool narrow_assigned_value(cg_node *&s, statement_list &) {
   if (s->op != OP_ASSIGN || !plain_destination(s)) return false;
   cg_node *x = s->left, *v = s->right;
+  if (cg_node *w = at_place_width(v, x->type)) {
+    s->right = w;
+    return true;
+  }
   if (!is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
       is_floating(x->type) || is_floating(v->type) || node_size(v) <= node_size(x) || node_size(x) < 1)
     return false;
@@ -283,8 +429,16 @@ bool hold_offset_sum(cg_node *&s, statement_list &pre) {
 
 // A value that a temporary can take in its place: computed, without effects or control,
 // a number or an address of at most four bytes.
+// A pointer converted to a pointer of another width (two pointers compared at the width
+// of the wider), which a temporary of the converted type holds as any pointer variable.
+bool pointer_conversion(const cg_node *n) {
+  return n->op == OP_CONV && n->left && is_pointer_type(n->type) && is_pointer_type(n->left->type) &&
+         node_size(n) != node_size(n->left);
+}
+
 bool holdable_value(const cg_node *n) {
-  if (!n || is_leaf(n) || has_side_effects(n) || !n->type || n->op == OP_TYPE) return false;
+  if (!n || (is_leaf(n) && !pointer_conversion(n)) || has_side_effects(n) || !n->type || n->op == OP_TYPE)
+    return false;
   if (n->op == OP_BITFIELD || n->op == OP_CALLARGS || n->op == OP_CALL || (dope[n->op] & D_CONTROL)) return false;
   if (is_struct_node(n) || strip_qualifiers(n->type)->kind == TK_ARRAY || type_arith(n->type) == AC_BIT) return false;
   // a pointer temporary takes over the targets of a pointer's value, not of an address
@@ -374,8 +528,10 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
     return true;
   }
   statement_list made;
-  bool changed = split_rotation(statement, made) || split_compound(statement, made) ||
+  bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
+                 store_field_unit(statement, made) || number_on_the_right(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
+                 argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||
                  hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
                  hold_structure_call(statement, made) ||

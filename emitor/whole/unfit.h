@@ -5,8 +5,11 @@
 // value is worked out first into a temporary; an argument's own effects are made in
 // front of the call, a structure returned by a call is copied out before its member is
 // read, and a store through a null pointer (or one that reaches only program memory) is
-// left out. Each step makes the statement smaller; what a step takes out goes in front
-// of it, made like any statement.
+// left out. A comma or a logical value that later steps left in a statement is split
+// again, a bit-field's store taken out whole becomes one of its unit, a structure
+// argument is copied byte by byte, and a data pointer takes the width of its place. Each
+// step makes the statement smaller; what a step takes out goes in front of it, made like
+// any statement.
 #pragma once
 #include "lower.h"
 
