@@ -66,3 +66,14 @@ op_code invert_relation(op_code op) {
 }
 
 bool is_relational(int32_t op) { return (dope[op] & (D_TRUTH | D_CONST_LEAF | D_LOGICAL)) == D_TRUTH; }
+
+bool stores_to_left(int32_t op) {
+  switch (op) {
+    case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
+    case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
+    case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
+      return true;
+    default:
+      return false;
+  }
+}

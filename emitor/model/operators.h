@@ -47,3 +47,4 @@ op_code plain_form(int32_t op);         // "=+" -> "+", ...; any other -> OP_NON
 op_code invert_relation(op_code op);    // "<" <-> ">=", "<=" <-> ">", "==" <-> "!="
 inline uint32_t arity(int32_t op) { return dope[op] & D_ARITY; }
 bool is_relational(int32_t op);         // the six relational operators
+bool stores_to_left(int32_t op);        // "=", the compound forms, ++, -- and the rotates in place

@@ -97,7 +97,8 @@ TEST_F(mainscan_test, leading_assignments_until_the_scan_stops) {
 // Of the objects main assigns, those that nothing reads before main's store: the start-up
 // code leaves them as they are, so any read that may come first keeps an object out.
 TEST_F(mainscan_test, objects_stored_before_any_read) {
-  cg_symbol *a = global("_fs_a"), *b = global("_fs_b"), *c = global("_fs_c"), *p = global("_fs_p", "*uc");
+  cg_symbol *a = global("_fs_a"), *b = global("_fs_b"), *c = global("_fs_c");
+  global("_fs_p", "*uc");  // read through in the statements, never itself a candidate
   cg_symbol *port = global("_fs_port"), *shared = global("_fs_shared", "Vuc"), *flag = global("_fs_flag", "b");
   port->flags |= SF_ABSOLUTE;
   cg_symbol *reads_a = function("_fs_reads_a"), *writes_port = function("_fs_writes_port"), *ext = function("_fs_ext", false);

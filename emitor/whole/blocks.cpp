@@ -92,17 +92,6 @@ struct statement_uses {
   std::unordered_set<const cg_symbol *> unsafe;  // used in a way the rewrites do not follow
 };
 
-bool is_assigning(int32_t op) {
-  switch (op) {
-    case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
-    case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
-    case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // An ID leaf that stands for its whole object.
 bool whole_object(const cg_node *n) {
   return n->sym && n->type && node_size(n) == type_size(n->sym->type) && !(type_qualifiers(n->type) & Q_VOLATILE);
@@ -128,7 +117,7 @@ void scan_value(cg_node **slot, statement_uses &u, bool divisor) {
     default:
       break;
   }
-  if (is_assigning(n->op)) {
+  if (stores_to_left(n->op)) {
     if (n->left && n->left->op == OP_ID && n->left->sym) {
       if (!whole_object(n->left)) u.unsafe.insert(n->left->sym);
       else if (n->op == OP_ASSIGN) u.set.push_back(n->left->sym);
@@ -167,7 +156,7 @@ statement_uses scan_statement(cg_node *&t) {
   scan_value(&t, u, false);
   if (t && t->left && t->left->op == OP_ID && t->left->sym) {
     if (t->op == OP_ASSIGN) u.stored = t->left->sym;
-    else if (is_assigning(t->op) && t->op != OP_POSTINC && t->op != OP_POSTDEC) u.updated = t->left->sym;
+    else if (stores_to_left(t->op) && t->op != OP_POSTINC && t->op != OP_POSTDEC) u.updated = t->left->sym;
   }
   return u;
 }

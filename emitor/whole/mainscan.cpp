@@ -140,17 +140,6 @@ std::vector<cg_symbol *> scan_main_start(const cg_symbol *main_function, const s
 
 namespace {
 
-bool is_assigning(int32_t op) {
-  switch (op) {
-  case OP_ASSIGN: case OP_ASSIGN2: case OP_ASG_MOD: case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD:
-  case OP_ASG_SUB: case OP_ASG_DIV: case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_XOR: case OP_ASG_OR:
-  case OP_POSTINC: case OP_POSTDEC: case OP_ROL_ASG: case OP_ROR_ASG:
-    return true;
-  default:
-    return false;
-  }
-}
-
 // An object that the hardware or an interrupt sees: a write to one may enable an
 // interrupt, whose code could then read anything.
 bool outside_visible(const cg_symbol *s) {
@@ -173,7 +162,7 @@ struct tree_uses {
 
 void gather(const cg_node *n, tree_uses &u) {
   if (!n || u.ends) return;
-  if (n->op == OP_DEREF || n->op == OP_ASM || (is_assigning(n->op) && outside_visible(written_object(n->left)))) {
+  if (n->op == OP_DEREF || n->op == OP_ASM || (stores_to_left(n->op) && outside_visible(written_object(n->left)))) {
     u.ends = true;
     return;
   }
