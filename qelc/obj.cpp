@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <set>
 
 #include "alert.h"
 #include "outfile.h"
@@ -20,6 +21,7 @@ struct obj_module {
   std::vector<obj_symbol *> defined;
   std::vector<obj_symbol *> referenced;  // each once; for a library: its modules' names in order
   std::vector<std::string> ordered_names;  // a library's modules in the order chosen
+  std::set<std::string> local_names;        // the symbols it defines for itself alone
   dag_node *node = nullptr;
   obj_module *library = nullptr;  // the library that holds the module
   bool is_library = false;
@@ -108,6 +110,7 @@ void read_symbols(const object_record &r, obj_module *m) {
     uint16_t flags = in.u16();
     std::string psect = in.name(), name = in.name();
     int kind = flags & SYM_KIND_MASK;
+    if (!(flags & SYM_GLOBAL) && kind == SYM_DEFINED) m->local_names.insert(name);
     if (!(flags & SYM_GLOBAL) || (kind != SYM_DEFINED && kind != SYM_EXTERN)) continue;
     obj_symbol *s = obj_insert_symbol(name);
     if (kind != SYM_DEFINED || s->defined()) continue;  // the first definition read stays
@@ -162,7 +165,7 @@ void read_relocations(const object_record &r, obj_module *m) {
   }
 }
 
-void read_call_graph(const object_record &r) {
+void read_call_graph(const object_record &r, size_t module) {
   field_reader in{r.data};
   while (in.more()) {
     uint8_t kind = in.u8();
@@ -170,7 +173,7 @@ void read_call_graph(const object_record &r) {
       case 0: break;
       case 1: {
         std::string caller = in.name(), callee = in.name();
-        scan.call_pairs.push_back({caller, callee});
+        scan.call_pairs.push_back({caller, callee, module});
         break;
       }
       case 5: {
@@ -210,7 +213,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
       case REC_IDENT: read_ident(r); break;
       case REC_SYM: read_symbols(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
-      case REC_FNINFO: read_call_graph(r); break;
+      case REC_FNINFO: read_call_graph(r, scan.modules.size()); break;
       default: break;
     }
   }
@@ -339,6 +342,12 @@ const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; 
 
 namespace {
 bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0) == 0; }
+
+// The name of a call pair as the main module's build knows it.
+std::string call_pair_name(const std::string &name, size_t module) {
+  if (module == 0 || module > scan.modules.size() || !scan.modules[module - 1]->local_names.count(name)) return name;
+  return str_format("%s@%lu", name.c_str(), static_cast<unsigned long>(module));
+}
 }  // namespace
 
 std::vector<std::string> obj_module_init_entries() {
@@ -357,7 +366,8 @@ std::vector<std::string> obj_codegen_options() {
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
                                  static_cast<unsigned long>(b.second)));
-  for (const obj_call_pair &p : scan.call_pairs) options.push_back("-Q" + p.caller + ":" + p.callee);
+  for (const obj_call_pair &p : scan.call_pairs)
+    options.push_back("-Q" + call_pair_name(p.caller, p.module) + ":" + call_pair_name(p.callee, p.module));
   return options;
 }
 

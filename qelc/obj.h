@@ -25,6 +25,7 @@ struct obj_symbol {
 
 struct obj_call_pair {
   std::string caller, callee;
+  size_t module = 0;  // the number of the module whose object holds the pair
 };
 
 struct obj_block_size {
@@ -42,7 +43,9 @@ std::vector<const obj_symbol *> obj_all_symbols();
 const std::vector<obj_call_pair> &obj_call_pairs();
 const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not
-// "_main"; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair.
+// "_main"; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
+// (a name that no object has as a global symbol is the module's own, as its copies of the
+// run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();
 
 // The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",

@@ -294,6 +294,12 @@ bool report_recursion() {
   return found;
 }
 
+namespace {
+// A function of another module that is not global there (a -Q pair's "<name>@<module>").
+bool module_own_name(const cg_symbol *f) { return !f->fn().func && f->name.view().find('@') != std::string_view::npos; }
+}  // namespace
+
+// A module's own routines are reported at the functions that call them.
 bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &other_module) {
   bool found = false;
   for (interrupt_level *l : interrupt_levels)
@@ -302,7 +308,9 @@ bool report_interrupt_calls_out(const std::function<bool(const cg_symbol *)> &ot
       for (uint32_t i = 0; i < vector_count(reached); i++) {
         const call_node *c = static_cast<call_node *>(vector_at<dag_node>(reached, i)->data);
         const cg_symbol *s = c->sym;
-        if (!(c->flags & CN_FUNCTION) || s->fn().func || (s->flags2 & S2_INLINE) || !other_module(s)) continue;
+        if (!(c->flags & CN_FUNCTION) || s->fn().func || (s->flags2 & S2_INLINE) || !other_module(s) ||
+            module_own_name(s))
+          continue;
         set_position_of_symbol(root);
         message(1361, symbol_c_name(s).c_str(), l->number, 0);
         found = true;
@@ -440,8 +448,20 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 }
 
 int32_t main_max_depth = 0, interrupt_depth = 0;
+std::function<bool(const cg_symbol *)> other_module_function;
 
 namespace {
+// The functions of other modules that the walks reach, with the levels in use while their
+// code runs (-1 where no root of that kind reaches them): their calls are the -Q pairs.
+struct outside_depth {
+  int32_t main_depth = -1, int_depth = -1;
+};
+std::unordered_map<const cg_symbol *, outside_depth> outside_depths;
+
+bool is_outside(const cg_symbol *s) {
+  return !s->fn().func && is_function_type(s->type) && other_module_function && other_module_function(s);
+}
+
 // The depths of calls along the walk from one root. A call through a pointer is one
 // call: the step from the pointer to the function behind it (a jump through the
 // function table) takes no return address, so the depth of a function is the greatest
@@ -479,8 +499,11 @@ void note_depth(void *context, cg_symbol *s, int32_t) {
       if (it == d.depth.end() || it->second < next) d.depth[to] = next;
     }
   }
-  if (pointer || !s->fn().func) return;
-  int32_t &field = d.main_level ? s->fn().func->main_depth : s->fn().func->int_depth;
+  if (pointer) return;
+  if (!s->fn().func && !is_outside(s)) return;
+  outside_depth *outside = s->fn().func ? nullptr : &outside_depths[s];
+  int32_t &field = outside ? (d.main_level ? outside->main_depth : outside->int_depth)
+                           : (d.main_level ? s->fn().func->main_depth : s->fn().func->int_depth);
   if (field < depth) field = depth;
   if (*d.deepest < depth) *d.deepest = depth;
 }
@@ -490,6 +513,7 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions) {
   for (cg_symbol *f : functions)
     if (f->fn().func) f->fn().func->main_depth = f->fn().func->int_depth = -1;
   main_max_depth = interrupt_depth = 0;
+  outside_depths.clear();
   cur_level_mask = 1;
   {
     call_depths d;
@@ -513,12 +537,16 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions) {
 
 namespace {
 // The return-stack levels in use while the function's own code runs.
-int32_t levels_in_use(const cg_symbol *f) {
+int32_t levels_in_use(int32_t main_depth, int32_t int_depth) {
   int32_t need = 0;
-  if (f->fn().func->main_depth >= 0) need = f->fn().func->main_depth + interrupt_depth;
-  if (f->fn().func->int_depth >= 0) need = std::max(need, main_max_depth + f->fn().func->int_depth + 1);
+  if (main_depth >= 0) need = main_depth + interrupt_depth;
+  if (int_depth >= 0) need = std::max(need, main_max_depth + int_depth + 1);
   return need;
 }
+
+int32_t levels_in_use(const cg_symbol *f) { return levels_in_use(f->fn().func->main_depth, f->fn().func->int_depth); }
+
+bool check_outside_depths(int32_t limit);
 }  // namespace
 
 bool check_stack_depth(const std::vector<cg_symbol *> &functions,
@@ -536,6 +564,7 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
     message(1258, f->name.c_str());
     over = true;
   }
+  if (!own_levels) over = check_outside_depths(limit) || over;
   return over;
 }
 
@@ -560,11 +589,44 @@ void for_each_callee(const cg_symbol *f, uint32_t mask, Fn fn) {
   }
 }
 
+// A function of another module whose code runs with more levels in use than the stack
+// holds: neither module's build sees the whole chain, so this one refuses it. A module's
+// own routine (no name of the program) is reported at the functions that call it.
+bool own_routine_over(const cg_symbol *f, const std::unordered_set<const cg_symbol *> &over,
+                      std::unordered_set<const cg_symbol *> &seen) {
+  bool found = false;
+  for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool) {
+    if (module_own_name(c) && seen.insert(c).second) found = found || over.count(c) || own_routine_over(c, over, seen);
+  });
+  return found;
+}
+
+bool check_outside_depths(int32_t limit) {
+  std::unordered_set<const cg_symbol *> over;
+  for (const auto &[f, depth] : outside_depths)
+    if (levels_in_use(depth.main_depth, depth.int_depth) > limit) over.insert(f);
+  std::vector<const cg_symbol *> reported;
+  for (const auto &[f, depth] : outside_depths)
+    if (!module_own_name(f)) {
+      std::unordered_set<const cg_symbol *> seen;
+      if (over.count(f) || own_routine_over(f, over, seen)) reported.push_back(f);
+    }
+  if (reported.empty()) reported.assign(over.begin(), over.end());
+  std::sort(reported.begin(), reported.end(),
+            [](const cg_symbol *a, const cg_symbol *b) { return a->name.view() < b->name.view(); });
+  for (const cg_symbol *f : reported) {
+    set_position_of_symbol(f);
+    message(1258, f->name.c_str());
+  }
+  return !over.empty();
+}
+
 // The levels that the stack calls on the way from main to a function take while it runs,
 // raised along the call edges in order of depth (callers before callees).
 struct stack_levels {
   std::unordered_map<const cg_symbol *, int32_t> base;  // the most levels its callers use
-  std::unordered_set<const cg_symbol *> through_pointer;
+  // called through a pointer, or by code of another module: always with a stack call
+  std::unordered_set<const cg_symbol *> keeps_stack;
 
   void raise(const cg_symbol *f, int32_t level) {
     auto it = base.find(f);
@@ -574,7 +636,7 @@ struct stack_levels {
   void pass_down(const cg_symbol *f, int32_t level) {
     for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
       raise(c, level);
-      if (pointer) through_pointer.insert(c);
+      if (pointer || is_outside(f)) keeps_stack.insert(c);
     });
   }
 
@@ -582,7 +644,8 @@ struct stack_levels {
 
 // The levels that a function and what it calls need above the level it runs at, when
 // every call below it that may leave the stack does: its own (table reads), and one more
-// for each call through a pointer, which keeps the stack.
+// for each call that keeps the stack: through a pointer, of a function of another module
+// and by one.
 struct levels_below {
   const std::function<int32_t(const cg_symbol *)> &own;
   std::unordered_map<const cg_symbol *, int32_t> known;
@@ -593,7 +656,7 @@ struct levels_below {
     known[f] = 0;  // a recursive call ends here
     int32_t need = own && f->fn().func ? own(f) : 0;
     for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
-      need = std::max(need, of(c) + (pointer ? 1 : 0));
+      need = std::max(need, of(c) + (pointer || is_outside(c) || is_outside(f) ? 1 : 0));
     });
     return known[f] = need;
   }
@@ -603,11 +666,17 @@ struct levels_below {
 bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
                             const std::function<int32_t(const cg_symbol *)> &own_levels) {
   compute_call_depths(functions);
+  // The functions of other modules take their places among the others: their code calls
+  // with the stack, and their callers reach them with it.
+  auto depth = [](const cg_symbol *f) { return f->fn().func ? f->fn().func->main_depth : outside_depths[f].main_depth; };
   std::vector<cg_symbol *> order;
   for (cg_symbol *f : functions)
     if (f->fn().func && f->fn().func->main_depth >= 0) order.push_back(f);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const cg_symbol *a, const cg_symbol *b) { return a->fn().func->main_depth < b->fn().func->main_depth; });
+  for (const auto &[f, d] : outside_depths)
+    if (d.main_depth >= 0) order.push_back(const_cast<cg_symbol *>(f));
+  std::stable_sort(order.begin(), order.end(), [&](const cg_symbol *a, const cg_symbol *b) {
+    return depth(a) < depth(b) || (depth(a) == depth(b) && a->name.view() < b->name.view());
+  });
   std::unordered_set<const cg_symbol *> chosen;
   stack_levels levels;
   levels_below below{own_levels, {}};
@@ -616,8 +685,14 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
     auto it = levels.base.find(f);
     int32_t base = it == levels.base.end() ? 0 : it->second;
     int32_t level = base + 1;
+    if (!f->fn().func) {
+      if (depth(f) == 0) level = 0;  // a module's main, the other module's root
+      outside_depths[f].main_depth = level;
+      levels.pass_down(f, level);
+      continue;
+    }
     if (f->fn().func->main_depth == 0) level = 0;  // main is jumped to
-    else if (base + 1 + below.of(f) > limit && !levels.through_pointer.count(f)) level = base, chosen.insert(f);
+    else if (base + 1 + below.of(f) > limit && !levels.keeps_stack.count(f)) level = base, chosen.insert(f);
     f->fn().func->main_depth = level;
     f->make_fn().save_size = chosen.count(f) ? 1 : 0;
     levels.pass_down(f, level);
@@ -643,6 +718,32 @@ struct var_list {
 bool listed_callee(const call_node *c) {
   return (c->flags & CN_FUNCTION) && !(c->sym->flags & SF_MADE_UP) && !(c->sym->flags2 & (S2_UNUSED | S2_INLINE));
 }
+
+// The callees of f that its FNCALL lines name. The main module's build counts a level of
+// the return stack for each call that another module's lines name, so a module names the
+// calls that take one: its calls of its own run-time routines too, and in place of a call
+// without the stack, the calls of the function so called. The main module's build keeps
+// the names of other modules' own routines to itself.
+void add_stack_callees(const cg_symbol *f, std::vector<const cg_symbol *> &out,
+                       std::unordered_set<const cg_symbol *> &seen) {
+  if (!f->fn().call || !f->fn().call->node) return;
+  vector *edges = f->fn().call->node->edges;
+  for (uint32_t j = 0; edges && j < vector_count(edges); j++) {
+    dag_edge *e = vector_at<dag_edge>(edges, j);
+    const call_node *callee = static_cast<call_node *>(e->to->data);
+    if (!(e->mask & EDGE_CALL) || !listed_callee(callee) || module_own_name(callee->sym)) continue;
+    if (!seen.insert(callee->sym).second) continue;
+    if (module_without_main && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen);
+    else out.push_back(callee->sym);
+  }
+}
+
+std::vector<const cg_symbol *> stack_callees(const cg_symbol *f) {
+  std::vector<const cg_symbol *> out;
+  std::unordered_set<const cg_symbol *> seen;
+  if (!module_own_name(f)) add_stack_callees(f, out, seen);
+  return out;
+}
 }  // namespace
 
 bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
@@ -656,12 +757,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     if (f->flags2 & S2_UNUSED) continue;
     any = true;
     if (!(c->flags & CN_FUNCTION)) continue;
-    for (uint32_t j = 0; j < vector_count(c->node->edges); j++) {
-      dag_edge *e = vector_at<dag_edge>(c->node->edges, j);
-      call_node *callee = static_cast<call_node *>(e->to->data);
-      if ((e->mask & EDGE_CALL) && listed_callee(callee) && !library_symbol_kept_local(callee->sym))
-        out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee->sym).c_str());
-    }
+    for (const cg_symbol *callee : stack_callees(f))
+      out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee).c_str());
     if (f->flags2 & S2_REENTRANT) continue;
     for (cg_symbol *a : f->fn().autos) list.add_once(a);
     for (cg_symbol *p : f->fn().params) list.add_once(p);

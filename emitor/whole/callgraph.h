@@ -159,6 +159,10 @@ int32_t code_level_of(const cg_symbol *function);
 // main_max_depth is the deepest from _main, each level's depth its deepest plus one (the
 // interrupt itself takes a level), interrupt_depth the greatest of those.
 extern int32_t main_max_depth, interrupt_depth;
+// Whether a function without a body here is C code of another module: such functions
+// reached from a root are given depths too (their calls are the -Q pairs), are called with
+// the stack, call with it, and are checked as the others are.
+extern std::function<bool(const cg_symbol *)> other_module_function;
 void compute_call_depths(const std::vector<cg_symbol *> &functions);
 // After compute_call_depths: message 1258 for every function whose deepest call chain,
 // with the levels an interrupt may take on top of main's deepest chain, passes the

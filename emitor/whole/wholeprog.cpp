@@ -377,6 +377,7 @@ void whole_program() {
   // rules call a function too deep for the stack through the jump table when the chip has
   // the no-stack option, and such functions are chosen from main down.
   const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
+  other_module_function = in_other_c_module;
   if (stackless) choose_stackless_calls(live);
   else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
