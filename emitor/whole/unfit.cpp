@@ -116,6 +116,17 @@ template <class Test> cg_node **find_place(cg_node *&n, Test test, bool calls = 
   return nullptr;
 }
 
+// The first argument block of a call (pre-order) with an argument for which the test
+// holds, by its place.
+template <class Test> cg_node **find_argument_block(cg_node *&s, Test test) {
+  return find_place(
+      s,
+      [&test](const cg_node *n) {
+        return n->op == OP_CALLARGS && std::any_of(n->args.begin(), n->args.end(), [&test](const cg_node *a) { return test(a); });
+      },
+      true);
+}
+
 // An address that can only be 0: the constant, or a pointer that points to nothing
 // (start-up clears it and nothing assigns it an object).
 bool null_address(const cg_node *a) {
@@ -247,17 +258,10 @@ cg_node *at_place_width(cg_node *v, cg_type *t) {
 // The argument stores of a call that put a data pointer into a parameter of another
 // width: the pointer is converted to the parameter's.
 bool argument_pointers_at_width(cg_node *&s, statement_list &) {
-  cg_node **at = find_place(
-      s,
-      [](const cg_node *n) {
-        if (n->op != OP_CALLARGS) return false;
-        for (const cg_node *a : n->args)
-          if (a && a->op == OP_ASSIGN && a->left && a->right && is_pointer_type(a->left->type) &&
-              is_pointer_type(a->right->type) && node_size(a->left) != node_size(a->right))
-            return true;
-        return false;
-      },
-      true);
+  cg_node **at = find_argument_block(s, [](const cg_node *a) {
+    return a && a->op == OP_ASSIGN && a->left && a->right && is_pointer_type(a->left->type) &&
+           is_pointer_type(a->right->type) && node_size(a->left) != node_size(a->right);
+  });
   if (!at) return false;
   bool changed = false;
   for (cg_node *a : (*at)->args) {
@@ -276,15 +280,7 @@ bool argument_pointers_at_width(cg_node *&s, statement_list &) {
 // in front, a copy of a structure into itself that came to nothing): made byte by byte,
 // as the lowering of a call makes them.
 bool structure_arguments_by_bytes(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(
-      s,
-      [](const cg_node *n) {
-        if (n->op != OP_CALLARGS) return false;
-        for (const cg_node *a : n->args)
-          if (is_aggregate_copy(a)) return true;
-        return false;
-      },
-      true);
+  cg_node **at = find_argument_block(s, [](const cg_node *a) { return is_aggregate_copy(a); });
   if (!at) return false;
   auto copies = [](const cg_node *block) {
     return std::count_if(block->args.begin(), block->args.end(), [](const cg_node *a) { return is_aggregate_copy(a); });
@@ -313,15 +309,7 @@ bool narrow_assigned_value(cg_node *&s, statement_list &) {
 // An argument store "a ; (param = v)": a's effects go in front of the statement (C leaves
 // the order of a call's arguments open).
 bool hold_argument_effects(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(
-      s,
-      [](const cg_node *n) {
-        if (n->op != OP_CALLARGS) return false;
-        for (const cg_node *a : n->args)
-          if (a && a->op == OP_SEQ && a->right) return true;
-        return false;
-      },
-      true);
+  cg_node **at = find_argument_block(s, [](const cg_node *a) { return a && a->op == OP_SEQ && a->right; });
   if (!at) return false;
   for (cg_node *&a : (*at)->args) {
     if (!a || a->op != OP_SEQ || !a->right) continue;
