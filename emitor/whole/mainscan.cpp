@@ -228,7 +228,9 @@ struct first_store_walk {
       const cg_node *n = statements(main_function)[i];
       if (!n || n->op == OP_LABEL || n->op == OP_LABEL_E) continue;
       if (dope[n->op] & D_CONTROL && n->op != OP_CALL) break;
-      bool store = n->op == OP_ASSIGN && n->left && n->left->op == OP_ID;
+      // only a store of the whole object leaves nothing of it for the clearing to give
+      bool store = n->op == OP_ASSIGN && n->left && n->left->op == OP_ID && n->left->sym &&
+                   node_size(n->left) == type_size(n->left->sym->type);
       if (store && outside_visible(n->left->sym)) break;
       leading_statement l;
       gather(store ? n->right : n, l.reads);
