@@ -562,6 +562,30 @@ void address_without_casts(cg_node **address) {
   }
 }
 
+// An object's address moved by numbers and stored into a one-byte pointer (link =
+// &pool[i].next, where addresses are two bytes wide): the store keeps the low byte of the
+// sum, which is the sum of the low bytes, so the sum is made at the place's width. A
+// function's address is a word of program memory and keeps its width.
+void narrow_stored_address_sum(cg_node *n) {
+  cg_node *v = n->right;
+  // Only on the enhanced family does a one-byte pointer always mean the first two banks
+  // (FSR0H cleared); on QEL14 it may reach banks 2 and 3 by its class, which the sum's
+  // object, not yet placed, cannot tell.
+  if (chip_params.family != FAMILY_QEL14E) return;
+  if (!is_pointer_node(n) || node_size(n) != 1 || !v || !is_pointer_sum(v) || node_size(v) != 2 ||
+      is_function_type(strip_qualifiers(type_target(v->type))))
+    return;
+  std::vector<cg_node *> chain;
+  cg_node *base = v;
+  for (; is_pointer_sum(base); base = base->left) {
+    if (node_size(base) != 2) return;
+    chain.push_back(base);
+  }
+  if (base->op != OP_ADDR || node_size(base) != 2 || !base->left || base->left->op != OP_ID) return;
+  chain.push_back(base);
+  for (cg_node *c : chain) c->type = resized_pointer_type(c->type, 1);
+}
+
 // A store through a pointer that reaches data memory and program memory alike can only
 // write data memory, for only a data address can be written. Off the enhanced family the
 // pointer then holds a data address as a data pointer would (QEL14: the low byte and IRP
@@ -828,6 +852,7 @@ cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
       if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
       widen_data_pointer_value(n);
       narrow_stored_data_pointer(n);
+      narrow_stored_address_sum(n);
       if (bool null_too; !(n->flags & NF_BANK_PAIR) && widens_high_bank_pointer(n->right, n->type, &null_too))
         if (cg_node *s = store_high_bank_pointer(n, null_too)) return s;
       // A pointer moved by a number (*pp = *pp + 1) is as wide as the pointer it moves:

@@ -11,6 +11,7 @@
 #include "ptrsolve.h"
 #include "simplify.h"
 #include "symbols.h"
+#include "settings.h"
 #include "tree_util.h"
 #include "types.h"
 
@@ -415,6 +416,23 @@ bool hold_offset_sum(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// An object reached by a constant data address (an element of an absolute array, a
+// register named by its number): no rule names memory by a number, so the address goes
+// into a pointer temporary, through which the pointer rules reach any data address. A
+// function's address is called, not read, and stays.
+bool hold_constant_address(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return is_int_const(n) && n->value != 0 && is_pointer_type(n->type) &&
+           !is_function_type(strip_qualifiers(type_target(n->type)));
+  });
+  if (!at) return false;
+  // QEL12's FSR holds the whole data address: its pointers to data are one byte
+  if (chip_params.family == FAMILY_QEL12 && node_size(*at) > 1 && (*at)->value <= 0xFF)
+    (*at)->type = resized_pointer_type((*at)->type, 1);
+  *at = into_temporary(*at, pre);
+  return true;
+}
+
 // A value that a temporary can take in its place: computed, without effects or control,
 // a number or an address of at most four bytes.
 // A pointer converted to a pointer of another width (two pointers compared at the width
@@ -524,7 +542,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
-                 hold_offset_sum(statement, made) ||
+                 hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;
