@@ -1324,11 +1324,19 @@ void reserve_own_pseudo_regs(cg_node *n) {
   }
 }
 
-// The node's result lies in a register of its own (or nowhere that an operand owns).
+// The node's result lies in a register of its own (or nowhere that an operand owns). A
+// chain rule that passes its value on leaves it where the rule before put it.
 bool result_is_own(const cg_node *n) {
-  if (!n->choice->length) return false;
-  const cg_rule &last = active_rules.rules[n->choice->rules[n->choice->length - 1]];
-  return (last.rule_flags & RK_MASK) == RK_CHOSEN;
+  for (int i = n->choice->length - 1; i >= 0; i--) {
+    switch (active_rules.rules[n->choice->rules[i]].rule_flags & RK_MASK) {
+      case RK_CHOSEN: return true;
+      case RK_LEFT:
+        if (i > 0) break;
+        return false;
+      default: return false;
+    }
+  }
+  return false;
 }
 
 // The operand of a binary node whose value is dead once the node's code has read it:

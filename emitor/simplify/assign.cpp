@@ -59,6 +59,50 @@ cg_node *compound(cg_node *n) {
   return n;
 }
 
+// A value that reads no object but named ones other than x, and changes nothing: the
+// same before and after x changes.
+bool reads_apart_from(const cg_node *b, const cg_symbol *x) {
+  if (!b) return true;
+  switch (b->op) {
+    case OP_CONST: return true;
+    case OP_ID: return b->sym && b->sym != x && !(type_qualifiers(b->type) & Q_VOLATILE) && !is_function_type(b->type);
+    case OP_CONV: return plain_integral(b->type) && reads_apart_from(b->left, x);
+    case OP_NEG: case OP_COMPL: return reads_apart_from(b->left, x);
+    case OP_ADD: case OP_SUB: case OP_AND: case OP_OR: case OP_XOR: case OP_SHL: case OP_SHR:
+      return reads_apart_from(b->left, x) && reads_apart_from(b->right, x);
+    default: return false;
+  }
+}
+
+// x = (x << k) op b, x = (x >> k) op b: x shifted in place, then changed in place by b,
+// for an object x named directly and a b that x does not enter. The shift into a
+// temporary and the copy back are saved.
+cg_node *shift_then_update(cg_node *n) {
+  cg_node *x = n->left, *v = n->right;
+  if (x->op != OP_ID || has_side_effects(x) || (type_qualifiers(x->type) & Q_VOLATILE) || !plain_integral(x->type))
+    return nullptr;
+  if (v->op != OP_ADD && v->op != OP_SUB && v->op != OP_AND && v->op != OP_OR && v->op != OP_XOR) return nullptr;
+  if (!same_width_class(v->type, x->type)) return nullptr;
+  int32_t op;
+  int64_t count;
+  bool shift_left = shift_of(v->left, x, &op, &count);
+  if (!shift_left && !((dope[v->op] & D_COMMUTATIVE) && shift_of(v->right, x, &op, &count))) return nullptr;
+  cg_node *&shift = shift_left ? v->left : v->right;
+  cg_node *&other = shift_left ? v->right : v->left;
+  if (count <= 0 || count >= 8 * node_size(x) || !reads_apart_from(other, x->sym)) return nullptr;
+  cg_node *b = other, *k = shift->right;
+  shift->right = nullptr;
+  other = nullptr;
+  op_code update = compound_form(static_cast<op_code>(v->op));
+  cg_node *first = build(op == OP_SHL ? OP_ASG_SHL : OP_ASG_SHR, copy_tree(x), k);
+  n->left = nullptr;
+  cg_node *second = build(update, x, b);
+  move_comment(first, n);
+  free_tree(n);
+  tree_changed = true;
+  return build(OP_SEQ, first, second);
+}
+
 }  // namespace
 
 cg_node *simplify_assignment(cg_node *n) {
@@ -79,6 +123,7 @@ cg_node *simplify_assignment(cg_node *n) {
   if (v->op == OP_OR || v->op == OP_ADD || v->op == OP_XOR)
     if (cg_node *r = rotation(n)) return r;
   if (cg_node *r = compound(n)) return r;
+  if (cg_node *r = shift_then_update(n)) return r;
   if (x->op == OP_BITFIELD && is_int_const(v)) {
     uint32_t mask = bitfield_mask(x, false);
     if (static_cast<uint32_t>(v->value) & ~mask) {
