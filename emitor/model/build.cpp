@@ -118,6 +118,14 @@ static cg_node *build_member(cg_node *n) {
   return n;
 }
 
+// A function's address is an entry of the function table, which only the targets of the
+// pointer graph get: an address that no pointer is ever given (one only compared or
+// turned into a number) is made a target of a record of its own.
+static void note_function_address(cg_symbol *f) {
+  static pointer_info *taken = new_ptr_info();
+  record_ptr_assign(taken, 1, symbol_ptr_info(f), 0);
+}
+
 static cg_node *build_cond(cg_node *n) {
   cg_node *cond = n->left, *arms = n->right;
   if (cond->op == OP_CONST && arms->op == OP_COLON) {
@@ -186,6 +194,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       else n->type = pointer_type_to(t);
       if (left->op == OP_ID) set_targets(n, symbol_ptr_info(left->sym), 0);
       else set_targets(n, left->ptr, left->level - 1);
+      if (left->op == OP_ID && is_function_type(left->sym->type)) note_function_address(left->sym);
       break;
     }
     case OP_CALL:
