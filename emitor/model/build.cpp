@@ -79,6 +79,9 @@ static void build_conversion(cg_node *n) {
   bool known = n->left->op == OP_CONST;
   uint32_t address = known ? static_cast<uint32_t>(n->left->value) : 1;
   cg_type *target = type_target(n->type);
+  // A null function pointer calls nothing: a function at address 0 among its targets
+  // would take the arguments of every call through a pointer it reaches.
+  if (known && address == 0 && is_function_type(target)) return;
   cg_symbol *s = is_function_type(target) ? absolute_function(address, target)
                  : (type_qualifiers(target) & Q_CONST) || (known && address == 0)
                      ? memory_space_symbol(type_qualifiers(target) & Q_CONST)
