@@ -684,6 +684,11 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
       return boolean_compound_by_value(op, l, r, initialising);
     return refuse_boolean_place(op, l, r);
   }
+  // A narrow unsigned int bit-field is promoted to int: its compound division computes in
+  // int (or wider), where the quotient of a negative divisor keeps its sign, not in the
+  // field's unsigned type. Made f = f op r where f may be read twice.
+  if ((op == T_DIV_ASSIGN || op == T_MOD_ASSIGN) && promotion_code(l) != code_of(l->type) && repeatable(l))
+    return build(T_ASSIGN, l, build(compound_operator(op), copy_tree(l), r, false), initialising);
   // b-- flips b wherever it is; b++ needs b read twice.
   if (op == T_INC && is_boolean(l->type) && !repeatable(l)) return refuse_boolean_place(op, l, r);
   if ((op == T_INC && is_boolean(l->type)) || (op == T_DEC && is_boolean(l->type)))
