@@ -72,6 +72,16 @@ bool wants_lvalue(uint16_t rule) { return (rule & R_POINTER) == R_LVALUE; }
 
 uint32_t code_of(const type_desc &t) { return type_resolve(&t)->code; }
 
+// An operand's type code as the promotions see it: an unsigned int bit-field narrower
+// than int holds only values that int holds, and is promoted to int.
+uint32_t promotion_code(const expr_node *e) {
+  uint32_t code = code_of(e->type);
+  const sym_entry *member = e->op == T_DOT && e->right ? e->right->sym : nullptr;
+  if (code == TY_UINT && member && (member->flags & SF_BITFIELD) && member->width < 8 * type_code_size(TY_INT))
+    return TY_INT;
+  return code;
+}
+
 bool is_null_constant(const expr_node *e) {
   int32_t v;
   return e && is_integral(e->type) && const_value(e, &v) && v == 0;
@@ -252,11 +262,11 @@ void check_binary(uint32_t op, uint16_t rule, operands *o) {
   if ((rule & (R_ARITH | R_INTEGER)) && la && ra) {
     if (!(rule & R_ARITH) && (!is_integral(l->type) || !is_integral(r->type))) message(205);
     if (rule & R_USUAL) {
-      uint32_t code = usual_conversions(code_of(l->type), code_of(r->type));
+      uint32_t code = usual_conversions(promotion_code(l), promotion_code(r));
       l = convert_to_code(l, code, true);
       r = convert_to_code(r, code, true);
     } else if (rule & R_PROMOTE) {
-      if (!(rule & R_LVALUE)) l = convert_to_code(l, integer_promotion(code_of(l->type)), true);
+      if (!(rule & R_LVALUE)) l = convert_to_code(l, integer_promotion(promotion_code(l)), true);
     }
     if (op_info(op).flags & OF_RIGHT_INT) r = convert_to_code(r, TY_INT, true);
     return;
@@ -288,7 +298,7 @@ bool check_unary(uint32_t op, uint16_t rule, expr_node **l) {
     message(205);
     return false;
   }
-  if (rule & R_PROMOTE) *l = convert_to_code(*l, integer_promotion(code_of((*l)->type)), true);
+  if (rule & R_PROMOTE) *l = convert_to_code(*l, integer_promotion(promotion_code(*l)), true);
   return true;
 }
 
@@ -674,6 +684,11 @@ expr_node *build(uint32_t op, expr_node *l, expr_node *r, bool initialising) {
       return boolean_compound_by_value(op, l, r, initialising);
     return refuse_boolean_place(op, l, r);
   }
+  // A narrow unsigned int bit-field is promoted to int: its compound division computes in
+  // int (or wider), where the quotient of a negative divisor keeps its sign, not in the
+  // field's unsigned type. Made f = f op r where f may be read twice.
+  if ((op == T_DIV_ASSIGN || op == T_MOD_ASSIGN) && promotion_code(l) != code_of(l->type) && repeatable(l))
+    return build(T_ASSIGN, l, build(compound_operator(op), copy_tree(l), r, false), initialising);
   // b-- flips b wherever it is; b++ needs b read twice.
   if (op == T_INC && is_boolean(l->type) && !repeatable(l)) return refuse_boolean_place(op, l, r);
   if ((op == T_INC && is_boolean(l->type)) || (op == T_DEC && is_boolean(l->type)))
@@ -794,6 +809,7 @@ expr_node *make_member(expr_node *left, const char *name) {
   expr_node *number = make_leaf(T_NUMBER);
   number->value = m->position;
   number->type = m->type;
+  number->sym = m;  // the member, for the promotion of a bit-field
   expr_node *n = make_node(T_DOT, left, number);
   n->type = m->type;
   // A member of an unnamed member stands for that member's own member.

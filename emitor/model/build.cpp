@@ -79,6 +79,9 @@ static void build_conversion(cg_node *n) {
   bool known = n->left->op == OP_CONST;
   uint32_t address = known ? static_cast<uint32_t>(n->left->value) : 1;
   cg_type *target = type_target(n->type);
+  // A null function pointer calls nothing: a function at address 0 among its targets
+  // would take the arguments of every call through a pointer it reaches.
+  if (known && address == 0 && is_function_type(target)) return;
   cg_symbol *s = is_function_type(target) ? absolute_function(address, target)
                  : (type_qualifiers(target) & Q_CONST) || (known && address == 0)
                      ? memory_space_symbol(type_qualifiers(target) & Q_CONST)
@@ -116,6 +119,14 @@ static cg_node *build_member(cg_node *n) {
   n->sym = member;
   n->type = qualify_type(member->type, type_qualifiers(aggregate->type));
   return n;
+}
+
+// A function's address is an entry of the function table, which only the targets of the
+// pointer graph get: an address that no pointer is ever given (one only compared or
+// turned into a number) is made a target of a record of its own.
+static void note_function_address(cg_symbol *f) {
+  static pointer_info *taken = new_ptr_info();
+  record_ptr_assign(taken, 1, symbol_ptr_info(f), 0);
 }
 
 static cg_node *build_cond(cg_node *n) {
@@ -186,6 +197,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       else n->type = pointer_type_to(t);
       if (left->op == OP_ID) set_targets(n, symbol_ptr_info(left->sym), 0);
       else set_targets(n, left->ptr, left->level - 1);
+      if (left->op == OP_ID && is_function_type(left->sym->type)) note_function_address(left->sym);
       break;
     }
     case OP_CALL:

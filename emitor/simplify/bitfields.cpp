@@ -28,16 +28,16 @@ int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->
 
 // (field type)((unit >> offset) & mask) from a copy of the field's unit; a field declared
 // signed and narrower than the type it is read as takes its top bit as the sign:
-// (bits ^ sign) - sign, at the wider of the unit and that type. The sign is the member's:
-// a read converted to an unsigned type is still of a negative value.
+// (bits ^ sign) - sign, at the wider of the unit and that type. The sign is the member's
+// alone: a read converted to an unsigned type is still of a negative value, and one
+// converted to a signed type of an unsigned field never is.
 cg_node *read_field(const cg_node *field) {
   cg_node *unit = copy_tree(field->left);
   cg_type *ut = unit->type;
   int32_t width = field->member->rare().bit_width;
   if (field->member->rare().bit_offset) unit = make_binary(OP_SHR, unit, typed_const(field->member->rare().bit_offset, ut));
   cg_node *value = make_binary(OP_AND, unit, typed_const(field_mask(field), ut));
-  bool is_signed = !is_unsigned(field->type) || !is_unsigned(field->member->type);
-  if (is_signed && width > 0 && width < 8 * type_size(field->type)) {
+  if (!is_unsigned(field->member->type) && width > 0 && width < 8 * type_size(field->type)) {
     int64_t sign = int64_t{1} << (width - 1);
     cg_type *st = ut;
     if (type_size(field->type) > type_size(ut)) {

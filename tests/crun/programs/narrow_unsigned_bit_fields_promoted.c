@@ -1,0 +1,19 @@
+/* dump: xor_less:1 difference_negative:1 negated:2 complemented:2 quotient:2 shifted:2 */
+/* An unsigned int bit-field narrower than int holds only values that int holds: C
+   promotes it to int, so that arithmetic with a negative operand stays signed. */
+struct s { unsigned a : 11; unsigned b : 4; };
+struct s g = {11, 9};
+int minus_two = -2;
+unsigned char xor_less, difference_negative;
+int negated, complemented, quotient, shifted;
+
+void main(void)
+{
+    xor_less = (minus_two ^ g.a) < 0x392F;
+    difference_negative = (g.b - 12 < 0) + (g.a - minus_two * 10 > 0) * 2;
+    negated = -g.a / 3;
+    complemented = ~g.b >> 1;
+    quotient = (g.b - 20) / 3;
+    shifted = (g.a - 20) >> 2;
+    for (;;) ;
+}
