@@ -8,6 +8,7 @@
 
 #include "alert.h"
 #include "floatpat.h"
+#include "pointers.h"
 #include "progmodel.h"
 #include "simplify_parts.h"
 #include "settings.h"
@@ -776,14 +777,27 @@ cg_symbol *object_at(uint32_t address, cg_type *t) {
   return s;
 }
 
-// "*(T *)k" with k not 0: the object at k. Constant data lives in program memory, which
-// such an object cannot name; a bit has no byte address.
+// Whether an object that the program declares at an address takes any of n bytes at a:
+// its own name reaches them (&a[2] made constant).
+bool declared_object_at(uint32_t a, int64_t n) {
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || (s->flags & SF_MADE_UP) || s->cls != CL_OBJECT || is_function_type(s->type))
+      continue;
+    int64_t size = std::max<int64_t>(type_size(s->type), 1);
+    if (s->address < a + n && a < s->address + size) return true;
+  }
+  return false;
+}
+
+// "*(T *)k" with k not 0 and no object behind k: the object at k. Constant data lives in
+// program memory, which such an object cannot name; a bit has no byte address.
 cg_node *object_at_address(cg_node *n) {
   if (n->op != OP_DEREF || !is_int_const(n->left) || n->left->value == 0) return nullptr;
   cg_type *t = n->type;
   if (!t || is_function_type(t) || type_size(t) <= 0 || type_arith(t) == AC_BIT || (type_qualifiers(t) & Q_CONST))
     return nullptr;
-  if (!is_pointer_type(n->left->type)) return nullptr;
+  if (!is_pointer_type(n->left->type) || (n->left->ptr && ptr_has_targets(n->left->ptr))) return nullptr;
+  if (declared_object_at(static_cast<uint32_t>(n->left->value), type_size(t))) return nullptr;
   cg_node *id = make_ident(object_at(static_cast<uint32_t>(n->left->value), t));
   id->type = t;
   move_comment(id, n);
