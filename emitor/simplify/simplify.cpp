@@ -1,8 +1,18 @@
 #include "simplify.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
 #include "alert.h"
+#include "floatpat.h"
+#include "pointers.h"
+#include "progmodel.h"
 #include "simplify_parts.h"
 #include "settings.h"
+#include "symbols.h"
 
 int32_t last_simplify_rounds = 0;
 bool last_simplify_hit_limit = false;
@@ -336,6 +346,67 @@ cg_node *merge_shifts(cg_node *n) {
   return n;
 }
 
+// The narrow unsigned value that x widens, down through operators that keep a value
+// within the narrow range when their constant is in it (x & k, x | k, x ^ k, x >> k,
+// x / k, x % k): the high bytes of x are then 0. Null when there is none.
+const cg_node *narrow_unsigned_source(const cg_node *x) {
+  int64_t set = 0;  // the greatest constant on the way that sets bits
+  for (; x; x = x->left) {
+    if (x->op == OP_CONV) {
+      const cg_node *v = x->left;
+      int64_t min, max;
+      if (!is_integer_node(x) || !v || !is_integer_node(v) || type_arith(v->type) != AC_UNSIGNED) return nullptr;
+      if (node_size(v) == 0 || node_size(v) >= node_size(x) || !type_range(v->type, &min, &max) || set > max)
+        return nullptr;
+      return v;
+    }
+    if (!(dope[x->op] & D_NARROW_SAME) || arity(x->op) != D_BINARY || !is_int_const(x->right) || !is_integer_node(x))
+      return nullptr;
+    int64_t k = const_of(x->right);
+    if (k < 0 || ((x->op == OP_DIV || x->op == OP_MOD) && k == 0)) return nullptr;
+    if (x->op == OP_OR || x->op == OP_XOR) set = std::max(set, k);
+  }
+  return nullptr;
+}
+
+// "(T)a & w" with a narrower unsigned a: the bytes above a's are 0 whatever w holds, so
+// the "&" is done at a's width and widened after.
+cg_node *and_of_narrow_unsigned(cg_node *n) {
+  if (n->op != OP_AND || !is_integer_node(n) || type_arith(n->type) == AC_BIT) return nullptr;
+  const cg_node *v = narrow_unsigned_source(n->left);
+  if (!v || node_size(v) >= node_size(n) || !is_integer_node(n->right)) return nullptr;
+  // a volatile operand is read whole, as it stands
+  if (has_side_effects(n->right) || (type_qualifiers(n->right->type) & Q_VOLATILE)) return nullptr;
+  cg_type *T = n->type, *W = strip_qualifiers(v->type);
+  n->left = convert_folded(n->left, W);
+  n->right = convert_folded(n->right, W);
+  n->type = W;
+  tree_changed = true;
+  return build(OP_CONV, n, make_type_leaf(T));
+}
+
+// "(V)(x >> n) & m" with V narrower than x, where m keeps no bit that came from beyond
+// V's width of x: the shift is done on V's bytes of x.
+cg_node *shift_in_narrow_type(cg_node *n) {
+  if (n->op != OP_AND || !is_integer_node(n) || !is_int_const(n->right)) return nullptr;
+  cg_node *conv = n->left;
+  if (conv->op != OP_CONV || !is_integer_node(conv) || !conv->left || conv->left->op != OP_SHR) return nullptr;
+  cg_node *shift = conv->left;
+  if (!is_integer_node(shift) || !is_int_const(shift->right) || !is_integer_node(shift->left)) return nullptr;
+  int64_t bits = 8 * node_size(n), count = const_of(shift->right), m = const_of(n->right);
+  if (node_size(conv) >= node_size(shift->left) || node_size(n) > node_size(conv) || node_size(n) == 0) return nullptr;
+  if (count < 0 || count >= bits || m < 0 || (bits - count < 63 && m >= (int64_t{1} << (bits - count)))) return nullptr;
+  cg_type *V = conv->type;
+  cg_node *x = shift->left, *k = shift->right;
+  shift->left = shift->right = nullptr;
+  conv->left = nullptr;
+  free_tree(conv);
+  free_tree(shift);
+  n->left = build(OP_SHR, convert_folded(x, V), k);
+  tree_changed = true;
+  return n;
+}
+
 // "x < 0x1200" on a value of two bytes or more tests the bytes above the lowest. The rules
 // take those of a long only against a constant of two bytes (x < 0x3A4000) and when the
 // long is not a widened shorter value, and those of a 3-byte value not at all: such a
@@ -486,6 +557,105 @@ cg_node *compare_widened(cg_node *n) {
   return n;
 }
 
+// "(U)a op k" with U unsigned, a a narrower signed value and 0 <= k <= a's greatest
+// value: a negative a is above k both as U and as the unsigned type of a's width, and any
+// other a is the same number in both, so the test is made at a's width. The parser may
+// write the widening as "(U)(S)a" with S the signed type of U's width.
+cg_node *signed_against_small_const(cg_node *n) {
+  if (!is_relational(n->op)) return nullptr;
+  bool conv_left = n->left->op == OP_CONV && is_int_const(n->right);
+  bool conv_right = n->right->op == OP_CONV && is_int_const(n->left);
+  if (!conv_left && !conv_right) return nullptr;
+  cg_node *conv = conv_left ? n->left : n->right, *k = conv_left ? n->right : n->left;
+  if (!is_integer_node(conv) || type_arith(conv->type) != AC_UNSIGNED) return nullptr;
+  cg_node *a = conv->left;
+  if (a->op == OP_CONV && is_integer_node(a) && type_arith(a->type) == AC_SIGNED && node_size(a) == node_size(conv))
+    a = a->left;
+  if (!is_integer_node(a) || type_arith(a->type) != AC_SIGNED || node_size(a) == 0 || node_size(a) >= node_size(conv))
+    return nullptr;
+  int64_t kv, min, max;
+  if (!const_in_type(k, conv->type, &kv) || !type_range(a->type, &min, &max) || kv < 0 || kv > max) return nullptr;
+  cg_type *u = basic_type_by_size(node_size(a), AC_UNSIGNED);
+  if (!u) return nullptr;
+  cg_node *narrow = convert_folded(a == conv->left ? take_left(conv) : take_left(take_left(conv)), u);
+  cg_node *nk = typed_const(kv, u);
+  free_tree(k);
+  if (conv_left) n->left = narrow, n->right = nk;
+  else n->left = nk, n->right = narrow;
+  tree_changed = true;
+  return n;
+}
+
+// The narrowest type that holds every value of both a and b (integral types of two or
+// fewer classes), or null: a signed type holds an unsigned one only when it is wider.
+cg_type *type_holding_both(const cg_type *a, const cg_type *b) {
+  arith_class ca = type_arith(a), cb = type_arith(b);
+  int64_t sa = type_size(a), sb = type_size(b);
+  if ((ca != AC_SIGNED && ca != AC_UNSIGNED) || (cb != AC_SIGNED && cb != AC_UNSIGNED) || sa <= 0 || sb <= 0) return nullptr;
+  if (ca == cb) return basic_type_by_size(std::max(sa, sb), ca);
+  int64_t signed_size = ca == AC_SIGNED ? sa : sb, unsigned_size = ca == AC_SIGNED ? sb : sa;
+  return signed_size > unsigned_size ? basic_type_by_size(signed_size, AC_SIGNED) : nullptr;
+}
+
+// A widening that keeps the value: from an unsigned value, or from a signed one to a
+// signed type.
+bool keeps_value(const cg_node *conv) {
+  if (conv->op != OP_CONV || !is_integer_node(conv) || !conv->left || !is_integer_node(conv->left)) return false;
+  const cg_node *a = conv->left;
+  if (node_size(a) == 0 || node_size(a) >= node_size(conv)) return false;
+  arith_class from = type_arith(a->type), to = type_arith(conv->type);
+  return from == AC_UNSIGNED || (from == AC_SIGNED && to == AC_SIGNED);
+}
+
+// "(L)a op (L)b" of two values that a narrower type holds both of is compared at that type.
+cg_node *compare_at_common_width(cg_node *n) {
+  if (!is_relational(n->op) || !keeps_value(n->left) || !keeps_value(n->right)) return nullptr;
+  if (node_size(n->left) != node_size(n->right) || type_arith(n->left->type) != type_arith(n->right->type)) return nullptr;
+  cg_type *w = type_holding_both(n->left->left->type, n->right->left->type);
+  if (!w || type_size(w) >= node_size(n->left)) return nullptr;
+  n->left = convert_folded(take_left(n->left), w);
+  n->right = convert_folded(take_left(n->right), w);
+  tree_changed = true;
+  return n;
+}
+
+// Whether a floating constant keeps its value in the floating format of size bytes.
+bool exact_in_float(double v, int64_t size) {
+  if (std::isnan(v)) return false;
+  uint32_t bits = float_const_pattern(v, size);
+  if (size == 3) bits <<= 8;
+  float f;
+  memcpy(&f, &bits, sizeof f);
+  return static_cast<double>(f) == v;
+}
+
+// "(F)a op k" with a floating a widened to F: against a constant that a's format holds
+// (0 always) the test is made on a as it is. Against one it does not hold, a never equals
+// it.
+cg_node *float_compare_narrow(cg_node *n) {
+  if (!is_relational(n->op)) return nullptr;
+  cg_node *conv = n->left, *k = n->right;
+  if (conv->op != OP_CONV || !is_floating(conv->type) || !conv->left || !is_floating(conv->left->type)) return nullptr;
+  cg_node *a = conv->left;
+  int64_t sa = node_size(a), sF = node_size(conv);
+  if (sa <= 0 || sa > sF) return nullptr;
+  double v;
+  if (k->op == OP_FCONST) v = k->fvalue;
+  else if (is_int_const(k) && k->value == 0) v = 0;
+  else return nullptr;
+  if (sa < sF && v != 0 && !(sF <= 4 && exact_in_float(v, sa))) {
+    if (sF > 4 || (n->op != OP_EQ && n->op != OP_NE)) return nullptr;
+    if (may_warn(n)) pending_message = 764;
+    return replace_by_const(n, n->op == OP_NE ? 1 : 0);
+  }
+  n->left = take_left(conv);
+  free_tree(k);
+  n->right = make_fconst(v);
+  n->right->type = strip_qualifiers(n->left->type);
+  tree_changed = true;
+  return n;
+}
+
 // "x++ == k" tests the new value against k + 1. Only equality keeps its truth when the
 // new value wraps around, and then at the width of x: a bit-field wraps at its own.
 cg_node *increment_in_test(cg_node *n) {
@@ -583,6 +753,59 @@ cg_node *byte_index_product(cg_node *n) {
 }
 
 typedef cg_node *(*step_fn)(cg_node *n);
+// The object at a fixed data address that "*(T *)k" reads or writes: one per address and
+// size, an absolute object like those the program declares at an address, so that the
+// rules name it as they name those, and the memory it takes is kept from other objects.
+// Its uses give it their own types.
+cg_symbol *object_at(uint32_t address, cg_type *t) {
+  char name[48];
+  snprintf(name, sizeof name, "__at_%lX_%lu", static_cast<unsigned long>(address),
+           static_cast<unsigned long>(type_size(t)));
+  static std::map<std::string, cg_symbol *> made;
+  cg_symbol *&s = made[name];
+  if (s) return s;
+  s = cg_new_symbol();
+  s->name = s->key_name = name;
+  s->cls = CL_OBJECT;
+  s->storage = SK_STATIC;
+  s->type = t;
+  s->flags |= SF_ABSOLUTE | SF_MADE_UP;
+  s->address = address;
+  s->reg_size = small_symbol_size(s);
+  declared_objects.push_back(s);
+  note_asm_name(s);
+  return s;
+}
+
+// Whether an object that the program declares at an address takes any of n bytes at a:
+// its own name reaches them (&a[2] made constant).
+bool declared_object_at(uint32_t a, int64_t n) {
+  for (const cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_ABSOLUTE) || (s->flags & SF_MADE_UP) || s->cls != CL_OBJECT || is_function_type(s->type))
+      continue;
+    int64_t size = std::max<int64_t>(type_size(s->type), 1);
+    if (s->address < a + n && a < s->address + size) return true;
+  }
+  return false;
+}
+
+// "*(T *)k" with k not 0 and no object behind k: the object at k. Constant data lives in
+// program memory, which such an object cannot name; a bit has no byte address.
+cg_node *object_at_address(cg_node *n) {
+  if (n->op != OP_DEREF || !is_int_const(n->left) || n->left->value == 0) return nullptr;
+  cg_type *t = n->type;
+  if (!t || is_function_type(t) || type_size(t) <= 0 || type_arith(t) == AC_BIT || (type_qualifiers(t) & Q_CONST))
+    return nullptr;
+  if (!is_pointer_type(n->left->type) || (n->left->ptr && ptr_has_targets(n->left->ptr))) return nullptr;
+  if (declared_object_at(static_cast<uint32_t>(n->left->value), type_size(t))) return nullptr;
+  cg_node *id = make_ident(object_at(static_cast<uint32_t>(n->left->value), t));
+  id->type = t;
+  move_comment(id, n);
+  free_tree(n);
+  tree_changed = true;
+  return id;
+}
+
 
 cg_node *zero_right(cg_node *n) {
   if ((n->op == OP_ADD || n->op == OP_SUB) && is_zero_leaf(n->right) && !is_pointer_type(n->right->type))
@@ -623,11 +846,14 @@ cg_node *sum_step(cg_node *n) {
 }
 
 // The steps in their order; a step that gives a node ends the visit.
-const step_fn steps[] = {zero_right,        complement_plus_one, hoist_sequence,  order_step,
-                         shift_count_range, mask_bitfield_operand, narrow_over_conversions, narrow_by_left,  narrow_divisor,
-                         narrow_pointer_offset, byte_index_product,
-                         merge_shifts,      high_byte_comparison, byte_comparison, compare_widened, byte_sum_condition,
-                         increment_in_test, bit_against_const,    sum_step};
+const step_fn steps[] = {object_at_address,      zero_right,           complement_plus_one,
+                         hoist_sequence,         order_step,           shift_count_range,
+                         mask_bitfield_operand,  narrow_over_conversions, narrow_by_left,
+                         narrow_divisor,         narrow_pointer_offset, byte_index_product,
+                         merge_shifts,           and_of_narrow_unsigned, shift_in_narrow_type,
+                         float_compare_narrow,   high_byte_comparison, byte_comparison,      compare_widened,
+                         byte_sum_condition,     signed_against_small_const, increment_in_test,
+                         bit_against_const,      compare_at_common_width, sum_step};
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "banksel.h"
 #include "callgraph.h"
 #include "funcpass.h"
+#include "mainscan.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -19,10 +20,11 @@ namespace {
 
 std::unordered_map<const cg_region *, uint32_t> frames_end;  // per auto space
 
-// A frame's parts in order: its parameter block (at start), each auto that takes bytes,
-// and the block of its temporaries and save slots. They follow each other unless the
-// frames are spread over QEL12's small banks: there each part lies within one bank, so
-// that a frame larger than a bank still has a place. end is past the last part.
+// A frame's parts from its bottom: the block of its temporaries and save slots, each
+// auto that takes bytes (those with the fewest uses per byte lowest), and its parameter
+// block on top. They follow each other unless the frames are spread over QEL12's small
+// banks: there each part lies within one bank, so that a frame larger than a bank still
+// has a place. end is past the last part.
 struct frame_part {
   uint32_t at, size;
 };
@@ -84,17 +86,43 @@ bool takes_bytes(const cg_symbol *a) { return auto_keeps_frame_bytes(a) && !symb
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
 
-// The sizes of the frame's parts, in order.
+// An auto's claim on the low bytes of its frame: the fewer uses per byte, the lower it
+// lies. An object that main gives its first value needs no clearing, which other objects
+// count as five uses.
+uint32_t local_weight(const cg_symbol *a) {
+  int64_t total = type_size(a->type);
+  if ((a->flags & SF_ABSOLUTE) || total <= 0) return 0;
+  cg_type *element = type_base(a->type);
+  uint64_t w = static_cast<uint64_t>(std::max<int64_t>(element ? type_size(element) : total, 0)) * a->ref_count;
+  if (type_qualifiers(a->type) & Q_NEAR) w *= 5;
+  if (a->flags2 & S2_EXTERNAL_REF) w *= 5;
+  if (!assigned_at_main_start(a)) w += 5;
+  return static_cast<uint32_t>(std::min<uint64_t>((w * 256) / static_cast<uint64_t>(total), UINT32_MAX));
+}
+
+// The autos that take bytes of the frame, in the order they lie from its bottom.
+std::vector<cg_symbol *> frame_autos(const cg_symbol *f) {
+  std::vector<cg_symbol *> autos;
+  for (cg_symbol *a : f->fn().autos)
+    if (takes_bytes(a)) autos.push_back(a);
+  std::stable_sort(autos.begin(), autos.end(),
+                   [](const cg_symbol *a, const cg_symbol *b) { return local_weight(a) < local_weight(b); });
+  return autos;
+}
+
+// The sizes of the frame's parts, from its bottom: temporaries, autos, parameter block.
 std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
-  std::vector<uint32_t> sizes{std::min(param_bytes(f), size)};
-  uint32_t rest = size - sizes[0];
-  for (const cg_symbol *a : f->fn().autos) {
-    if (!takes_bytes(a)) continue;
+  uint32_t params = std::min(param_bytes(f), size);
+  uint32_t rest = size - params;
+  std::vector<uint32_t> autos;
+  for (const cg_symbol *a : frame_autos(f)) {
     uint32_t n = std::min(auto_bytes(a), rest);
-    sizes.push_back(n);
+    autos.push_back(n);
     rest -= n;
   }
-  sizes.push_back(rest);
+  std::vector<uint32_t> sizes{rest};
+  sizes.insert(sizes.end(), autos.begin(), autos.end());
+  sizes.push_back(params);
   return sizes;
 }
 
@@ -196,15 +224,16 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
 void place_one(void *context, cg_symbol *f, int32_t);
 
 // The functions that one pointer may call take their arguments at one address: their
-// frames all start above every callee of any of them, and where the highest of those
-// ends. The call through the pointer stores into that block, and each of them reads its
-// parameters there. A member that calls another member keeps its parameters in its own
-// autos (copied on entry): only its parameter block lies at the common address, the rest
-// of its frame above the frames of the whole group, and above those of the members
-// placed before it: a member that reaches fewer members goes first.
+// frames all start above every callee of any of them, and the common parameter block
+// lies above the temporaries and autos of the largest of them. The call through the
+// pointer stores into that block, and each of them reads its parameters there. A member
+// that calls another member keeps its parameters in its own autos (copied on entry):
+// only its parameter block lies at the common address, the rest of its frame above the
+// frames of the whole group, and above those of the members placed before it: a member
+// that reaches fewer members goes first.
 void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
   for (cg_symbol *m : group) st.frames[m].visiting = true;
-  uint32_t start = st.base, largest = 0;
+  uint32_t start = st.base, below = 0, params = 0;
   std::vector<std::pair<size_t, cg_symbol *>> callers;  // members that reach others
   for (cg_symbol *m : group) {
     if (!lays_out(m)) continue;
@@ -215,26 +244,29 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
       if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
     }
     if (size_t reached = param_group_members_reached(m).size()) callers.push_back({reached, m});
-    else largest = std::max(largest, frame_size(m));
-    largest = std::max(largest, param_bytes(m));
+    else below = std::max(below, frame_size(m) - param_bytes(m));
+    params = std::max(params, param_bytes(m));
   }
-  start = fit_in_chunk(st, start, largest);
-  uint32_t top = start + largest;
+  start = fit_in_chunk(st, start, below + params);
+  const uint32_t common = start + below;
+  uint32_t top = common + params;
   for (cg_symbol *m : group) {
     frame &fr = st.frames[m];
     fr.visiting = false;
     if (!lays_out(m)) continue;
     fr.size = frame_size(m);
+    std::vector<uint32_t> sizes = part_sizes(m, fr.size);
+    fr.parts.assign(sizes.size(), frame_part{common, 0});
+    fr.parts.back() = {common, sizes.back()};
     fr.start = start;
-    fr.parts.clear();
-    uint32_t at = start;
-    bool apart = !param_group_members_reached(m).empty();
-    for (uint32_t n : part_sizes(m, fr.size)) {
-      fr.parts.push_back({at, n});
-      at += n;
-      if (apart) break;
+    fr.end = common + sizes.back();
+    if (param_group_members_reached(m).empty()) {
+      uint32_t at = start;
+      for (size_t k = 0; k + 1 < sizes.size(); k++) {
+        fr.parts[k] = {at, sizes[k]};
+        at += sizes[k];
+      }
     }
-    fr.end = at;
     fr.placed = true;
     st.top = std::max(st.top, fr.end);
   }
@@ -243,10 +275,10 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
   for (auto &[reached, m] : callers) {
     frame &fr = st.frames[m];
     std::vector<uint32_t> sizes = part_sizes(m, fr.size);
-    uint32_t rest = fr.size - sizes.front();
-    uint32_t at = fit_in_chunk(st, top, rest);
-    for (size_t k = 1; k < sizes.size(); k++) {
-      fr.parts.push_back({at, sizes[k]});
+    uint32_t at = fit_in_chunk(st, top, fr.size - sizes.back());
+    fr.start = at;
+    for (size_t k = 0; k + 1 < sizes.size(); k++) {
+      fr.parts[k] = {at, sizes[k]};
       at += sizes[k];
     }
     fr.end = std::max(fr.end, at);
@@ -334,38 +366,65 @@ void give_bit_addresses() {
   pending_bit_autos.clear();
 }
 
+// Each function's frame per auto space, for the reports.
+std::unordered_map<const cg_symbol *, std::vector<frame_area>> areas;
+
+void record_area(const cg_symbol *f, const cg_region *space, uint32_t at, uint32_t size) {
+  if (!size || !space) return;
+  std::vector<frame_area> &list = areas[f];
+  for (frame_area &a : list)
+    if (a.space == space) {
+      uint32_t end = std::max(a.start + a.size, at + size);
+      a.start = std::min(a.start, at);
+      a.size = end - a.start;
+      return;
+    }
+  list.push_back({space, at, size});
+  auto rank = [](const cg_region *r) {
+    return std::find(stack_regions.begin(), stack_regions.end(), r) - stack_regions.begin();
+  };
+  std::stable_sort(list.begin(), list.end(),
+                   [&](const frame_area &x, const frame_area &y) { return rank(x.space) < rank(y.space); });
+}
+
 // Each part of the frame at its address within its space (space_of gives the space and
-// the address there).
+// the address there): the auto-area symbol at the temporaries, the function and its
+// parameter-area symbol at the parameter block.
 template <typename SpaceOf>
 void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
+  if (fr.parts.empty()) return;
   size_t k = 0;
-  // a local's frame offset counts from the parameter block, the frame's first part
-  const uint32_t frame_base = fr.parts.empty() ? 0 : fr.parts[0].at;
-  auto next = [&](uint32_t &at) { return space_of(fr.parts[k++].at, at); };
+  // a local's frame offset counts from the frame's bottom, where its temporaries lie
+  const uint32_t bottom = fr.parts.front().at;
+  auto next = [&](uint32_t &at) {
+    const frame_part &p = fr.parts[k++];
+    cg_region *space = space_of(p.at, at);
+    record_area(f, space, at, p.size);
+    return space;
+  };
   uint32_t at = 0;
-  pa->region = f->region = next(at);
-  pa->address = f->address = at;
-  assign_param_regs(f);
+  aa->region = next(at);
+  aa->address = at;
   for (cg_symbol *a : f->fn().autos) {
     if (!auto_keeps_frame_bytes(a)) {
       // no address to claim: no label, no debug record
       a->flags2 &= ~S2_REFERENCED;
       a->region = nullptr;
       a->address = 0;
-      continue;
-    }
-    if (!takes_bytes(a)) {
+    } else if (!takes_bytes(a)) {
       pending_bit_autos.push_back(a);
-      continue;
     }
-    a->offset = static_cast<int32_t>(fr.parts[k].at - frame_base);
+  }
+  for (cg_symbol *a : frame_autos(f)) {
+    a->offset = static_cast<int32_t>(fr.parts[k].at - bottom);
     a->region = next(at);
     a->address = at;
     a->flags2 |= S2_REFERENCED;
   }
-  aa->region = next(at);
-  aa->address = at;
+  pa->region = f->region = next(at);
+  pa->address = f->address = at;
+  assign_param_regs(f);
 }
 
 void lay_out(layout_state &st) {
@@ -410,8 +469,8 @@ void report_frames_too_big(cg_symbol *f, uint32_t bytes) {
   message(1358, symbol_asm_name(f).c_str(), bytes);
 }
 
-// The frame that did not fit, by its parts (in order: the parameter block, each auto
-// that takes bytes, the temporaries). A part larger than any space, or one that found no
+// The frame that did not fit, by its parts (from its bottom: the temporaries, each auto
+// that takes bytes, the parameter block). A part larger than any space, or one that found no
 // room while others of the frame did, is named: the parameter block with 1359 and the
 // function, an auto with 1360, the temporaries with 1358. A frame none of whose parts
 // found room lies above frames that fill the spaces: 1358 with the function.
@@ -433,16 +492,15 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
     for (const frame_part &p : parts) too_large = too_large || p.size > largest;
     if (!too_large) return report_frames_too_big(f, bytes);
   }
-  if (parts[0].size && named(parts[0])) {
+  if (parts.back().size && named(parts.back())) {
     if (!first_report(f, REPORTED_NO_PARAM_ROOM)) return;
     set_position_of_symbol(f);
     message(1359, symbol_asm_name(f).c_str());
     return;
   }
   size_t k = 1;
-  for (cg_symbol *a : f->fn().autos) {
-    if (!takes_bytes(a)) continue;
-    if (k < parts.size() && parts[k].size && named(parts[k])) {
+  for (cg_symbol *a : frame_autos(f)) {
+    if (k + 1 < parts.size() && parts[k].size && named(parts[k])) {
       if (!first_report(a, REPORTED_NO_AUTO_ROOM)) return;
       set_position_of_symbol(a);
       message(1360, symbol_c_name(a).c_str());
@@ -531,6 +589,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
 }
 
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+  areas.clear();
   bit_autos.clear();
   pending_bit_autos.clear();
   layout_frames(functions);
@@ -552,6 +611,12 @@ bool report_shared_frames(const std::vector<cg_symbol *> &functions) {
     found = true;
   }
   return found;
+}
+
+const std::vector<frame_area> &frame_areas(const cg_symbol *function) {
+  static const std::vector<frame_area> none;
+  auto it = areas.find(function);
+  return it == areas.end() ? none : it->second;
 }
 
 uint32_t compiled_stack_end(const cg_region *space) {

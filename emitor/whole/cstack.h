@@ -22,5 +22,13 @@ bool report_shared_frames(const std::vector<cg_symbol *> &functions);
 // pass or held in registers take none.
 uint32_t auto_frame_bytes(const cg_symbol *function);
 struct cg_region;
+// A function's frame in one auto space: its lowest address there and the bytes it spans.
+struct frame_area {
+  const cg_region *space;
+  uint32_t start, size;
+};
+// The parts of a function's frame by auto space, in the order of the auto spaces (none
+// for a function whose frame is empty or that uses the reentrant model).
+const std::vector<frame_area> &frame_areas(const cg_symbol *function);
 // The highest end of any frame in an auto space (0 for a space that holds none).
 uint32_t compiled_stack_end(const cg_region *space);

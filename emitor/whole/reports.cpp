@@ -241,9 +241,18 @@ void comment_block(cg_symbol *f) {
   out_printf("; Data sizes:   ");
   for (const cg_region *r : stack_regions) out_printf("%8.8s", r->name.c_str());
   out_printf("\n;      Locals:  ");
-  for (const cg_region *r : stack_regions) out_printf("%8lu", static_cast<unsigned long>(r == f->region ? locals_size(f) : 0));
-  out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(f->fn().save_size + f->fn().temp_size),
-             static_cast<unsigned long>(locals_size(f) + f->fn().save_size + f->fn().temp_size));
+  const uint32_t temps = static_cast<uint32_t>(f->fn().save_size + f->fn().temp_size);
+  uint32_t total = 0;
+  for (const cg_region *r : stack_regions) {
+    // the frame's bytes in the space, less the temporaries when they lie there
+    uint32_t n = 0;
+    for (const frame_area &a : frame_areas(f))
+      if (a.space == r) n = a.size - (r == func_auto_symbol(f)->region ? std::min(a.size, temps) : 0);
+    out_printf("%8lu", static_cast<unsigned long>(n));
+    total += n;
+  }
+  out_printf("\n;      Temp:   %3lu\n;      Total:  %3lu\n", static_cast<unsigned long>(temps),
+             static_cast<unsigned long>(total + temps));
   hardware_stack_lines(f);
   call_lines(f);
   out_printf("; This function uses a %sreentrant model\n", (f->flags2 & S2_REENTRANT) ? "" : "non-");
@@ -434,9 +443,10 @@ void callgraph_report(void *context, cg_symbol *f, int32_t depth) {
   uint32_t autos = frame_bytes(f) - static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra);
   out_printf("%-40s%11s%4lu %4lu %4lu %6.2f\n", row.c_str(), "", static_cast<unsigned long>(autos),
              static_cast<unsigned long>(f->fn().param_size + f->fn().param_extra), static_cast<unsigned long>(refs), density);
-  if (f->region && frame_bytes(f) && !(f->flags2 & S2_REENTRANT))
-    out_printf(";%33s%4lu %-5.5s %4lu\n", "", static_cast<unsigned long>(f->address), f->region->name.c_str(),
-               static_cast<unsigned long>(frame_bytes(f)));
+  if (!(f->flags2 & S2_REENTRANT))
+    for (const frame_area &a : frame_areas(f))
+      out_printf(";%33s%4lu %-5.5s %4lu\n", "", static_cast<unsigned long>(a.start), a.space->name.c_str(),
+                 static_cast<unsigned long>(a.size));
   if (!f->fn().call || !f->fn().call->node || !f->fn().call->node->edges) return;
   vector *edges = f->fn().call->node->edges;
   for (uint32_t i = 0; i < vector_count(edges); i++) {
@@ -465,15 +475,16 @@ void emit_callgraph_report() {
 
 namespace {
 
-uint32_t frame_end(const cg_symbol *f) { return static_cast<uint32_t>(f->address) + frame_bytes(f); }
-
 void overlap_lines(cg_symbol *f) {
   f->fn().call->flags |= CN_WALKING;
   for (cg_symbol *c : callees_of(f)) {
     if (!c->fn().call || (c->fn().call->flags & (CN_WALKING | CN_POINTER)) || !c->fn().func || (c->flags2 & S2_REENTRANT)) continue;
-    if (!c->region || c->region != f->region || frame_bytes(c) == 0 || frame_end(c) != f->address) continue;
-    out_printf(";%s:\t%s->%s\n", c->region->name.c_str(), f->name.c_str(), c->name.c_str());
-    overlap_lines(c);
+    for (const frame_area &below : frame_areas(c))
+      for (const frame_area &mine : frame_areas(f)) {
+        if (below.space != mine.space || below.start + below.size != mine.start) continue;
+        out_printf(";%s:\t%s->%s\n", below.space->name.c_str(), f->name.c_str(), c->name.c_str());
+        overlap_lines(c);
+      }
   }
   f->fn().call->flags &= ~CN_WALKING;
 }
