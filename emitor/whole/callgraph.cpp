@@ -2,6 +2,7 @@
 #include "callgraph.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -71,6 +72,14 @@ std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
 // The functions whose code calls a function without a body or through a pointer, as
 // rebuild_calls last found them.
 std::unordered_set<const cg_symbol *> outside_callers;
+// Where a function first calls another directly (file and line of the statement), as
+// rebuild_calls last found it: a chain of calls is reported at one of its calls.
+struct call_site {
+  const char *file = nullptr;
+  int32_t line = 0;
+};
+std::map<std::pair<const cg_symbol *, const cg_symbol *>, call_site> call_sites;
+const cg_node *statement_entered = nullptr;  // the statement whose calls enter_calls enters
 
 // The nodes that from reaches along edges of mask, from itself on (the reach index knows
 // the calls alone, and not the argument edges entered meanwhile). Its own stack: a long
@@ -601,6 +610,36 @@ bool own_routine_over(const cg_symbol *f, const std::unordered_set<const cg_symb
   return found;
 }
 
+// The call of this module on the deepest chain that reaches f, a function of another
+// module: f's own call here, or else the call that enters the other modules' chain to it.
+// Among several, the caller deepest from main names it. False when no call of this
+// module leads there.
+bool position_at_call_reaching(const cg_symbol *f) {
+  std::unordered_set<const cg_symbol *> toward{f};
+  for (size_t known = 0; known != toward.size();) {
+    known = toward.size();
+    const call_site *best = nullptr;
+    int32_t best_depth = -1;
+    for (const auto &[pair, site] : call_sites) {
+      const cg_symbol *caller = pair.first;
+      if (!toward.count(pair.second) || !caller->fn().func) continue;
+      int32_t depth = caller->fn().func->main_depth;
+      if (!best || depth > best_depth || (depth == best_depth && site.line < best->line)) best = &site, best_depth = depth;
+    }
+    if (best) {
+      cur_file = best->file;
+      cur_line = best->line;
+      return true;
+    }
+    // one call further up the chain, through the calls of the other modules
+    for (const auto &[g, depth] : outside_depths)
+      for_each_callee(g, EDGE_CALL, [&](const cg_symbol *c, bool) {
+        if (toward.count(c)) toward.insert(g);
+      });
+  }
+  return false;
+}
+
 bool check_outside_depths(int32_t limit) {
   std::unordered_set<const cg_symbol *> over;
   for (const auto &[f, depth] : outside_depths)
@@ -615,7 +654,7 @@ bool check_outside_depths(int32_t limit) {
   std::sort(reported.begin(), reported.end(),
             [](const cg_symbol *a, const cg_symbol *b) { return a->name.view() < b->name.view(); });
   for (const cg_symbol *f : reported) {
-    set_position_of_symbol(f);
+    if (!position_at_call_reaching(f)) set_position_of_symbol(f);
     message(1258, f->name.c_str());
   }
   return !over.empty();
@@ -858,6 +897,8 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
     callgraph_node(callee);
     add_call(caller, callee);
     note_argument_edges(callee, n->right, true);
+    if (statement_entered && statement_entered->file)
+      call_sites.emplace(std::make_pair(caller, callee), call_site{statement_entered->file, statement_entered->line});
     if (!callee->fn().func && !(callee->flags2 & S2_INLINE)) outside_callers.insert(caller);
   } else {
     enter_pointer_call(caller, n);
@@ -874,7 +915,13 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements) {
   callgraph_node(function);
   outside_callers.erase(function);
-  for (const cg_node *s : statements) enter_calls(function, s);
+  for (auto it = call_sites.lower_bound({function, nullptr}); it != call_sites.end() && it->first.first == function;)
+    it = call_sites.erase(it);
+  for (const cg_node *s : statements) {
+    statement_entered = s;
+    enter_calls(function, s);
+  }
+  statement_entered = nullptr;
 }
 
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
