@@ -12,6 +12,7 @@
 #include "conditions.h"
 #include "dag.h"
 #include "nodes.h"
+#include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
 #include "reader.h"
@@ -458,6 +459,7 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 
 int32_t main_max_depth = 0, interrupt_depth = 0;
 std::function<bool(const cg_symbol *)> other_module_function;
+std::function<bool(const cg_symbol *)> pointer_entry_function;
 
 namespace {
 // The functions of other modules that the walks reach, with the levels in use while their
@@ -466,6 +468,12 @@ struct outside_depth {
   int32_t main_depth = -1, int_depth = -1;
 };
 std::unordered_map<const cg_symbol *, outside_depth> outside_depths;
+
+// A function that code of another module may call through a pointer runs at least two
+// calls deep: main calls a function of that module, which calls through the pointer.
+constexpr int32_t OUTSIDE_POINTER_CALL_DEPTH = 2;
+
+bool entered_through_other_modules(const cg_symbol *f) { return pointer_entry_function && pointer_entry_function(f); }
 
 bool is_outside(const cg_symbol *s) {
   return !s->fn().func && is_function_type(s->type) && other_module_function && other_module_function(s);
@@ -485,6 +493,7 @@ struct call_depths {
 int32_t depth_of(call_depths &d, const cg_symbol *s) {
   auto it = d.depth.find(s);
   int32_t n = it == d.depth.end() ? 0 : it->second;
+  if (d.main_level && entered_through_other_modules(s)) n = std::max(n, OUTSIDE_POINTER_CALL_DEPTH);
   // A level's copy stands where the walk met its source.
   if (s->fn().func && s->fn().func->copy_of) {
     auto source = d.depth.find(s->fn().func->copy_of);
@@ -719,6 +728,11 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
   std::unordered_set<const cg_symbol *> chosen;
   stack_levels levels;
   levels_below below{own_levels, {}};
+  for (cg_symbol *f : order)
+    if (entered_through_other_modules(f)) {
+      levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1);
+      levels.keeps_stack.insert(f);
+    }
   const int32_t limit = chip_params.stack_depth;
   for (cg_symbol *f : order) {
     auto it = levels.base.find(f);
@@ -869,6 +883,20 @@ void join_group(cg_symbol *a, cg_symbol *b) {
   group_parent[rb] = ra;
 }
 
+}  // namespace
+
+void join_outside_group(cg_symbol *f) {
+  cg_symbol *outside = outside_function_symbol();
+  callgraph_node(outside);
+  join_group(outside, f);
+}
+
+bool in_outside_group(cg_symbol *f) {
+  cg_symbol *outside = outside_function_if_made();
+  return outside && group_parent.count(f) && group_parent.count(outside) && group_root(f) == group_root(outside);
+}
+
+namespace {
 // A call through a pointer: caller -> pointer -> every function the pointer may reach.
 // A pointer that is not a variable (none after lowering, which reads such a value into a
 // temporary first) gives the edges from the caller straight to the functions.
@@ -886,6 +914,8 @@ void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
   for (cg_symbol *f : targets) {
     callgraph_node(f);
     add_call(via, f, true);
+    if (statement_entered && statement_entered->file)
+      call_sites.emplace(std::make_pair(caller, f), call_site{statement_entered->file, statement_entered->line});
     note_argument_edges(f, n->right, true);
     join_group(targets.front(), f);
   }
