@@ -436,7 +436,7 @@ void emit_function_table() {
   const bool shared = other_modules_share_program();
   const cg_symbol *outside = outside_function_if_made();
   name_outside_entries();
-  bool table = !targets.empty() || !others.empty() || (outside && outside->ref_count);
+  bool table = !targets.empty() || !others.empty() || (outside && outside->fn().call);
   const char *global = module_without_main ? "" : "\tglobal\tfpbase\n";
   if (!table) {
     out_printf("%sfpbase equ 0\n", global);

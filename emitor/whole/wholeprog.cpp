@@ -520,7 +520,7 @@ void whole_program() {
   // The main module's part of the shared area is as large as the whole (its label, global
   // there, is what the modules' sizes of it name).
   if (cg_symbol *outside = outside_function_if_made();
-      outside && ((outside->fn().call && outside->ref_count) || (!module_without_main && shared_area)) &&
+      outside && (outside->fn().call_size[0] || (!module_without_main && shared_area)) &&
       std::find(frame_vars.begin(), frame_vars.end(), func_param_symbol(outside)) == frame_vars.end()) {
     place_outside_area();
     frame_vars.push_back(func_param_symbol(outside));
