@@ -372,15 +372,17 @@ void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
 namespace {
 
-// The functions that have an entry in the function table, in the table's order. When
-// other modules share the program, an entry names the function across modules: the main
-// module's build writes the entries of every function with a name that any module takes
-// the address of (the driver names those of the other modules, -Bfp_<name>), a module
-// without main only those of its static functions, and names the others' entries.
+// In the main module's build: whether another module takes the function's address (the
+// driver names the entries that the other modules' objects use, -Bfp_<name>).
 bool entry_taken_elsewhere(const cg_symbol *f) {
   return !module_without_main && extern_name_list && hash_lookup(extern_name_list, ("fp_" + f->name.str()).c_str());
 }
 
+// The functions that have an entry in the function table, in the table's order. When
+// other modules share the program, an entry names the function across modules: the main
+// module's build writes the entries of every function with a name that any module takes
+// the address of, a module without main only those of its static functions, and names
+// the others' entries.
 std::vector<const cg_symbol *> function_table_targets() {
   std::vector<const cg_symbol *> targets;
   const bool shared = other_modules_share_program();
