@@ -10,6 +10,7 @@
 #include "driver.h"
 #include "linkopts.h"
 #include "memmap.h"
+#include "obj.h"
 #include "osdep.h"
 #include "registry.h"
 #include "symfile.h"
@@ -174,6 +175,11 @@ void add_linker_psect_options(arg_list *list) {
   } else {
     add_linker_option_format(list, "-preset_vec=0%Xh,intentry,init,end_init", drv.code_offset);
   }
+  // The modules of a program compiled on their own each add entries to the one function
+  // table, whose high address every call through a pointer takes from its own part: the
+  // table is placed by name, as one block, not in per-module parts.
+  if (psect_exists("functab") && !obj_all_symbols().empty())
+    add_linker_option_copy(list, arch == ARCH_QEL12 ? "-pfunctab=ENTRY" : "-pfunctab=CODE");
   add_linker_option_copy(list, "-ppowerup=CODE");
   add_class_range_options(memory_space("config"), list);
   add_linker_option_copy(list, "-pconfig=CONFIG");

@@ -342,6 +342,9 @@ const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; 
 
 namespace {
 bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0) == 0; }
+// A module's reference to a function's entry in the function table, which the main
+// module's build writes.
+bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
 
 // The name of a call pair as the main module's build knows it.
 std::string call_pair_name(const std::string &name, size_t module) {
@@ -361,7 +364,8 @@ std::vector<std::string> obj_module_init_entries() {
 std::vector<std::string> obj_codegen_options() {
   std::vector<std::string> options;
   for (const obj_symbol *s : obj_all_symbols())
-    if (!s->defined() && s->name[0] == '_' && s->name != "_main" && !module_init_name(s->name))
+    if (!s->defined() && (s->name[0] == '_' || function_entry_name(s->name)) && s->name != "_main" &&
+        !module_init_name(s->name))
       options.push_back("-B" + s->name);
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),

@@ -43,7 +43,7 @@ std::vector<const obj_symbol *> obj_all_symbols();
 const std::vector<obj_call_pair> &obj_call_pairs();
 const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not
-// "_main"; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
+// "_main", or that names a function's entry in the function table ("fp_<name>"); -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
 // (a name that no object has as a global symbol is the module's own, as its copies of the
 // run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <set>
 
+#include "hash.h"
 #include "paging.h"
 #include "progmodel.h"
 #include "qel12lines.h"
@@ -20,6 +21,11 @@ void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, std
 
 bool temporaries_named = false;
 bool module_without_main = false;
+
+bool other_modules_share_program() {
+  return module_without_main || (extern_name_list && hash_count(extern_name_list)) ||
+         (extra_call_list && hash_count(extra_call_list));
+}
 
 namespace {
 
@@ -84,6 +90,9 @@ psect_request resolve(int32_t kind) {
   psect_request r;
   r.kind = kind;
   r.flags = code_psects[kind].flags;
+  // Every module of the program adds its part to the one table, which a pointer's low
+  // byte must reach as a whole: the linker refuses a longer one.
+  if (kind == PSK_FUNCTAB && other_modules_share_program()) r.flags += ",size=100h";
   switch (kind) {
     case PSK_TEXT: r.name = format_name(code_psects[kind].name, text_number); break;
     case PSK_SWTEXT: r.name = format_name(code_psects[kind].name, swtext_number); break;

@@ -19,6 +19,10 @@ extern void (*asm_line_sink)(const char *text);
 // psect labels stay its own, and its start-up code is a part that the driver's start-up
 // module runs before the main module's.
 extern bool module_without_main;
+// Whether code of other modules compiled on their own shares the program: a module
+// without main, or a main module whose driver named functions of other modules (-B, -Q).
+// A function's address may then leave the module, and a pointer may bring one in.
+bool other_modules_share_program();
 
 // Set once a written line names the temporaries (btemp and the names over it), which
 // need a common-memory area of the chip.

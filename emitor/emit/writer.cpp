@@ -14,7 +14,9 @@
 #include "conditions.h"
 #include "funcpass.h"
 #include "nodes.h"
+#include "hash.h"
 #include "paging.h"
+#include "pointers.h"
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
@@ -22,6 +24,7 @@
 #include "symbols.h"
 #include "target.h"
 #include "types.h"
+#include "vector.h"
 
 namespace {
 
@@ -369,12 +372,55 @@ void emit_space(uint32_t n) { out_printf("\tds\t%u\n", n); }
 
 namespace {
 
-// The functions that have an entry in the function table, in the table's order.
+// In the main module's build: whether another module takes the function's address (the
+// driver names the entries that the other modules' objects use, -Bfp_<name>).
+bool entry_taken_elsewhere(const cg_symbol *f) {
+  return !module_without_main && extern_name_list && hash_lookup(extern_name_list, ("fp_" + f->name.str()).c_str());
+}
+
+// The functions that have an entry in the function table, in the table's order. When
+// other modules share the program, an entry names the function across modules: the main
+// module's build writes the entries of every function with a name that any module takes
+// the address of, a module without main only those of its static functions, and names
+// the others' entries.
 std::vector<const cg_symbol *> function_table_targets() {
   std::vector<const cg_symbol *> targets;
+  const bool shared = other_modules_share_program();
   for (const cg_symbol *f : function_list)
-    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type)) targets.push_back(f);
+    if (((f->flags2 & S2_PTR_TARGET) || entry_taken_elsewhere(f)) && is_function_type(f->type) &&
+        (!module_without_main || f->storage == SK_STATIC))
+      targets.push_back(f);
+  if (!shared || module_without_main) return targets;
+  for (const cg_symbol *f : declared_objects)
+    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type) && !f->fn().func && !(f->flags & SF_MADE_UP))
+      targets.push_back(f);
   return targets;
+}
+
+// The entries that the main module's build writes for the other modules: functions that
+// it neither defines nor takes the address of, by name.
+std::vector<std::string> entries_for_other_modules() {
+  std::vector<std::string> names;
+  if (module_without_main || !extern_name_list) return names;
+  vector *keys = hash_keys(extern_name_list);
+  for (uint32_t i = 0; i < vector_count(keys); i++) {
+    std::string name = static_cast<const char *>(vector_get(keys, i));
+    if (name.rfind("fp_", 0) != 0) continue;
+    const cg_symbol *f = cg_find_key(name.substr(3));
+    if (f && (f->fn().func || (f->flags2 & S2_PTR_TARGET))) continue;  // written with this build's own
+    names.push_back(name.substr(3));
+  }
+  vector_free(keys);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The entries that a module without main takes from the main module's build.
+void name_outside_entries() {
+  if (!module_without_main) return;
+  for (const cg_symbol *f : declared_objects)
+    if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type) && f->storage != SK_STATIC && !(f->flags & SF_MADE_UP))
+      out_printf("\tglobal\tfp_%s\n", f->name.c_str());
 }
 
 // The function table: a function pointer holds the low address of its function's entry
@@ -383,25 +429,35 @@ std::vector<const cg_symbol *> function_table_targets() {
 // pointer names no function: off the enhanced family it is fpcall, the jump through W
 // that a call through a pointer calls with PCLATH (QEL12: the page bits) already on the
 // table. QEL12's table lies in an entry psect, in the low half of a page, where a write
-// to PCL can land.
+// to PCL can land. The modules of a program each add their part to the one table: each
+// part starts with its own fpbase and fpcall (a module's are its own labels), so that
+// offset 0 is never an entry, and any part's fpbase has the table's high address.
 void emit_function_table() {
   std::vector<const cg_symbol *> targets = function_table_targets();
-  bool table = !targets.empty();
+  std::vector<std::string> others = entries_for_other_modules();
+  const bool shared = other_modules_share_program();
+  const cg_symbol *outside = outside_function_if_made();
+  name_outside_entries();
+  bool table = !targets.empty() || !others.empty() || (outside && outside->fn().call);
+  const char *global = module_without_main ? "" : "\tglobal\tfpbase\n";
   if (!table) {
-    out_printf("\tglobal\tfpbase\nfpbase equ 0\n");
-    for (const cg_symbol *f : targets) out_printf("fp_%s equ 0\n", f->name.c_str());
+    out_printf("%sfpbase equ 0\n", global);
     return;
   }
   set_output_psect(PSK_FUNCTAB);
-  out_printf("\tglobal\tfpbase\nfpbase:\n");
-  if (chip_params.family != FAMILY_QEL14E) out_printf("\tglobal\tfpcall\nfpcall:\n\tmovwf\tpcl\n");
+  out_printf("%sfpbase:\n", global);
+  if (chip_params.family != FAMILY_QEL14E) out_printf("%sfpcall:\n\tmovwf\tpcl\n", module_without_main ? "" : "\tglobal\tfpcall\n");
   else out_printf("\tretlw\t0\n");
   for (const cg_symbol *f : targets) {
+    if (shared && f->storage != SK_STATIC) out_printf("\tglobal\tfp_%s\n", f->name.c_str());
+    if (!f->fn().func) out_printf("\tglobal\t%s\n", f->name.c_str());
     // A function that nothing calls has no code, but its address is still a pointer
     // of its own, unequal to null and to every other function's.
     if (f->flags2 & S2_NOT_EMITTED) out_printf("fp_%s:\n\tretlw\t0\n", f->name.c_str());
     else out_printf("fp_%s:\n\tljmp\t%s\n", f->name.c_str(), f->name.c_str());
   }
+  for (const std::string &name : others)
+    out_printf("\tglobal\tfp_%s\n\tglobal\t%s\nfp_%s:\n\tljmp\t%s\n", name.c_str(), name.c_str(), name.c_str(), name.c_str());
 }
 
 }  // namespace

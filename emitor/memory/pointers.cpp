@@ -5,6 +5,7 @@
 
 #include "ptrsolve.h"
 #include "symbols.h"
+#include "types.h"
 
 bool ptr_analysis_on = false;
 bool ptr_graph_complete = false;
@@ -196,6 +197,28 @@ cg_symbol *memory_space_symbol(bool read_only) {
   }
   return s;
 }
+
+namespace {
+cg_symbol *outside_function = nullptr;
+}  // namespace
+
+cg_symbol *outside_function_symbol() {
+  if (!outside_function) {
+    cg_symbol *s = outside_function = cg_new_symbol();
+    s->name = s->key_name = "fpextern";
+    s->cls = CL_OBJECT;
+    s->flags |= SF_MADE_UP;
+    s->storage = SK_EXTERN;
+    // no prototype: it stands for functions of every type, each call says its own
+    s->type = new_type(TK_FUNCTION);
+    s->type->target = type_void;
+  }
+  return outside_function;
+}
+
+bool is_outside_function(const cg_symbol *s) { return s && s == outside_function; }
+
+cg_symbol *outside_function_if_made() { return outside_function; }
 
 namespace {
 std::map<const cg_symbol *, int32_t> &ram_bank_of_symbol() {

@@ -70,6 +70,16 @@ pointer_info *intern_ptr_info(pointer_info *p);
 // The pseudo symbols "ROM" and "RAM": anywhere in the read-only or the data space.
 cg_symbol *memory_space_symbol(bool read_only);
 
+// The pseudo function "fpextern": any function that a pointer may hold when its value
+// comes from another module (a callback registered here, the result of a function
+// without a body, an object that another module writes). A call through such a pointer
+// follows the convention of calls between modules: its arguments and result lie in the
+// one argument area that every module shares.
+cg_symbol *outside_function_symbol();
+bool is_outside_function(const cg_symbol *s);
+// Null while no pointer of the program may hold such a function.
+cg_symbol *outside_function_if_made();
+
 // What a data pointer made of a number reaches: one pseudo symbol per RAM bank
 // (BANK_UNKNOWN for a number not known until run time), named "RAM" as well. A pointer
 // sized by its targets must reach the bank of every number it may hold.

@@ -312,6 +312,7 @@ namespace {
 // pointers held in structure members and arrays may name functions of other kinds too
 // (they are merged member by member), and those cannot be the callee.
 bool fits_call(const cg_symbol *f, const cg_type *called) {
+  if (is_outside_function(f)) return true;
   const cg_type *ft = function_type_of(f->type);
   const cg_type *ct = called ? function_type_of(const_cast<cg_type *>(called)) : nullptr;
   if (!ft || !ct) return true;

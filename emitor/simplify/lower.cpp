@@ -380,6 +380,9 @@ cg_node *lower_call(cg_node *n) {
   // A call with variable arguments: the callee's area must hold the largest such call.
   if (callee && args.size() > callee->fn().params.size() && static_cast<uint32_t>(total) > callee->fn().call_size[0])
     callee->make_fn().call_size[0] = static_cast<uint32_t>(total);
+  // The area shared between modules holds the result too.
+  if (is_outside_function(callee))
+    callee->make_fn().call_size[0] = std::max(callee->fn().call_size[0], static_cast<uint32_t>(std::max<int64_t>(type_size(n->type), 0)));
   if (last_calling > 0 && static_cast<size_t>(last_calling) < block->args.size()) {
     cg_node *store = block->args[static_cast<size_t>(last_calling)];
     block->args.erase(block->args.begin() + last_calling);

@@ -2,6 +2,7 @@
 #include "callgraph.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -11,6 +12,7 @@
 #include "conditions.h"
 #include "dag.h"
 #include "nodes.h"
+#include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
 #include "reader.h"
@@ -71,6 +73,14 @@ std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
 // The functions whose code calls a function without a body or through a pointer, as
 // rebuild_calls last found them.
 std::unordered_set<const cg_symbol *> outside_callers;
+// Where a function first calls another directly (file and line of the statement), as
+// rebuild_calls last found it: a chain of calls is reported at one of its calls.
+struct call_site {
+  const char *file = nullptr;
+  int32_t line = 0;
+};
+std::map<std::pair<const cg_symbol *, const cg_symbol *>, call_site> call_sites;
+const cg_node *statement_entered = nullptr;  // the statement whose calls enter_calls enters
 
 // The nodes that from reaches along edges of mask, from itself on (the reach index knows
 // the calls alone, and not the argument edges entered meanwhile). Its own stack: a long
@@ -449,6 +459,7 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 
 int32_t main_max_depth = 0, interrupt_depth = 0;
 std::function<bool(const cg_symbol *)> other_module_function;
+std::function<bool(const cg_symbol *)> pointer_entry_function;
 
 namespace {
 // The functions of other modules that the walks reach, with the levels in use while their
@@ -457,6 +468,12 @@ struct outside_depth {
   int32_t main_depth = -1, int_depth = -1;
 };
 std::unordered_map<const cg_symbol *, outside_depth> outside_depths;
+
+// A function that code of another module may call through a pointer runs at least two
+// calls deep: main calls a function of that module, which calls through the pointer.
+constexpr int32_t OUTSIDE_POINTER_CALL_DEPTH = 2;
+
+bool entered_through_other_modules(const cg_symbol *f) { return pointer_entry_function && pointer_entry_function(f); }
 
 bool is_outside(const cg_symbol *s) {
   return !s->fn().func && is_function_type(s->type) && other_module_function && other_module_function(s);
@@ -476,6 +493,7 @@ struct call_depths {
 int32_t depth_of(call_depths &d, const cg_symbol *s) {
   auto it = d.depth.find(s);
   int32_t n = it == d.depth.end() ? 0 : it->second;
+  if (d.main_level && entered_through_other_modules(s)) n = std::max(n, OUTSIDE_POINTER_CALL_DEPTH);
   // A level's copy stands where the walk met its source.
   if (s->fn().func && s->fn().func->copy_of) {
     auto source = d.depth.find(s->fn().func->copy_of);
@@ -601,6 +619,36 @@ bool own_routine_over(const cg_symbol *f, const std::unordered_set<const cg_symb
   return found;
 }
 
+// The call of this module on the deepest chain that reaches f, a function of another
+// module: f's own call here, or else the call that enters the other modules' chain to it.
+// Among several, the caller deepest from main names it. False when no call of this
+// module leads there.
+bool position_at_call_reaching(const cg_symbol *f) {
+  std::unordered_set<const cg_symbol *> toward{f};
+  for (size_t known = 0; known != toward.size();) {
+    known = toward.size();
+    const call_site *best = nullptr;
+    int32_t best_depth = -1;
+    for (const auto &[pair, site] : call_sites) {
+      const cg_symbol *caller = pair.first;
+      if (!toward.count(pair.second) || !caller->fn().func) continue;
+      int32_t depth = caller->fn().func->main_depth;
+      if (!best || depth > best_depth || (depth == best_depth && site.line < best->line)) best = &site, best_depth = depth;
+    }
+    if (best) {
+      cur_file = best->file;
+      cur_line = best->line;
+      return true;
+    }
+    // one call further up the chain, through the calls of the other modules
+    for (const auto &[g, depth] : outside_depths)
+      for_each_callee(g, EDGE_CALL, [&](const cg_symbol *c, bool) {
+        if (toward.count(c)) toward.insert(g);
+      });
+  }
+  return false;
+}
+
 bool check_outside_depths(int32_t limit) {
   std::unordered_set<const cg_symbol *> over;
   for (const auto &[f, depth] : outside_depths)
@@ -615,7 +663,7 @@ bool check_outside_depths(int32_t limit) {
   std::sort(reported.begin(), reported.end(),
             [](const cg_symbol *a, const cg_symbol *b) { return a->name.view() < b->name.view(); });
   for (const cg_symbol *f : reported) {
-    set_position_of_symbol(f);
+    if (!position_at_call_reaching(f)) set_position_of_symbol(f);
     message(1258, f->name.c_str());
   }
   return !over.empty();
@@ -680,6 +728,11 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
   std::unordered_set<const cg_symbol *> chosen;
   stack_levels levels;
   levels_below below{own_levels, {}};
+  for (cg_symbol *f : order)
+    if (entered_through_other_modules(f)) {
+      levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1);
+      levels.keeps_stack.insert(f);
+    }
   const int32_t limit = chip_params.stack_depth;
   for (cg_symbol *f : order) {
     auto it = levels.base.find(f);
@@ -830,6 +883,20 @@ void join_group(cg_symbol *a, cg_symbol *b) {
   group_parent[rb] = ra;
 }
 
+}  // namespace
+
+void join_outside_group(cg_symbol *f) {
+  cg_symbol *outside = outside_function_symbol();
+  callgraph_node(outside);
+  join_group(outside, f);
+}
+
+bool in_outside_group(cg_symbol *f) {
+  cg_symbol *outside = outside_function_if_made();
+  return outside && group_parent.count(f) && group_parent.count(outside) && group_root(f) == group_root(outside);
+}
+
+namespace {
 // A call through a pointer: caller -> pointer -> every function the pointer may reach.
 // A pointer that is not a variable (none after lowering, which reads such a value into a
 // temporary first) gives the edges from the caller straight to the functions.
@@ -847,6 +914,8 @@ void enter_pointer_call(cg_symbol *caller, const cg_node *n) {
   for (cg_symbol *f : targets) {
     callgraph_node(f);
     add_call(via, f, true);
+    if (statement_entered && statement_entered->file)
+      call_sites.emplace(std::make_pair(caller, f), call_site{statement_entered->file, statement_entered->line});
     note_argument_edges(f, n->right, true);
     join_group(targets.front(), f);
   }
@@ -858,6 +927,8 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
     callgraph_node(callee);
     add_call(caller, callee);
     note_argument_edges(callee, n->right, true);
+    if (statement_entered && statement_entered->file)
+      call_sites.emplace(std::make_pair(caller, callee), call_site{statement_entered->file, statement_entered->line});
     if (!callee->fn().func && !(callee->flags2 & S2_INLINE)) outside_callers.insert(caller);
   } else {
     enter_pointer_call(caller, n);
@@ -874,7 +945,13 @@ void enter_calls(cg_symbol *caller, const cg_node *n) {
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements) {
   callgraph_node(function);
   outside_callers.erase(function);
-  for (const cg_node *s : statements) enter_calls(function, s);
+  for (auto it = call_sites.lower_bound({function, nullptr}); it != call_sites.end() && it->first.first == function;)
+    it = call_sites.erase(it);
+  for (const cg_node *s : statements) {
+    statement_entered = s;
+    enter_calls(function, s);
+  }
+  statement_entered = nullptr;
 }
 
 std::vector<cg_symbol *> callees_of(const cg_symbol *function) {

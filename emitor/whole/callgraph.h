@@ -163,6 +163,9 @@ extern int32_t main_max_depth, interrupt_depth;
 // reached from a root are given depths too (their calls are the -Q pairs), are called with
 // the stack, call with it, and are checked as the others are.
 extern std::function<bool(const cg_symbol *)> other_module_function;
+// Whether code of another module may call the function (of this module or of another)
+// through a pointer: it runs at least two calls deep then, which the depths count.
+extern std::function<bool(const cg_symbol *)> pointer_entry_function;
 void compute_call_depths(const std::vector<cg_symbol *> &functions);
 // After compute_call_depths: message 1258 for every function whose deepest call chain,
 // with the levels an interrupt may take on top of main's deepest chain, passes the
@@ -198,6 +201,11 @@ void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements
 // The functions that a function calls directly (call edges to function nodes), and those
 // that it calls through pointers (the functions behind a pointer node it calls).
 std::vector<cg_symbol *> callees_of(const cg_symbol *function);
+// The functions that code of other modules may call through a pointer, and those that
+// share a pointer with them, form one group with the pseudo function "fpextern": their
+// parameters and results lie in the argument area that every module shares.
+void join_outside_group(cg_symbol *f);
+bool in_outside_group(cg_symbol *f);
 // The functions that share one parameter block with this one, in serial order, itself
 // included (the functions that one pointer may call); empty when it is called through
 // no pointer.

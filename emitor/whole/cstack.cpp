@@ -10,7 +10,9 @@
 #include "banksel.h"
 #include "callgraph.h"
 #include "funcpass.h"
+#include "hash.h"
 #include "mainscan.h"
+#include "pointers.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -74,13 +76,18 @@ const chunk *chunk_of(const layout_state &st, uint32_t start) {
   return st.chunks.empty() ? nullptr : &st.chunks.back();
 }
 
+// Parameters in the area shared between modules take no bytes of the frame.
+bool params_apart(const cg_symbol *f) { return in_outside_group(const_cast<cg_symbol *>(f)); }
+
+uint32_t param_bytes(const cg_symbol *f) {
+  return params_apart(f) ? 0 : static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra);
+}
+
 uint32_t frame_size(const cg_symbol *f) {
-  return static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra + f->fn().save_size + f->fn().temp_size) + auto_frame_bytes(f);
+  return param_bytes(f) + static_cast<uint32_t>(f->fn().save_size + f->fn().temp_size) + auto_frame_bytes(f);
 }
 
 bool lays_out(const cg_symbol *f) { return f->fn().func && !(f->flags2 & S2_REENTRANT); }
-
-uint32_t param_bytes(const cg_symbol *f) { return static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra); }
 
 bool takes_bytes(const cg_symbol *a) { return auto_keeps_frame_bytes(a) && !symbol_is_bit(a); }
 
@@ -294,7 +301,7 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   frame &fr = st.frames[f];
   if (fr.placed || fr.visiting) return;
   std::vector<cg_symbol *> group = param_group_of(f);
-  if (group.size() > 1) {
+  if (group.size() > 1 && !params_apart(f)) {
     place_group(st, group);
     return;
   }
@@ -393,7 +400,17 @@ void record_area(const cg_symbol *f, const cg_region *space, uint32_t at, uint32
 template <typename SpaceOf>
 void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   cg_symbol *pa = func_param_symbol(f), *aa = func_auto_symbol(f);
-  if (fr.parts.empty()) return;
+  // a function that another module may call through a pointer takes its parameters in
+  // the shared argument area, whatever its frame holds
+  auto params_in_shared_area = [&] {
+    if (!params_apart(f)) return;
+    pa->region = f->region = shared_argument_region();
+    pa->address = f->address = 0;
+  };
+  if (fr.parts.empty()) {
+    params_in_shared_area();
+    return;
+  }
   size_t k = 0;
   // a local's frame offset counts from the frame's bottom, where its temporaries lie
   const uint32_t bottom = fr.parts.front().at;
@@ -424,6 +441,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
   }
   pa->region = f->region = next(at);
   pa->address = f->address = at;
+  params_in_shared_area();
   assign_param_regs(f);
 }
 
@@ -588,8 +606,68 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   }
 }
 
+namespace {
+// The region whose bytes the shared argument area takes.
+cg_region *first_bank_region() {
+  cg_region *first = nullptr;
+  for (cg_region *r : stack_regions)
+    if (r->bank >= 0 && (!first || r->bank < first->bank)) first = r;
+  if (!first && !stack_regions.empty()) first = stack_regions.front();
+  return first;
+}
+}  // namespace
+
+cg_region *shared_argument_region() {
+  static cg_region *shared = nullptr;
+  if (shared) return shared;
+  cg_region *first = first_bank_region();
+  if (!first) return nullptr;
+  shared = new cg_region;
+  shared->name = "fpargs";
+  shared->parent = first->parent;
+  shared->bank = first->bank;
+  shared->cls = first->cls;
+  shared->size = first->size;
+  shared->low = first->low;
+  shared->space = first->space;
+  shared->flags = RF_STACK;
+  shared->bank_class = first->bank_class;
+  shared->serial = UINT32_MAX;
+  // every module's part starts at the psect's start: the labels of all of them name the
+  // same bytes
+  shared->psects[PS_CSTACK] = new cg_psect{"fpargs", 13, "ovrld," + first->psects[PS_CSTACK]->flags, shared};
+  return shared;
+}
+
+uint32_t reserve_shared_argument_area(const std::vector<cg_symbol *> &functions) {
+  cg_symbol *outside = outside_function_symbol();  // this build's part bears its label
+  uint32_t bytes = outside->fn().call_size[0];
+  if (const auto *row = static_cast<const call_size_row *>(hash_lookup(call_size_list, SHARED_AREA_LABEL)))
+    bytes = std::max(bytes, row->first);
+  for (cg_symbol *f : functions)
+    if (in_outside_group(f))
+      bytes = std::max(bytes, static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra));
+  outside->make_fn().call_size[0] = bytes;
+  cg_region *first = first_bank_region();
+  if (!bytes || !first) return bytes;
+  first->size = first->size > bytes ? first->size - bytes : 0;
+  for (cg_region *r : bit_regions)
+    if (r->parent == first) r->size = first->size;
+  return bytes;
+}
+
+void place_outside_area() {
+  cg_symbol *outside = outside_function_if_made();
+  if (!outside) return;
+  cg_symbol *pa = func_param_symbol(outside);
+  pa->region = outside->region = shared_argument_region();
+  pa->address = outside->address = 0;
+  outside->make_fn().param_size = static_cast<int32_t>(outside->fn().call_size[0]);
+}
+
 void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   areas.clear();
+  place_outside_area();
   bit_autos.clear();
   pending_bit_autos.clear();
   layout_frames(functions);
@@ -602,9 +680,9 @@ bool report_shared_frames(const std::vector<cg_symbol *> &functions) {
   for (cg_symbol *f : functions) {
     if (!f->fn().func || (f->flags2 & S2_REENTRANT)) continue;
     uint16_t others = unshared_levels(f);
-    // A function without parameters, autos or temporaries keeps nothing in memory that
-    // a call at another level could overwrite.
-    if (!others || frame_size(f) == 0) continue;
+    // A function without parameters (in its frame or in the shared area), autos or
+    // temporaries keeps nothing in memory that a call at another level could overwrite.
+    if (!others || (frame_size(f) == 0 && !(params_apart(f) && f->fn().param_size))) continue;
     int lowest = __builtin_ctz(f->fn().func->level_mask), other = __builtin_ctz(others);
     set_position_of_symbol(f);
     message(1361, symbol_c_name(f).c_str(), lowest, other);

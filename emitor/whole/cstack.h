@@ -32,3 +32,17 @@ struct frame_area {
 const std::vector<frame_area> &frame_areas(const cg_symbol *function);
 // The highest end of any frame in an auto space (0 for a space that holds none).
 uint32_t compiled_stack_end(const cg_region *space);
+// The argument area that every module shares for the calls that may lead from one
+// module into another ("fpextern" and the functions of its group take their parameters
+// and results there): an overlaid psect "fpargs" of the first bank, which the linker
+// makes as large as the largest module's part. place_outside_area gives "fpextern"'s own
+// area its place there and its size (the largest call through it).
+cg_region *shared_argument_region();
+void place_outside_area();
+// The bytes of the shared area that the program needs (the largest parameter block or
+// result of the functions that take theirs there, of the calls through "fpextern", and
+// what the other modules' builds ask for, -N__pfpargs), taken off the first bank before
+// anything is placed. Its size, which a module without main names (FNSIZE of the
+// psect's label) for the main module's build.
+constexpr const char *SHARED_AREA_LABEL = "__pfpargs";
+uint32_t reserve_shared_argument_area(const std::vector<cg_symbol *> &functions);

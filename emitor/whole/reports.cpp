@@ -18,6 +18,7 @@
 #include "regalloc.h"
 #include "html.h"
 #include "nodes.h"
+#include "hash.h"
 #include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
@@ -302,6 +303,15 @@ void placed_label(const cg_symbol *s) {
 
 }  // namespace
 
+namespace {
+// A function whose parameter area the calls of other modules name: in a module without
+// main every function they can name, in the main module those that their objects call.
+bool called_from_other_modules(const cg_symbol *f) {
+  if (module_without_main) return f->storage != SK_STATIC;
+  return extern_name_list && hash_lookup(extern_name_list, f->name.c_str());
+}
+}  // namespace
+
 void emit_placed_variables(std::vector<cg_symbol *> list) {
   std::stable_sort(list.begin(), list.end(), by_address);
   const cg_psect *psect = nullptr;
@@ -310,7 +320,16 @@ void emit_placed_variables(std::vector<cg_symbol *> list) {
     if (!is_placed(s)) continue;
     // An empty frame names no byte; writing its label alone would open a psect of
     // nothing in a class that may already be full.
-    if ((s->flags & SF_FRAME_AREA) && extent_of(s) == 0) continue;
+    if ((s->flags & SF_FRAME_AREA) && extent_of(s) == 0) {
+      // The calls of other modules name the parameter area of a function that they can
+      // call, an empty one too.
+      if (s->owner && s == s->owner->fn().param_area && s->owner->fn().func && called_from_other_modules(s->owner) &&
+          !library_symbol_kept_local(s)) {
+        emit_global_decl(s);
+        out_printf("%s\tequ\t0\n", s->name.c_str());
+      }
+      continue;
+    }
     const cg_psect *p = stack_psect(s);
     if (!p) continue;
     if (p != psect) {
@@ -324,7 +343,8 @@ void emit_placed_variables(std::vector<cg_symbol *> list) {
       if (s->address > address) emit_space(gap);
       pending = pending > gap ? pending - gap : 0;
     }
-    emit_global_decl(s);
+    // every module writes the label of the shared argument area: it stays each one's own
+    if (!(s->owner && is_outside_function(s->owner))) emit_global_decl(s);
     placed_label(s);
     uint32_t extent = extent_of(s);
     if (pending < extent) pending = extent;

@@ -104,6 +104,30 @@ bool callable_from_outside(const cg_symbol *f) {
   return module_without_main && f->storage != SK_STATIC && !(f->flags & SF_LIBRARY);
 }
 
+// Whether another module takes the function's address (its object names the function's
+// entry in the function table: -Bfp_<name>).
+bool entry_taken_elsewhere(const cg_symbol *f) {
+  return extern_name_list && hash_lookup(extern_name_list, ("fp_" + f->name.str()).c_str());
+}
+
+// A function that code of another module may call through a pointer, with its
+// arguments in the shared area: one whose address is taken here or in another module,
+// and in a module without main every function that other modules can name, whose
+// address a module compiled apart may take. An interrupt level's copy of a function has
+// a frame of its own: the area belongs to main-level code.
+bool escapes(const cg_symbol *f) {
+  if (!f->fn().func || f->fn().func->copy_of || is_interrupt_function(f) || !other_modules_share_program()) return false;
+  return (f->flags2 & S2_PTR_TARGET) || callable_from_outside(f) || entry_taken_elsewhere(f);
+}
+
+// A function that code of another module may call through a pointer: its own (or one of
+// another module) whose address is taken here or there.
+bool called_through_other_modules(const cg_symbol *f) {
+  if (!other_modules_share_program() || is_outside_function(f) || is_interrupt_function(f)) return false;
+  if (f->fn().func && f->fn().func->copy_of) return false;
+  return (f->flags2 & S2_PTR_TARGET) || entry_taken_elsewhere(f);
+}
+
 // A function that assembly calls (an assembler line of the program, or an object or
 // library among the inputs: -B) runs while main is active: unless a -Q pair names its
 // caller, it is entered as main's callee, so that it gets its code and a frame apart
@@ -116,10 +140,18 @@ void add_calls_from_assembly() {
   if (!main || !(main->fn().func || module_without_main)) return;
   std::set<std::string> declared_callees;
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) { declared_callees.insert(r.callee); });
+  // A function of another module that a third calls through a pointer runs while main
+  // is active, as deep as such a call goes: the walks from main reach it.
+  each_row<extern_name_row>(extern_name_list, [&](const extern_name_row &r) {
+    if (r.name.rfind("fp_", 0) != 0) return;
+    cg_symbol *f = cg_find_key(r.name.substr(3));
+    if (f && !f->fn().func && is_function_type(f->type)) add_call(main, f, false);
+  });
   for (cg_symbol *f : function_list) {
     if (f == main || !f->fn().func || is_interrupt_function(f)) continue;
     bool from_assembly = referenced_from_asm(f->name) || hash_lookup(extern_name_list, f->name.c_str());
-    if (callable_from_outside(f) || (from_assembly && !declared_callees.count(f->name))) add_call(main, f, false);
+    if (callable_from_outside(f) || escapes(f) || (from_assembly && !declared_callees.count(f->name)))
+      add_call(main, f, false);
   }
 }
 
@@ -138,7 +170,7 @@ std::vector<cg_symbol *> outside_entries() {
 // any such function (assembly is not told apart); in the main module, one that the call
 // pairs of the other modules' objects (-Q) name.
 bool in_other_c_module(const cg_symbol *f) {
-  if (module_without_main) return true;
+  if (module_without_main || is_outside_function(f)) return true;
   bool named = false;
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     named = named || r.caller == f->name.view() || r.callee == f->name.view();
@@ -179,8 +211,15 @@ void enter_calls() {
   for (cg_symbol *f : function_list) rebuild_calls(f, function_statements(f));
   add_declared_calls();
   add_calls_from_assembly();
+  std::vector<cg_symbol *> escaping;
+  for (cg_symbol *f : function_list)
+    if (escapes(f)) {
+      join_outside_group(f);
+      escaping.push_back(f);
+    }
   compute_call_closure(function_list);
   if (module_without_main) order_entries_below_outside_calls(outside_entries());
+  else if (!escaping.empty()) order_entries_below_outside_calls(escaping);
 }
 
 // The call graph from the statements; the functions that a root reaches, with message
@@ -249,22 +288,62 @@ void rewrite_all_functions() {
 
 }  // namespace
 
+namespace {
+// Whether a value of the type holds a function pointer: itself, an element or a member.
+bool holds_function_pointer(cg_type *t) {
+  t = strip_qualifiers(t);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (!t) return false;
+  if (t->kind == TK_POINTER) return function_type_of(t) != nullptr;
+  if (!is_struct_type(t)) return false;
+  for (const cg_symbol *m : t->members)
+    if (holds_function_pointer(m->type)) return true;
+  return false;
+}
+
+// What a pointer that another module hands in may reach: any function (of another
+// module too), or anywhere in the memory space of its target type.
+cg_symbol *outside_target(cg_type *pointer) {
+  if (function_type_of(pointer)) return outside_function_symbol();
+  return memory_space_symbol(type_qualifiers(type_target(pointer)) & Q_CONST);
+}
+
+void give_outside_parameters(cg_symbol *f, bool data_pointers) {
+  for (cg_symbol *p : f->fn().params) {
+    cg_type *t = strip_qualifiers(p->type);
+    while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+    if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
+    if (!data_pointers && !function_type_of(t)) continue;
+    record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(outside_target(t)), 0);
+    p->flags |= SF_SPACE_TARGET;
+  }
+}
+}  // namespace
+
 // A function named by -B is called from another module: its pointer parameters may
 // receive any address of the memory space their targets lie in, which no tree of this
 // program shows. They take that space's symbol as a target, once.
 void give_outside_pointer_parameters_space() {
   each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
     cg_symbol *f = cg_find_key(r.name);
-    if (!f || !f->fn().func) return;
-    for (cg_symbol *p : f->fn().params) {
-      cg_type *t = strip_qualifiers(p->type);
-      while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
-      if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
-      bool read_only = type_qualifiers(t->target) & Q_CONST;
-      record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
-      p->flags |= SF_SPACE_TARGET;
-    }
+    if (f && f->fn().func) give_outside_parameters(f, true);
   });
+  // Another module may call any function that it can name, with a function of its own.
+  for (cg_symbol *f : function_list)
+    if (callable_from_outside(f)) give_outside_parameters(f, false);
+}
+
+void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
+  if (!other_modules_share_program()) return;
+  for (cg_symbol *s : objects) {
+    if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
+        (s->flags & SF_MADE_UP) || !holds_function_pointer(s->type))
+      continue;
+    // a module without main shares its globals with the others; the main module, those
+    // that another module defines or names
+    if (!module_without_main && !(s->flags & SF_UNDEFINED) && !hash_lookup(extern_name_list, s->name.c_str())) continue;
+    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
+  }
 }
 
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
@@ -273,8 +352,7 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
     cg_type *ft = function_type_of(s->type);
     cg_type *result = ft ? ft->target : nullptr;
     if (!result || !is_pointer_type(result)) continue;
-    bool read_only = type_qualifiers(type_target(result)) & Q_CONST;
-    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(read_only)), 0);
+    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_target(result)), 0);
   }
 }
 
@@ -325,6 +403,7 @@ void whole_program() {
   //   start-up code leaves alone.
   assume_bodiless_pointer_results(declared_objects);
   give_outside_pointer_parameters_space();
+  give_outside_function_pointers(declared_objects);
   rewrite_all_functions();
   main_start_objects = scan_main_start(cg_find_key("_main"), storage.lists[SL_UNINITIALISED], function_statements);
   main_first_stores = main_stores_first(cg_find_key("_main"), main_start_objects, function_statements);
@@ -361,8 +440,12 @@ void whole_program() {
   // A function that calls another of the functions that one pointer may call copies its
   // parameters first. Variable arguments have no copy: they are read where the caller
   // stored them, and such a call would overwrite them (1664).
+  // A function that takes its parameters in the area shared between modules copies them
+  // first when it calls anything: the call may lead out of the module, whose calls
+  // through pointers fill the area again.
   for (cg_symbol *f : live) {
     std::vector<cg_symbol *> reached = param_group_members_reached(f);
+    if (reached.empty() && in_outside_group(f)) reached = callees_of(f);
     if (reached.empty()) continue;
     if (f->flags & SF_VARIADIC) {
       set_position_of_symbol(f);
@@ -378,6 +461,7 @@ void whole_program() {
   // the no-stack option, and such functions are chosen from main down.
   const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
   other_module_function = in_other_c_module;
+  pointer_entry_function = called_through_other_modules;
   if (stackless) choose_stackless_calls(live);
   else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
@@ -387,6 +471,8 @@ void whole_program() {
   auto table_levels = [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; };
   // Every global has its region on entry to the allocation loop, as declaring it would
   // give it; a pointer's size follows from the banks of its targets.
+  const uint32_t shared_area = other_modules_share_program() ? reserve_shared_argument_area(live) : 0;
+  place_outside_area();
   bool settled = place_globals();
   bool resized = size_pointer_objects();
   // Allocation loop: the trees made again with the pointers' sizes, each live function
@@ -430,6 +516,15 @@ void whole_program() {
   // The call-graph directives gather the frames' variables whose labels follow.
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
+  if (module_without_main && shared_area) out_printf("\tFNSIZE\t%s,%u,0\n", SHARED_AREA_LABEL, shared_area);
+  // The main module's part of the shared area is as large as the whole (its label, global
+  // there, is what the modules' sizes of it name).
+  if (cg_symbol *outside = outside_function_if_made();
+      outside && (outside->fn().call_size[0] || (!module_without_main && shared_area)) &&
+      std::find(frame_vars.begin(), frame_vars.end(), func_param_symbol(outside)) == frame_vars.end()) {
+    place_outside_area();
+    frame_vars.push_back(func_param_symbol(outside));
+  }
   emit_placed_variables(frame_vars);
   // The overlap lines come with the other reports: written earlier they would open the
   // code psect that the head asked for before its paging flags are known.

@@ -16,8 +16,14 @@ struct cg_symbol;
 // its result records that space as a target.
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects);
 // The pointer parameters of the functions that -B names (called from another module)
-// take the memory-space symbol of their target type as a target, once each.
+// take the memory-space symbol of their target type as a target, once each (a function
+// pointer, "fpextern"); in a module without main, the function-pointer parameters of
+// every function that other modules can name take "fpextern".
 void give_outside_pointer_parameters_space();
+// The objects holding function pointers that another module may write (every global of
+// a module without main; in the main module, those that another module defines or
+// names) take the pseudo function "fpextern" as a target.
+void give_outside_function_pointers(const std::vector<cg_symbol *> &objects);
 
 // The allocation loop: the iteration (given its number, from 1) runs while it reports a
 // change in some placement that the code depends on. A program whose placements keep
