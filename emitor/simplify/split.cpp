@@ -289,8 +289,28 @@ bool holds_logical_value(const cg_node *n) {
                     [](void *, cg_node *t) { return is_logical(t) || is_conditional(t); }) != nullptr;
 }
 
+// (T)(c ? a : b) stored or returned is c ? (T)a : (T)b: each arm is stored at T's width,
+// where the value would otherwise go through a temporary of the arms' wider type (a byte
+// chosen from two int expressions of bytes). Each arm takes the conditional's own type
+// first, as the value would.
+cg_node *conversion_into_arms(cg_node *v) {
+  if (!v || v->op != OP_CONV || !is_conditional(v->left) || !is_integral(v->type) || is_pointer_type(v->type))
+    return v;
+  cg_node *q = v->left;
+  if (!is_integral(q->type) || is_pointer_type(q->type)) return v;
+  cg_type *t = v->type;
+  q = take_left(v);
+  cg_node *arms = q->right;
+  arms->left = convert_folded(convert_folded(arms->left, q->type), t);
+  arms->right = convert_folded(convert_folded(arms->right, q->type), t);
+  arms->type = q->type = t;
+  return q;
+}
+
 cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
   statement_list &list = *static_cast<split_context *>(context)->list;
+  if (n->op == OP_RETURN) n->left = conversion_into_arms(n->left);
+  else if (logical_destination(n)) n->right = conversion_into_arms(n->right);
   if (n->op == OP_RETURN && (is_logical(n->left) || is_conditional(n->left))) {
     cg_node *v = n->left;
     cg_type *t = n->type;
