@@ -143,6 +143,27 @@ bool read_once(const cg_node *place) {
   return same_address(place->left, none);
 }
 
+// The volatile pointer variables that a place's address reads (*vp += v, vp itself
+// volatile), each read once into a temporary of its type without the qualifier, through
+// which the place is read and written; false when there is none.
+bool hold_volatile_pointers(cg_node *&a, std::vector<cg_node *> &held) {
+  if (!a || a->op == OP_ADDR || is_call_node(a)) return false;
+  if (a->op == OP_ID) {
+    if (!is_pointer_type(a->type) || !(volatile_type(a->type) || volatile_type(a->sym->type))) return false;
+    cg_type *plain = strip_qualifiers(a->type);
+    a = into_temporary(a, held);
+    a->sym->type = plain;
+    a->type = plain;
+    held.back()->type = plain;
+    held.back()->left->type = plain;
+    return true;
+  }
+  uint32_t k = arity(a->op);
+  bool held_any = k && hold_volatile_pointers(a->left, held);
+  if (k == D_BINARY && hold_volatile_pointers(a->right, held)) held_any = true;
+  return held_any;
+}
+
 // v as a value of type t, whatever the simplifier left of its conversion.
 cg_node *as_type(cg_node *v, cg_type *t) {
   v = convert_folded(v, t);
@@ -170,6 +191,13 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   if (!t) return false;
   store_reach r = reach_of(place);
   bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
+  if (compound && place->op == OP_DEREF && !has_side_effects(place->left)) {
+    std::vector<cg_node *> held;
+    if (hold_volatile_pointers(place->left, held)) {
+      made_anew(held, pre);
+      r = reach_of(place);
+    }
+  }
   cg_node *value;
   if (is_struct_type(t)) {
     // a structure copied where its value is used (an argument): the copy goes in front
