@@ -201,9 +201,20 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   cg_node *value;
   if (is_struct_type(t)) {
     // a structure copied where its value is used (an argument): the copy goes in front
-    // and the value is the copy read again
-    if (compound || !place_read_again(place, r)) return false;
-    value = copy_tree(place);
+    // and the value is the copy read again, or the structure copied when the place is
+    // volatile and the copy cannot change that structure, or else a temporary that takes
+    // the structure first and from which the place is copied
+    if (compound) return false;
+    if (place_read_again(place, r)) {
+      value = copy_tree(place);
+    } else if (store->right->op == OP_ID && stable_value(store->right, r)) {
+      value = copy_tree(store->right);
+    } else {
+      std::vector<cg_node *> held;
+      store->right = into_temporary(store->right, held);
+      made_anew(held, pre);
+      value = copy_tree(store->right);
+    }
   } else if (compound && place_read_again(place, r)) {
     // x op= v is x read again, the only place that holds its value
     value = copy_tree(place);
@@ -245,5 +256,12 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   // unit shifted and masked: both are lowered again.
   made_anew(std::vector<cg_node *>{store}, pre);
   if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
+  if (is_struct_type(t)) {
+    // a copy that took the structure's value is made as any copy is (byte by byte into
+    // a volatile place)
+    made_anew(std::vector<cg_node *>{statement}, pre);
+    statement = new_node(OP_EMPTY);
+    statement->type = type_void;
+  }
   return true;
 }
