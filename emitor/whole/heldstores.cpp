@@ -164,6 +164,23 @@ bool hold_volatile_pointers(cg_node *&a, std::vector<cg_node *> &held) {
   return held_any;
 }
 
+// The numbers that a place's address reads from memory (l[g[3]] += v: the index g[3],
+// which the store through an address of its own might change), each read once into a
+// temporary; false when there is none.
+bool hold_address_reads(cg_node *&a, const store_reach &r, std::vector<cg_node *> &held) {
+  if (!a || a->op == OP_ADDR || is_call_node(a) || has_side_effects(a)) return false;
+  if (is_integer_node(a) && !is_pointer_type(a->type) && type_size(a->type) >= 1 && type_size(a->type) <= 4 &&
+      !same_address(a, r)) {
+    a = into_temporary(a, held);
+    return true;
+  }
+  if (a->op == OP_DEREF) return false;
+  uint32_t k = arity(a->op);
+  bool held_any = k && hold_address_reads(a->left, r, held);
+  if (k == D_BINARY && hold_address_reads(a->right, r, held)) held_any = true;
+  return held_any;
+}
+
 // v as a value of type t, whatever the simplifier left of its conversion.
 cg_node *as_type(cg_node *v, cg_type *t) {
   v = convert_folded(v, t);
@@ -193,7 +210,8 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
   if (compound && place->op == OP_DEREF && !has_side_effects(place->left)) {
     std::vector<cg_node *> held;
-    if (hold_volatile_pointers(place->left, held)) {
+    bool pointers = hold_volatile_pointers(place->left, held);
+    if (hold_address_reads(place->left, r, held) || pointers) {
       made_anew(held, pre);
       r = reach_of(place);
     }
