@@ -134,11 +134,14 @@ bool place_read_again(const cg_node *place, const store_reach &r) {
 }
 
 // An element or pointer target whose address can be worked out twice, once to read it
-// and once to store it (a volatile one, or one the store may move: *p >>= 2 may change p).
+// and once to store it (a volatile one, or one the store may move: *p >>= 2 may change p),
+// or a volatile variable.
 bool read_once(const cg_node *place) {
-  if (place->op != OP_DEREF || has_side_effects(place->left)) return false;
   const cg_type *t = place->type;
   if (!(is_integral(t) || is_floating(t)) || is_pointer_type(t)) return false;
+  // a volatile variable (g |= v tested)
+  if (place->op == OP_ID) return true;
+  if (place->op != OP_DEREF || has_side_effects(place->left)) return false;
   store_reach none;
   return same_address(place->left, none);
 }
