@@ -220,6 +220,29 @@ bool number_on_the_right(cg_node *&s, statement_list &) {
   return true;
 }
 
+// A variable converted to an integer type of its own size (a compound assignment's
+// place, read again for its value, under the conversion to the comparison's unsigned
+// type): the variable read as that type.
+bool variable_read_as_type(cg_node *&s, statement_list &) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    const cg_node *x = n->op == OP_CONV ? n->left : nullptr;
+    auto integer = [](const cg_type *t) {
+      return t && is_integral(t) && !is_pointer_type(t) && type_arith(t) != AC_BIT;
+    };
+    return x && x->op == OP_ID && integer(n->type) && integer(x->type) && type_size(n->type) == type_size(x->type) &&
+           type_size(x->type) >= 1;
+  });
+  if (!at) return false;
+  cg_node *conversion = *at;
+  cg_node *x = conversion->left;
+  conversion->left = nullptr;
+  x->type = conversion->type;
+  move_comment(x, conversion);
+  free_tree(conversion);
+  *at = x;
+  return true;
+}
+
 // A store into a bit-field that a step took out of its statement whole, before fields
 // were made stores of their units: it becomes one of its unit.
 bool store_field_unit(cg_node *&s, statement_list &) {
@@ -517,7 +540,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || number_on_the_right(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
+                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||
