@@ -191,9 +191,11 @@ bool split_sequence(cg_node *&s, statement_list &pre) {
 
 // A logical value ("a || b", "a ? b : c") below a statement that no test of its own is
 // (the simplifier's "||" for the "|" of two truths, found after the statement was
-// split): the statement is split again, which makes the value with jumps.
+// split; or the whole test of a jump): the statement is split again, which makes the
+// value, or the jump, with jumps.
 bool split_logical_value(cg_node *&s, statement_list &pre) {
-  if (dope[s->op] & D_CONTROL) return false;
+  bool tested = s->op == OP_JUMP_IF && s->left && (s->left->op == OP_LAND || s->left->op == OP_LOR);
+  if ((dope[s->op] & D_CONTROL) && !tested) return false;
   auto logical = [](void *, cg_node *n) {
     return n->op == OP_LAND || n->op == OP_LOR || (n->op == OP_COND && n->right && n->right->op == OP_COLON);
   };
