@@ -245,6 +245,34 @@ bool variable_read_as_type(cg_node *&s, statement_list &) {
   return true;
 }
 
+// A constant object's address (in program memory, wider than a RAM pointer) compared for
+// equality with a pointer that reaches only RAM: they are never equal.
+bool program_address_against_ram_pointer(cg_node *&s, statement_list &) {
+  auto constant_object = [](const cg_node *a) {
+    if (a->op == OP_ADD && a->right && is_int_const(a->right)) a = a->left;
+    if (a->op != OP_ADDR || !a->left || a->left->op != OP_ID || !a->left->sym) return false;
+    const cg_type *t = a->left->sym->type;
+    return !is_function_type(t) && (type_qualifiers(t) & Q_CONST);
+  };
+  auto ram_pointer = [](const cg_node *p) {
+    return ptr_graph_complete && is_pointer_type(p->type) && p->ptr && !is_function_type(strip_qualifiers(type_target(p->type))) &&
+           !(value_ptr_classes(p->ptr, p->level) & (PC_ROM | PC_SPACE2));
+  };
+  cg_node **at = find_place(s, [&](const cg_node *n) {
+    if ((n->op != OP_EQ && n->op != OP_NE) || !n->left || !n->right || !n->type) return false;
+    for (const cg_node *a : {n->left, n->right}) {
+      const cg_node *p = a == n->left ? n->right : n->left;
+      if (constant_object(a) && ram_pointer(p) && !has_side_effects(p) && node_size(p) < node_size(a)) return true;
+    }
+    return false;
+  });
+  if (!at) return false;
+  cg_node *n = *at;
+  *at = typed_const(n->op == OP_NE ? 1 : 0, n->type);
+  free_tree(n);
+  return true;
+}
+
 // A store into a bit-field that a step took out of its statement whole, before fields
 // were made stores of their units: it becomes one of its unit.
 bool store_field_unit(cg_node *&s, statement_list &) {
@@ -542,7 +570,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
+                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
+                 program_address_against_ram_pointer(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||
