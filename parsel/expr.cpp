@@ -301,7 +301,7 @@ bool is_constant_tree(const expr_node *e) {
 
 namespace {
 
-enum { MAX_DEPTH = 200 };
+enum { MAX_DEPTH = 1000 };
 
 expr_context context = EC_PLAIN;
 int depth = 0;

@@ -552,6 +552,13 @@ void pass_function(cg_symbol *f) {
     // the statements as they were made: the optimisation sees no register copies
     release_registers(f, *statements);
     optimise_function_statements(f, *statements, true);
+    // what the optimisation made of a statement (a value it knows put in its place) may
+    // fit no code rule: it is made of simpler ones as the rewrite makes them
+    cg_symbol *was = cur_function;
+    cur_function = f;
+    hold_calls_that_fit_no_rule(*statements, 0);
+    for (cg_node *s : *statements) release_selection(s);
+    cur_function = was;
   }
   auto measure = [f](std::vector<bitset *> *statement_regs) {
     f->make_fn().temp_size = 0;

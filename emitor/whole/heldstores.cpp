@@ -134,13 +134,54 @@ bool place_read_again(const cg_node *place, const store_reach &r) {
 }
 
 // An element or pointer target whose address can be worked out twice, once to read it
-// and once to store it (a volatile one, or one the store may move: *p >>= 2 may change p).
+// and once to store it (a volatile one, or one the store may move: *p >>= 2 may change p),
+// or a volatile variable.
 bool read_once(const cg_node *place) {
-  if (place->op != OP_DEREF || has_side_effects(place->left)) return false;
   const cg_type *t = place->type;
   if (!(is_integral(t) || is_floating(t)) || is_pointer_type(t)) return false;
+  // a volatile variable (g |= v tested)
+  if (place->op == OP_ID) return true;
+  if (place->op != OP_DEREF || has_side_effects(place->left)) return false;
   store_reach none;
   return same_address(place->left, none);
+}
+
+// The volatile pointer variables that a place's address reads (*vp += v, vp itself
+// volatile), each read once into a temporary of its type without the qualifier, through
+// which the place is read and written; false when there is none.
+bool hold_volatile_pointers(cg_node *&a, std::vector<cg_node *> &held) {
+  if (!a || a->op == OP_ADDR || is_call_node(a)) return false;
+  if (a->op == OP_ID) {
+    if (!is_pointer_type(a->type) || !(volatile_type(a->type) || volatile_type(a->sym->type))) return false;
+    cg_type *plain = strip_qualifiers(a->type);
+    a = into_temporary(a, held);
+    a->sym->type = plain;
+    a->type = plain;
+    held.back()->type = plain;
+    held.back()->left->type = plain;
+    return true;
+  }
+  uint32_t k = arity(a->op);
+  bool held_any = k && hold_volatile_pointers(a->left, held);
+  if (k == D_BINARY && hold_volatile_pointers(a->right, held)) held_any = true;
+  return held_any;
+}
+
+// The numbers that a place's address reads from memory (l[g[3]] += v: the index g[3],
+// which the store through an address of its own might change), each read once into a
+// temporary; false when there is none.
+bool hold_address_reads(cg_node *&a, const store_reach &r, std::vector<cg_node *> &held) {
+  if (!a || a->op == OP_ADDR || is_call_node(a) || has_side_effects(a)) return false;
+  if (is_integer_node(a) && !is_pointer_type(a->type) && type_size(a->type) >= 1 && type_size(a->type) <= 4 &&
+      !same_address(a, r)) {
+    a = into_temporary(a, held);
+    return true;
+  }
+  if (a->op == OP_DEREF) return false;
+  uint32_t k = arity(a->op);
+  bool held_any = k && hold_address_reads(a->left, r, held);
+  if (k == D_BINARY && hold_address_reads(a->right, r, held)) held_any = true;
+  return held_any;
 }
 
 // v as a value of type t, whatever the simplifier left of its conversion.
@@ -170,12 +211,31 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   if (!t) return false;
   store_reach r = reach_of(place);
   bool field = place->op == OP_BITFIELD, compound = store->op != OP_ASSIGN;
+  if (compound && place->op == OP_DEREF && !has_side_effects(place->left)) {
+    std::vector<cg_node *> held;
+    bool pointers = hold_volatile_pointers(place->left, held);
+    if (hold_address_reads(place->left, r, held) || pointers) {
+      made_anew(held, pre);
+      r = reach_of(place);
+    }
+  }
   cg_node *value;
   if (is_struct_type(t)) {
     // a structure copied where its value is used (an argument): the copy goes in front
-    // and the value is the copy read again
-    if (compound || !place_read_again(place, r)) return false;
-    value = copy_tree(place);
+    // and the value is the copy read again, or the structure copied when the place is
+    // volatile and the copy cannot change that structure, or else a temporary that takes
+    // the structure first and from which the place is copied
+    if (compound) return false;
+    if (place_read_again(place, r)) {
+      value = copy_tree(place);
+    } else if (store->right->op == OP_ID && stable_value(store->right, r)) {
+      value = copy_tree(store->right);
+    } else {
+      std::vector<cg_node *> held;
+      store->right = into_temporary(store->right, held);
+      made_anew(held, pre);
+      value = copy_tree(store->right);
+    }
   } else if (compound && place_read_again(place, r)) {
     // x op= v is x read again, the only place that holds its value
     value = copy_tree(place);
@@ -217,5 +277,12 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   // unit shifted and masked: both are lowered again.
   made_anew(std::vector<cg_node *>{store}, pre);
   if (field) statement = rewrite_to_fixpoint(lower_tree(statement));
+  if (is_struct_type(t)) {
+    // a copy that took the structure's value is made as any copy is (byte by byte into
+    // a volatile place)
+    made_anew(std::vector<cg_node *>{statement}, pre);
+    statement = new_node(OP_EMPTY);
+    statement->type = type_void;
+  }
   return true;
 }

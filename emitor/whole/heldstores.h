@@ -10,7 +10,11 @@
 // A bit-field's value is read again from the field (it is truncated to the field's width),
 // and so is the value of a compound assignment ("x = (a[i] += v)"), but for a volatile
 // element or pointer target: its new value goes into a temporary, from which it is stored
-// (read once, written once). One that cannot be had so stays as it is.
+// (read once, written once); a volatile pointer variable, or a number read from memory
+// (an index), in the place's address is read once into a temporary, through which the
+// place is changed and read again. A structure's
+// value is the place read again, the structure copied when the copy cannot change it, or
+// else a temporary that takes it first. One that cannot be had so stays as it is.
 // The store in front is made as the statements of a function are (add_statement).
 #pragma once
 

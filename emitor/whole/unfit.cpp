@@ -192,9 +192,11 @@ bool split_sequence(cg_node *&s, statement_list &pre) {
 
 // A logical value ("a || b", "a ? b : c") below a statement that no test of its own is
 // (the simplifier's "||" for the "|" of two truths, found after the statement was
-// split): the statement is split again, which makes the value with jumps.
+// split; or the whole test of a jump): the statement is split again, which makes the
+// value, or the jump, with jumps.
 bool split_logical_value(cg_node *&s, statement_list &pre) {
-  if (dope[s->op] & D_CONTROL) return false;
+  bool tested = s->op == OP_JUMP_IF && s->left && (s->left->op == OP_LAND || s->left->op == OP_LOR);
+  if ((dope[s->op] & D_CONTROL) && !tested) return false;
   auto logical = [](void *, cg_node *n) {
     return n->op == OP_LAND || n->op == OP_LOR || (n->op == OP_COND && n->right && n->right->op == OP_COLON);
   };
@@ -218,6 +220,57 @@ bool number_on_the_right(cg_node *&s, statement_list &) {
   });
   if (!at) return false;
   std::swap((*at)->left, (*at)->right);
+  return true;
+}
+
+// A variable converted to an integer type of its own size (a compound assignment's
+// place, read again for its value, under the conversion to the comparison's unsigned
+// type): the variable read as that type.
+bool variable_read_as_type(cg_node *&s, statement_list &) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    const cg_node *x = n->op == OP_CONV ? n->left : nullptr;
+    auto integer = [](const cg_type *t) {
+      return t && is_integral(t) && !is_pointer_type(t) && type_arith(t) != AC_BIT;
+    };
+    return x && x->op == OP_ID && integer(n->type) && integer(x->type) && type_size(n->type) == type_size(x->type) &&
+           type_size(x->type) >= 1;
+  });
+  if (!at) return false;
+  cg_node *conversion = *at;
+  cg_node *x = conversion->left;
+  conversion->left = nullptr;
+  x->type = conversion->type;
+  move_comment(x, conversion);
+  free_tree(conversion);
+  *at = x;
+  return true;
+}
+
+// A constant object's address (in program memory, wider than a RAM pointer) compared for
+// equality with a pointer that reaches only RAM: they are never equal.
+bool program_address_against_ram_pointer(cg_node *&s, statement_list &) {
+  auto constant_object = [](const cg_node *a) {
+    if (a->op == OP_ADD && a->right && is_int_const(a->right)) a = a->left;
+    if (a->op != OP_ADDR || !a->left || a->left->op != OP_ID || !a->left->sym) return false;
+    const cg_type *t = a->left->sym->type;
+    return !is_function_type(t) && (type_qualifiers(t) & Q_CONST);
+  };
+  auto ram_pointer = [](const cg_node *p) {
+    return ptr_graph_complete && is_pointer_type(p->type) && p->ptr && !is_function_type(strip_qualifiers(type_target(p->type))) &&
+           !(value_ptr_classes(p->ptr, p->level) & (PC_ROM | PC_SPACE2));
+  };
+  cg_node **at = find_place(s, [&](const cg_node *n) {
+    if ((n->op != OP_EQ && n->op != OP_NE) || !n->left || !n->right || !n->type) return false;
+    for (const cg_node *a : {n->left, n->right}) {
+      const cg_node *p = a == n->left ? n->right : n->left;
+      if (constant_object(a) && ram_pointer(p) && !has_side_effects(p) && node_size(p) < node_size(a)) return true;
+    }
+    return false;
+  });
+  if (!at) return false;
+  cg_node *n = *at;
+  *at = typed_const(n->op == OP_NE ? 1 : 0, n->type);
+  free_tree(n);
   return true;
 }
 
@@ -535,7 +588,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || number_on_the_right(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
+                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
+                 program_address_against_ram_pointer(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||
