@@ -727,8 +727,14 @@ static cg_node *compound_in_type(cg_node *n, int32_t op, cg_type *t) {
 cg_node *lower_mixed_division(cg_node *n) {
   cg_node *a = n->left, *b = n->right;
   if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || place_moves(a)) return n;
-  if (type_size(a->type) == type_size(b->type) && type_arith(a->type) == type_arith(b->type)) return n;
-  cg_type *t = division_type(a->type, b->type);
+  // an unsigned field narrower than int is promoted to int (the lowering of fields
+  // divides it so)
+  cg_type *at = a->type;
+  if (a->op == OP_BITFIELD && a->member && is_unsigned(at) && type_size(at) == type_size(type_int) &&
+      a->member->rare().bit_width < 8 * type_size(type_int))
+    at = type_int;
+  if (type_size(at) == type_size(b->type) && type_arith(at) == type_arith(b->type)) return n;
+  cg_type *t = division_type(at, b->type);
   if (!t) return n;
   return compound_in_type(n, n->op == OP_ASG_DIV ? OP_DIV : OP_MOD, t);
 }
@@ -826,7 +832,63 @@ cg_node *store_high_bank_pointer(cg_node *n, bool may_be_null) {
   return all;
 }
 
-cg_node *lower_tree_cb(void *, cg_node *n, bool, bool, bool) {
+// The parts of an address that have effects (a call's result, i++, a pointer moved by ++)
+// into temporaries, the stores appended to held: a number as itself, a pointer's value
+// taking over its targets. False when a part with effects is of neither kind.
+bool hold_address_effects(cg_node *&x, std::vector<cg_node *> &held) {
+  if (!x || !has_side_effects(x)) return true;
+  bool value = is_integer_node(x) || (is_pointer_node(x) && x->ptr && x->level == 1);
+  if (value && type_size(x->type) >= 1 && type_size(x->type) <= 4) {
+    pointer_info *ptr = x->ptr;
+    int32_t level = x->level;
+    x = into_temporary(x, held);
+    x->ptr = ptr;
+    x->level = level;
+    return true;
+  }
+  if (x->op == OP_CALL || x->op == OP_CALLARGS || (dope[x->op] & D_CONTROL) || x->op == OP_COND ||
+      x->op == OP_LAND || x->op == OP_LOR || x->op == OP_SEQ || x->op == OP_COMMA)
+    return false;
+  uint32_t k = arity(x->op);
+  if (k && !hold_address_effects(x->left, held)) return false;
+  return k != D_BINARY || hold_address_effects(x->right, held);
+}
+
+// x op= v whose place's address has effects of its own (a[f()] /= 3, s[i++].f += 2): the
+// parts with effects are worked out once into temporaries, (t = f(), a[t] /= 3), for the
+// rules and rewrites that make the operation (a helper's call takes the place's value
+// and gives it back) name the place twice.
+cg_node *compound_address_once(cg_node *n) {
+  if (plain_form(n->op) == OP_NONE || !n->left || !cur_function) return n;
+  cg_node *place = n->left->op == OP_BITFIELD ? n->left->left : n->left;
+  if (!place || place->op != OP_DEREF || !place->left || !has_side_effects(place->left)) return n;
+  std::vector<cg_node *> held;
+  cg_node *address = copy_tree(place->left);
+  if (!hold_address_effects(address, held)) {
+    free_tree(address);
+    for (cg_node *h : held) free_tree(h);
+    return n;
+  }
+  free_tree(place->left);
+  place->left = address;
+  cg_node *all = n;
+  for (auto h = held.rbegin(); h != held.rend(); ++h) {
+    cg_node *both = make_binary(OP_SEQ, *h, all);
+    both->type = n->type;
+    all = both;
+  }
+  return all;
+}
+
+cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used) {
+  if (cg_node *all = compound_address_once(n); all != n) {
+    cg_node **last = &all;
+    while (*last != n) last = &(*last)->right;
+    // a field's compound assignment, its unit now plain, becomes the unit's store here:
+    // the statement's root is the sequence, which the lowering of fields does not enter
+    *last = lower_bitfields(lower_tree_cb(context, n, in_condition, in_sequence, value_used));
+    return all;
+  }
   if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {
     if (n->left && same_size_integral_conversion(n->left)) n->left = take_left(n->left);
     if (arity(n->op) == D_BINARY && n->right && same_size_integral_conversion(n->right))
