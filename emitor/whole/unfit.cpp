@@ -500,6 +500,8 @@ bool holdable_value(const cg_node *n) {
     return false;
   if (n->op == OP_BITFIELD || n->op == OP_CALLARGS || n->op == OP_CALL || (dope[n->op] & D_CONTROL)) return false;
   if (is_struct_node(n) || strip_qualifiers(n->type)->kind == TK_ARRAY || type_arith(n->type) == AC_BIT) return false;
+  // the function that a call through a pointer reaches ("(*fp)(...)") is no value
+  if (is_function_type(strip_qualifiers(n->type))) return false;
   // a pointer temporary takes over the targets of a pointer's value, not of an address
   if (is_pointer_type(n->type) && (!n->ptr || n->level != 1)) return false;
   int64_t z = type_size(n->type);
