@@ -85,20 +85,12 @@ cg_node *lower_reads(cg_node *n) {
   return n;
 }
 
-// field op value. An unsigned field narrower than int is promoted to int: divided by a
-// signed value of int or less, the quotient and remainder are signed ones, as C computes
-// them, also where the value reached the operator converted to the field's type.
+// field op value: a field that C promotes to int, divided by a signed value of int or
+// less, gives the signed quotient and remainder.
 cg_node *field_operation(int32_t op, const cg_node *field, cg_node *value) {
   cg_node *read = read_field(field);
-  auto signed_int = [](const cg_node *v) {
-    return v && is_integer_node(v) && !is_unsigned(v->type) && type_size(v->type) <= type_size(type_int);
-  };
-  int32_t width = field->member->rare().bit_width;
-  bool promoted = (op == OP_DIV || op == OP_MOD) && is_unsigned(field->type) &&
-                  type_size(field->type) == type_size(type_int) && width < 8 * type_size(type_int);
-  if (promoted && value->op == OP_CONV && signed_int(value->left) && type_size(value->type) == type_size(type_int))
-    value = take_left(value);
-  if (promoted && signed_int(value)) {
+  bool signed_value = is_integer_node(value) && !is_unsigned(value->type) && type_size(value->type) <= type_size(type_int);
+  if ((op == OP_DIV || op == OP_MOD) && field_promoted_to_int(field) && signed_value) {
     cg_node *quotient = make_binary(op, convert_folded(read, type_int), convert_folded(value, type_int));
     quotient->type = type_int;
     return convert_folded(quotient, field->type);
@@ -107,6 +99,11 @@ cg_node *field_operation(int32_t op, const cg_node *field, cg_node *value) {
 }
 
 }  // namespace
+
+bool field_promoted_to_int(const cg_node *field) {
+  return is_field(field) && is_unsigned(field->type) && type_size(field->type) == type_size(type_int) &&
+         field->member->rare().bit_width < 8 * type_size(type_int);
+}
 
 cg_node *lower_bitfields(cg_node *tree) {
   if (!tree) return tree;

@@ -10,3 +10,7 @@ struct cg_node;
 // The tree with every field read and every field assignment at the statement's top
 // rewritten; a unit whose address expression has side effects is left as it stands.
 cg_node *lower_bitfields(cg_node *tree);
+
+// Whether a field is unsigned and narrower than int, so that C promotes it to int (its
+// quotients and remainders by signed values are signed ones).
+bool field_promoted_to_int(const cg_node *field);

@@ -727,12 +727,8 @@ static cg_node *compound_in_type(cg_node *n, int32_t op, cg_type *t) {
 cg_node *lower_mixed_division(cg_node *n) {
   cg_node *a = n->left, *b = n->right;
   if (!a || !b || !is_integral(a->type) || !is_integral(b->type) || place_moves(a)) return n;
-  // an unsigned field narrower than int is promoted to int (the lowering of fields
-  // divides it so)
-  cg_type *at = a->type;
-  if (a->op == OP_BITFIELD && a->member && is_unsigned(at) && type_size(at) == type_size(type_int) &&
-      a->member->rare().bit_width < 8 * type_size(type_int))
-    at = type_int;
+  // the lowering of fields divides one that C promotes to int as an int
+  cg_type *at = field_promoted_to_int(a) ? type_int : a->type;
   if (type_size(at) == type_size(b->type) && type_arith(at) == type_arith(b->type)) return n;
   cg_type *t = division_type(at, b->type);
   if (!t) return n;
