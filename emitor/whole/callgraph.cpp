@@ -641,10 +641,12 @@ bool position_at_call_reaching(const cg_symbol *f) {
       return true;
     }
     // one call further up the chain, through the calls of the other modules
-    for (const auto &[g, depth] : outside_depths)
+    for (const auto &entry : outside_depths) {
+      const cg_symbol *g = entry.first;
       for_each_callee(g, EDGE_CALL, [&](const cg_symbol *c, bool) {
         if (toward.count(c)) toward.insert(g);
       });
+    }
   }
   return false;
 }
