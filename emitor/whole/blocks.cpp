@@ -8,6 +8,7 @@
 #include "asmlines.h"
 #include "banksel.h"
 #include "callgraph.h"
+#include "counters.h"
 #include "dag.h"
 #include "matcher.h"
 #include "nodes.h"
@@ -213,8 +214,8 @@ struct var_index {
   }
 };
 
-// A value held in a variable of the given type: truncated to its size and sign-extended
-// when the type is signed.
+}  // namespace
+
 int64_t in_type(int64_t v, const cg_type *t) {
   int64_t size = type_size(t);
   if (size >= 8) return v;
@@ -224,6 +225,8 @@ int64_t in_type(int64_t v, const cg_type *t) {
   if (type_arith(t) == AC_SIGNED && (u >> (bits - 1)) & 1) return static_cast<int64_t>(u | ~mask);
   return static_cast<int64_t>(u);
 }
+
+namespace {
 
 bool integer_const(const cg_node *n) {
   if (!n || n->op != OP_CONST || !n->type) return false;
@@ -768,7 +771,8 @@ void optimise_function_statements(cg_symbol *f, statement_list &statements, bool
   cur_function = f;
   cur_code_level = code_level_of(f);
   std::unordered_set<const cg_symbol *> named_before;
-  // Each round can only turn reads into constants and drop stores; a few settle it.
+  // Each round can only turn reads into constants, drop stores and count counters down
+  // (which leaves nothing for the next to count); a few settle it.
   for (int round = 0; round < 8; round++) {
     function_blocks fb;
     if (!make_blocks(statements, fb)) break;
@@ -785,7 +789,9 @@ void optimise_function_statements(cg_symbol *f, statement_list &statements, bool
     std::vector<bool> changed(statements.size(), false), dropped(statements.size(), false);
     bool any = propagate_constants(statements, fb, changed);
     any |= remove_dead_stores(statements, fb, dropped);
-    if (!any) break;
+    // counters are counted down once the constants are settled: a loop whose first test
+    // they decide has lost that test, which a count down could not fold
+    if (!any && !count_down_counters(statements, fb, changed)) break;
     statements = relower(statements, changed, dropped, rewritten);
   }
   if (!(opt_word & OPTW_PLAIN)) drop_idle_jumps(statements);

@@ -19,6 +19,7 @@
 #include "lower.h"
 
 struct cg_symbol;
+struct cg_type;
 struct dag_node;
 struct dag_universe;
 
@@ -97,12 +98,17 @@ void report_reads_before_stores(const statement_list &statements, function_block
 bool propagate_constants(statement_list &statements, function_blocks &fb, std::vector<bool> &changed);
 bool remove_dead_stores(statement_list &statements, function_blocks &fb, std::vector<bool> &dropped);
 
+// A value held in a variable of the given type: truncated to its size and sign-extended
+// when the type is signed.
+int64_t in_type(int64_t v, const cg_type *t);
+
 // Whether the rewrites took away every use of an auto that the statements named (it is
 // not reported as never used).
 bool optimised_away(const cg_symbol *s);
 
-// The whole optimisation of one function's statements (the loop of the above until
-// nothing changes, at most a few rounds), lowering again what it changed. Run on the
+// The whole optimisation of one function's statements (the loop of the above, and of the
+// counters counted down once they settle (counters.h), until nothing changes, at most a
+// few rounds), lowering again what it changed. Run on the
 // lowered statements before their rewriting into helper calls (rewritten false: a
 // constant operand then still folds, a multiplication by two constants leaves no call),
 // and again on the rewritten ones by the per-function pass (rewritten true).
