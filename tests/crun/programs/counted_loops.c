@@ -1,14 +1,18 @@
-/* dump: runs:16 sum:2 ck:2 */
+/* dump: runs:16 after:8 sum:2 ck:2 */
 /* Byte loop counters that only count: set to constants, stepped by one and compared with
    one bound, so that they may be counted down to zero instead. Each loop is run at the
    edges of that rewrite: a bound of 1 and of 255, a start above 0, a signed counter
    through 0, 256 rounds of a counter that wraps, tests by == and !=, a loop entered
    with the counter already at its bound or past it (it must run once, not 255 times),
    a second loop that goes on from where the first left the counter, nested counters,
-   and a counter that the body reads (which stays as it is). */
+   and a counter that the body reads (which stays as it is). A count tested before its
+   step (while (n--)) runs from 0, 1, 2 and 255 and as a signed byte from -1 and 127. */
 unsigned char runs[16];
 unsigned int sum, ck;
 unsigned char start_at_bound = 8, start_past_bound = 10;
+unsigned char after[8];
+unsigned char counts[4] = {0, 1, 2, 255};
+signed char signed_counts[2] = {-1, 127};
 
 void mix(unsigned char x)
 {
@@ -112,11 +116,33 @@ void nested_and_read(void)
     runs[15] = n;
 }
 
+void tested_before_step(void)
+{
+    unsigned char k, n, m;
+    signed char s;
+    for (k = 0; k < 4; k++) {
+        n = counts[k];
+        m = 0;
+        while (n--) m++;
+        after[k] = m;
+        after[k + 4] = n;
+    }
+    s = signed_counts[0];
+    m = 0;
+    while (s--) m++;
+    after[6] = (unsigned char)(after[6] + m);
+    s = signed_counts[1];
+    m = 0;
+    while (s--) m += 3;
+    after[7] = (unsigned char)(after[7] ^ m ^ (unsigned char)s);
+}
+
 void main(void)
 {
     plain_loops();
     tests_by_equality();
     from_the_bound();
     nested_and_read();
+    tested_before_step();
     for (;;) ;
 }
