@@ -117,7 +117,7 @@ uint32_t class_of_target(const cg_symbol *t) {
   if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;
-  if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
+  if ((r->flags & (RF_ANY_SIZE | RF_MOVABLE)) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
   const cg_region *top = r;
   for (const cg_region *q = r; q; q = q->parent) {
     top = q;
