@@ -254,7 +254,9 @@ int32_t pointer_class(pointer_info *p) {
   uint32_t bits = 0;
   for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
   p->flags = (p->flags & ~(PC_BANKS | PC_COMMON | PC_ROM | PC_SPACE2 | PC_RAM_SYMBOL | PC_NULL | PC_ROM_ABS_INIT)) | bits;
-  if (p->owner && (p->owner->flags & SF_UNDEFINED)) return 2;
+  // An object of another module is taken at two bytes; one that this module defines
+  // for others to name is as wide.
+  if (p->owner && ((p->owner->flags & SF_UNDEFINED) || (p->owner->flags2 & S2_SHARED_POINTER))) return 2;
   if (bits & PC_ROM) {
     if (bits & 0x3FFFF & ~PC_ROM) return 2;
     return string_pointers_one_byte && !(bits & PC_ROM_ABS_INIT) ? 1 : 2;
