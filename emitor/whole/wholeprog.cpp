@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <strings.h>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -81,12 +82,39 @@ cg_symbol *declared_function(const std::string &name) {
   return s;
 }
 
+bool called_through_other_modules(const cg_symbol *f);
+
+std::vector<cg_symbol *> outside_callees(cg_symbol *caller, uint32_t n) {
+  std::vector<cg_symbol *> out;
+  const std::vector<cg_symbol *> &params = caller->fn().params;
+  if (n & OUTSIDE_CALL_PARAM) {
+    uint32_t k = n & ~OUTSIDE_CALL_PARAM;
+    if (k >= params.size()) return out;
+    for (cg_symbol *t : symbol_ptr_info(params[k])->target_list)
+      if (t->fn().func && is_function_type(t->type)) out.push_back(t);
+    return out;
+  }
+  for (cg_symbol *f : function_list)
+    if (called_through_other_modules(f) && (n == 0 || call_shape(f->type) == n)) out.push_back(f);
+  return out;
+}
+
 // The calls that other modules of the program make (-Q pairs, read from their objects):
 // no tree holds them, so they join the call graph whenever it is entered again.
 void add_declared_calls() {
   each_row<extra_call_row>(extra_call_list, [](const extra_call_row &r) {
     if (r.caller.empty() || r.callee.empty()) return;
-    add_call(declared_function(r.caller), declared_function(r.callee));
+    cg_symbol *caller = declared_function(r.caller);
+    // A call of another module through a pointer that may hold a function of this one
+    // (the shared area's label, then what the call says of its pointer): through its
+    // function's parameter, it calls what this module's calls pass there; else any
+    // function of its shape whose address another module may hold.
+    if (r.callee.rfind(std::string(SHARED_AREA_LABEL) + "#", 0) == 0) {
+      uint32_t n = static_cast<uint32_t>(strtoul(r.callee.c_str() + strlen(SHARED_AREA_LABEL) + 1, nullptr, 10));
+      for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
+      return;
+    }
+    add_call(caller, declared_function(r.callee));
   });
 }
 
