@@ -107,6 +107,7 @@ bool is_data_region(const cg_region *r) { return r == region_data; }
 
 uint32_t class_of_target(const cg_symbol *t) {
   if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
+  if (is_memory_space_symbol(t, true)) return PC_ROM;
   int32_t bank = BANK_UNKNOWN;
   if (is_ram_bank_symbol(t, &bank)) return bank >= 0 && bank < 32 ? 1u << (bank / 2) : PC_BANKS;
   const cg_region *r = t->region;

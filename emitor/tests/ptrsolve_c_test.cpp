@@ -181,7 +181,8 @@ TEST_F(ptrsolve_c_test, parameters_of_functions_called_from_another_module_reach
   hash_remove(extern_name_list, row.name.c_str());
   // the data space, and any bank of it (the symbol of a bank that no number names)
   EXPECT_EQ(targets(param("api", 0)), (names{"RAM", "RAM", "c"}));
-  EXPECT_EQ(targets(param("api", 1)), (names{"ROM", "STR_1"}));
+  // a pointer to const: program memory, or data memory too
+  EXPECT_EQ(targets(param("api", 1)), (names{"RAM", "RAM", "ROM", "STR_1"}));
   EXPECT_EQ(targets(param("api", 2)), names{});
   EXPECT_TRUE(param("api", 0)->flags & SF_SPACE_TARGET);
   EXPECT_FALSE(param("api", 2)->flags & SF_SPACE_TARGET);

@@ -636,9 +636,10 @@ cg_region *shared_argument_region() {
   shared->serial = UINT32_MAX;
   // every module's part starts at the psect's start: the labels of all of them name the
   // same bytes
-  // (in the first bank's own class: a module's movable banks may lie anywhere)
-  shared->psects[PS_CSTACK] =
-      new cg_psect{"fpargs", 13, "ovrld,class=" + first->cls->name + ",space=" + std::to_string(first->space), shared};
+  // (in the first bank's own class where a module's banks move: they may lie anywhere)
+  std::string flags = region_is_movable(first) ? "class=" + first->cls->name + ",space=" + std::to_string(first->space)
+                                                : first->psects[PS_CSTACK]->flags;
+  shared->psects[PS_CSTACK] = new cg_psect{"fpargs", 13, "ovrld," + flags, shared};
   return shared;
 }
 

@@ -357,8 +357,10 @@ cg_symbol *outside_target(cg_type *pointer) {
 void reach_outside(cg_symbol *s, cg_type *pointer) {
   cg_symbol *target = outside_target(pointer);
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(target), 0);
-  if (target == memory_space_symbol(false))
-    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+  if (target == outside_function_symbol()) return;
+  // a pointer to const data may hold the address of an object in RAM as well
+  record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(false)), 0);
+  record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
 }
 
 void give_outside_parameters(cg_symbol *f, bool data_pointers) {
