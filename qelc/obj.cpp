@@ -183,7 +183,13 @@ void read_call_graph(const object_record &r, size_t module) {
         break;
       }
       case 2: case 9: in.name(), in.name(); break;
-      case 3: case 7: in.name(), in.u16(); break;
+      case 3: {
+        // a call through a pointer that may hold a function of another module, of a shape
+        std::string caller = in.name();
+        scan.call_pairs.push_back({caller, str_format("__pfpargs#%u", static_cast<unsigned>(in.u16())), module});
+        break;
+      }
+      case 7: in.name(), in.u16(); break;
       case 4: case 6: in.name(); break;
       case 8: in.u16(), in.u16(); break;
       default: message(375, static_cast<uint32_t>(kind)); break;

@@ -381,20 +381,39 @@ uint32_t internal_label = 30000;
 
 }  // namespace
 
+namespace {
+
+void declare_psect(const std::string &name, const std::string &flags) {
+  if (flags.empty()) sink_printf("psect\t%s\n", name.c_str());
+  else sink_printf("psect\t%s,%s\n", name.c_str(), flags.c_str());
+  if (!module_without_main) sink_printf("global __p%s\n", name.c_str());
+  sink_printf("__p%s:\n", name.c_str());
+}
+
+// A psect that follows another one into its page ("with=") needs that one declared first.
+void declare_chain_head(const std::string &flags) {
+  size_t at = flags.find("with=");
+  if (at == std::string::npos) return;
+  std::string head = flags.substr(at + 5, flags.find(',', at) == std::string::npos ? std::string::npos : flags.find(',', at) - at - 5);
+  const cg_psect *p = find_region_psect(head);
+  if (!p || !seen.insert(head).second) return;
+  declare_psect(head, p->flags);
+}
+
+}  // namespace
+
 void flush_psect(bool force) {
   if (output_suppressed || !have_asked) return;
   if (!force && asked.name == written.name && asked.kind == written.kind) return;
   written = asked;
-  bool first = seen.insert(asked.name).second;
-  if (!first) {
+  if (seen.count(asked.name)) {
     sink_printf("psect\t%s\n", asked.name.c_str());
     return;
   }
   std::string flags = asked.flags + page_psect_flags(asked.kind, asked.name, cur_function);
-  if (flags.empty()) sink_printf("psect\t%s\n", asked.name.c_str());
-  else sink_printf("psect\t%s,%s\n", asked.name.c_str(), flags.c_str());
-  if (!module_without_main) sink_printf("global __p%s\n", asked.name.c_str());
-  sink_printf("__p%s:\n", asked.name.c_str());
+  declare_chain_head(flags);
+  seen.insert(asked.name);
+  declare_psect(asked.name, flags);
   if ((asked.kind == PSK_STRINGS || asked.kind == PSK_STRINGS12) && string_table_hook) string_table_hook();
 }
 

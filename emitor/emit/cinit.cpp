@@ -42,7 +42,8 @@ void select_psect_bank(const cinit_psect &p) {
   if (in_common(p)) return;
   void (*saved)(const std::string &) = bank_line_writer;
   bank_line_writer = out_line_writer;
-  select_bank(nullptr, p.bank);
+  if (p.bank == BANK_UNKNOWN) select_bank_of_label("__p" + p.name + p.suffix);
+  else select_bank(nullptr, p.bank);
   bank_line_writer = saved;
 }
 

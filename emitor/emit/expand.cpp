@@ -326,6 +326,13 @@ std::string bank_suffix(int32_t bank) {
   return buf;
 }
 
+// An area's address within its bank, as a direct operand names it: a movable bank's
+// objects keep the low bits only, whichever bank the linker gives them.
+std::string area_suffix(const cg_symbol *area) {
+  if (object_in_movable_bank(area)) return chip_params.family == FAMILY_QEL12 ? "&01fh" : "&07fh";
+  return bank_suffix(area_bank(area));
+}
+
 // ---- properties ----
 
 struct modifiers {
@@ -1126,8 +1133,8 @@ void store_in_parameter_area(const cg_symbol *area, int32_t byte, bool leading_t
   if (!area) return;
   int32_t bank = area_bank(area);
   std::string line = std::string(leading_tab ? "\t" : "") + "movwf\t(" + symbol_asm_name(area) + "+" + std::to_string(byte) +
-                     ")" + bank_suffix(bank) + "\n";
-  if (bank >= 1) select_bank(area, bank);
+                     ")" + area_suffix(area) + "\n";
+  if (bank >= 1 || object_in_movable_bank(area)) select_bank(area, bank);
   put_text(line);
 }
 
@@ -1158,7 +1165,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 7:
       if (const cg_symbol *a = argument_area(node)) {
         int32_t bank = area_bank(a);
-        if (bank > 0) put_text(bank_suffix(bank));
+        if (bank > 0 || object_in_movable_bank(a)) put_text(area_suffix(a));
       }
       break;
     case 9:
@@ -1197,7 +1204,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (!is_register_variable(node) && area) select_bank(area, area_bank(area));
       break;
     case 42:
-      if (!is_register_variable(node) && !output_suppressed && area) put_text(bank_suffix(area_bank(area)));
+      if (!is_register_variable(node) && !output_suppressed && area) put_text(area_suffix(area));
       break;
     case 43: case 51: track_forget(TRK_IRP); break;
     case 45: in_bank_form(node); break;

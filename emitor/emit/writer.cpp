@@ -287,6 +287,8 @@ return_slot return_slot_of(const cg_symbol *f) {
   const std::string name = symbol_asm_name(r.area);
   if (r.bank >= 0)
     std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->fn().temp_size, static_cast<unsigned>(r.bank) * 32u);
+  else if (object_in_movable_bank(r.area))
+    std::snprintf(text, sizeof text, "(%s+%d)&01Fh", name.c_str(), f->fn().temp_size);
   else
     std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->fn().temp_size);
   r.ref = text;
@@ -294,7 +296,7 @@ return_slot return_slot_of(const cg_symbol *f) {
 }
 
 void select_slot_bank(const return_slot &r) {
-  if (r.bank >= 0) select_bank(r.area, r.bank);
+  if (r.bank >= 0 || object_in_movable_bank(r.area)) select_bank(r.area, r.bank);
 }
 }  // namespace
 

@@ -88,11 +88,13 @@ bool symbol_in_common(const cg_symbol *s) {
   return false;
 }
 
+bool object_in_movable_bank(const cg_symbol *s) { return s && region_is_movable(s->region); }
+
 int32_t bank_of_object(const cg_symbol *s) {
   if (!s) return BANK_UNKNOWN;
   if (s->flags & SF_ABSOLUTE) return bank_of_symbol(s);
   if (symbol_in_common(s)) return BANK_NONE;
-  return s->region && s->region->bank >= 0 ? s->region->bank : BANK_UNKNOWN;
+  return s->region && s->region->bank >= 0 && !region_is_movable(s->region) ? s->region->bank : BANK_UNKNOWN;
 }
 
 int32_t bank_of_operand(const cg_node *n) {
@@ -132,9 +134,14 @@ std::vector<std::pair<uint32_t, uint32_t>> linear_runs(uint32_t linear, uint32_t
   return runs;
 }
 
+// The objects of one movable bank lie in one bank, wherever the linker puts it.
+static bool in_one_movable_bank(const cg_symbol *a, const cg_symbol *b) {
+  return a && b && region_is_movable(a->region) && a->region == b->region;
+}
+
 void select_bank(const cg_symbol *object, int32_t bank) {
   if (bank == BANK_UNKNOWN) {
-    if (!object || banksel_object == object) return;
+    if (!object || banksel_object == object || in_one_movable_bank(banksel_object, object)) return;
     bank_line_writer("\tbanksel\t" + symbol_asm_name(object) + "\n");
     track_forget(chip_params.family == FAMILY_QEL14E ? TRK_BSR
                  : chip_params.family == FAMILY_QEL12 ? TRK_FSR5 | TRK_FSR6 | TRK_FSR7
@@ -160,6 +167,11 @@ void select_bank(const cg_symbol *object, int32_t bank) {
       track_set(TRK_BSR, static_cast<uint32_t>(bank));
       break;
   }
+}
+
+void select_bank_of_label(const std::string &label) {
+  bank_line_writer("\tbanksel\t" + label + "\n");
+  forget_bank_state();
 }
 
 void select_irp_bank(int32_t bank) {

@@ -36,6 +36,8 @@ bool symbol_in_common(const cg_symbol *s);
 // address's bank for an absolute object, else its region's bank (BANK_UNKNOWN when the
 // object has no region yet or its region has no bank).
 int32_t bank_of_object(const cg_symbol *s);
+// In a bank that the linker chooses (a module's movable bank): selected by name.
+bool object_in_movable_bank(const cg_symbol *s);
 // The bank of an instruction operand: conversions, additions, dereferences and bit-fields
 // pass to their left operand; an ID asks bank_of_object; anything else BANK_UNKNOWN.
 int32_t bank_of_operand(const cg_node *n);
@@ -55,6 +57,8 @@ std::vector<std::pair<uint32_t, uint32_t>> linear_runs(uint32_t linear, uint32_t
 extern void (*bank_line_writer)(const std::string &line);
 // `object` is the ID operand (may be null).
 void select_bank(const cg_symbol *object, int32_t bank);
+// The bank of a label whose bank only the linker knows (a psect of a movable bank).
+void select_bank_of_label(const std::string &label);
 void select_irp_bank(int32_t bank);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);

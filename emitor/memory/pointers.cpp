@@ -185,8 +185,13 @@ pointer_info *join_ptr_targets(pointer_info *a, int32_t la, pointer_info *b, int
   return shared;
 }
 
+namespace {
+cg_symbol *spaces[2];
+}  // namespace
+
+bool is_memory_space_symbol(const cg_symbol *s, bool read_only) { return s && s == spaces[read_only ? 1 : 0]; }
+
 cg_symbol *memory_space_symbol(bool read_only) {
-  static cg_symbol *spaces[2];
   cg_symbol *&s = spaces[read_only ? 1 : 0];
   if (!s) {
     s = cg_new_symbol();

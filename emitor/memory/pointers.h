@@ -69,6 +69,8 @@ pointer_info *intern_ptr_info(pointer_info *p);
 
 // The pseudo symbols "ROM" and "RAM": anywhere in the read-only or the data space.
 cg_symbol *memory_space_symbol(bool read_only);
+// Whether s is that symbol (made or not).
+bool is_memory_space_symbol(const cg_symbol *s, bool read_only);
 
 // The pseudo function "fpextern": any function that a pointer may hold when its value
 // comes from another module (a callback registered here, the result of a function

@@ -107,6 +107,7 @@ bool is_data_region(const cg_region *r) { return r == region_data; }
 
 uint32_t class_of_target(const cg_symbol *t) {
   if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
+  if (is_memory_space_symbol(t, true)) return PC_ROM;
   int32_t bank = BANK_UNKNOWN;
   if (is_ram_bank_symbol(t, &bank)) return bank >= 0 && bank < 32 ? 1u << (bank / 2) : PC_BANKS;
   const cg_region *r = t->region;
@@ -117,7 +118,7 @@ uint32_t class_of_target(const cg_symbol *t) {
   if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;
-  if ((r->flags & RF_ANY_SIZE) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
+  if ((r->flags & (RF_ANY_SIZE | RF_MOVABLE)) || (t->flags & SF_UNDEFINED)) return PC_BANKS;
   const cg_region *top = r;
   for (const cg_region *q = r; q; q = q->parent) {
     top = q;
@@ -254,7 +255,9 @@ int32_t pointer_class(pointer_info *p) {
   uint32_t bits = 0;
   for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
   p->flags = (p->flags & ~(PC_BANKS | PC_COMMON | PC_ROM | PC_SPACE2 | PC_RAM_SYMBOL | PC_NULL | PC_ROM_ABS_INIT)) | bits;
-  if (p->owner && (p->owner->flags & SF_UNDEFINED)) return 2;
+  // An object of another module is taken at two bytes; one that this module defines
+  // for others to name is as wide.
+  if (p->owner && ((p->owner->flags & SF_UNDEFINED) || (p->owner->flags2 & S2_SHARED_POINTER))) return 2;
   if (bits & PC_ROM) {
     if (bits & 0x3FFFF & ~PC_ROM) return 2;
     return string_pointers_one_byte && !(bits & PC_ROM_ABS_INIT) ? 1 : 2;

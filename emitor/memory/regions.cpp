@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 
 #include "dag.h"
@@ -193,6 +194,59 @@ cg_region *find_region(const std::string &name) {
   for (cg_region *r : all_regions)
     if (r->name == name) return r;
   return nullptr;
+}
+
+bool region_is_movable(const cg_region *r) { return r && (r->flags & RF_MOVABLE); }
+
+const cg_psect *find_region_psect(const std::string &name) {
+  for (const cg_region *r : all_regions)
+    for (const cg_psect *p : r->psects)
+      if (p && p->name == name) return p;
+  return nullptr;
+}
+
+namespace {
+
+// The class whose ranges are every bank's general RAM, one range a bank.
+const mem_class *class_of_all_banks() {
+  for (const mem_space *sp = chip_spaces; sp; sp = sp->next)
+    for (const mem_class *c = sp->classes; c; c = c->next)
+      if (sp->number == 1 && c->name == "RAM") return c;
+  return nullptr;
+}
+
+bool can_move(const cg_region *r) {
+  return r->space == 1 && r->bank >= 0 && r->psects[PS_CSTACK] &&
+         !(r->flags & (RF_BIT | RF_CUT | RF_PIECE | RF_EXCLUDED | RF_ANY_SIZE));
+}
+
+}  // namespace
+
+void make_banks_movable() {
+  // Only the 12-bit family so far: its pointers hold the whole address, so a pointer
+  // needs no bank of its target.
+  if (chip_params.family != FAMILY_QEL12 || chip_params.banks <= 1) return;
+  const mem_class *all = class_of_all_banks();
+  if (!all) return;
+  char span[32];
+  snprintf(span, sizeof span, "0%Xh", chip_params.family == FAMILY_QEL12 ? 0x20u : 0x80u);
+  std::string flags = "class=" + all->name + ",space=1";
+  for (cg_region *r : all_regions) {
+    if (!can_move(r)) continue;
+    r->flags |= RF_MOVABLE;
+    // Named apart from the main module's psects of that bank, which keep its class.
+    for (int i : {PS_CSTACK, PS_BSS, PS_DATA, PS_NV}) {
+      std::string &name = r->psects[i]->name;
+      name = name.substr(0, name.size() - r->name.size()) + all->name + std::to_string(r->bank);
+    }
+    // The first psect holds the bank's page (its maximum size): the others follow it there.
+    const std::string &first = r->psects[PS_CSTACK]->name;
+    r->psects[PS_CSTACK]->flags = flags + ",size=" + span;
+    for (int i : {PS_BSS, PS_DATA, PS_NV}) r->psects[i]->flags = flags + ",with=" + first;
+  }
+  for (cg_region *b : bit_regions)
+    for (const cg_region *r : all_regions)
+      if (region_is_movable(r) && r->low == b->low && r->size == b->size) b->flags |= RF_EXCLUDED;
 }
 
 namespace {

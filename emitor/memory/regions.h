@@ -31,7 +31,8 @@ enum : uint32_t {
   RF_EXCLUDED = 0x4,  // special function registers: nothing is allocated there
   RF_CUT = 0x8,       // cut around an absolute object
   RF_ANY_SIZE = 0x10, // linear memory: objects of any size
-  RF_PIECE = 0x20     // a piece of a split region: its psects have a linker class of its own
+  RF_PIECE = 0x20,    // a piece of a split region: its psects have a linker class of its own
+  RF_MOVABLE = 0x40   // a bank of a module compiled on its own: the linker chooses which bank
 };
 
 struct cg_region {
@@ -87,6 +88,16 @@ void begin_placed_counts();
 uint32_t region_own_placed(const cg_region *r);
 void note_own_placed(cg_region *r, uint32_t own_before);
 cg_region *find_region(const std::string &name);  // null when none
+// A module compiled without main cannot see which banks the main module and the other
+// modules take. Its banks, once cut around its absolute objects, become movable: the
+// psects of each stay together within one bank of the class that spans every bank, and
+// the linker puts them in whichever bank has room; the code selects such a bank by an
+// object's name. Bits get no place in them (a bit psect counts bits, which the chain of
+// byte psects cannot hold together). Nothing happens where no class spans the banks.
+void make_banks_movable();
+bool region_is_movable(const cg_region *r);
+// A region psect by name (null when none).
+const cg_psect *find_region_psect(const std::string &name);
 // An object in program memory: one placed in a code region, or, before placement, a
 // const object that no register holds and that its function does not write when it
 // starts (a const parameter or auto lies in RAM).

@@ -54,7 +54,8 @@ enum : uint32_t {
   S2_NOT_EMITTED = 0x40000,     // function whose code is not written
   S2_ALWAYS_PLACED = 0x1000000, // placed whether referenced or not
   S2_LAID_OUT = 0x2000000,      // compiled-stack frame laid out in this iteration
-  S2_REWRITE_TEMP = 0x4000000   // temporary that a rewrite of the trees makes (anew each time)
+  S2_REWRITE_TEMP = 0x4000000,  // temporary that a rewrite of the trees makes (anew each time)
+  S2_SHARED_POINTER = 0x8000000 // pointer object that other modules name: as wide as they take it
 };
 
 // ---- cg_type::flags ----

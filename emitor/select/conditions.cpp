@@ -71,7 +71,7 @@ int32_t object_bank(node *n) {
   if (!is_id(n)) return -3;
   const cg_symbol *s = n->sym;
   if (s->flags & SF_ABSOLUTE) return static_cast<int32_t>(s->address >> bank_shift());
-  return s->region ? s->region->bank : -3;
+  return s->region && !region_is_movable(s->region) ? s->region->bank : -3;
 }
 bool same_bank(node *a, node *b) {
   int32_t x = object_bank(a), y = object_bank(b);

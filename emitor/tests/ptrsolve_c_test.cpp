@@ -179,8 +179,10 @@ TEST_F(ptrsolve_c_test, parameters_of_functions_called_from_another_module_reach
   give_outside_pointer_parameters_space();  // once per parameter
   solve_pointer_targets();
   hash_remove(extern_name_list, row.name.c_str());
-  EXPECT_EQ(targets(param("api", 0)), (names{"RAM", "c"}));
-  EXPECT_EQ(targets(param("api", 1)), (names{"ROM", "STR_1"}));
+  // the data space, and any bank of it (the symbol of a bank that no number names)
+  EXPECT_EQ(targets(param("api", 0)), (names{"RAM", "RAM", "c"}));
+  // a pointer to const: program memory, or data memory too
+  EXPECT_EQ(targets(param("api", 1)), (names{"RAM", "RAM", "ROM", "STR_1"}));
   EXPECT_EQ(targets(param("api", 2)), names{});
   EXPECT_TRUE(param("api", 0)->flags & SF_SPACE_TARGET);
   EXPECT_FALSE(param("api", 2)->flags & SF_SPACE_TARGET);

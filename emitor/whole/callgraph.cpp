@@ -125,6 +125,14 @@ std::unordered_set<dag_node *> reaching_within(dag_node *from, dag_node *to, uin
 }
 }  // namespace
 
+uint32_t call_shape(cg_type *function_type) {
+  const cg_type *ft = function_type ? function_type_of(function_type) : nullptr;
+  if (!ft) return 0;
+  uint32_t h = static_cast<uint32_t>(std::max<int64_t>(type_size(ft->target), 0)) + 1;
+  for (cg_type *p : ft->params) h = (h * 31 + static_cast<uint32_t>(std::max<int64_t>(type_size(p), 0)) + 1) % 0x7FFF;
+  return h ? h : 1;
+}
+
 void compute_call_closure(const std::vector<cg_symbol *> &) {
   // One index answers for every function (a set of reached functions per function would
   // grow with the square of a long chain of calls).
@@ -779,6 +787,41 @@ bool listed_callee(const call_node *c) {
 // calls that take one: its calls of its own run-time routines too, and in place of a call
 // without the stack, the calls of the function so called. The main module's build keeps
 // the names of other modules' own routines to itself.
+// Whether a call node is, or calls through a pointer (a pointer variable's node), a
+// function that another module hands in.
+bool leads_to_outside_function(const dag_node *n) {
+  const call_node *c = static_cast<const call_node *>(n->data);
+  if (is_outside_function(c->sym)) return true;
+  if (c->flags & CN_FUNCTION) return false;
+  for (uint32_t i = 0; n->edges && i < vector_count(n->edges); i++) {
+    const dag_edge *e = vector_at<dag_edge>(n->edges, i);
+    if ((e->mask & EDGE_CALL) && is_outside_function(static_cast<const call_node *>(e->to->data)->sym)) return true;
+  }
+  return false;
+}
+
+// The shapes of the calls of f through pointers that may hold a function of another
+// module: the main module's build learns from them (FNINDIR) which of its functions
+// such a call may enter, and so finds a callback that enters itself again.
+std::set<uint32_t> outside_call_shapes(const cg_symbol *f) {
+  std::set<uint32_t> shapes;
+  if (!f->fn().call || !f->fn().call->node) return shapes;
+  vector *edges = f->fn().call->node->edges;
+  for (uint32_t j = 0; edges && j < vector_count(edges); j++) {
+    dag_edge *e = vector_at<dag_edge>(edges, j);
+    if (!(e->mask & EDGE_CALL) || !leads_to_outside_function(e->to)) continue;
+    const cg_symbol *via = static_cast<const call_node *>(e->to->data)->sym;
+    // through a parameter (or the copy it takes on entry): the main module knows what
+    // its calls pass there
+    const std::vector<cg_symbol *> &params = f->fn().params;
+    auto at = std::find_if(params.begin(), params.end(),
+                           [via](const cg_symbol *p) { return p == via || p->rare().entry_copy == via; });
+    if (at != params.end()) shapes.insert(OUTSIDE_CALL_PARAM | static_cast<uint32_t>(at - params.begin()));
+    else shapes.insert(is_outside_function(via) ? 0u : call_shape(function_type_of(via->type)));
+  }
+  return shapes;
+}
+
 void add_stack_callees(const cg_symbol *f, std::vector<const cg_symbol *> &out,
                        std::unordered_set<const cg_symbol *> &seen) {
   if (!f->fn().call || !f->fn().call->node) return;
@@ -814,6 +857,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     if (!(c->flags & CN_FUNCTION)) continue;
     for (const cg_symbol *callee : stack_callees(f))
       out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee).c_str());
+    if (module_without_main && !module_own_name(f))
+      for (uint32_t shape : outside_call_shapes(f)) out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(f).c_str(), shape);
     if (f->flags2 & S2_REENTRANT) continue;
     for (cg_symbol *a : f->fn().autos) list.add_once(a);
     for (cg_symbol *p : f->fn().params) list.add_once(p);

@@ -11,6 +11,7 @@
 #include "callgraph.h"
 #include "funcpass.h"
 #include "hash.h"
+#include "lists.h"
 #include "mainscan.h"
 #include "pointers.h"
 #include "regions.h"
@@ -635,7 +636,10 @@ cg_region *shared_argument_region() {
   shared->serial = UINT32_MAX;
   // every module's part starts at the psect's start: the labels of all of them name the
   // same bytes
-  shared->psects[PS_CSTACK] = new cg_psect{"fpargs", 13, "ovrld," + first->psects[PS_CSTACK]->flags, shared};
+  // (in the first bank's own class where a module's banks move: they may lie anywhere)
+  std::string flags = region_is_movable(first) ? "class=" + first->cls->name + ",space=" + std::to_string(first->space)
+                                                : first->psects[PS_CSTACK]->flags;
+  shared->psects[PS_CSTACK] = new cg_psect{"fpargs", 13, "ovrld," + flags, shared};
   return shared;
 }
 

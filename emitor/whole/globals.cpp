@@ -255,6 +255,7 @@ void cut_around_absolute_objects() {
   cut_regions_around(absolutes);
   // The pieces are regions like the others: nested once they are all made.
   nest_regions();
+  if (module_without_main) make_banks_movable();
 }
 
 }  // namespace
@@ -592,7 +593,7 @@ std::vector<cinit_psect> cinit_list(const std::vector<data_psect> &list) {
     // a bit psect counts bits and starts on a byte: its whole bytes are cleared
     if (d.psect->region && (d.psect->region->flags & RF_BIT)) c.size = (d.size + 7) / 8, c.suffix = "/8";
     c.cls = psect_class(d.psect);
-    c.bank = d.psect->region ? d.psect->region->bank : 0;
+    c.bank = !d.psect->region ? 0 : region_is_movable(d.psect->region) ? BANK_UNKNOWN : d.psect->region->bank;
     if (d.values) c.values = d.values->name;
     out.push_back(c);
   }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <strings.h>
 #include <cstdlib>
+#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "lower.h"
 #include "mainscan.h"
 #include "paging.h"
+#include "banksel.h"
 #include "pointers.h"
 #include "ptrsolve.h"
 #include "matcher.h"
@@ -80,12 +82,39 @@ cg_symbol *declared_function(const std::string &name) {
   return s;
 }
 
+bool called_through_other_modules(const cg_symbol *f);
+
+std::vector<cg_symbol *> outside_callees(cg_symbol *caller, uint32_t n) {
+  std::vector<cg_symbol *> out;
+  const std::vector<cg_symbol *> &params = caller->fn().params;
+  if (n & OUTSIDE_CALL_PARAM) {
+    uint32_t k = n & ~OUTSIDE_CALL_PARAM;
+    if (k >= params.size()) return out;
+    for (cg_symbol *t : symbol_ptr_info(params[k])->target_list)
+      if (t->fn().func && is_function_type(t->type)) out.push_back(t);
+    return out;
+  }
+  for (cg_symbol *f : function_list)
+    if (called_through_other_modules(f) && (n == 0 || call_shape(f->type) == n)) out.push_back(f);
+  return out;
+}
+
 // The calls that other modules of the program make (-Q pairs, read from their objects):
 // no tree holds them, so they join the call graph whenever it is entered again.
 void add_declared_calls() {
   each_row<extra_call_row>(extra_call_list, [](const extra_call_row &r) {
     if (r.caller.empty() || r.callee.empty()) return;
-    add_call(declared_function(r.caller), declared_function(r.callee));
+    cg_symbol *caller = declared_function(r.caller);
+    // A call of another module through a pointer that may hold a function of this one
+    // (the shared area's label, then what the call says of its pointer): through its
+    // function's parameter, it calls what this module's calls pass there; else any
+    // function of its shape whose address another module may hold.
+    if (r.callee.rfind(std::string(SHARED_AREA_LABEL) + "#", 0) == 0) {
+      uint32_t n = static_cast<uint32_t>(strtoul(r.callee.c_str() + strlen(SHARED_AREA_LABEL) + 1, nullptr, 10));
+      for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
+      return;
+    }
+    add_call(caller, declared_function(r.callee));
   });
 }
 
@@ -289,23 +318,49 @@ void rewrite_all_functions() {
 }  // namespace
 
 namespace {
+// A pointer to a function (not a pointer to such pointers).
+bool points_to_function(cg_type *t) {
+  t = strip_qualifiers(t);
+  return t && t->kind == TK_POINTER && is_function_type(strip_qualifiers(t->target));
+}
+
 // Whether a value of the type holds a function pointer: itself, an element or a member.
 bool holds_function_pointer(cg_type *t) {
   t = strip_qualifiers(t);
   while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
   if (!t) return false;
-  if (t->kind == TK_POINTER) return function_type_of(t) != nullptr;
+  if (t->kind == TK_POINTER) return points_to_function(t);
   if (!is_struct_type(t)) return false;
   for (const cg_symbol *m : t->members)
     if (holds_function_pointer(m->type)) return true;
   return false;
 }
 
+// A pointer to data in RAM that holds function pointers (a structure with a callback
+// member, a table of them): what it reaches may hold any function. Its size stays that
+// of a pointer that reaches nothing known, as the caller's module gives it.
+bool hands_in_function_pointers(cg_type *pointer) {
+  cg_type *target = type_target(pointer);
+  return target && !(type_qualifiers(target) & Q_CONST) && holds_function_pointer(target);
+}
+
 // What a pointer that another module hands in may reach: any function (of another
 // module too), or anywhere in the memory space of its target type.
 cg_symbol *outside_target(cg_type *pointer) {
-  if (function_type_of(pointer)) return outside_function_symbol();
+  if (points_to_function(pointer)) return outside_function_symbol();
   return memory_space_symbol(type_qualifiers(type_target(pointer)) & Q_CONST);
+}
+
+// The pointer s (a parameter or an object) takes what another module may hand in. In
+// RAM that is any bank, also one that no number names: the pointer is as wide as a
+// pointer to any bank.
+void reach_outside(cg_symbol *s, cg_type *pointer) {
+  cg_symbol *target = outside_target(pointer);
+  record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(target), 0);
+  if (target == outside_function_symbol()) return;
+  // a pointer to const data may hold the address of an object in RAM as well
+  record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(false)), 0);
+  record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
 }
 
 void give_outside_parameters(cg_symbol *f, bool data_pointers) {
@@ -313,8 +368,8 @@ void give_outside_parameters(cg_symbol *f, bool data_pointers) {
     cg_type *t = strip_qualifiers(p->type);
     while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
     if ((p->flags & SF_SPACE_TARGET) || !t || t->kind != TK_POINTER) continue;
-    if (!data_pointers && !function_type_of(t)) continue;
-    record_ptr_assign(symbol_ptr_info(p), 1, symbol_ptr_info(outside_target(t)), 0);
+    if (!data_pointers && !points_to_function(t) && !hands_in_function_pointers(t)) continue;
+    reach_outside(p, t);
     p->flags |= SF_SPACE_TARGET;
   }
 }
@@ -328,21 +383,40 @@ void give_outside_pointer_parameters_space() {
     cg_symbol *f = cg_find_key(r.name);
     if (f && f->fn().func) give_outside_parameters(f, true);
   });
-  // Another module may call any function that it can name, with a function of its own.
+  // Another module may call any function that it can name, with a function of its own
+  // or data of its own. A pointer parameter of a call between modules reaches all of
+  // the memory space on both sides (the caller's targets are not the callee's).
   for (cg_symbol *f : function_list)
-    if (callable_from_outside(f)) give_outside_parameters(f, false);
+    if (callable_from_outside(f)) give_outside_parameters(f, true);
+  if (!other_modules_share_program()) return;
+  for (cg_symbol *f : declared_objects)
+    if (is_function_type(f->type) && !f->fn().func && !(f->flags & SF_LIBRARY)) give_outside_parameters(f, true);
 }
 
 void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
   if (!other_modules_share_program()) return;
+  // What a data pointer from another module reaches (a structure or a table that it
+  // hands in) may hold any function as well.
+  for (bool read_only : {false, true})
+    record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
   for (cg_symbol *s : objects) {
+    cg_type *t = strip_qualifiers(s->type);
+    // A pointer to data in RAM that another module sets or reads: what it reaches is
+    // anywhere in RAM, and its size is then that of such a pointer in every module.
+    bool reaches = t && t->kind == TK_POINTER && !points_to_function(t) && type_target(t) &&
+                   !(type_qualifiers(type_target(t)) & Q_CONST);
     if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
-        (s->flags & SF_MADE_UP) || !holds_function_pointer(s->type))
+        (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches))
       continue;
     // a module without main shares its globals with the others; the main module, those
     // that another module defines or names
     if (!module_without_main && !(s->flags & SF_UNDEFINED) && !hash_lookup(extern_name_list, s->name.c_str())) continue;
-    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
+    if (reaches) {
+      reach_outside(s, t);
+      s->flags2 |= S2_SHARED_POINTER;
+    } else {
+      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
+    }
   }
 }
 
