@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -86,9 +87,17 @@ class failure_memo {
   uint32_t generation_ = 1;
 };
 
+// The last labelling of an operand that fitted: its key but the node, and the registers
+// found short on the way (rules tried and dropped), which a caller's retry may read.
+struct fitted {
+  int32_t keys[4];
+  const regset *conflicts;
+};
+
 struct match_state {
   uint32_t calls = 0;
   failure_memo memo;  // emptied at the start and end of each match
+  std::unordered_map<int32_t, fitted> fits;  // by node serial; emptied with the memo
   bitset *conflicts = nullptr;
   bool reach_failed = false;
   int32_t depth = 0;
@@ -220,9 +229,40 @@ int32_t result_register(cg_node *n, int entry, const cg_rule &rule, int32_t x) {
 
 void add_conflicts(const regset *s) { bitset_union(ms.conflicts, s); }
 
+// An operand labelled again for the same goal and registers, with nothing below it
+// labelled since, keeps the rules it has: a rule that fails on the other operand after
+// this one fitted would otherwise label it anew for each of the parent's candidates, and a
+// deep chain of such nodes doubles the work with every level. Every labelling of a node
+// but the root comes through here, so a later one of the node or of anything below it
+// has replaced the record.
 uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const regset *kept, const regset *wanted) {
+  if (ms.too_deep) return MATCH_NO_RULE;
+  uint32_t ids[3];
+  regset_intern_id(avail ? avail : empty_set(), &ids[0]);
+  regset_intern_id(kept ? kept : empty_set(), &ids[1]);
+  regset_intern_id(wanted ? wanted : empty_set(), &ids[2]);
+  const int32_t keys[4] = {static_cast<int32_t>(goal), static_cast<int32_t>(ids[0]), static_cast<int32_t>(ids[1]),
+                           static_cast<int32_t>(ids[2])};
+  auto known = ms.fits.find(child->serial);
+  if (known != ms.fits.end()) {
+    if (memcmp(known->second.keys, keys, sizeof keys) == 0) {
+      add_conflicts(known->second.conflicts);
+      return MATCH_OK;
+    }
+    ms.fits.erase(known);
+  }
+  bitset *earlier = bitset_dup(ms.conflicts);
+  bitset_clear(ms.conflicts);
   child->choice->length = 0;
-  return label_tree(child, goal, avail, kept, wanted);
+  uint8_t outcome = label_tree(child, goal, avail, kept, wanted);
+  if (outcome == MATCH_OK) {
+    fitted f{{}, regset_intern(ms.conflicts)};
+    memcpy(f.keys, keys, sizeof keys);
+    ms.fits[child->serial] = f;
+  }
+  bitset_union(ms.conflicts, earlier);
+  bitset_free(earlier);
+  return outcome;
 }
 
 // Both operands, the cheaper first (on QEL12 the needier); a register shortage retries
@@ -471,7 +511,10 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
-void forget_failures() { ms.memo.clear(); }
+void forget_failures() {
+  ms.memo.clear();
+  if (!ms.fits.empty()) ms.fits.clear();
+}
 
 // Keeps a failure for its five keys; a register failure as the registers that were short.
 uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
