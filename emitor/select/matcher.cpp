@@ -527,8 +527,8 @@ uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
 uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const regset *kept, const regset *wanted) {
   if (ms.too_deep) return MATCH_NO_RULE;
   if (++ms.depth > MATCH_DEPTH_LIMIT) {
-    // Going on would only run the stack out: the whole match fails.
-    message(701);
+    // Going on would only run the stack out: the whole match fails, and the statement
+    // is split through temporaries (701 when it still does not fit).
     ms.too_deep = true;
     ms.depth--;
     return MATCH_NO_RULE;
@@ -628,6 +628,7 @@ uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
 }
 
 uint32_t match_call_count() { return ms.calls; }
+bool match_too_deep() { return ms.too_deep; }
 const regset *match_conflicts() { return ms.conflicts; }
 
 bool rule_applies(const cg_rule *rule, const cg_node *node) {
@@ -829,7 +830,8 @@ bool gen_statement(cg_node *node, int32_t line) {
     // A developer's aid while rules are written: the tree as the rules would spell it.
     if (getenv("QELC_TRACE_NO_RULE")) fprintf(stderr, "no rule: %s\n", tree_text(node).c_str());
     // once per line: the allocation loop may measure a function more than once
-    message_once(712, static_cast<int>(line));
+    if (ms.too_deep) message_once(701);
+    else message_once(712, static_cast<int>(line));
     return false;
   }
   if (write_statement_hook) write_statement_hook(node, line);
