@@ -1,6 +1,7 @@
 #include "matcher.h"
 #include "tree_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <unordered_map>
@@ -104,6 +105,9 @@ struct match_state {
   bool too_deep = false;
 };
 match_state ms;
+
+// Above this need an operand is a chain deeper than hand-written expressions go.
+constexpr int32_t DEEP_CHAIN_NEED = 24;
 
 const cg_rule &rule_at(uint32_t r) { return active_rules.rules[r]; }
 uint32_t rule_op(uint32_t r) { return rule_at(r).op; }
@@ -281,6 +285,10 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
   // other's value waits in fewer bytes while it is worked out. A store's destination
   // still comes last: its address would wait in a temporary through the whole value.
   if (chip_params.family == FAMILY_QEL12 && n->op != OP_ASSIGN)
+    left_first = n->left->choice->need > n->right->choice->need;
+  // On every family an operand as needy as a deep chain comes first: worked out last, it
+  // would keep the other operand of each level of the chain in a temporary of its own.
+  else if (n->op != OP_ASSIGN && std::max(n->left->choice->need, n->right->choice->need) > DEEP_CHAIN_NEED)
     left_first = n->left->choice->need > n->right->choice->need;
   uint8_t outcome = 0;
   const regset *short_of[2] = {nullptr, nullptr}, *held[2] = {nullptr, nullptr};
