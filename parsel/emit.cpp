@@ -420,7 +420,8 @@ void emit_expr_decls(const expr_node *e, FILE *out) {
       emit_var(s, out);
     return;
   }
-  if (e->op == T_TYPE) {
+  // a cast folded into its number ("-> 512 `*F3") names its type as a T_TYPE does
+  if (e->op == T_TYPE || e->op == T_ICONST || e->op == T_FCONST) {
     emit_type_decls(e->type, out);
     return;
   }

@@ -1319,16 +1319,33 @@ namespace {
 
 // Pseudo registers taken for a node's own results before its operands are written, so
 // that the operands' temporaries, dead once the node's code has read them, can be
-// given back.
+// given back. Each one waits unused through its operands' code: below a few such nodes
+// (a chain of them as deep as a generated expression would keep one a level) a node takes
+// its own when its code is written, beside its operands' results.
 std::map<uint64_t, int32_t> reserved_pseudo;
 uint64_t entry_key(const cg_node *n, int i) { return (static_cast<uint64_t>(n->serial) << 8) | static_cast<uint64_t>(i); }
+constexpr int RESERVING_DEPTH_LIMIT = 6;
+int reserving_above = 0;  // nodes above the one being written that took theirs early
 
-void reserve_own_pseudo_regs(cg_node *n) {
+bool reserve_own_pseudo_regs(cg_node *n) {
+  if (reserving_above >= RESERVING_DEPTH_LIMIT) return false;
+  bool any = false;
   for (int i = 0; i < n->choice->length; i++) {
     const cg_rule &rule = active_rules.rules[n->choice->rules[i]];
-    if (rule.result_reg > CLASS_LAST)
+    if (rule.result_reg > CLASS_LAST) {
       reserved_pseudo[entry_key(n, i)] = new_pseudo_reg(n, static_cast<int32_t>(rule.result_reg));
+      any = true;
+    }
   }
+  return any;
+}
+
+// Gives back what the operands' code left held (the bytes of `after` that `before` did
+// not hold): dead once the node's code has read them. The node's own result stays.
+void release_operand_pseudo_regs(const pseudo_reg_bytes &before, pseudo_reg_bytes after) {
+  for (size_t k = 0; k < after.size() && k < before.size(); k++)
+    if (before[k]) after[k] = false;
+  release_pseudo_reg_bytes(after);
 }
 
 // The node's result lies in a register of its own (or nowhere that an operand owns). A
@@ -1442,8 +1459,9 @@ void gen_tree_code(cg_node *n) {
   if (nested) nesting++;
   int32_t saved_value = n->value;
   if (n->op == OP_CALL) n->value = push_depth;
-  reserve_own_pseudo_regs(n);
-  pseudo_reg_bytes own_held = pseudo_regs_held();
+  bool reserved = reserve_own_pseudo_regs(n);
+  if (reserved) reserving_above++;
+  pseudo_reg_bytes held_before = pseudo_regs_held();
   for (cg_node *a : n->args) gen_tree_code(a);
   cg_node *first = nullptr, *second = nullptr;
   const cg_node *read_up = operand_read_up(n);
@@ -1470,6 +1488,8 @@ void gen_tree_code(cg_node *n) {
     gen_tree_code(first);
   }
   reset_bytes();
+  if (reserved) reserving_above--;
+  pseudo_reg_bytes operands_held = pseudo_regs_held();
   for (int i = 0; i < n->choice->length; i++) {
     write_entry(n, i);
     // The callee may leave another bank selected: what is known after it comes from its
@@ -1479,7 +1499,7 @@ void gen_tree_code(cg_node *n) {
   }
   if (second) write_post_templates(second);
   if (first) write_post_templates(first);
-  if (result_is_own(n)) release_pseudo_reg_bytes(pseudo_regs_taken_since(own_held));
+  if (result_is_own(n)) release_operand_pseudo_regs(held_before, operands_held);
   else if (read_up) release_pseudo_reg_bytes(read_up_holds);
   if (n->op == OP_CALL) n->value = saved_value;
   if (nested) nesting--;

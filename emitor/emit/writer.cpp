@@ -494,6 +494,20 @@ void declare_outside_symbols() {
       out_printf("\tglobal\t%s\n", s->name.c_str());
     }
   }
+  // A function at a number: its name stands for the number, or on QEL12, whose calls
+  // reach only the first half of a page, for a jump to it in the entry psect. Its
+  // parameter area is the assembly's.
+  for (const auto &at : absolute_function_symbols()) {
+    const cg_symbol *s = at.second;
+    if (s->ref_count == 0) continue;
+    if (chip_params.family == FAMILY_QEL12 && (at.first & 0x100)) {
+      set_output_psect(PSK_JMPTAB);
+      out_printf("%s:\n\tljmp\t0%Xh\n", symbol_asm_name(s).c_str(), at.first);
+    } else {
+      out_printf("%s\tequ\t0%Xh\n", symbol_asm_name(s).c_str(), at.first);
+    }
+    if (s->fn().param_area) out_printf("\tglobal\t%s\n", s->fn().param_area->name.c_str());
+  }
 }
 
 }  // namespace

@@ -38,7 +38,11 @@ static void build_call(cg_node *n) {
   const cg_node *address = f->op == OP_DEREF ? f->left : nullptr;
   while (address && address->op == OP_CONV) address = address->left;
   if (address && address->op == OP_CONST) {
-    cg_symbol *abs = absolute_function(static_cast<uint32_t>(address->value), f->type);
+    // the function type is the pointer's target: the "*" node may carry the result type
+    cg_type *pointer = f->left->type;
+    cg_type *called = is_pointer_type(pointer) ? strip_qualifiers(type_target(pointer)) : nullptr;
+    cg_symbol *abs = absolute_function(static_cast<uint32_t>(address->value),
+                                       is_function_type(called) ? called : f->type);
     n->left = make_ident(abs);
     free_tree(f);
     f = n->left;

@@ -281,14 +281,24 @@ cg_symbol *make_memory_symbol(const std::string &name, uint32_t qualifiers, uint
   return s;
 }
 
+// A function at a number has no name in C: its code calls "at_<address>h" (no C name
+// begins so in assembly), and its parameter area is "?at_<address>h", which the assembly
+// at that address defines, as for any function without a body.
 cg_symbol *absolute_function(uint32_t address, cg_type *type) {
   cg_symbol *&s = absolute_functions[address];
   if (!s) {
+    char name[24];
+    snprintf(name, sizeof name, "at_%04Xh", address);
     s = make_memory_symbol("Absolute function", Q_CONST, 1, address);
+    s->c_name = name;
+    s->type = type;
+  } else if (!is_function_type(s->type) && is_function_type(type)) {
     s->type = type;
   }
   return s;
 }
+
+const std::map<uint32_t, cg_symbol *> &absolute_function_symbols() { return absolute_functions; }
 
 cg_symbol *string_symbol(long number) {
   cg_symbol *&s = string_symbols[number];
@@ -467,6 +477,8 @@ std::string symbol_c_name(const cg_symbol *s) {
 }
 
 std::string symbol_asm_name(const cg_symbol *s) {
+  // a function at a number is named in assembly by its C-level name
+  if ((s->flags & SF_ABS_PSEUDO) && is_function_type(s->type) && !s->c_name.empty()) return s->c_name;
   if (!(s->flags & SF_MEMBER_COPY)) return s->name;
   uint32_t offset = 0;
   const cg_symbol *outer = s;

@@ -8,6 +8,7 @@
 // node building read (the reader keeps them up to date).
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -225,6 +226,7 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name);
 cg_symbol *level_copy(cg_symbol *s, int32_t n);
 cg_symbol *make_memory_symbol(const std::string &name, uint32_t qualifiers, uint32_t size, uint32_t address);
 cg_symbol *absolute_function(uint32_t address, cg_type *type);
+const std::map<uint32_t, cg_symbol *> &absolute_function_symbols();  // by address
 cg_symbol *string_symbol(long number);
 
 // Next label number. The numbers of each construct stay below the next band of

@@ -1,8 +1,10 @@
 #include "matcher.h"
 #include "tree_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "alert.h"
@@ -86,15 +88,26 @@ class failure_memo {
   uint32_t generation_ = 1;
 };
 
+// The last labelling of an operand that fitted: its key but the node, and the registers
+// found short on the way (rules tried and dropped), which a caller's retry may read.
+struct fitted {
+  int32_t keys[4];
+  const regset *conflicts;
+};
+
 struct match_state {
   uint32_t calls = 0;
   failure_memo memo;  // emptied at the start and end of each match
+  std::unordered_map<int32_t, fitted> fits;  // by node serial; emptied with the memo
   bitset *conflicts = nullptr;
   bool reach_failed = false;
   int32_t depth = 0;
   bool too_deep = false;
 };
 match_state ms;
+
+// Above this need an operand is a chain deeper than hand-written expressions go.
+constexpr int32_t DEEP_CHAIN_NEED = 24;
 
 const cg_rule &rule_at(uint32_t r) { return active_rules.rules[r]; }
 uint32_t rule_op(uint32_t r) { return rule_at(r).op; }
@@ -220,9 +233,40 @@ int32_t result_register(cg_node *n, int entry, const cg_rule &rule, int32_t x) {
 
 void add_conflicts(const regset *s) { bitset_union(ms.conflicts, s); }
 
+// An operand labelled again for the same goal and registers, with nothing below it
+// labelled since, keeps the rules it has: a rule that fails on the other operand after
+// this one fitted would otherwise label it anew for each of the parent's candidates, and a
+// deep chain of such nodes doubles the work with every level. Every labelling of a node
+// but the root comes through here, so a later one of the node or of anything below it
+// has replaced the record.
 uint8_t label_child(cg_node *child, uint32_t goal, const regset *avail, const regset *kept, const regset *wanted) {
+  if (ms.too_deep) return MATCH_NO_RULE;
+  uint32_t ids[3];
+  regset_intern_id(avail ? avail : empty_set(), &ids[0]);
+  regset_intern_id(kept ? kept : empty_set(), &ids[1]);
+  regset_intern_id(wanted ? wanted : empty_set(), &ids[2]);
+  const int32_t keys[4] = {static_cast<int32_t>(goal), static_cast<int32_t>(ids[0]), static_cast<int32_t>(ids[1]),
+                           static_cast<int32_t>(ids[2])};
+  auto known = ms.fits.find(child->serial);
+  if (known != ms.fits.end()) {
+    if (memcmp(known->second.keys, keys, sizeof keys) == 0) {
+      add_conflicts(known->second.conflicts);
+      return MATCH_OK;
+    }
+    ms.fits.erase(known);
+  }
+  bitset *earlier = bitset_dup(ms.conflicts);
+  bitset_clear(ms.conflicts);
   child->choice->length = 0;
-  return label_tree(child, goal, avail, kept, wanted);
+  uint8_t outcome = label_tree(child, goal, avail, kept, wanted);
+  if (outcome == MATCH_OK) {
+    fitted f{{}, regset_intern(ms.conflicts)};
+    memcpy(f.keys, keys, sizeof keys);
+    ms.fits[child->serial] = f;
+  }
+  bitset_union(ms.conflicts, earlier);
+  bitset_free(earlier);
+  return outcome;
 }
 
 // Both operands, the cheaper first (on QEL12 the needier); a register shortage retries
@@ -241,6 +285,10 @@ uint8_t label_two(cg_node *n, const cg_rule &rule, const regset *avail_l, const 
   // other's value waits in fewer bytes while it is worked out. A store's destination
   // still comes last: its address would wait in a temporary through the whole value.
   if (chip_params.family == FAMILY_QEL12 && n->op != OP_ASSIGN)
+    left_first = n->left->choice->need > n->right->choice->need;
+  // On every family an operand as needy as a deep chain comes first: worked out last, it
+  // would keep the other operand of each level of the chain in a temporary of its own.
+  else if (n->op != OP_ASSIGN && std::max(n->left->choice->need, n->right->choice->need) > DEEP_CHAIN_NEED)
     left_first = n->left->choice->need > n->right->choice->need;
   uint8_t outcome = 0;
   const regset *short_of[2] = {nullptr, nullptr}, *held[2] = {nullptr, nullptr};
@@ -471,7 +519,10 @@ uint8_t try_rule(cg_node *n, uint32_t r, const regset *avail, const regset *kept
   return 0;
 }
 
-void forget_failures() { ms.memo.clear(); }
+void forget_failures() {
+  ms.memo.clear();
+  if (!ms.fits.empty()) ms.fits.clear();
+}
 
 // Keeps a failure for its five keys; a register failure as the registers that were short.
 uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
@@ -484,8 +535,8 @@ uint8_t fail_memo(const memo_key &key, uint8_t outcome) {
 uint8_t label_tree(cg_node *n, uint32_t goal, const regset *available, const regset *kept, const regset *wanted) {
   if (ms.too_deep) return MATCH_NO_RULE;
   if (++ms.depth > MATCH_DEPTH_LIMIT) {
-    // Going on would only run the stack out: the whole match fails.
-    message(701);
+    // Going on would only run the stack out: the whole match fails, and the statement
+    // is split through temporaries (701 when it still does not fit).
     ms.too_deep = true;
     ms.depth--;
     return MATCH_NO_RULE;
@@ -585,6 +636,7 @@ uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available) {
 }
 
 uint32_t match_call_count() { return ms.calls; }
+bool match_too_deep() { return ms.too_deep; }
 const regset *match_conflicts() { return ms.conflicts; }
 
 bool rule_applies(const cg_rule *rule, const cg_node *node) {
@@ -786,7 +838,8 @@ bool gen_statement(cg_node *node, int32_t line) {
     // A developer's aid while rules are written: the tree as the rules would spell it.
     if (getenv("QELC_TRACE_NO_RULE")) fprintf(stderr, "no rule: %s\n", tree_text(node).c_str());
     // once per line: the allocation loop may measure a function more than once
-    message_once(712, static_cast<int>(line));
+    if (ms.too_deep) message_once(701);
+    else message_once(712, static_cast<int>(line));
     return false;
   }
   if (write_statement_hook) write_statement_hook(node, line);

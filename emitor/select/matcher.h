@@ -23,6 +23,7 @@ enum : int32_t { MATCH_DEPTH_LIMIT = 1000, REWRITE_ROUND_LIMIT = 20 };
 uint8_t match_tree(cg_node *node, uint32_t goal, const regset *available);
 uint8_t label_tree(cg_node *node, uint32_t goal, const regset *available, const regset *kept, const regset *wanted);
 uint32_t match_call_count();
+bool match_too_deep();  // the last match stopped at MATCH_DEPTH_LIMIT
 const regset *match_conflicts();  // registers whose shortage made the last match fail
 
 bool rule_applies(const cg_rule *rule, const cg_node *node);

@@ -285,7 +285,9 @@ TEST_F(matcher_test, a_statement_without_rule_is_712_with_its_line) {
   EXPECT_EQ(floating->line, 6);
 }
 
-TEST_F(matcher_test, matching_deeper_than_the_limit_stops_with_701) {
+// A match that would nest too deep fails quietly (the caller splits the statement through
+// temporaries); a statement still too deep when it is written gives 701.
+TEST_F(matcher_test, matching_deeper_than_the_limit_stops_and_its_statement_gives_701) {
   std::vector<cg_node *> trees = statements(std::string(declarations) + "void @F(void) { a = b; }\n");
   std::string text = "= _a ";
   for (int k = 0; k < 2000; k++) text += "+ ";
@@ -294,10 +296,14 @@ TEST_F(matcher_test, matching_deeper_than_the_limit_stops_with_701) {
   cg_node *deep = expr(text.c_str());
   ASSERT_NE(deep, nullptr);
   EXPECT_NE(match_tree(deep, GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
+  EXPECT_TRUE(match_too_deep());
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  EXPECT_FALSE(gen_statement(deep, deep->line));
   EXPECT_EQ(taken_messages(), std::vector<int>{701});
   free_tree(deep);
   // the next match starts afresh
   EXPECT_EQ(match_tree(find(trees, OP_ASSIGN), GOAL_STATEMENT, regset_of_reg(REG_ALLREG)), MATCH_OK);
+  EXPECT_FALSE(match_too_deep());
   EXPECT_EQ(taken_messages(), std::vector<int>{});
 }
 

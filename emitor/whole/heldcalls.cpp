@@ -1,6 +1,7 @@
 #include "heldcalls.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "bitfields.h"
@@ -214,6 +215,68 @@ cg_node **sequence_value(cg_node *statement) {
   return v;
 }
 
+// The height of the tree as the matcher walks it: operands and the arguments of calls.
+int32_t walked_height(const cg_node *n, std::unordered_map<const cg_node *, int32_t> &heights) {
+  if (!n) return 0;
+  auto known = heights.find(n);
+  if (known != heights.end()) return known->second;
+  int32_t h = 0;
+  uint32_t k = arity(n->op);
+  if (k && n->left) h = walked_height(n->left, heights);
+  if (k == D_BINARY && n->right) h = std::max(h, walked_height(n->right, heights));
+  for (const cg_node *a : n->args) h = std::max(h, walked_height(a, heights));
+  heights[n] = h + 1;
+  return h + 1;
+}
+
+// A call whose value a temporary can take: one that gives a scalar.
+bool holdable_call(const cg_node *n) {
+  return n->op == OP_CALL && n->type && !is_struct_node(n) && type_size(n->type) >= 1 && type_size(n->type) <= 4;
+}
+
+// The operand below n on the tallest path, by its place, where the path may go on: not
+// below an operator whose operands are not all worked out or not in any order, nor into
+// a place that names an object (a store's destination, the operand of "&") but for the
+// address it is reached through.
+cg_node **taller_operand(cg_node *n, std::unordered_map<const cg_node *, int32_t> &heights) {
+  if (n->op == OP_ADDR || n->op == OP_COND || n->op == OP_LAND || n->op == OP_LOR || n->op == OP_SEQ ||
+      n->op == OP_COMMA || n->op == OP_COLON || n->op == OP_ARGSEQ)
+    return nullptr;
+  cg_node **best = nullptr;
+  int32_t best_height = 0;
+  auto consider = [&](cg_node *&c) {
+    int32_t h = walked_height(c, heights);
+    if (c && h > best_height) best = &c, best_height = h;
+  };
+  uint32_t k = arity(n->op);
+  bool store = k == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
+  if (k && n->left) {
+    if (!store) consider(n->left);
+    else if (n->left->op == OP_DEREF && n->left->left) consider(n->left->left);
+  }
+  if (k == D_BINARY && n->right) consider(n->right);
+  for (cg_node *&a : n->args) consider(a);
+  return best;
+}
+
+// A statement too deep for the matcher: the value about halfway down its tallest path
+// (the first below that a temporary can take) is worked out first, into a temporary, so
+// that the statement and the value's own store are each about half as deep. A deeper one
+// is halved again when its turn comes.
+bool hold_lower_half(cg_node *&statement, statement_list &pre) {
+  std::unordered_map<const cg_node *, int32_t> heights;
+  int32_t half = walked_height(statement, heights) / 2;
+  for (cg_node **at = taller_operand(statement, heights); at; at = taller_operand(*at, heights)) {
+    cg_node *n = *at;
+    int32_t h = walked_height(n, heights);
+    if (h < 3) return false;
+    if (h > half || !(holdable_call(n) || holdable(n))) continue;
+    *at = into_temporary(n, pre);
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
@@ -228,7 +291,9 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     }
     steps--;
     statement_list pre;
-    if (hold_used_store(list[i], pre)) {
+    if (match_too_deep() && hold_lower_half(list[i], pre)) {
+      // the lower half is in front
+    } else if (hold_used_store(list[i], pre)) {
       // the store is in front, the statement reads the value stored
     } else if (cg_node **seq = sequence_value(list[i])) {
       // "return a ; b": a goes in front as a statement of its own.

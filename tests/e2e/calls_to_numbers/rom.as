@@ -1,0 +1,37 @@
+; Routines at fixed addresses. 0x100: hits++; 0x200: x + 0x100; 0x240: a + 2 * b, a
+; byte result in W (on QEL12, which returns with retlw, in the parameter area). Each
+; psect <name>_text goes where <name>_absaddr says.
+#ifdef _QEL12
+#define RETURN retlw 0
+#else
+#define RETURN return
+#endif
+	global	_hits, ?at_0200h, ?at_0240h
+	psect	romargs,class=BANK0,space=1
+?at_0200h:
+	ds	2
+?at_0240h:
+	ds	2
+	global	bump_absaddr
+bump_absaddr	equ	0x100
+	psect	bump_text,class=CODE,delta=2
+	banksel	_hits
+	incf	_hits,f
+	RETURN
+	global	high_absaddr
+high_absaddr	equ	0x200
+	psect	high_text,class=CODE,delta=2
+	banksel	?at_0200h
+	incf	?at_0200h+1,f
+	RETURN
+	global	sum_absaddr
+sum_absaddr	equ	0x240
+	psect	sum_text,class=CODE,delta=2
+	banksel	?at_0240h
+	movf	?at_0240h+1,w
+	addwf	?at_0240h+1,w
+	addwf	?at_0240h,w
+#ifdef _QEL12
+	movwf	?at_0240h
+#endif
+	RETURN
