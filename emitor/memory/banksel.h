@@ -56,6 +56,8 @@ extern void (*bank_line_writer)(const std::string &line);
 // `object` is the ID operand (may be null).
 void select_bank(const cg_symbol *object, int32_t bank);
 void select_irp_bank(int32_t bank);
+// IRP for the operand's bank, also one that only the linker knows.
+void select_irp_bank_of(const cg_node *n);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);
 std::string apbank_macro(int32_t bank);
