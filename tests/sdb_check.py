@@ -27,7 +27,9 @@ MEMBER = re.compile(r"(`\S+) 1 (\S+) (\d+) (\d+) (?::(\d+):(\d+) )?$")
 ENUM_HEAD = re.compile(r"\[e (E\d+) (\S+)(?: (`\S+))?$")
 CONSTANT = re.compile(r"(\S+) (-?\d+)$")
 CLOSE_FUNCTION = re.compile(r"\} (-?\d+)$")
-LOCATION = re.compile(r"-?\d+$|@\d+$|[A-Za-z_][A-Za-z0-9_]*(?:\+\d+)?(?:,\d)?$")
+# A name of the assembly: a static that another source's static of the same name made
+# <file>@<name> keeps the "@".
+LOCATION = re.compile(r"-?\d+$|@\d+$|[A-Za-z_][A-Za-z0-9_@]*(?:\+\d+)?(?:,\d)?$")
 
 
 def starts_record(text):

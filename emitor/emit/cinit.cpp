@@ -19,6 +19,13 @@ void declare_psect_labels(const std::string &a, const std::string &b) {
   else out_printf("\tglobal __p%s,__p%s\n", a.c_str(), b.c_str());
 }
 
+// The start-up routines (clear_ram, init_ram, init_fetch) of a module without main are
+// its own: the main module may have routines of the same names.
+void declare_routine(const char *name, const char *also = nullptr) {
+  if (!module_without_main) out_printf(also ? "global %s,%s\n" : "global %s\n", name, also);
+  else if (also) out_printf("global %s\n", also);
+}
+
 bool is12() { return chip_params.family == FAMILY_QEL12; }
 bool is14e() { return chip_params.family == FAMILY_QEL14E; }
 const char *code_class() { return is12() ? "ENTRY" : "CODE"; }
@@ -78,7 +85,8 @@ void reset_bank_state() {
 void write_clear_routine() {
   psect_line("clrtext");
   if (is14e()) {
-    out_printf("global clear_ram\nclear_ram:\n\tclrwdt\n");
+    declare_routine("clear_ram");
+    out_printf("clear_ram:\n\tclrwdt\n");
     if (cinit_large_memory)
       out_printf("clrloop:\n\tclrf\tindf0\n\taddfsr\t0,1\n\tmovlw\t1\n\tsubwf\tbtemp,f\n\tmovlw\t0\n"
                  "\tsubwfb\tbtemp+1,f\n\tmovf\tbtemp,w\n\tiorwf\tbtemp+1,w\n\tbtfss\tstatus,2\n\tgoto\tclrloop\n"
@@ -88,7 +96,8 @@ void write_clear_routine() {
     return;
   }
   // FSR holds the first address, W the last address + 1.
-  out_printf("global clear_ram\nclear_ram:\n\tclrwdt\n");
+  declare_routine("clear_ram");
+  out_printf("clear_ram:\n\tclrwdt\n");
   if (is12()) {
     // FSR bits above 4 may read back as ones: only the low five bits are compared.
     out_printf("\tmovwf\tbtemp-1\nclrloop:\n\tclrf\tindf\n\tincf\tfsr,f\n\tmovf\tfsr,w\n\txorwf\tbtemp-1,w\n"
@@ -166,7 +175,8 @@ void write_init_routines() {
   if (is14e()) {
     psect_line("inittext");
     // FSR0 the table (program memory), FSR1 the data, the count in btemp/btemp+1.
-    out_printf("global init_ram,btemp\ninit_ram:\n\tmovwf btemp,f\ninitloop:\n\tmoviw fsr0++\n\tmovwi fsr1++\n"
+    declare_routine("init_ram", "btemp");
+    out_printf("init_ram:\n\tmovwf btemp,f\ninitloop:\n\tmoviw fsr0++\n\tmovwi fsr1++\n"
                "\tmovlw\t1\n\tsubwf\tbtemp,f\n\tmovlw\t0\n\tsubwfb\tbtemp+1,f\n\tmovf\tbtemp,w\n"
                "\tiorwf\tbtemp+1,w\n\tbtfss\tstatus,2\n\tgoto\tinitloop\n\tretlw 0\n");
     return;
@@ -174,14 +184,16 @@ void write_init_routines() {
   if (!is12()) out_printf("global btemp\n");
   psect_line("inittext");
   // init_fetch: the table byte at btemp:btemp+1 (page bits, then the low byte).
-  out_printf("global init_fetch,btemp\ninit_fetch:\n");
+  declare_routine("init_fetch", "btemp");
+  out_printf("init_fetch:\n");
   if (is12())
     out_printf("\tbcf\tstatus,5\n\tbtfsc\tbtemp,1\n\tbsf\tstatus,5\n\tbcf\tstatus,6\n\tbtfsc\tbtemp,2\n"
                "\tbsf\tstatus,6\n\tmovf\tbtemp+1,w\n\tmovwf\tpc\n");
   else out_printf("\tmovf\tbtemp,w\n\tmovwf\tpclath\n\tmovf\tbtemp+1,w\n\tmovwf\tpc\n");
   // init_ram: table address in btemp (high) and btemp+1 (low), data in FSR, the data's
   // last address + 1 in btemp-1.
-  out_printf("global init_ram\ninit_ram:\n\tfcall\tinit_fetch\n\tmovwf\tindf,f\n\tincf\tfsr,f\n"
+  declare_routine("init_ram");
+  out_printf("init_ram:\n\tfcall\tinit_fetch\n\tmovwf\tindf,f\n\tincf\tfsr,f\n"
              "\tmovf\tfsr,w\n\txorwf\tbtemp-1,w\n");
   if (is12()) out_printf("\tandlw\t1Fh\n");
   out_printf("\tbtfsc\tstatus,2\n\tretlw\t0\n\tincf\tbtemp+1,f\n\tbtfsc\tstatus,2\n\tincf\tbtemp,f\n"
@@ -195,7 +207,8 @@ void init_call(const cinit_psect &p) {
     out_printf("\tmovlw low(__p%s)\n\tmovwf fsr1l\n\tmovlw high(__p%s)\n\tmovwf fsr1h\n", d, d);
     out_printf("\tmovlw high(0%Xh)\n\tmovwf btemp+1\n\tmovlw low(0%Xh)\n\tfcall init_ram\n", p.size, p.size);
   } else if (is12()) {
-    out_printf("psect cinit,class=ENTRY,delta=2\nglobal init_ram\n");
+    out_printf("psect cinit,class=ENTRY,delta=2\n");
+    declare_routine("init_ram");
     declare_psect_labels(p.name, "");
     // init_ram stops where FSR meets btemp-1, so btemp-1 holds the data's end, not its
     // size: with the size alone the loop ran past the psect into the special registers.
@@ -205,7 +218,7 @@ void init_call(const cinit_psect &p) {
     forget_fsr_bank_bits();
   } else {
     out_psect_line("cinit", "class=CODE,delta=2");
-    out_printf("global init_ram\n");
+    declare_routine("init_ram");
     declare_psect_labels(p.name, "");
     if (!in_common(p)) select_psect_irp(p);
     out_printf("\tmovlw low(__p%s+%d)\n\tmovwf btemp-1,f\n\tmovlw high(__p%s)\n\tmovwf btemp,f\n\tmovlw low(__p%s)\n"

@@ -1210,7 +1210,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 45: in_bank_form(node); break;
     case 46: put_text("&0ffh"); break;
     case 47:
-      if (chip_params.family == FAMILY_QEL14) select_irp_bank(bank_of_operand(node));
+      if (chip_params.family == FAMILY_QEL14) select_irp_bank_of(node);
       break;
     case 48:
       // A one-byte pointer reaches one bank pair: IRP picks it. Targets not known to lie

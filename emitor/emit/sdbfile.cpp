@@ -130,8 +130,12 @@ void write_sdb_variable(cg_symbol *s) {
   bool local = s->storage == SK_PARAM || s->storage == SK_AUTO || s->storage == SK_REGISTER;
   if (local && !(s->flags2 & (S2_REFERENCED | S2_IN_REG))) return;
   // A static of a function without a source name is the parser's copy of an automatic
-  // array's initial value: nothing the program names.
-  if (s->storage == SK_STATIC && s->c_name.empty() && s->name.find('@') != std::string::npos) return;
+  // array's initial value: nothing the program names. (A static function that another
+  // source's function of the same name made <file>@<name> has its record: its body's
+  // block follows.)
+  if (s->storage == SK_STATIC && s->c_name.empty() && s->name.find('@') != std::string::npos &&
+      !is_function_type(s->type))
+    return;
   // The type's position goes first, so that the record's line is the variable's own.
   type_position(s->type);
   // An enum whose names the input hid has had no record yet; the variable's names it.

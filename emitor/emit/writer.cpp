@@ -252,7 +252,8 @@ void emit_function_entry(cg_symbol *f) {
     // in the entry psect (placed there) to its code, which may lie anywhere.
     set_output_psect(PSK_JMPTAB);
     out_printf("%s:\n", f->name.c_str());
-    out_printf("\tglobal\tentry_%s\n\tljmp\tentry_%s\n\n", f->name.c_str(), f->name.c_str());
+    if (!module_symbol_kept_local(f)) out_printf("\tglobal\tentry_%s\n", f->name.c_str());
+    out_printf("\tljmp\tentry_%s\n\n", f->name.c_str());
     set_output_psect(PSK_TEXT);
     out_printf("entry_%s:\n\n", f->name.c_str());
     return;
@@ -353,17 +354,19 @@ const cg_symbol *frame_owner(const std::string &name) {
 }
 }  // namespace
 
-// A module without main keeps its own copy of each run-time library routine it uses: the
-// main module has its own under the same names.
-bool library_symbol_kept_local(const cg_symbol *s) {
+// A module without main keeps its own copy of each run-time library routine it uses (the
+// main module has its own under the same names), and what its C code declares static is
+// its own: another module may have a static of the same name.
+bool module_symbol_kept_local(const cg_symbol *s) {
   if (!module_without_main) return false;
-  if (s->flags & SF_LIBRARY) return true;
+  auto own = [](const cg_symbol *x) { return (x->flags & SF_LIBRARY) || x->storage == SK_STATIC; };
+  if (own(s)) return true;
   const cg_symbol *owner = frame_owner(s->name);
-  return owner && (owner->flags & SF_LIBRARY);
+  return owner && own(owner);
 }
 
 void emit_global_decl(const cg_symbol *s) {
-  if (!library_symbol_kept_local(s)) out_printf("\tglobal\t%s\n", s->name.c_str());
+  if (!module_symbol_kept_local(s)) out_printf("\tglobal\t%s\n", s->name.c_str());
   // An absolute function is a label of its code (its entry gives the linker its
   // address through <name>_absaddr).
   if (!(s->flags & SF_ABSOLUTE) || is_function_type(s->type)) return;

@@ -27,7 +27,7 @@ void emit_context_save(uint32_t slot, cg_symbol *function);
 void emit_context_restore(uint32_t slot, cg_symbol *function);
 void emit_global_decl(const cg_symbol *s);
 // True for a symbol of the run-time library in a module without main, which stays local.
-bool library_symbol_kept_local(const cg_symbol *s);
+bool module_symbol_kept_local(const cg_symbol *s);
 void emit_space(uint32_t n);
 void emit_file_end();
 // A function pointer holds the low byte of its function's entry in the function table,

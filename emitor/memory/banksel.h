@@ -60,6 +60,8 @@ void select_bank(const cg_symbol *object, int32_t bank);
 // The bank of a label whose bank only the linker knows (a psect of a movable bank).
 void select_bank_of_label(const std::string &label);
 void select_irp_bank(int32_t bank);
+// IRP for the operand's bank, also one that only the linker knows.
+void select_irp_bank_of(const cg_node *n);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);
 std::string apbank_macro(int32_t bank);

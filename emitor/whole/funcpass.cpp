@@ -325,7 +325,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
     alert_report_text("e", "internal: the bank state that %s leaves differs from the one its callers were made with",
                       f->name.c_str());
   if (mode == CODE_EMIT) {
-    if (!library_symbol_kept_local(f)) out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
+    if (!module_symbol_kept_local(f)) out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
     out_printf("\t__end_of%s:\n", f->name.c_str());
   }
   f->make_fn().temp_size = std::max<int32_t>(f->fn().temp_size, pseudo_regs_reached());

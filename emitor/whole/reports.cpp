@@ -324,7 +324,7 @@ void emit_placed_variables(std::vector<cg_symbol *> list) {
       // The calls of other modules name the parameter area of a function that they can
       // call, an empty one too.
       if (s->owner && s == s->owner->fn().param_area && s->owner->fn().func && called_from_other_modules(s->owner) &&
-          !library_symbol_kept_local(s)) {
+          !module_symbol_kept_local(s)) {
         emit_global_decl(s);
         out_printf("%s\tequ\t0\n", s->name.c_str());
       }
@@ -583,7 +583,7 @@ void function_header(cg_symbol *f) {
   open_sdb_function(f);
   set_output_psect(PSK_TEXT);
   if (!output_suppressed) comment_block(f);
-  if (!library_symbol_kept_local(f)) out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
+  if (!module_symbol_kept_local(f)) out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
   out_printf("\t__size_of%s\tequ\t__end_of%s-%s\n", f->name.c_str(), f->name.c_str(), code_start_label(f).c_str());
   code_pass(f, CODE_EMIT);
   cur_function = f;
