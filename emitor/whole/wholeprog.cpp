@@ -363,6 +363,16 @@ void reach_outside(cg_symbol *s, cg_type *pointer) {
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
 }
 
+// A pointer into RAM that a function returns to another module is as wide as one to any
+// bank, as the other module's build takes the result of a function it has no body of.
+void widen_outside_result(cg_symbol *f) {
+  cg_type *ft = function_type_of(f->type);
+  cg_type *result = ft ? strip_qualifiers(ft->target) : nullptr;
+  if (!result || result->kind != TK_POINTER || points_to_function(result)) return;
+  if (outside_target(result) == memory_space_symbol(false))
+    record_ptr_assign(symbol_ptr_info(f), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+}
+
 void give_outside_parameters(cg_symbol *f, bool data_pointers) {
   for (cg_symbol *p : f->fn().params) {
     cg_type *t = strip_qualifiers(p->type);
@@ -381,25 +391,30 @@ void give_outside_parameters(cg_symbol *f, bool data_pointers) {
 void give_outside_pointer_parameters_space() {
   each_row<extern_name_row>(extern_name_list, [](const extern_name_row &r) {
     cg_symbol *f = cg_find_key(r.name);
-    if (f && f->fn().func) give_outside_parameters(f, true);
+    if (f && f->fn().func) give_outside_parameters(f, true), widen_outside_result(f);
   });
   // Another module may call any function that it can name, with a function of its own
   // or data of its own. A pointer parameter of a call between modules reaches all of
   // the memory space on both sides (the caller's targets are not the callee's).
   for (cg_symbol *f : function_list)
-    if (callable_from_outside(f)) give_outside_parameters(f, true);
+    if (callable_from_outside(f)) give_outside_parameters(f, true), widen_outside_result(f);
   if (!other_modules_share_program()) return;
   for (cg_symbol *f : declared_objects)
     if (is_function_type(f->type) && !f->fn().func && !(f->flags & SF_LIBRARY)) give_outside_parameters(f, true);
 }
 
 void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
-  if (!other_modules_share_program()) return;
+  // A module that defines objects the main module names, and calls nothing of it, leaves
+  // the main module's build no other sign that the program has other modules: a pointer
+  // object that no C source of this build defines is still another module's.
+  const bool shared = other_modules_share_program();
   // What a data pointer from another module reaches (a structure or a table that it
   // hands in) may hold any function as well.
-  for (bool read_only : {false, true})
-    record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
+  if (shared)
+    for (bool read_only : {false, true})
+      record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
   for (cg_symbol *s : objects) {
+    if (!shared && !(s->flags & SF_UNDEFINED)) continue;
     cg_type *t = strip_qualifiers(s->type);
     // A pointer to data in RAM that another module sets or reads: what it reaches is
     // anywhere in RAM, and its size is then that of such a pointer in every module.
@@ -414,7 +429,7 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     if (reaches) {
       reach_outside(s, t);
       s->flags2 |= S2_SHARED_POINTER;
-    } else {
+    } else if (shared) {
       record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
     }
   }
@@ -426,7 +441,7 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
     cg_type *ft = function_type_of(s->type);
     cg_type *result = ft ? ft->target : nullptr;
     if (!result || !is_pointer_type(result)) continue;
-    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_target(result)), 0);
+    reach_outside(s, result);
   }
 }
 
