@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "banksel.h"
 #include "callgraph.h"
 #include "pointers.h"
 #include "ptrsolve.h"
@@ -41,7 +42,10 @@ TEST_F(bodiless_results, pointer_results_reach_their_whole_memory_space) {
   cg_symbol *copy = named("_wp_copy", "*uc");
   assume_bodiless_pointer_results({ram, rom, plain, with_body, copy});
   solve_pointer_targets();
-  EXPECT_TRUE(points_only_at(ram, memory_space_symbol(false)));
+  // a pointer into RAM from elsewhere may reach any bank, one that no number names too
+  const auto &reached = symbol_ptr_info(ram)->target_list;
+  EXPECT_EQ(std::vector<cg_symbol *>(reached.begin(), reached.end()),
+            (std::vector<cg_symbol *>{memory_space_symbol(false), ram_bank_symbol(BANK_UNKNOWN)}));
   EXPECT_TRUE(points_only_at(rom, memory_space_symbol(true)));
   EXPECT_TRUE(symbol_ptr_info(with_body)->target_list.empty());  // its returns say where
   EXPECT_TRUE(symbol_ptr_info(copy)->target_list.empty());       // an object, not a function

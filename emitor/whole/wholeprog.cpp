@@ -441,7 +441,8 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
     cg_type *ft = function_type_of(s->type);
     cg_type *result = ft ? ft->target : nullptr;
     if (!result || !is_pointer_type(result)) continue;
-    reach_outside(s, result);
+    record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_target(result)), 0);
+    widen_outside_result(s);
   }
 }
 
