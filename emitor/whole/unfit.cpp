@@ -284,6 +284,34 @@ bool store_field_unit(cg_node *&s, statement_list &) {
   return true;
 }
 
+// x++ or x-- on a bit-field whose value the statement uses: the field is read once into
+// a temporary in front, and stored from it moved by the step (the store keeps the bits
+// the field has, so the field wraps at its own width); the value is the temporary, the
+// field as it was.
+bool hold_field_increment(cg_node *&s, statement_list &pre) {
+  const cg_node *statement = s;
+  cg_node **at = find_place(s, [statement](const cg_node *n) {
+    if (n == statement || (n->op != OP_POSTINC && n->op != OP_POSTDEC) || !n->type || !n->right) return false;
+    const cg_node *field = n->left;
+    if (!field || field->op != OP_BITFIELD || !field->member || !field->left || has_side_effects(n->right)) return false;
+    const cg_node *unit = field->left;
+    return !has_side_effects(unit->op == OP_DEREF ? unit->left : unit);
+  }, true);
+  if (!at) return false;
+  cg_node *n = *at, *field = n->left;
+  cg_node *old = into_temporary(copy_tree(field), pre);
+  cg_node *moved = make_binary(n->op == OP_POSTINC ? OP_ADD : OP_SUB, copy_tree(old), n->right);
+  moved->type = old->type;
+  cg_node *store = make_binary(OP_ASSIGN, field, moved);
+  store->type = field->type;
+  pre.push_back(store);
+  n->left = n->right = nullptr;
+  *at = convert_folded(old, n->type);
+  move_comment(*at, n);
+  free_node(n);
+  return true;
+}
+
 // A data pointer stored into a place of another width (a pointer that pointers to
 // pointers reach is as wide as the others they reach, a parameter as its targets ask),
 // converted to the place's width: null where that could lose what it points to (a wide
@@ -590,7 +618,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
+                 store_field_unit(statement, made) || hold_field_increment(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
                  program_address_against_ram_pointer(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
