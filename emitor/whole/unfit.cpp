@@ -318,13 +318,16 @@ bool hold_field_increment(cg_node *&s, statement_list &pre) {
 // pointer that may reach program memory, a one-byte pointer into banks 2 and 3 whose
 // high byte the widening rules clear).
 cg_node *at_place_width(cg_node *v, cg_type *t) {
-  if (!ptr_graph_complete || !v || !is_pointer_type(t) || !is_pointer_type(v->type) || !v->ptr ||
+  if (!ptr_graph_complete || !v || !is_pointer_type(t) || !is_pointer_type(v->type) || (!v->ptr && !null_address(v)) ||
       (v->op == OP_CONV && (v->flags & NF_PLACE_WIDTH)) || is_function_type(strip_qualifiers(type_target(t))) ||
       is_function_type(strip_qualifiers(type_target(v->type))))
     return nullptr;
   int64_t from = node_size(v), to = type_size(t);
   bool null_too;
-  if (from == 2 && to == 1) {
+  if (!v->ptr) {
+    // a pointer that only ever holds null is null at any width
+    if (from == to) return nullptr;
+  } else if (from == 2 && to == 1) {
     if (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2)) return nullptr;
   } else if (from != 1 || to != 2 || widens_high_bank_pointer(v, t, &null_too)) {
     return nullptr;
@@ -375,13 +378,15 @@ bool structure_arguments_by_bytes(cg_node *&s, statement_list &pre) {
 // x = v with an integer v wider than x (a value a conditional left in a temporary of
 // its arms' type): x takes v's low bytes, as the conversion C makes would give them.
 bool narrow_assigned_value(cg_node *&s, statement_list &) {
-  if (s->op != OP_ASSIGN || !plain_destination(s)) return false;
+  if (s->op != OP_ASSIGN || !s->left || !s->right) return false;
   cg_node *x = s->left, *v = s->right;
-  if (cg_node *w = at_place_width(v, x->type)) {
-    s->right = w;
-    return true;
-  }
-  if (!is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
+  // the conversion names no place twice: a volatile one is stored once all the same
+  if (x->op != OP_BITFIELD && !is_struct_node(x))
+    if (cg_node *w = at_place_width(v, x->type)) {
+      s->right = w;
+      return true;
+    }
+  if (!plain_destination(s) || !is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
       is_floating(x->type) || is_floating(v->type) || node_size(v) <= node_size(x) || node_size(x) < 1)
     return false;
   s->right = convert_folded(v, x->type);
