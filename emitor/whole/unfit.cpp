@@ -210,13 +210,13 @@ bool split_logical_value(cg_node *&s, statement_list &pre) {
   return true;
 }
 
-// An equality test with a number on its left (the "1" that "d && d" became once d was
-// known, after the statement was simplified): the number goes right, where the rules
-// take it.
+// An equality test or another operator whose operands may change places, with a number
+// on its left (the "1" that "d && d" became once d was known, after the statement was
+// simplified): the number goes right, where the rules take it.
 bool number_on_the_right(cg_node *&s, statement_list &) {
   cg_node **at = find_place(s, [](const cg_node *n) {
-    return (n->op == OP_EQ || n->op == OP_NE) && n->left && n->right && is_int_const(n->left) &&
-           !is_int_const(n->right);
+    return (n->op == OP_EQ || n->op == OP_NE || (dope[n->op] & D_COMMUTATIVE)) && arity(n->op) == D_BINARY &&
+           n->left && n->right && is_int_const(n->left) && !is_int_const(n->right);
   });
   if (!at) return false;
   std::swap((*at)->left, (*at)->right);
