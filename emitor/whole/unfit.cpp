@@ -215,8 +215,10 @@ bool split_logical_value(cg_node *&s, statement_list &pre) {
 // simplified): the number goes right, where the rules take it.
 bool number_on_the_right(cg_node *&s, statement_list &) {
   cg_node **at = find_place(s, [](const cg_node *n) {
-    return (n->op == OP_EQ || n->op == OP_NE || (dope[n->op] & D_COMMUTATIVE)) && arity(n->op) == D_BINARY &&
-           n->left && n->right && is_int_const(n->left) && !is_int_const(n->right);
+    // (an address's number stays left of the offset added to it)
+    bool swappable = n->op == OP_EQ || n->op == OP_NE || ((dope[n->op] & D_COMMUTATIVE) && !is_pointer_type(n->type));
+    return swappable && arity(n->op) == D_BINARY && n->left && n->right && is_int_const(n->left) &&
+           !is_pointer_type(n->left->type) && !is_int_const(n->right);
   });
   if (!at) return false;
   std::swap((*at)->left, (*at)->right);
