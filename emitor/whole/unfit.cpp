@@ -286,16 +286,21 @@ bool store_field_unit(cg_node *&s, statement_list &) {
   return true;
 }
 
-// x++ or x-- on a bit-field whose value the statement uses: the field is read once into
-// a temporary in front, and stored from it moved by the step (the store keeps the bits
-// the field has, so the field wraps at its own width); the value is the temporary, the
-// field as it was.
+// x++ or x-- on a bit-field (or an element) whose value the statement uses: the field is
+// read once into a temporary in front, and stored from it moved by the step (the store
+// keeps the bits the field has, so the field wraps at its own width); the value is the
+// temporary, the field as it was.
 bool hold_field_increment(cg_node *&s, statement_list &pre) {
   const cg_node *statement = s;
   cg_node **at = find_place(s, [statement](const cg_node *n) {
     if (n == statement || (n->op != OP_POSTINC && n->op != OP_POSTDEC) || !n->type || !n->right) return false;
     const cg_node *field = n->left;
-    if (!field || field->op != OP_BITFIELD || !field->member || !field->left || has_side_effects(n->right)) return false;
+    if (!field || has_side_effects(n->right)) return false;
+    // an integer element or pointer target at an address without effects, too
+    if (field->op == OP_DEREF)
+      return field->left && !has_side_effects(field->left) && is_integer_node(field) &&
+             !is_pointer_type(field->type) && type_arith(field->type) != AC_BIT && type_size(field->type) >= 1;
+    if (field->op != OP_BITFIELD || !field->member || !field->left) return false;
     const cg_node *unit = field->left;
     return !has_side_effects(unit->op == OP_DEREF ? unit->left : unit);
   }, true);
@@ -570,8 +575,13 @@ bool hold_tallest_value(cg_node *&s, statement_list &pre) {
   bool store = k == D_BINARY && (dope[s->op] & D_SIDE_EFFECT) && !(dope[s->op] & D_CONTROL);
   if (store) {
     if (s->left && s->left->op == OP_DEREF) tallest_value(s->left->left, best);
-    // the whole value of a store is held by hold_value below, last
-    if (s->right) {
+    // the whole value of a store is held by hold_value below, last; a value that is a
+    // store or an increment itself is looked into as one (its place is no value)
+    bool changes = s->right && (dope[s->right->op] & D_SIDE_EFFECT) && !(dope[s->right->op] & D_CONTROL) &&
+                   arity(s->right->op) == D_BINARY;
+    if (changes) {
+      tallest_value(s->right, best);
+    } else if (s->right) {
       uint32_t rk = arity(s->right->op);
       if (rk && s->right->left) tallest_value(s->right->left, best);
       if (rk == D_BINARY && s->right->right) tallest_value(s->right->right, best);
