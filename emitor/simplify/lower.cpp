@@ -894,9 +894,12 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
   if (cg_node *all = compound_address_once(n); all != n) {
     cg_node **last = &all;
     while (*last != n) last = &(*last)->right;
-    // a field's compound assignment, its unit now plain, becomes the unit's store here:
-    // the statement's root is the sequence, which the lowering of fields does not enter
-    *last = lower_bitfields(lower_tree_cb(context, n, in_condition, in_sequence, value_used));
+    // a field's compound assignment that is the statement, its unit now plain, becomes
+    // the unit's store here: the statement's root is the sequence, which the lowering of
+    // fields does not enter. One whose value the statement uses stays a field's (the
+    // unit's new value is not the field's), for the steps that take used stores out.
+    cg_node *lowered = lower_tree_cb(context, n, in_condition, in_sequence, value_used);
+    *last = n == lowered_statement ? lower_bitfields(lowered) : lowered;
     return all;
   }
   if ((dope[n->op] & D_LOW_BITS) && arity(n->op)) {

@@ -165,24 +165,34 @@ struct operand_place {
   cg_node *parent = nullptr;
 };
 
+// The operands of n that are values, onto todo: of a place that n stores or moves, only
+// the address it is reached through (the unit's, for a field).
+void push_value_operands(cg_node *n, std::vector<operand_place> &todo) {
+  uint32_t a = arity(n->op);
+  if (n->op == OP_CALLARGS) return;
+  if (a && n->left && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL)) {
+    cg_node *place = n->left;
+    while (place->op == OP_BITFIELD && place->left) place = place->left;
+    if (place->op == OP_DEREF && place->left) todo.push_back({&place->left, place});
+  } else if (a && n->left) {
+    todo.push_back({&n->left, n});
+  }
+  if (a == D_BINARY && n->right) todo.push_back({&n->right, n});
+}
+
 // The tallest operand below the value (not the value itself) that can be held.
 operand_place tallest_operand(cg_node *value) {
   operand_place best;
   int32_t best_height = 1;
   std::vector<operand_place> todo;
-  uint32_t k = arity(value->op);
-  if (k && value->left) todo.push_back({&value->left, value});
-  if (k == D_BINARY && value->right) todo.push_back({&value->right, value});
+  push_value_operands(value, todo);
   while (!todo.empty()) {
     operand_place o = todo.back();
     todo.pop_back();
     cg_node *n = *o.at;
     int32_t h = tree_height(n);
     if (h > best_height && holdable(n)) best = o, best_height = h;
-    uint32_t a = arity(n->op);
-    if (n->op == OP_CALLARGS) continue;
-    if (a && n->left) todo.push_back({&n->left, n});
-    if (a == D_BINARY && n->right) todo.push_back({&n->right, n});
+    push_value_operands(n, todo);
   }
   return best;
 }
@@ -309,8 +319,12 @@ void hold_calls_that_fit_no_rule(statement_list &list, size_t from) {
     } else if (cg_node *value = statement_value(list[i]); value && !is_helper_call(value)) {
       // An expression too deep for the rules: its tallest part is computed first.
       operand_place part = tallest_operand(value);
-      if (part.at) *part.at = into_temporary(narrowed_for(*part.at, part.parent), pre);
-      else if (!lower_unfit_statement(list[i], pre)) {
+      if (part.at) {
+        // the part is made as any statement is (a product into a helper's call)
+        statement_list part_store;
+        *part.at = into_temporary(narrowed_for(*part.at, part.parent), part_store);
+        for (cg_node *m : part_store) add_statement(rewrite_to_fixpoint(lower_tree(m)), pre);
+      } else if (!lower_unfit_statement(list[i], pre)) {
         i++;
         continue;
       }

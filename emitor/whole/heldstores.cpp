@@ -193,6 +193,18 @@ cg_node *as_type(cg_node *v, cg_type *t) {
   return v;
 }
 
+// The value that a field keeps of v (a temporary of the field's type t): its low bits,
+// and for a signed field narrower than t, its top bit as the sign.
+cg_node *kept_bits(const cg_node *v, const cg_node *field, cg_type *t) {
+  int32_t width = field->member->rare().bit_width;
+  if (width <= 0 || width >= 8 * type_size(t)) return copy_tree(v);
+  cg_node *bits = as_type(make_binary(OP_AND, copy_tree(v), typed_const((int64_t{1} << width) - 1, t)), t);
+  if (is_unsigned(field->member->type)) return bits;
+  int64_t sign = int64_t{1} << (width - 1);
+  cg_node *flipped = as_type(make_binary(OP_XOR, bits, typed_const(sign, t)), t);
+  return as_type(make_binary(OP_SUB, flipped, typed_const(sign, t)), t);
+}
+
 // Statements that this module puts together (a value computed anew, a store taken out of
 // its statement) are made as those of a function are: lowered, rewritten into helper
 // calls and split.
@@ -239,6 +251,15 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   } else if (compound && place_read_again(place, r)) {
     // x op= v is x read again, the only place that holds its value
     value = copy_tree(place);
+  } else if (compound && field && place->member) {
+    // a field that cannot be read again: t = x op v; x = t, and the value is the bits of
+    // t that the field keeps
+    cg_node *changed = as_type(make_binary(plain_form(store->op), copy_tree(place), store->right), t);
+    std::vector<cg_node *> held;
+    store->right = into_temporary(changed, held);
+    store->op = OP_ASSIGN;
+    made_anew(held, pre);
+    value = kept_bits(store->right, place, t);
   } else if (compound) {
     // A place that cannot be read again is read once and written once: t = x op v; x = t.
     if (!read_once(place)) return false;
@@ -258,14 +279,13 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     store->right = into_temporary(as_type(store->right, t), held);
     made_anew(held, pre);
     value = copy_tree(store->right);
-  } else if (place->member && type_arith(t) == AC_UNSIGNED) {
+  } else if (place->member) {
     // A field that cannot be read again (a volatile one): the value goes into a
     // temporary, from which the field is stored, and the value is the bits it keeps.
     std::vector<cg_node *> held;
     store->right = into_temporary(as_type(store->right, t), held);
     made_anew(held, pre);
-    int64_t mask = (int64_t{1} << place->member->rare().bit_width) - 1;
-    value = as_type(make_binary(OP_AND, copy_tree(store->right), typed_const(mask, t)), t);
+    value = kept_bits(store->right, place, t);
   } else {
     return false;
   }

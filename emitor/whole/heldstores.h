@@ -8,7 +8,9 @@
 //     and reads nothing that the store may change;
 //   - else a temporary that takes the value first, and the place is stored from it.
 // A bit-field's value is read again from the field (it is truncated to the field's width),
-// and so is the value of a compound assignment ("x = (a[i] += v)"), but for a volatile
+// or, where the field cannot be read again, taken from a temporary as the bits the field
+// keeps (sign-extended for a signed field); the value of a compound assignment
+// ("x = (a[i] += v)") is the place read again too, but for a volatile
 // element or pointer target: its new value goes into a temporary, from which it is stored
 // (read once, written once); a volatile pointer variable, or a number read from memory
 // (an index), in the place's address is read once into a temporary, through which the

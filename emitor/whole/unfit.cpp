@@ -210,13 +210,15 @@ bool split_logical_value(cg_node *&s, statement_list &pre) {
   return true;
 }
 
-// An equality test with a number on its left (the "1" that "d && d" became once d was
-// known, after the statement was simplified): the number goes right, where the rules
-// take it.
+// An equality test or another operator whose operands may change places, with a number
+// on its left (the "1" that "d && d" became once d was known, after the statement was
+// simplified): the number goes right, where the rules take it.
 bool number_on_the_right(cg_node *&s, statement_list &) {
   cg_node **at = find_place(s, [](const cg_node *n) {
-    return (n->op == OP_EQ || n->op == OP_NE) && n->left && n->right && is_int_const(n->left) &&
-           !is_int_const(n->right);
+    // (an address's number stays left of the offset added to it)
+    bool swappable = n->op == OP_EQ || n->op == OP_NE || ((dope[n->op] & D_COMMUTATIVE) && !is_pointer_type(n->type));
+    return swappable && arity(n->op) == D_BINARY && n->left && n->right && is_int_const(n->left) &&
+           !is_pointer_type(n->left->type) && !is_int_const(n->right);
   });
   if (!at) return false;
   std::swap((*at)->left, (*at)->right);
@@ -284,19 +286,55 @@ bool store_field_unit(cg_node *&s, statement_list &) {
   return true;
 }
 
+// x++ or x-- on a bit-field (or an element) whose value the statement uses: the field is
+// read once into a temporary in front, and stored from it moved by the step (the store
+// keeps the bits the field has, so the field wraps at its own width); the value is the
+// temporary, the field as it was.
+bool hold_field_increment(cg_node *&s, statement_list &pre) {
+  const cg_node *statement = s;
+  cg_node **at = find_place(s, [statement](const cg_node *n) {
+    if (n == statement || (n->op != OP_POSTINC && n->op != OP_POSTDEC) || !n->type || !n->right) return false;
+    const cg_node *field = n->left;
+    if (!field || has_side_effects(n->right)) return false;
+    // an integer element or pointer target at an address without effects, too
+    if (field->op == OP_DEREF)
+      return field->left && !has_side_effects(field->left) && is_integer_node(field) &&
+             !is_pointer_type(field->type) && type_arith(field->type) != AC_BIT && type_size(field->type) >= 1;
+    if (field->op != OP_BITFIELD || !field->member || !field->left) return false;
+    const cg_node *unit = field->left;
+    return !has_side_effects(unit->op == OP_DEREF ? unit->left : unit);
+  }, true);
+  if (!at) return false;
+  cg_node *n = *at, *field = n->left;
+  cg_node *old = into_temporary(copy_tree(field), pre);
+  cg_node *moved = make_binary(n->op == OP_POSTINC ? OP_ADD : OP_SUB, copy_tree(old), n->right);
+  moved->type = old->type;
+  cg_node *store = make_binary(OP_ASSIGN, field, moved);
+  store->type = field->type;
+  pre.push_back(store);
+  n->left = n->right = nullptr;
+  *at = convert_folded(old, n->type);
+  move_comment(*at, n);
+  free_node(n);
+  return true;
+}
+
 // A data pointer stored into a place of another width (a pointer that pointers to
 // pointers reach is as wide as the others they reach, a parameter as its targets ask),
 // converted to the place's width: null where that could lose what it points to (a wide
 // pointer that may reach program memory, a one-byte pointer into banks 2 and 3 whose
 // high byte the widening rules clear).
 cg_node *at_place_width(cg_node *v, cg_type *t) {
-  if (!ptr_graph_complete || !v || !is_pointer_type(t) || !is_pointer_type(v->type) || !v->ptr ||
+  if (!ptr_graph_complete || !v || !is_pointer_type(t) || !is_pointer_type(v->type) || (!v->ptr && !null_address(v)) ||
       (v->op == OP_CONV && (v->flags & NF_PLACE_WIDTH)) || is_function_type(strip_qualifiers(type_target(t))) ||
       is_function_type(strip_qualifiers(type_target(v->type))))
     return nullptr;
   int64_t from = node_size(v), to = type_size(t);
   bool null_too;
-  if (from == 2 && to == 1) {
+  if (!v->ptr) {
+    // a pointer that only ever holds null is null at any width
+    if (from == to) return nullptr;
+  } else if (from == 2 && to == 1) {
     if (value_ptr_classes(v->ptr, v->level) & (PC_ROM | PC_SPACE2)) return nullptr;
   } else if (from != 1 || to != 2 || widens_high_bank_pointer(v, t, &null_too)) {
     return nullptr;
@@ -347,13 +385,15 @@ bool structure_arguments_by_bytes(cg_node *&s, statement_list &pre) {
 // x = v with an integer v wider than x (a value a conditional left in a temporary of
 // its arms' type): x takes v's low bytes, as the conversion C makes would give them.
 bool narrow_assigned_value(cg_node *&s, statement_list &) {
-  if (s->op != OP_ASSIGN || !plain_destination(s)) return false;
+  if (s->op != OP_ASSIGN || !s->left || !s->right) return false;
   cg_node *x = s->left, *v = s->right;
-  if (cg_node *w = at_place_width(v, x->type)) {
-    s->right = w;
-    return true;
-  }
-  if (!is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
+  // the conversion names no place twice: a volatile one is stored once all the same
+  if (x->op != OP_BITFIELD && !is_struct_node(x))
+    if (cg_node *w = at_place_width(v, x->type)) {
+      s->right = w;
+      return true;
+    }
+  if (!plain_destination(s) || !is_integer_node(x) || !is_integer_node(v) || type_arith(x->type) == AC_BIT || type_arith(v->type) == AC_BIT ||
       is_floating(x->type) || is_floating(v->type) || node_size(v) <= node_size(x) || node_size(x) < 1)
     return false;
   s->right = convert_folded(v, x->type);
@@ -535,8 +575,13 @@ bool hold_tallest_value(cg_node *&s, statement_list &pre) {
   bool store = k == D_BINARY && (dope[s->op] & D_SIDE_EFFECT) && !(dope[s->op] & D_CONTROL);
   if (store) {
     if (s->left && s->left->op == OP_DEREF) tallest_value(s->left->left, best);
-    // the whole value of a store is held by hold_value below, last
-    if (s->right) {
+    // the whole value of a store is held by hold_value below, last; a value that is a
+    // store or an increment itself is looked into as one (its place is no value)
+    bool changes = s->right && (dope[s->right->op] & D_SIDE_EFFECT) && !(dope[s->right->op] & D_CONTROL) &&
+                   arity(s->right->op) == D_BINARY;
+    if (changes) {
+      tallest_value(s->right, best);
+    } else if (s->right) {
       uint32_t rk = arity(s->right->op);
       if (rk && s->right->left) tallest_value(s->right->left, best);
       if (rk == D_BINARY && s->right->right) tallest_value(s->right->right, best);
@@ -590,7 +635,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   }
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
-                 store_field_unit(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
+                 store_field_unit(statement, made) || hold_field_increment(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
                  program_address_against_ram_pointer(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
