@@ -516,14 +516,23 @@ bool compare(int32_t op, int64_t v, int64_t k) {
   }
 }
 
+// A comparison of a conversion with an integer constant, either way round: the two
+// operands, and whether the conversion is the left one.
+bool conversion_against_const(cg_node *n, cg_node *&conv, cg_node *&k, bool &conv_left) {
+  if (!is_relational(n->op)) return false;
+  conv_left = n->left->op == OP_CONV && is_int_const(n->right);
+  if (!conv_left && !(n->right->op == OP_CONV && is_int_const(n->left))) return false;
+  conv = conv_left ? n->left : n->right;
+  k = conv_left ? n->right : n->left;
+  return true;
+}
+
 // A comparison of a widened value with a constant: outside the value's range the result
 // is known; inside it the test is made on the narrow value.
 cg_node *compare_widened(cg_node *n) {
-  if (!is_relational(n->op)) return nullptr;
-  bool conv_left = n->left->op == OP_CONV && is_int_const(n->right);
-  bool conv_right = n->right->op == OP_CONV && is_int_const(n->left);
-  if (!conv_left && !conv_right) return nullptr;
-  cg_node *conv = conv_left ? n->left : n->right, *k = conv_left ? n->right : n->left;
+  cg_node *conv, *k;
+  bool conv_left;
+  if (!conversion_against_const(n, conv, k, conv_left)) return nullptr;
   cg_node *a = conv->left;
   if (!is_integer_node(a) || !is_integer_node(conv) || node_size(a) >= node_size(conv)) return nullptr;
   arith_class ac = type_arith(a->type), uc = type_arith(conv->type);
@@ -562,11 +571,9 @@ cg_node *compare_widened(cg_node *n) {
 // other a is the same number in both, so the test is made at a's width. The parser may
 // write the widening as "(U)(S)a" with S the signed type of U's width.
 cg_node *signed_against_small_const(cg_node *n) {
-  if (!is_relational(n->op)) return nullptr;
-  bool conv_left = n->left->op == OP_CONV && is_int_const(n->right);
-  bool conv_right = n->right->op == OP_CONV && is_int_const(n->left);
-  if (!conv_left && !conv_right) return nullptr;
-  cg_node *conv = conv_left ? n->left : n->right, *k = conv_left ? n->right : n->left;
+  cg_node *conv, *k;
+  bool conv_left;
+  if (!conversion_against_const(n, conv, k, conv_left)) return nullptr;
   if (!is_integer_node(conv) || type_arith(conv->type) != AC_UNSIGNED) return nullptr;
   cg_node *a = conv->left;
   if (a->op == OP_CONV && is_integer_node(a) && type_arith(a->type) == AC_SIGNED && node_size(a) == node_size(conv))
