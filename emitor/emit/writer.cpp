@@ -395,6 +395,10 @@ std::vector<const cg_symbol *> function_table_targets() {
     if (((f->flags2 & S2_PTR_TARGET) || entry_taken_elsewhere(f)) && is_function_type(f->type) &&
         (!module_without_main || f->storage == SK_STATIC))
       targets.push_back(f);
+  // a function at a number whose address a pointer holds: each module's part of the
+  // table has the entry of its own
+  for (const auto &at : absolute_function_symbols())
+    if (at.second->flags2 & S2_PTR_TARGET) targets.push_back(at.second);
   if (!shared || module_without_main) return targets;
   for (const cg_symbol *f : declared_objects)
     if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type) && !f->fn().func && !(f->flags & SF_MADE_UP))
@@ -454,6 +458,11 @@ void emit_function_table() {
   if (chip_params.family != FAMILY_QEL14E) out_printf("%sfpcall:\n\tmovwf\tpcl\n", module_without_main ? "" : "\tglobal\tfpcall\n");
   else out_printf("\tretlw\t0\n");
   for (const cg_symbol *f : targets) {
+    if (f->flags & SF_ABS_PSEUDO) {
+      const std::string name = symbol_asm_name(f);
+      out_printf("fp_%s:\n\tljmp\t%s\n", name.c_str(), name.c_str());
+      continue;
+    }
     if (shared && f->storage != SK_STATIC) out_printf("\tglobal\tfp_%s\n", f->name.c_str());
     if (!f->fn().func) out_printf("\tglobal\t%s\n", f->name.c_str());
     // A function that nothing calls has no code, but its address is still a pointer

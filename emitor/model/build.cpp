@@ -33,15 +33,37 @@ static cg_node *first_argument(cg_node *list) {
 // may hold pointers (its record holds their targets).
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
 
+// A number made a function pointer is the address of the function at that number: its
+// entry in the function table, as for any function whose address is taken.
+static cg_node *absolute_function_pointer(cg_node *conversion, cg_symbol *function) {
+  cg_node *id = make_ident(function);
+  cg_node *a = new_node(OP_ADDR);
+  take_comment(a, conversion);
+  a->left = id;
+  a->type = conversion->type;
+  set_targets(a, symbol_ptr_info(function), 0);
+  free_tree(conversion);
+  return a;
+}
+
+// The function at a number whose address a node is, else null.
+static const cg_symbol *absolute_function_address(const cg_node *n) {
+  while (n && n->op == OP_CONV) n = n->left;
+  if (!n || n->op != OP_ADDR || !n->left || n->left->op != OP_ID) return nullptr;
+  const cg_symbol *s = n->left->sym;
+  return (s->flags & SF_ABS_PSEUDO) && is_function_type(s->type) ? s : nullptr;
+}
+
 static void build_call(cg_node *n) {
   cg_node *f = n->left;
   const cg_node *address = f->op == OP_DEREF ? f->left : nullptr;
   while (address && address->op == OP_CONV) address = address->left;
-  if (address && address->op == OP_CONST) {
+  const cg_symbol *at = absolute_function_address(address);
+  if (at || (address && address->op == OP_CONST)) {
     // the function type is the pointer's target: the "*" node may carry the result type
     cg_type *pointer = f->left->type;
     cg_type *called = is_pointer_type(pointer) ? strip_qualifiers(type_target(pointer)) : nullptr;
-    cg_symbol *abs = absolute_function(static_cast<uint32_t>(address->value),
+    cg_symbol *abs = absolute_function(at ? at->address : static_cast<uint32_t>(address->value),
                                        is_function_type(called) ? called : f->type);
     n->left = make_ident(abs);
     free_tree(f);
@@ -74,10 +96,10 @@ static void build_return(cg_node *n) {
     record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
 }
 
-static void build_conversion(cg_node *n) {
+static cg_node *build_conversion(cg_node *n) {
   n->type = n->right->type;
   n->flags |= n->left->flags & NF_QUIET;
-  if (!is_pointer_type(n->type) || is_pointer_type(n->left->type)) return;
+  if (!is_pointer_type(n->type) || is_pointer_type(n->left->type)) return n;
   // An integer made a pointer points at what lies at that address: a function for a
   // function pointer, else anywhere in the memory space of the target.
   bool known = n->left->op == OP_CONST;
@@ -85,13 +107,15 @@ static void build_conversion(cg_node *n) {
   cg_type *target = type_target(n->type);
   // A null function pointer calls nothing: a function at address 0 among its targets
   // would take the arguments of every call through a pointer it reaches.
-  if (known && address == 0 && is_function_type(target)) return;
+  if (known && address == 0 && is_function_type(target)) return n;
   cg_symbol *s = is_function_type(target) ? absolute_function(address, target)
                  : (type_qualifiers(target) & Q_CONST) || (known && address == 0)
                      ? memory_space_symbol(type_qualifiers(target) & Q_CONST)
                      // a null pointer reaches nothing; another number, its bank
                      : ram_bank_symbol(known ? bank_of_address(address) : BANK_UNKNOWN);
+  if (known && is_function_type(target)) return absolute_function_pointer(n, s);
   set_targets(n, symbol_ptr_info(s), 0);
+  return n;
 }
 
 static cg_node *build_member(cg_node *n) {
@@ -133,6 +157,14 @@ static void note_function_address(cg_symbol *f) {
   record_ptr_assign(taken, 1, symbol_ptr_info(f), 0);
 }
 
+// A function at a number is given an entry only where its address is a value: not where
+// it is called at once.
+static void note_absolute_function_addresses(int32_t op, const cg_node *left, const cg_node *right) {
+  if (op == OP_DEREF || op == OP_CONV) return;
+  for (const cg_node *x : {left, right})
+    if (const cg_symbol *at = absolute_function_address(x)) note_function_address(const_cast<cg_symbol *>(at));
+}
+
 static cg_node *build_cond(cg_node *n) {
   cg_node *cond = n->left, *arms = n->right;
   if (cond->op == OP_CONST && arms->op == OP_COLON) {
@@ -171,6 +203,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
   if (k == D_BINARY) right = substitute_ident(right);
   n->left = left;
   n->right = k == D_BINARY ? right : nullptr;
+  note_absolute_function_addresses(op, left, n->right);
   if ((d & (D_TRUTH | D_CONST_LEAF)) == D_TRUTH) {
     n->type = type_bit;
     if ((left->flags | (n->right ? n->right->flags : 0)) & NF_QUIET) n->flags |= NF_QUIET;
@@ -235,8 +268,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       }
       break;
     case OP_CONV:
-      build_conversion(n);
-      break;
+      return build_conversion(n);
     case OP_MEMBER:
       return build_member(n);
     case OP_COLON: {

@@ -3,6 +3,8 @@
 #include "lower.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "aggregates.h"
@@ -331,6 +333,22 @@ cg_node *order_nested_self_calls(cg_node *n) {
   return after_statements(n, pre);
 }
 
+// A function at a number takes its arguments in the block that the assembly at that
+// number defines, and a pointer's functions share one block: such a function called
+// through a pointer that may reach another function would read what the call did not
+// store there (1674).
+static void report_absolute_function_beside_others(const std::vector<cg_symbol *> &targets) {
+  if (!ptr_graph_complete || targets.size() < 2) return;
+  for (const cg_symbol *f : targets) {
+    if (!(f->flags & SF_ABS_PSEUDO)) continue;
+    const cg_symbol *other = targets.front() == f ? targets[1] : targets.front();
+    static std::set<std::pair<const cg_symbol *, int32_t>> reported;  // lowered again in later rounds
+    if (reported.insert({f, cur_line}).second)
+      message(1674, static_cast<unsigned long>(f->address), symbol_c_name(other).c_str());
+    return;
+  }
+}
+
 cg_node *lower_call(cg_node *n) {
   cg_symbol *callee = n->callee;
   if (cur_function && is_inline_named(callee, "___va_start")) return lower_va_start(n);
@@ -358,6 +376,7 @@ cg_node *lower_call(cg_node *n) {
         for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
     }
     if (!targets.empty()) callee = n->callee = targets.front();
+    report_absolute_function_beside_others(targets);
   }
   collect_arguments(n->right, args, pre);
   std::vector<cg_node **> values;

@@ -3,11 +3,18 @@
 ; psect <name>_text goes where <name>_absaddr says.
 #ifdef _QEL12
 #define RETURN retlw 0
+#define MASK 01fh
 #else
 #define RETURN return
+#define MASK 07fh
 #endif
 	global	_hits, ?at_0200h, ?at_0240h
+; (on QEL12 in bank 1: the C program's globals fill its small bank 0)
+#ifdef _QEL12
+	psect	romargs,class=BANK1,space=1
+#else
 	psect	romargs,class=BANK0,space=1
+#endif
 ?at_0200h:
 	ds	2
 ?at_0240h:
@@ -22,16 +29,16 @@ bump_absaddr	equ	0x100
 high_absaddr	equ	0x200
 	psect	high_text,class=CODE,delta=2
 	banksel	?at_0200h
-	incf	?at_0200h+1,f
+	incf	(?at_0200h+1)&MASK,f
 	RETURN
 	global	sum_absaddr
 sum_absaddr	equ	0x240
 	psect	sum_text,class=CODE,delta=2
 	banksel	?at_0240h
-	movf	?at_0240h+1,w
-	addwf	?at_0240h+1,w
-	addwf	?at_0240h,w
+	movf	(?at_0240h+1)&MASK,w
+	addwf	(?at_0240h+1)&MASK,w
+	addwf	(?at_0240h)&MASK,w
 #ifdef _QEL12
-	movwf	?at_0240h
+	movwf	(?at_0240h)&MASK
 #endif
 	RETURN
