@@ -739,7 +739,9 @@ cg_type *division_type(const cg_type *a, const cg_type *b) {
 // "a op= b" as "a = (A)((T)a op (T)b)", computed in t. The place is read by a copy of its
 // tree and written by the tree itself: once each, as the compound assignment does, so a
 // volatile place is fine; a place whose address has side effects (a[i++]) is not taken.
+// A field's place is its unit's.
 static bool place_moves(const cg_node *a) {
+  if (a->op == OP_BITFIELD && a->left) a = a->left;
   return a->op == OP_DEREF ? has_side_effects(a->left) : a->op != OP_ID && has_side_effects(a);
 }
 
