@@ -118,10 +118,12 @@ psect_request resolve(int32_t kind) {
   if (!mapped.empty() && mapped != key) {
     r.name = mapped;
     if (r.flags.rfind("local,", 0) == 0) r.flags.erase(0, 6);
-  } else if (module_without_main && kind == PSK_STRINGS) {
+  } else if (module_without_main && kind == PSK_STRINGS && chip_params.family != FAMILY_QEL12) {
     // The module's table, reached through its own access routine, lies apart from the
-    // main module's within 256 words of its own. QEL12's tables all share the entry
-    // psect's first 256 words: each module's part has its own routine there.
+    // main module's within 256 words of its own. QEL12's tables all share one block of
+    // the entry psect's first 256 words, which the linker places by name: each module's
+    // part has its own routine there, which reaches every module's tables by their low
+    // address.
     r.flags = "local," + r.flags;
   }
   // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the

@@ -336,6 +336,26 @@ bool holds_function_pointer(cg_type *t) {
   return false;
 }
 
+// Whether a value of the type holds a pointer to data: itself, an element or a member.
+bool holds_data_pointer(cg_type *t) {
+  t = strip_qualifiers(t);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (!t) return false;
+  if (t->kind == TK_POINTER) return !points_to_function(t);
+  if (!is_struct_type(t)) return false;
+  for (const cg_symbol *m : t->members)
+    if (holds_data_pointer(m->type)) return true;
+  return false;
+}
+
+// The data pointers that the record of s reaches after depth - 1 steps may hold any
+// address that another module hands over, in program memory or in any bank of RAM: in
+// every module they have the width and the form of such a pointer.
+void reach_outside_data(cg_symbol *s, int32_t depth) {
+  for (cg_symbol *t : {memory_space_symbol(true), memory_space_symbol(false), ram_bank_symbol(BANK_UNKNOWN)})
+    record_ptr_assign(symbol_ptr_info(s), depth, symbol_ptr_info(t), 0);
+}
+
 // A pointer to data in RAM that holds function pointers (a structure with a callback
 // member, a table of them): what it reaches may hold any function. Its size stays that
 // of a pointer that reaches nothing known, as the caller's module gives it.
@@ -361,16 +381,22 @@ void reach_outside(cg_symbol *s, cg_type *pointer) {
   // a pointer to const data may hold the address of an object in RAM as well
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(false)), 0);
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+  // the pointers held in what it reaches are another module's as well
+  if (holds_data_pointer(type_target(pointer))) reach_outside_data(s, 2);
 }
 
 // A pointer into RAM that a function returns to another module is as wide as one to any
-// bank, as the other module's build takes the result of a function it has no body of.
+// bank, as the other module's build takes the result of a function it has no body of. A
+// pointer to const data is one that reaches program memory and every bank of RAM on
+// both sides, whatever the function returns here.
 void widen_outside_result(cg_symbol *f) {
   cg_type *ft = function_type_of(f->type);
   cg_type *result = ft ? strip_qualifiers(ft->target) : nullptr;
   if (!result || result->kind != TK_POINTER || points_to_function(result)) return;
   if (outside_target(result) == memory_space_symbol(false))
     record_ptr_assign(symbol_ptr_info(f), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+  else
+    reach_outside(f, result);
 }
 
 void give_outside_parameters(cg_symbol *f, bool data_pointers) {
@@ -411,17 +437,20 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
   // What a data pointer from another module reaches (a structure or a table that it
   // hands in) may hold any function as well.
   if (shared)
-    for (bool read_only : {false, true})
+    for (bool read_only : {false, true}) {
       record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
+      reach_outside_data(memory_space_symbol(read_only), 1);
+    }
   for (cg_symbol *s : objects) {
     if (!shared && !(s->flags & SF_UNDEFINED)) continue;
     cg_type *t = strip_qualifiers(s->type);
-    // A pointer to data in RAM that another module sets or reads: what it reaches is
-    // anywhere in RAM, and its size is then that of such a pointer in every module.
-    bool reaches = t && t->kind == TK_POINTER && !points_to_function(t) && type_target(t) &&
-                   !(type_qualifiers(type_target(t)) & Q_CONST);
+    // A data pointer that another module sets or reads: what it reaches is anywhere in
+    // RAM (and program memory, for a pointer to const data), and its size is then that
+    // of such a pointer in every module.
+    bool reaches = t && t->kind == TK_POINTER && !points_to_function(t) && type_target(t);
+    bool holds_data = !reaches && holds_data_pointer(s->type);
     if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
-        (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches))
+        (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches || holds_data))
       continue;
     // a module without main shares its globals with the others; the main module, those
     // that another module defines or names
@@ -429,9 +458,12 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     if (reaches) {
       reach_outside(s, t);
       s->flags2 |= S2_SHARED_POINTER;
-    } else if (shared) {
-      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
+      continue;
     }
+    // the elements or members of a table or a structure that modules share
+    if (holds_data) reach_outside_data(s, 1);
+    if (shared && holds_function_pointer(s->type))
+      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
   }
 }
 
