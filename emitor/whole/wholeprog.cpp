@@ -32,6 +32,7 @@
 #include "program.h"
 #include "progmodel.h"
 #include "regions.h"
+#include "romtables.h"
 #include "regalloc.h"
 #include "reports.h"
 #include "sdbfile.h"
@@ -478,6 +479,21 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
   }
 }
 
+// QEL12 reads a pointer that crosses modules through the reading module's own table
+// routine, by its low address within the tables' one block: an absolute table lies in a
+// page of its own, where that routine cannot reach. A table whose address a pointer may
+// hand to another module is refused (message 1673), at its definition.
+namespace {
+void refuse_absolute_tables_across_modules() {
+  if (chip_params.family != FAMILY_QEL12) return;
+  for (const cg_symbol *t : targets_beside(memory_space_symbol(true))) {
+    if (!is_absolute_table(t)) continue;
+    set_position_of_symbol(t);
+    message(1673, t->name.c_str());
+  }
+}
+}  // namespace
+
 void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
   for (uint32_t n = 1;; n++) {
     if (n == ALLOC_ITERATION_LIMIT) {
@@ -509,9 +525,9 @@ void whole_program() {
   // What the pointer analysis assumes where the program's trees show nothing:
   // - a function without a body (assembly, or another module) that returns a pointer
   //   may return any address of the memory space of the pointer's target type:
-  //   program memory for a pointer to const, else RAM. Its result records that space's
-  //   symbol as a target, so every pointer that takes the result is sized for the whole
-  //   space;
+  //   program memory or RAM for a pointer to const, else RAM. Its result records those
+  //   spaces' symbols as targets, so every pointer that takes the result is sized for
+  //   the whole space;
   // - a function that another module calls (-B) receives likewise anything of that space
   //   in its pointer parameters;
   // - a global pointer that nothing assigns is not given an assignment of a null
@@ -632,6 +648,7 @@ void whole_program() {
   report_unused_objects(live);
   write_sdb_objects();
   check_function_table();
+  refuse_absolute_tables_across_modules();
   if (have_errors()) return;
   emit_global_objects();
   emit_rom_constants();
