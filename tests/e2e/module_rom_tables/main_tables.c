@@ -11,6 +11,7 @@ unsigned char lib_member(const struct named *n);
 unsigned char lib_back(void);
 const unsigned char main_table[] = {3, 5, 7, 11};
 char buf[4] = "abc";
+const char *main_pointer = "MP";
 struct named main_named = {"named", 3};
 const char *kept;
 void main_keep(const char *s) { kept = s; }

@@ -7,6 +7,7 @@ const char lib_text[] = "module";
 const char *main_given;
 struct named lib_named = {lib_text, 2};
 extern const unsigned char main_table[];
+extern const char *main_pointer;
 void main_keep(const char *s);
 const char *main_give(void);
 unsigned char lib_length(const char *s)
@@ -17,7 +18,7 @@ unsigned char lib_length(const char *s)
 	return n;
 }
 const char *lib_pick(unsigned char i) { return i ? lib_text + i : "xy"; }
-unsigned char lib_given(void) { return main_given[0] + main_given[1] + main_table[2]; }
+unsigned char lib_given(void) { return main_given[0] + main_given[1] + main_table[2] + main_pointer[1]; }
 unsigned char lib_member(const struct named *n)
 {
 	const char *s = n->name;
