@@ -484,6 +484,12 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
 // page of its own, where that routine cannot reach. A table whose address a pointer may
 // hand to another module is refused (message 1673), at its definition.
 namespace {
+bool names_other_modules_tables() {
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (s->flags & SF_UNDEFINED) return true;
+  return false;
+}
+
 void refuse_absolute_tables_across_modules() {
   if (chip_params.family != FAMILY_QEL12) return;
   for (const cg_symbol *t : targets_beside(memory_space_symbol(true))) {
@@ -643,7 +649,10 @@ void whole_program() {
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
-  assign_page_groups(live, rom_table_words());
+  // In a program of modules the tables lie in the first page, apart from the code that
+  // reads them: every read of a table selects the code's page again after it.
+  tables_in_first_page = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
+  assign_page_groups(live, tables_in_first_page ? 0 : rom_table_words());
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
