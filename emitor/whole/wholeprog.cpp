@@ -436,7 +436,7 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
   // object that no C source of this build defines is still another module's.
   const bool shared = other_modules_share_program();
   // What a data pointer from another module reaches (a structure or a table that it
-  // hands in) may hold any function as well.
+  // hands in) may hold any function as well, and any data address.
   if (shared)
     for (bool read_only : {false, true}) {
       record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
@@ -479,17 +479,18 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
   }
 }
 
-// QEL12 reads a pointer that crosses modules through the reading module's own table
-// routine, by its low address within the tables' one block: an absolute table lies in a
-// page of its own, where that routine cannot reach. A table whose address a pointer may
-// hand to another module is refused (message 1673), at its definition.
 namespace {
+// Whether the program reads a constant object that another module defines.
 bool names_other_modules_tables() {
   for (const cg_symbol *s : storage.lists[SL_CONST])
     if (s->flags & SF_UNDEFINED) return true;
   return false;
 }
 
+// QEL12 reads a pointer that crosses modules through the reading module's own table
+// routine, by its low address within the tables' one block: an absolute table lies in a
+// page of its own, where that routine cannot reach. A table whose address a pointer may
+// hand to another module is refused (message 1673), at its definition.
 void refuse_absolute_tables_across_modules() {
   if (chip_params.family != FAMILY_QEL12) return;
   for (const cg_symbol *t : targets_beside(memory_space_symbol(true))) {
