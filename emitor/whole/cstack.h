@@ -19,7 +19,8 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
 // computed first. True when one was met.
 bool report_shared_frames(const std::vector<cg_symbol *> &functions);
 // The bytes that a function's autos take in its frame: those emptied by the per-function
-// pass or held in registers take none.
+// pass or held in registers take none, those that lie in another's bytes (sharing.h) none
+// of their own.
 uint32_t auto_frame_bytes(const cg_symbol *function);
 struct cg_region;
 // A function's frame in one auto space: its lowest address there and the bytes it spans.
