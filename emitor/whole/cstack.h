@@ -1,8 +1,9 @@
 // The compiled stack: parameters, autos and temporaries of functions that do not use the
 // reentrant model live in fixed frames, laid out over the call graph so that a function's
 // frame lies above the frames of everything it calls, and functions that are never active
-// together share bytes. Interrupt trees lie above the whole tree of main, since an
-// interrupt may come at any time.
+// together share bytes; within one frame, so do autos whose lives never meet (sharing.h).
+// Interrupt trees lie above the whole tree of main, since an interrupt may come at any
+// time.
 //
 // Call after the call graph is entered and every function's sizes are known (the
 // measuring pass); `functions` are the live ones.
