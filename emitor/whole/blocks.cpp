@@ -324,7 +324,9 @@ void build_flow_graph(const statement_list &statements, function_blocks &fb) {
   vector_free(reached);
 }
 
-void choose_variables(const cg_symbol *function, const statement_list &statements, function_blocks &fb) {
+void choose_variables(const cg_symbol *function, const statement_list &statements, function_blocks &fb,
+                      bool (*part)(const cg_symbol *)) {
+  if (!part) part = takes_part;
   std::unordered_set<const cg_symbol *> unsafe;
   for (cg_node *t : statements) {
     if (!t) continue;
@@ -333,7 +335,7 @@ void choose_variables(const cg_symbol *function, const statement_list &statement
     unsafe.insert(u.unsafe.begin(), u.unsafe.end());
   }
   for (cg_symbol *s : function->fn().autos)
-    if (takes_part(s) && !unsafe.count(s)) fb.candidates.push_back(s);
+    if (part(s) && !unsafe.count(s)) fb.candidates.push_back(s);
 }
 
 namespace {

@@ -73,8 +73,10 @@ void link_blocks(const statement_list &statements, function_blocks &fb);
 // Edges to successors, jump and switch targets; predecessor and successor sets; which
 // blocks the entry reaches.
 void build_flow_graph(const statement_list &statements, function_blocks &fb);
-// The variables that take part (see above).
-void choose_variables(const cg_symbol *function, const statement_list &statements, function_blocks &fb);
+// The variables that take part (see above); `takes_part` may choose them otherwise among
+// those whose every use is a plain read or store of the whole object.
+void choose_variables(const cg_symbol *function, const statement_list &statements, function_blocks &fb,
+                      bool (*takes_part)(const cg_symbol *) = nullptr);
 // The use records of every block and the liveness of every variable at block entry and
 // exit, iterated until nothing changes.
 void compute_block_uses(const statement_list &statements, function_blocks &fb);

@@ -16,6 +16,7 @@
 #include "pointers.h"
 #include "regions.h"
 #include "settings.h"
+#include "sharing.h"
 #include "symbols.h"
 #include "types.h"
 
@@ -90,7 +91,10 @@ uint32_t frame_size(const cg_symbol *f) {
 
 bool lays_out(const cg_symbol *f) { return f->fn().func && !(f->flags2 & S2_REENTRANT); }
 
-bool takes_bytes(const cg_symbol *a) { return auto_keeps_frame_bytes(a) && !symbol_is_bit(a); }
+// An auto that lies in another's bytes takes none of its own.
+bool takes_bytes(const cg_symbol *a) {
+  return auto_keeps_frame_bytes(a) && !symbol_is_bit(a) && bytes_owner(a) == a;
+}
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
 
@@ -430,7 +434,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
       a->flags2 &= ~S2_REFERENCED;
       a->region = nullptr;
       a->address = 0;
-    } else if (!takes_bytes(a)) {
+    } else if (symbol_is_bit(a)) {
       pending_bit_autos.push_back(a);
     }
   }
@@ -440,6 +444,13 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
     a->address = at;
     a->flags2 |= S2_REFERENCED;
   }
+  for (cg_symbol *a : f->fn().autos)
+    if (const cg_symbol *owner = bytes_owner(a); owner != a) {
+      a->offset = owner->offset;
+      a->region = owner->region;
+      a->address = owner->address;
+      a->flags2 |= S2_REFERENCED;
+    }
   pa->region = f->region = next(at);
   pa->address = f->address = at;
   params_in_shared_area();
@@ -674,6 +685,7 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
   place_outside_area();
   bit_autos.clear();
   pending_bit_autos.clear();
+  share_frame_bytes(functions);
   layout_frames(functions);
   give_bit_addresses();
 }
@@ -709,6 +721,6 @@ uint32_t compiled_stack_end(const cg_region *space) {
 uint32_t auto_frame_bytes(const cg_symbol *f) {
   uint32_t n = 0;
   for (const cg_symbol *a : f->fn().autos)
-    if (auto_keeps_frame_bytes(a)) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+    if (auto_keeps_frame_bytes(a) && bytes_owner(a) == a) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }

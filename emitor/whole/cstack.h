@@ -1,8 +1,9 @@
 // The compiled stack: parameters, autos and temporaries of functions that do not use the
 // reentrant model live in fixed frames, laid out over the call graph so that a function's
 // frame lies above the frames of everything it calls, and functions that are never active
-// together share bytes. Interrupt trees lie above the whole tree of main, since an
-// interrupt may come at any time.
+// together share bytes; within one frame, so do autos whose lives never meet (sharing.h).
+// Interrupt trees lie above the whole tree of main, since an interrupt may come at any
+// time.
 //
 // Call after the call graph is entered and every function's sizes are known (the
 // measuring pass); `functions` are the live ones.
@@ -19,7 +20,8 @@ void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
 // computed first. True when one was met.
 bool report_shared_frames(const std::vector<cg_symbol *> &functions);
 // The bytes that a function's autos take in its frame: those emptied by the per-function
-// pass or held in registers take none.
+// pass or held in registers take none, those that lie in another's bytes (sharing.h) none
+// of their own.
 uint32_t auto_frame_bytes(const cg_symbol *function);
 struct cg_region;
 // A function's frame in one auto space: its lowest address there and the bytes it spans.
