@@ -140,11 +140,16 @@ bool cut_around_linear(cg_symbol *s, uint32_t z) {
 }
 
 void cut_around(cg_symbol *s) {
+  uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
   if (type_qualifiers(s->type) & Q_CONST) {
+    // A word of program memory per byte: words the chip lacks would read as other code.
+    if (chip_params.rom_size && uint64_t{s->address} + z > chip_params.rom_size) {
+      set_position_of_symbol(s);
+      message(1262, symbol_asm_name(s).c_str(), "program");
+    }
     s->region = region_code;
     return;
   }
-  uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
   if (goes_to_linear_memory(s, z)) {
     if (cut_around_linear(s, z)) return;
     // past the end of linear memory
