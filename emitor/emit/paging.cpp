@@ -11,6 +11,7 @@
 
 #include "asmout.h"
 #include "flags.h"
+#include "romtables.h"
 #include "settings.h"
 #include "symbols.h"
 
@@ -213,7 +214,10 @@ void follow_call(std::string &line, const parsed_line &p, std::string &before) {
     return;
   }
   if (is_table_read(target)) {
-    bool home = ps.strings_group >= 0 && ps.strings_group == own_group();
+    // an absolute table's own jump lies in the table's psect, in no group of the code;
+    // a pointer read through stringtab may load the page of an absolute table
+    bool home = ps.strings_group >= 0 && ps.strings_group == own_group() && target.rfind("stringpage", 0) != 0 &&
+                !(target == "stringtab" && program_has_absolute_tables());
     // PCLATH holds the table's address: the call lands on the table's page on purpose.
     if (!home) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");
     ps.state = home ? PAGE_OWN : PAGE_LOST;

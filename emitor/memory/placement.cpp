@@ -139,12 +139,26 @@ bool cut_around_linear(cg_symbol *s, uint32_t z) {
   return true;
 }
 
+constexpr uint32_t QEL14_PAGE_WORDS = 2048;
+
 void cut_around(cg_symbol *s) {
+  uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
   if (type_qualifiers(s->type) & Q_CONST) {
+    // A word of program memory per byte (and on QEL14 the jump that reads them): words
+    // the chip lacks would read as other code.
+    uint64_t words = z + (chip_params.family == FAMILY_QEL14 ? 1 : 0);
+    if (chip_params.rom_size && s->address + words > chip_params.rom_size) {
+      set_position_of_symbol(s);
+      message(1262, symbol_asm_name(s).c_str(), "program");
+    } else if (chip_params.family == FAMILY_QEL14 && s->address / QEL14_PAGE_WORDS != (s->address + z) / QEL14_PAGE_WORDS) {
+      // the call that reads a byte takes the byte's page from PCLATH, and finds the jump
+      // only where that is the jump's page
+      set_position_of_symbol(s);
+      message(1674, s->name.c_str(), static_cast<unsigned long>(s->address));
+    }
     s->region = region_code;
     return;
   }
-  uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 1));
   if (goes_to_linear_memory(s, z)) {
     if (cut_around_linear(s, z)) return;
     // past the end of linear memory

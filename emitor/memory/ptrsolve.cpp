@@ -115,6 +115,12 @@ uint32_t class_of_target(const cg_symbol *t) {
   // An absolute object in program memory lies outside the page of __stringbase that a
   // one-byte pointer reaches (with its initial values or without: a table given by
   // another image).
+  // On QEL14 a call of stringdir takes its page from the table's address, and such a
+  // table may lie in another page than stringdir: a pointer that may point into one is
+  // read as one that may point into RAM too, through stringtab, which is called on its
+  // own page and loads PCLATH only for the jump.
+  if (r->space == 0 && (t->flags & SF_ABSOLUTE) && chip_params.family == FAMILY_QEL14)
+    return PC_ROM | PC_ROM_ABS_INIT | PC_COMMON;
   if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;
   if (r == region_null) return PC_NULL;

@@ -4,6 +4,7 @@
 
 #include "nodes.h"
 #include "operators.h"
+#include "progmodel.h"
 #include "regions.h"
 #include "settings.h"
 #include "symbols.h"
@@ -48,9 +49,12 @@ const cg_symbol *table_named_by(const cg_node *n) {
 }
 
 std::string table_access_entry(const cg_symbol *table) {
-  if (!qel12() || !absolute_table_readable(table)) return "stringtab";
+  if (!qel12()) return is_absolute_table(table) ? absolute_table_entry(table) : "stringdir";
+  if (!absolute_table_readable(table)) return "stringtab";
   return "stringpage" + std::to_string(page_of(table));
 }
+
+std::string absolute_table_entry(const cg_symbol *table) { return "stringpage" + table->name; }
 
 std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
   if (!qel12()) return "";
@@ -65,4 +69,10 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
     text += "\tmovwf\tpc\n";
   }
   return text;
+}
+
+bool program_has_absolute_tables() {
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (!(s->flags & SF_UNDEFINED) && is_absolute_table(s)) return true;
+  return false;
 }

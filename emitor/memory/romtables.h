@@ -21,7 +21,15 @@ bool absolute_table_readable(const cg_symbol *s);
 const cg_symbol *table_named_by(const cg_node *n);
 // The routine to call with the byte's low address in W: "stringtab", or for a readable
 // absolute table on QEL12 the entry that selects the table's page ("stringpage<n>").
+// On the 14-bit family "stringdir" (with the high address in PCLATH), or an absolute
+// table's own entry: the call takes its page from PCLATH, which holds the table's.
 std::string table_access_entry(const cg_symbol *table);
+// The jump that follows an absolute table's bytes on the 14-bit family, in its psect and
+// so in its page of program memory: "stringpage<name>".
+std::string absolute_table_entry(const cg_symbol *table);
 // The head lines of the QEL12 table psect for the absolute tables of the program: one
 // entry per page that holds one, which sets the page bits and jumps.
 std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
+// Whether the program defines an absolute constant table (on QEL14 a read through
+// stringtab may leave PCLATH on its page, whatever page stringtab lies in).
+bool program_has_absolute_tables();

@@ -336,7 +336,7 @@ cg_node *order_nested_self_calls(cg_node *n) {
 // A function at a number takes its arguments in the block that the assembly at that
 // number defines, and a pointer's functions share one block: such a function called
 // through a pointer that may reach another function would read what the call did not
-// store there (1674).
+// store there (1675).
 static void report_absolute_function_beside_others(const std::vector<cg_symbol *> &targets) {
   if (!ptr_graph_complete || targets.size() < 2) return;
   for (const cg_symbol *f : targets) {
@@ -344,7 +344,7 @@ static void report_absolute_function_beside_others(const std::vector<cg_symbol *
     const cg_symbol *other = targets.front() == f ? targets[1] : targets.front();
     static std::set<std::pair<const cg_symbol *, int32_t>> reported;  // lowered again in later rounds
     if (reported.insert({f, cur_line}).second)
-      message(1674, static_cast<unsigned long>(f->address), symbol_c_name(other).c_str());
+      message(1675, static_cast<unsigned long>(f->address), symbol_c_name(other).c_str());
     return;
   }
 }

@@ -536,6 +536,9 @@ static void emit_absolute_constant(const cg_symbol *s, const initial_value &valu
   out_printf("\tglobal\t%s_absaddr\n%s_absaddr\tequ\t0x%lX\n", s->name.c_str(), s->name.c_str(),
              static_cast<unsigned long>(s->address));
   write_value_table(value);
+  // A call takes its page from PCLATH, which holds the byte's address: the jump onto the
+  // byte must lie in the table's page, whatever page stringdir lies in.
+  if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
 }
 
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
@@ -550,7 +553,8 @@ void emit_rom_constants() {
     initial_value value;
     if (!object_bytes(s, value)) continue;
     if (s->flags & SF_ABSOLUTE) {
-      // its bytes are read through stringdir as the other tables' are
+      // read by its name through the jump that follows its bytes (on QEL14), by a pointer
+      // through stringdir as the other tables are
       if (!head) {
         set_output_psect(PSK_STRINGS);
         emit_rom_table_head();

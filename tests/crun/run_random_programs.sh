@@ -13,9 +13,10 @@ tree=$1 sim=$2 chip=$3
 shift 3
 keep=${QELC_KEEP_RANDOM:-.}
 crun_scratch qelc-random
-# QEL12's chips hold the small programs (randprog.py's profiles) of fewer statements.
+# QEL12's chips and the QEL14 chips of a bank or two of RAM hold the small programs
+# (randprog.py's profiles) of fewer statements.
 options=(--profile full)
-case $chip in Q12*) options=(--profile small --statements 8) ;; esac
+case $chip in Q12* | Q14B | Q14C) options=(--profile small --statements 8) ;; esac
 python3 "$here/randprog.py" --write "$scratch" "${options[@]}" ${QELC_RANDPROG_OPTIONS:-} "$@" || exit 1
 for seed in "$@"; do
   crun_check_generated "$scratch/random-$seed.c" "$keep" "seed $seed differs"

@@ -49,6 +49,9 @@ BASE = ['--no-argc', '--no-longlong', '--no-float', '--no-math64', '--no-packed-
 BIG = ['--max-funcs', '4', '--max-block-depth', '3', '--max-expr-complexity', '8']
 SMALL = ['--max-funcs', '2', '--max-block-depth', '2', '--max-expr-complexity', '5',
          '--max-array-len-per-dim', '3', '--max-struct-fields', '3', '--stop-by-stmt', '25']
+# For the chips of a bank or two of RAM: one function besides main, few statements.
+TINY = ['--max-funcs', '1', '--max-block-depth', '2', '--max-expr-complexity', '4',
+        '--max-array-len-per-dim', '2', '--max-struct-fields', '2', '--stop-by-stmt', '12']
 PROFILES = {
     'plain': BASE + BIG + ['--no-bitfields', '--no-unions', '--no-pointers', '--no-volatiles'],
     'pointers': BASE + BIG + ['--no-bitfields', '--no-unions', '--volatiles'],
@@ -56,12 +59,18 @@ PROFILES = {
     'full': BASE + BIG + ['--bitfields', '--unions', '--volatiles'],
     'small': BASE + SMALL + ['--no-bitfields', '--no-unions', '--no-volatiles'],
     'small-bitfields': BASE + SMALL + ['--bitfields', '--unions', '--no-pointers', '--volatiles'],
+    'tiny': BASE + TINY + ['--no-bitfields', '--no-unions', '--no-volatiles'],
+    'tiny-bitfields': BASE + TINY + ['--bitfields', '--unions', '--no-pointers', '--volatiles'],
 }
 # The profiles a chip runs when none is named: a seed takes the profile at its index.
 CHIP_PROFILES = {
     'Q14EA': ['plain', 'pointers', 'bitfields', 'full'],
     'Q14A': ['plain', 'pointers', 'bitfields', 'full'],
     'Q12A': ['small', 'small-bitfields'],
+    # The smaller chips: a bank or two of RAM, 512 to 2048 words of program memory.
+    'Q14C': ['small', 'small-bitfields', 'plain', 'bitfields'],
+    'Q14B': ['tiny', 'tiny-bitfields', 'small', 'small-bitfields'],
+    'Q12B': ['tiny', 'tiny-bitfields'],
 }
 CLASSES = ['right', 'WRONG', 'crash', 'hang', 'refused', 'nofit', 'dropped']
 FAILING = {'WRONG', 'crash', 'hang'}
@@ -406,12 +415,12 @@ def pass_name(text):
     return started[-1] if started else 'a pass'
 
 
-def target(prog, chip, work, tree, sim, cycles, fill='0x5A', build=True):
+def target(prog, chip, work, tree, sim, cycles, fill='0x5A', build=True, options=()):
     """(class, detail, result or None). Without build, the image of an earlier call runs."""
     env = target_env(tree, work)
     # Not -E<file>: in that mode the driver does not report a pass that died.
     if build:
-        status, text = run(['qelc', '-V', '--nodel', '--chip=' + chip, '--output=-ncof', prog],
+        status, text = run(['qelc', '-V', '--nodel', '--chip=' + chip, '--output=-ncof'] + list(options) + [prog],
                            work, TIMEOUTS['qelc'], env=env)
         verdict = classify_build(status, text)
         if verdict and verdict[0] == 'crash' and 'died on signal' in verdict[1]:
@@ -467,7 +476,7 @@ def one_chip(prog, ref, chip, profile, seed, work, opts):
     cprog = os.path.join(cwork, 'prog.c')
     shutil.copy(prog, cprog)
     cycles = opts['cycles'] + ref[2] * opts['cycles_per_step']
-    cls, detail, value = target(cprog, chip, cwork, opts['tree'], opts['sim'], cycles)
+    cls, detail, value = target(cprog, chip, cwork, opts['tree'], opts['sim'], cycles, options=opts['options'])
     if cls == 'ok':
         if value == ref[1]:
             cls, detail = 'right', '%s, %d steps' % (detail, ref[2])
@@ -549,7 +558,10 @@ def refusal_counts(results):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument('--chip', action='append', help='Q14EA, Q14A or Q12A (repeatable; default all three)')
+    ap.add_argument('--chip', action='append',
+                    help='a chip of CHIP_PROFILES (repeatable; default Q14EA, Q14A and Q12A)')
+    ap.add_argument('--qelc-option', action='append', default=[], metavar='OPTION',
+                    help='an option for every qelc run, e.g. --opt=none (repeatable)')
     ap.add_argument('--profile', default='mix', help='a profile of PROFILES, or mix (by seed)')
     ap.add_argument('--seeds', help='seeds: 1-100,205 ...')
     ap.add_argument('--ci', action='store_true', help='the seeds of ci_seeds.txt')
@@ -586,11 +598,14 @@ def main():
     if not a.reference_only and (not os.path.exists(os.path.join(tree, 'bin', 'qelc')) or not os.path.exists(sim)):
         sys.exit('difftest: no qelc in %s/bin or no qelsim at %s' % (tree, sim))
     chips = a.chip or ['Q14EA', 'Q14A', 'Q12A']
+    for chip in chips:
+        if chip not in CHIP_PROFILES:
+            sys.exit('difftest: no chip %s (%s)' % (chip, ', '.join(CHIP_PROFILES)))
     scratch = tempfile.mkdtemp(prefix='difftest-', dir=a.workdir)
     opts = dict(tree=tree, sim=sim, neutral=not a.as_generated, workdir=scratch, keep_work=a.keep_work, steps=a.steps,
                 cycles=a.cycles, cycles_per_step=a.cycles_per_step,
                 keep=os.path.abspath(a.keep) if a.keep else None,
-                keep_classes=set(a.keep_classes.split(',')))
+                keep_classes=set(a.keep_classes.split(',')), options=list(a.qelc_option))
     try:
         opts['harness'] = harness_ir(scratch)
         if a.file and a.interesting:
@@ -709,7 +724,7 @@ def interesting(path, chip, want, opts):
     prog = os.path.join(work, 'prog.c')
     shutil.copy(path, prog)
     if want.startswith('crash') or want.startswith('hang qelc') or want.startswith('refused'):
-        cls, detail, _ = target(prog, chip, work, opts['tree'], opts['sim'], opts['cycles'])
+        cls, detail, _ = target(prog, chip, work, opts['tree'], opts['sim'], opts['cycles'], options=opts['options'])
         if want.startswith('refused'):
             if cls != 'refused' or want.split()[1] not in detail.split('|')[0].split():
                 return False
@@ -725,7 +740,7 @@ def interesting(path, chip, want, opts):
     if ref[0] != 'ok':
         return False
     cycles = opts['cycles'] + ref[2] * opts['cycles_per_step']
-    cls, detail, value = target(prog, chip, work, opts['tree'], opts['sim'], cycles)
+    cls, detail, value = target(prog, chip, work, opts['tree'], opts['sim'], cycles, options=opts['options'])
     again = target(prog, chip, work, opts['tree'], opts['sim'], cycles, fill='0xA5', build=False)
     if cls == 'ok' and value == ref[1]:
         return again[2] != value and want == symptom('WRONG', 'with the RAM filled with A5h: ')

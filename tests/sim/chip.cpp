@@ -26,6 +26,25 @@ void take_eeprom_regs(sim_chip &out) {
     }
 }
 
+// A chip without CONFIG or IDLOC keys gets its architecture's places, as the driver
+// gives them: the configuration word at the top of the address space, the ID locations
+// above program memory (QEL12: past the ROM rounded up to a page of 200h words).
+void take_arch_config_places(sim_chip &out) {
+  if (!out.has_config) {
+    out.has_config = true;
+    out.config = out.arch == ARCH_QEL12 ? chip_range{0xFFF, 0xFFF}
+                 : out.arch == ARCH_QEL14 ? chip_range{0x2007, 0x2007}
+                                          : chip_range{0x8007, 0x8008};
+  }
+  if (!out.has_idloc) {
+    uint32_t low = out.arch == ARCH_QEL12 ? (out.romsize + 0x1FF) / 0x200 * 0x200
+                   : out.arch == ARCH_QEL14 ? 0x2000
+                                            : 0x8000;
+    out.has_idloc = true;
+    out.idloc = chip_range{low, low + 3};
+  }
+}
+
 }  // namespace
 
 uint32_t bank_size(chip_arch arch) { return arch == ARCH_QEL12 ? 32 : 128; }
@@ -60,6 +79,7 @@ bool load_chip(const std::string &path, const std::string &name, sim_chip &out) 
     out.has_idloc = r->has_idloc, out.idloc = r->idloc;
     out.eeprom_addr = r->eepromaddr, out.eeprom_size = r->eepromsize;
     take_eeprom_regs(out);
+    take_arch_config_places(out);
   }
   chip_record_free(r);
   return ok;
