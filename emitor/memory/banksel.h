@@ -62,6 +62,8 @@ void select_bank_of_label(const std::string &label);
 void select_irp_bank(int32_t bank);
 // IRP for the operand's bank, also one that only the linker knows.
 void select_irp_bank_of(const cg_node *n);
+// IRP for the bank of a label whose bank only the linker knows.
+void select_irp_bank_of_label(const std::string &label);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);
 std::string apbank_macro(int32_t bank);
