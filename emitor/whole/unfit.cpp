@@ -453,9 +453,16 @@ bool hold_volatile_read(cg_node *&s, statement_list &pre) {
 }
 
 // A structure read through its address as a statement of its own ((s[1], x) where s is
-// an array of structures) is left out, as one read by its name is; what the address
+// an array of structures) is left out, as one read by its name is (also a volatile one
+// of another module, which is no more read than one of this module); what the address
 // does stays.
 bool drop_structure_read(cg_node *&s, statement_list &pre) {
+  if (s->op == OP_ID && is_struct_node(s) && !(s->sym->flags & SF_ABSOLUTE)) {
+    free_tree(s);
+    s = new_node(OP_EMPTY);
+    s->type = type_void;
+    return true;
+  }
   if (s->op != OP_DEREF || !is_struct_node(s) || !s->left) return false;
   cg_node *address = s->left;
   s->left = nullptr;
