@@ -220,6 +220,12 @@ static uint32_t family_bank_bits() {
                                               : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
 }
 
+const cg_symbol *banksel_identity() { return banksel_object; }
+
+void join_banksel_identity(const cg_symbol *other) {
+  if (other != banksel_object) banksel_object = nullptr;
+}
+
 void forget_bank_state() {
   banksel_object = nullptr;
   track_forget(family_bank_bits());
