@@ -1,6 +1,6 @@
 // The instruction sets of QEL12, QEL14 and QEL14E as a table, the operand forms, and
 // the pseudo-instructions whose code depends on the chip: ljmp, fcall, pagesel, banksel,
-// nop2.
+// bankisel, nop2.
 #include <cctype>
 #include <cstring>
 #include <strings.h>
@@ -66,7 +66,7 @@ const insn_def insn_table[] = {
     {"movwi", F_MOVWI, -1, -1, 0x0018},       {"reset", F_NONE, -1, -1, 0x0001},
 };
 
-const char *const pseudo_table[] = {"ljmp", "fcall", "pagesel", "banksel", "nop2"};
+const char *const pseudo_table[] = {"ljmp", "fcall", "pagesel", "banksel", "bankisel", "nop2"};
 
 // Every line asks for its first word: the tables are searched by hash, not in turn.
 const insn_def *find_insn(const std::string &m) {
@@ -202,6 +202,15 @@ void bank_select(const value &address, std::vector<insn_word> &out) {
     out.push_back({static_cast<uint16_t>(0x400 | (5 + i) << 5 | 0x04), {field(select_bit(address, 5 + i), 8, 1, 0, 1)}});
 }
 
+// IRP (STATUS bit 7) for indirect access to address: the address's bit 8, on the 14-bit
+// chips with more than two banks (FSR reaches banks 0 and 1 alone); the other families
+// reach every bank through their FSR.
+void indirect_bank_select(const value &address, std::vector<insn_word> &out) {
+  asm_state &st = state();
+  if (st.arch != ARCH_QEL14 || st.banks <= 2) return;
+  out.push_back({static_cast<uint16_t>(0x1000 | 7 << 7 | 0x03), {field(select_bit(address, 8), 10, 1, 0, 1)}});
+}
+
 field_use jump_field(const value &target, bool is_call) {
   asm_state &st = state();
   if (st.arch != ARCH_QEL12) return field(target, 0, 11, 0, 0x7FF, 0x7FF);
@@ -246,6 +255,10 @@ bool encode_pseudo(const std::string &m, const std::vector<std::string> &ops, st
   value target = operand_value(ops[0]);
   if (lm == "banksel") {
     bank_select(target, out);
+    return true;
+  }
+  if (lm == "bankisel") {
+    indirect_bank_select(target, out);
     return true;
   }
   page_select(target, out);

@@ -184,9 +184,12 @@ void read_call_graph(const object_record &r, size_t module) {
       }
       case 2: case 9: in.name(), in.name(); break;
       case 3: {
-        // a call through a pointer that may hold a function of another module, of a shape
+        // a call through a pointer that may hold a function of another module (of a shape,
+        // through a parameter, through a slot that this module's functions fill): the
+        // module's number keeps the slots of two modules apart
         std::string caller = in.name();
-        scan.call_pairs.push_back({caller, str_format("__pfpargs#%u", static_cast<unsigned>(in.u16())), module});
+        unsigned n = in.u16();
+        scan.call_pairs.push_back({caller, str_format("__pfpargs#%u@%lu", n, static_cast<unsigned long>(module)), module});
         break;
       }
       case 7: in.name(), in.u16(); break;

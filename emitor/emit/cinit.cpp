@@ -57,7 +57,8 @@ void select_psect_bank(const cinit_psect &p) {
 void select_psect_irp(const cinit_psect &p) {
   void (*saved)(const std::string &) = bank_line_writer;
   bank_line_writer = out_line_writer;
-  select_irp_bank(p.bank >= 2 ? 2 : 0);
+  if (p.bank == BANK_UNKNOWN) select_irp_bank_of_label("__p" + p.name + p.suffix);
+  else select_irp_bank(p.bank >= 2 ? 2 : 0);
   bank_line_writer = saved;
 }
 

@@ -770,6 +770,10 @@ class template_jumps {
       }
       auto it = states_.find(name);
       states_[name] = it == states_.end() ? now : track_merge_pair(it->second, now);
+      // the object a "banksel" named holds at the label where every jump brings it
+      auto id = identities_.find(name);
+      if (id == identities_.end()) identities_[name] = banksel_identity();
+      else if (id->second != banksel_identity()) id->second = nullptr;
     }
   }
 
@@ -783,6 +787,7 @@ class template_jumps {
       if (joined.known != track.known || ((joined.value ^ track.value) & joined.known)) lose_bank_state();
       track.known = joined.known;
       track.value = joined.value;
+      join_banksel_identity(identities_[name]);
       // Every jump to it was seen: the join holds (escape 60 has nothing to forget).
       loop_heads.kept = loop_heads.on;
     }
@@ -794,6 +799,8 @@ class template_jumps {
         return;
       }
       heads_[name] = {ordinal, {track.known, track.value}};
+      // the jump back checks the bank bits only: the loop may name another object
+      join_banksel_identity(nullptr);
       loop_heads.kept = true;
     }
   }
@@ -812,6 +819,7 @@ class template_jumps {
   }
 
   std::map<std::string, track_pair> states_;
+  std::map<std::string, const cg_symbol *> identities_;  // null where the jumps disagree
   std::map<std::string, std::pair<uint32_t, track_pair>> heads_;  // loop heads that kept their state
 };
 
@@ -1475,10 +1483,12 @@ void gen_tree_code(cg_node *n) {
     if (read_up == second) before = pseudo_regs_held();
     if (merges_state(n->op)) {
       tracked_state after_first = track;
+      const cg_symbol *named_after_first = banksel_identity();
       gen_tree_code(second);
       track_pair merged = track_merge_pair({after_first.known, after_first.value}, {track.known, track.value});
       track.known = merged.known;
       track.value = merged.value;
+      join_banksel_identity(named_after_first);
     } else {
       gen_tree_code(second);
     }

@@ -289,7 +289,8 @@ return_slot return_slot_of(const cg_symbol *f) {
   if (r.bank >= 0)
     std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->fn().temp_size, static_cast<unsigned>(r.bank) * 32u);
   else if (object_in_movable_bank(r.area))
-    std::snprintf(text, sizeof text, "(%s+%d)&01Fh", name.c_str(), f->fn().temp_size);
+    std::snprintf(text, sizeof text, "(%s+%d)&0%Xh", name.c_str(), f->fn().temp_size,
+                  chip_params.family == FAMILY_QEL12 ? 0x1Fu : 0x7Fu);
   else
     std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->fn().temp_size);
   r.ref = text;

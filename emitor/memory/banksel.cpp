@@ -185,19 +185,23 @@ void select_irp_bank(int32_t bank) {
   track_set(TRK_IRP, value);
 }
 
-// An object that another module compiled on its own defines has a bank only the linker
-// knows: "banksel" brings it into RP0 and RP1, and IRP takes RP1, the bank's high bit.
+void select_irp_bank_of_label(const std::string &label) {
+  if (chip_params.family != FAMILY_QEL14 || chip_params.banks <= 2) return;
+  bank_line_writer("\tbankisel\t" + label + "\n");
+  track_forget(TRK_IRP);
+}
+
+// An object that another module compiled on its own defines, or one in a bank that the
+// linker chooses, has a bank only the linker knows: "bankisel" sets IRP from its address.
 void select_irp_bank_of(const cg_node *n) {
   int32_t bank = bank_of_operand(n);
   while (n && (n->op == OP_CONV || n->op == OP_ADDR || n->op == OP_ADD || n->op == OP_DEREF || n->op == OP_BITFIELD))
     n = n->left;
-  if (bank != BANK_UNKNOWN || !n || n->op != OP_ID || chip_params.banks <= 2) {
+  if (bank != BANK_UNKNOWN || !n || n->op != OP_ID) {
     select_irp_bank(bank);
     return;
   }
-  select_bank(n->sym, BANK_UNKNOWN);
-  bank_line_writer("\tbcf\tstatus, 7\n\tbtfsc\tstatus, 6\n\tbsf\tstatus, 7\n");
-  track_forget(TRK_IRP);
+  select_irp_bank_of_label(symbol_asm_name(n->sym));
 }
 
 void emit_bank_pair_select(int32_t bank) {
@@ -214,6 +218,12 @@ static uint32_t family_bank_bits() {
   return chip_params.family == FAMILY_QEL14E   ? uint32_t{TRK_BSR}
          : chip_params.family == FAMILY_QEL12 ? uint32_t{TRK_FSR5 | TRK_FSR6 | TRK_FSR7}
                                               : uint32_t{TRK_RP0 | TRK_RP1 | TRK_IRP};
+}
+
+const cg_symbol *banksel_identity() { return banksel_object; }
+
+void join_banksel_identity(const cg_symbol *other) {
+  if (other != banksel_object) banksel_object = nullptr;
 }
 
 void forget_bank_state() {

@@ -59,9 +59,15 @@ extern void (*bank_line_writer)(const std::string &line);
 void select_bank(const cg_symbol *object, int32_t bank);
 // The bank of a label whose bank only the linker knows (a psect of a movable bank).
 void select_bank_of_label(const std::string &label);
+// The object that the last "banksel" line named (null when none, or when the bank bits
+// changed since). Where paths join, the identity holds only if every path brings it.
+const cg_symbol *banksel_identity();
+void join_banksel_identity(const cg_symbol *other);
 void select_irp_bank(int32_t bank);
 // IRP for the operand's bank, also one that only the linker knows.
 void select_irp_bank_of(const cg_node *n);
+// IRP for the bank of a label whose bank only the linker knows.
+void select_irp_bank_of_label(const std::string &label);
 void emit_bank_pair_select(int32_t bank);
 void emit_fsr_high(bool second_fsr, int32_t bank);
 std::string apbank_macro(int32_t bank);

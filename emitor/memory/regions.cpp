@@ -223,9 +223,9 @@ bool can_move(const cg_region *r) {
 }  // namespace
 
 void make_banks_movable() {
-  // Only the 12-bit family so far: its pointers hold the whole address, so a pointer
-  // needs no bank of its target.
-  if (chip_params.family != FAMILY_QEL12 || chip_params.banks <= 1) return;
+  // A pointer to an object of such a bank holds the bank's bits too (its targets lie in
+  // any bank), and indexed access sets IRP from the object's address.
+  if (chip_params.banks <= 1) return;
   const mem_class *all = class_of_all_banks();
   if (!all) return;
   char span[32];

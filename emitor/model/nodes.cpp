@@ -360,6 +360,14 @@ static bool pointer_has_no_target(const cg_node *pointer) {
   return pointer && pointer->ptr && pointer->level == 1 && !ptr_has_targets(pointer->ptr);
 }
 
+bool address_has_side_effects(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ADDR && n->left && n->left->op == OP_ID) return false;
+  if (n->op == OP_CONV) return address_has_side_effects(n->left);
+  if (n->op == OP_ADD || n->op == OP_SUB) return address_has_side_effects(n->left) || address_has_side_effects(n->right);
+  return has_side_effects(n);
+}
+
 bool has_side_effects(const cg_node *n) {
   for (; n; n = n->left) {
     for (const cg_node *a : n->args)

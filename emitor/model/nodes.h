@@ -250,6 +250,10 @@ int32_t ilog2(uint32_t n);
 bool is_zero_const(const cg_node *n);
 bool is_const_expr(const cg_node *n);
 bool has_side_effects(const cg_node *n);
+// The same for an address: naming an object to take its address reads nothing of it (an
+// object of another module that is volatile or that assembly names counts as an effect
+// where it is read).
+bool address_has_side_effects(const cg_node *n);
 bool tree_uses_symbol(const cg_node *t, const cg_symbol *s);
 bool tree_refers_to(const cg_node *t, const cg_symbol *s);
 bool calls_nonreentrant(const cg_node *t);

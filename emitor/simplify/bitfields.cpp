@@ -17,11 +17,31 @@ int32_t applied_operator(int32_t op) {
 
 bool is_field(const cg_node *n) { return n && n->op == OP_BITFIELD && n->member && n->left; }
 
+// Whether naming the unit twice does more than naming it once. An object of another
+// module (volatile, or one that assembly names) counts as an effect where it is read;
+// the unit of a field is read once and written once all the same, so the object itself
+// is named plainly, as its address is. An absolute object keeps the field rules, which
+// change its bits in place.
+bool names_absolute_object(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_ADDR) return n->left && n->left->op == OP_ID && (n->left->sym->flags & SF_ABSOLUTE);
+  if (n->op == OP_CONV) return names_absolute_object(n->left);
+  if (n->op == OP_ADD || n->op == OP_SUB) return names_absolute_object(n->left) || names_absolute_object(n->right);
+  return false;
+}
+
+bool effects_when_named(const cg_node *unit) {
+  if (unit->op == OP_DEREF)
+    return names_absolute_object(unit->left) ? has_side_effects(unit->left) : address_has_side_effects(unit->left);
+  if (unit->op == OP_ID) return (unit->sym->flags & SF_ABSOLUTE) && has_side_effects(unit);
+  return has_side_effects(unit);
+}
+
 // A volatile unit at an address is read once and written once all the same: only its
 // address, worked out twice, must have no side effects.
 bool unit_is_plain(const cg_node *field) {
   const cg_node *unit = field->left;
-  return unit->op == OP_DEREF ? !has_side_effects(unit->left) : !has_side_effects(unit);
+  return !effects_when_named(unit);
 }
 
 int64_t field_mask(const cg_node *field) { return (int64_t{1} << field->member->rare().bit_width) - 1; }

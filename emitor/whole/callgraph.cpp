@@ -129,7 +129,8 @@ uint32_t call_shape(cg_type *function_type) {
   const cg_type *ft = function_type ? function_type_of(function_type) : nullptr;
   if (!ft) return 0;
   uint32_t h = static_cast<uint32_t>(std::max<int64_t>(type_size(ft->target), 0)) + 1;
-  for (cg_type *p : ft->params) h = (h * 31 + static_cast<uint32_t>(std::max<int64_t>(type_size(p), 0)) + 1) % 0x7FFF;
+  for (cg_type *p : ft->params)
+    h = (h * 31 + static_cast<uint32_t>(std::max<int64_t>(type_size(p), 0)) + 1) % OUTSIDE_CALL_SLOT;
   return h ? h : 1;
 }
 
@@ -800,12 +801,73 @@ bool leads_to_outside_function(const dag_node *n) {
   return false;
 }
 
-// The shapes of the calls of f through pointers that may hold a function of another
-// module: the main module's build learns from them (FNINDIR) which of its functions
-// such a call may enter, and so finds a callback that enters itself again.
-std::set<uint32_t> outside_call_shapes(const cg_symbol *f) {
+// Where a function of another module comes into a pointer of this module: the
+// parameters of functions that other modules call (function, index), or `open` when it
+// may come otherwise too (an object that another module may write, data that another
+// module hands in, the result of a function without a body).
+struct outside_sources {
+  std::set<std::pair<const cg_symbol *, uint32_t>> params;
+  bool open = false;
+};
+
+// The parameter of a function that other modules call whose record p is.
+bool parameter_of_entry(const pointer_info *p, std::pair<const cg_symbol *, uint32_t> &at) {
+  const cg_symbol *param = p->owner;
+  if (!param || param->storage != SK_PARAM || !param->owner) return false;
+  const cg_symbol *f = param->owner;
+  if (!f->fn().func || f->storage == SK_STATIC || (f->flags & SF_LIBRARY)) return false;
+  const std::vector<cg_symbol *> &params = f->fn().params;
+  auto it = std::find(params.begin(), params.end(), param);
+  if (it == params.end()) return false;
+  at = {f, static_cast<uint32_t>(it - params.begin())};
+  return true;
+}
+
+// Follows the recorded assignments back from what the pointer holds (its level 1) to
+// where the function of another module is assigned.
+outside_sources sources_of_outside_functions(cg_symbol *via) {
+  outside_sources out;
+  const cg_symbol *outside = outside_function_symbol();
+  std::vector<pointer_info *> work{symbol_ptr_info(via)};
+  std::set<pointer_info *> seen(work.begin(), work.end());
+  auto visit = [&](pointer_info *r, int32_t depth) {
+    for (pointer_info *q : ptr_records_reached(r, depth - 1))
+      if (seen.insert(q).second) work.push_back(q);
+  };
+  while (!work.empty() && !out.open) {
+    pointer_info *rec = work.back();
+    work.pop_back();
+    for (const ptr_assign &a : ptr_assignments()) {
+      if (a.target_depth < 1) continue;
+      std::vector<pointer_info *> held = ptr_records_reached(a.target, a.target_depth - 1);
+      if (std::find(held.begin(), held.end(), rec) == held.end()) continue;
+      if (a.source_depth >= 1) {
+        visit(a.source, a.source_depth);
+        continue;
+      }
+      if (a.source->owner != outside) continue;
+      std::pair<const cg_symbol *, uint32_t> at;
+      if (a.target_depth == 1 && parameter_of_entry(rec, at)) out.params.insert(at);
+      else out.open = true;
+    }
+  }
+  if (out.params.empty()) out.open = true;
+  return out;
+}
+
+// The slots of this module's object, numbered in order.
+uint32_t outside_route_slots = 0;
+
+// The calls of f through pointers that may hold a function of another module: the main
+// module's build learns from them (FNINDIR) which of its functions such a call may
+// enter, and so finds a callback that enters itself again. A call through f's own
+// parameter k says so; one through a pointer that only parameters of functions other
+// modules call fill (a static handler that a function registers) names a slot, and each
+// such parameter fills the slot; any other, the pointer's shape.
+std::vector<std::pair<const cg_symbol *, uint32_t>> outside_call_shapes(const cg_symbol *f) {
   std::set<uint32_t> shapes;
-  if (!f->fn().call || !f->fn().call->node) return shapes;
+  std::vector<std::pair<const cg_symbol *, uint32_t>> lines;
+  if (!f->fn().call || !f->fn().call->node) return lines;
   vector *edges = f->fn().call->node->edges;
   for (uint32_t j = 0; edges && j < vector_count(edges); j++) {
     dag_edge *e = vector_at<dag_edge>(edges, j);
@@ -816,10 +878,24 @@ std::set<uint32_t> outside_call_shapes(const cg_symbol *f) {
     const std::vector<cg_symbol *> &params = f->fn().params;
     auto at = std::find_if(params.begin(), params.end(),
                            [via](const cg_symbol *p) { return p == via || p->rare().entry_copy == via; });
-    if (at != params.end()) shapes.insert(OUTSIDE_CALL_PARAM | static_cast<uint32_t>(at - params.begin()));
-    else shapes.insert(is_outside_function(via) ? 0u : call_shape(function_type_of(via->type)));
+    if (at != params.end()) {
+      shapes.insert(OUTSIDE_CALL_PARAM | static_cast<uint32_t>(at - params.begin()));
+      continue;
+    }
+    outside_sources from = is_outside_function(via) ? outside_sources{{}, true}
+                                                    : sources_of_outside_functions(const_cast<cg_symbol *>(via));
+    bool fits = !from.open && outside_route_slots < OUTSIDE_SLOT_COUNT;
+    for (const auto &[fn, k] : from.params) fits = fits && k < OUTSIDE_SLOT_PARAMS;
+    if (!fits) {
+      shapes.insert(is_outside_function(via) ? 0u : call_shape(function_type_of(via->type)));
+      continue;
+    }
+    uint32_t slot = outside_route_slots++;
+    lines.push_back({f, OUTSIDE_CALL_SLOT | slot});
+    for (const auto &[fn, k] : from.params) lines.push_back({fn, OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | k});
   }
-  return shapes;
+  for (uint32_t shape : shapes) lines.push_back({f, shape});
+  return lines;
 }
 
 void add_stack_callees(const cg_symbol *f, std::vector<const cg_symbol *> &out,
@@ -858,7 +934,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     for (const cg_symbol *callee : stack_callees(f))
       out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee).c_str());
     if (module_without_main && !module_own_name(f))
-      for (uint32_t shape : outside_call_shapes(f)) out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(f).c_str(), shape);
+      for (const auto &[who, n] : outside_call_shapes(f))
+        out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);
     if (f->flags2 & S2_REENTRANT) continue;
     for (cg_symbol *a : f->fn().autos) list.add_once(a);
     for (cg_symbol *p : f->fn().params) list.add_once(p);

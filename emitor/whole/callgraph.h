@@ -73,12 +73,19 @@ call_node *callgraph_node(cg_symbol *symbol);
 // The call edge caller -> callee; true when it is new. False also when the callee has
 // no call_node. With by_pointer the callee is marked as called through a pointer.
 bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
-// A word below 8000h for the sizes of a function type's result and parameters, which a
+// A word below 2000h for the sizes of a function type's result and parameters, which a
 // call through a pointer and the functions it may reach share (0: no type known, any).
 uint32_t call_shape(cg_type *function_type);
 // A module's call through its parameter k (FNINDIR number OUTSIDE_CALL_PARAM | k) reaches
-// what its callers pass there; another call, any function of its shape.
+// what its callers pass there; a call through a slot (OUTSIDE_CALL_SLOT | slot), what
+// the callers of the functions that fill the slot pass there (each function's line
+// OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | k, k its parameter); another call,
+// any function of its shape. Slots are numbered within one module's object.
 constexpr uint32_t OUTSIDE_CALL_PARAM = 0x8000;
+constexpr uint32_t OUTSIDE_CALL_SLOT = 0x2000;
+constexpr uint32_t OUTSIDE_SLOT_FILL = 0x4000;
+constexpr uint32_t OUTSIDE_SLOT_PARAMS = 32;
+constexpr uint32_t OUTSIDE_SLOT_COUNT = 0x2000 / OUTSIDE_SLOT_PARAMS;
 // The call closures of the whole graph as one reachability index over the call edges
 // (built anew; linear in functions and calls), then the argument edges that
 // rebuild_calls met: callee -> inner callee, unless either reaches the other by calls.

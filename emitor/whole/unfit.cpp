@@ -453,9 +453,16 @@ bool hold_volatile_read(cg_node *&s, statement_list &pre) {
 }
 
 // A structure read through its address as a statement of its own ((s[1], x) where s is
-// an array of structures) is left out, as one read by its name is; what the address
+// an array of structures) is left out, as one read by its name is (also a volatile one
+// of another module, which is no more read than one of this module); what the address
 // does stays.
 bool drop_structure_read(cg_node *&s, statement_list &pre) {
+  if (s->op == OP_ID && is_struct_node(s) && !(s->sym->flags & SF_ABSOLUTE)) {
+    free_tree(s);
+    s = new_node(OP_EMPTY);
+    s->type = type_void;
+    return true;
+  }
   if (s->op != OP_DEREF || !is_struct_node(s) || !s->left) return false;
   cg_node *address = s->left;
   s->left = nullptr;
@@ -523,6 +530,27 @@ bool hold_constant_address(cg_node *&s, statement_list &pre) {
   if (chip_params.family == FAMILY_QEL12 && node_size(*at) > 1 && (*at)->value <= 0xFF)
     (*at)->type = resized_pointer_type((*at)->type, 1);
   *at = into_temporary(*at, pre);
+  return true;
+}
+
+// An object's address, moved by a number or converted to another pointer type.
+bool is_object_place(const cg_node *n) {
+  while (n && n->op == OP_CONV && n->left && is_pointer_type(n->type) && is_pointer_type(n->left->type)) n = n->left;
+  if (n && n->op == OP_ADD && n->right && is_int_const(n->right)) n = n->left;
+  return n && n->op == OP_ADDR && n->left && n->left->op == OP_ID;
+}
+
+// Two addresses compared that the simplifier could not decide (an object of another
+// module, whose size this module does not know, and one just past its end may be where
+// another begins): no rule compares two addresses, so the left one goes into a pointer
+// temporary, which the rules compare with an address.
+bool hold_compared_address(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return (n->op == OP_EQ || n->op == OP_NE) && is_pointer_type(n->left->type) && is_object_place(n->left) &&
+           is_object_place(n->right);
+  });
+  if (!at) return false;
+  (*at)->left = into_temporary((*at)->left, pre);
   return true;
 }
 
@@ -644,6 +672,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
+                 hold_compared_address(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;

@@ -5,6 +5,7 @@
 #include <strings.h>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -100,18 +101,49 @@ std::vector<cg_symbol *> outside_callees(cg_symbol *caller, uint32_t n) {
   return out;
 }
 
+// A call pair's callee that names a call through a pointer of another module: the
+// number after the shared area's label and "#", and the module's number after "@".
+bool outside_call_number(const std::string &callee, uint32_t &n, std::string &module) {
+  const std::string head = std::string(SHARED_AREA_LABEL) + "#";
+  if (callee.rfind(head, 0) != 0) return false;
+  char *end = nullptr;
+  n = static_cast<uint32_t>(strtoul(callee.c_str() + head.size(), &end, 10));
+  module = end && *end == '@' ? std::string(end + 1) : std::string();
+  return true;
+}
+
+bool fills_slot(uint32_t n) { return !(n & OUTSIDE_CALL_PARAM) && (n & OUTSIDE_SLOT_FILL); }
+bool calls_slot(uint32_t n) { return !(n & (OUTSIDE_CALL_PARAM | OUTSIDE_SLOT_FILL)) && (n & OUTSIDE_CALL_SLOT); }
+
 // The calls that other modules of the program make (-Q pairs, read from their objects):
 // no tree holds them, so they join the call graph whenever it is entered again.
 void add_declared_calls() {
-  each_row<extra_call_row>(extra_call_list, [](const extra_call_row &r) {
+  // What this module's calls pass where a module's slot is filled (its module, its slot).
+  std::map<std::pair<std::string, uint32_t>, std::vector<cg_symbol *>> slots;
+  each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
+    uint32_t n;
+    std::string module;
+    if (r.caller.empty() || !outside_call_number(r.callee, n, module) || !fills_slot(n)) return;
+    uint32_t k = n & (OUTSIDE_SLOT_PARAMS - 1), slot = (n & ~OUTSIDE_SLOT_FILL) / OUTSIDE_SLOT_PARAMS;
+    std::vector<cg_symbol *> &into = slots[{module, slot}];
+    for (cg_symbol *f : outside_callees(declared_function(r.caller), OUTSIDE_CALL_PARAM | k)) into.push_back(f);
+  });
+  each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     if (r.caller.empty() || r.callee.empty()) return;
     cg_symbol *caller = declared_function(r.caller);
     // A call of another module through a pointer that may hold a function of this one
     // (the shared area's label, then what the call says of its pointer): through its
-    // function's parameter, it calls what this module's calls pass there; else any
-    // function of its shape whose address another module may hold.
-    if (r.callee.rfind(std::string(SHARED_AREA_LABEL) + "#", 0) == 0) {
-      uint32_t n = static_cast<uint32_t>(strtoul(r.callee.c_str() + strlen(SHARED_AREA_LABEL) + 1, nullptr, 10));
+    // function's parameter, it calls what this module's calls pass there; through a slot
+    // that parameters of that module's functions fill, what this module's calls pass
+    // there; else any function of its shape whose address another module may hold.
+    uint32_t n;
+    std::string module;
+    if (outside_call_number(r.callee, n, module)) {
+      if (fills_slot(n)) return;
+      if (calls_slot(n)) {
+        for (cg_symbol *f : slots[{module, n & ~OUTSIDE_CALL_SLOT}]) add_call(caller, f, true);
+        return;
+      }
       for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
       return;
     }

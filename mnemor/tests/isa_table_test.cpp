@@ -124,6 +124,8 @@ TEST(IsaTable, Qel14) {
       {"banksel 0x1A0", {0x1683, 0x1703}},  // bank 3: bsf RP0; bsf RP1
       {"banksel 0x20", {0x1283, 0x1303}},
       {"nop2", {0x2800 | 0x3A}},  // goto $+1 at word 0x39
+      {"bankisel 0x1A0", {0x1783}},  // bsf IRP
+      {"bankisel 0xA0", {0x1383}},   // bcf IRP
   };
   rows.insert(rows.end(), more.begin(), more.end());
   check_table("Q14A", rows);
@@ -132,7 +134,8 @@ TEST(IsaTable, Qel14) {
 TEST(IsaTable, Qel14OnePage) {
   // Q14B: 1K words, two banks: ljmp is a plain goto, banksel one RP0 line.
   check_table("Q14B", {{"ljmp 0x3FF", {0x2BFF}}, {"fcall 0x10", {0x2010}}, {"pagesel 0x200", {}},
-                       {"banksel 0x8C", {0x1683}}, {"banksel 0x0C", {0x1283}}});
+                       {"banksel 0x8C", {0x1683}}, {"banksel 0x0C", {0x1283}},
+                       {"bankisel 0x8C", {}}});
 }
 
 TEST(IsaTable, Qel14E) {
@@ -152,6 +155,7 @@ TEST(IsaTable, Qel14E) {
       {"pagesel 0x0800", {0x3188}},
       {"banksel 0x620", {0x002C}},  // movlb 12
       {"nop2", {0x3200}},           // bra $+1
+      {"bankisel 0x620", {}},       // FSR0 and FSR1 reach every bank
   };
   rows.insert(rows.end(), more.begin(), more.end());
   check_table("Q14EA", rows);
