@@ -377,7 +377,7 @@ cg_node *convert_to_type(cg_node *n, cg_type *t) {
 
 cg_node *make_const_of_type(int32_t value, cg_type *t) { return convert_to_type(make_const(value), t); }
 
-void fit_const_to_type(const cg_node *type_node, cg_node *c) {
+void fit_const_to_type(const cg_node *type_node, cg_node *c, bool report) {
   if (node_mask(type_node) == 1) {
     c->value &= 1;
   } else {
@@ -387,7 +387,7 @@ void fit_const_to_type(const cg_node *type_node, cg_node *c) {
       bool is_signed = type_arith(type_node->type) == AC_SIGNED;
       int64_t limit = is_signed ? int64_t{1} << (bits - 1) : int64_t{1} << bits;
       int64_t v = const_value(c);
-      if (strip_qualifiers(type_node->type) != type_size_t && (v > limit - 1 || v < -limit)) message(751);
+      if (report && strip_qualifiers(type_node->type) != type_size_t && (v > limit - 1 || v < -limit)) message(751);
       uint32_t truncated = static_cast<uint32_t>(v) & width_mask(bits);
       c->value = is_signed ? sign_extend(truncated, bits) : static_cast<int32_t>(truncated);
     }
