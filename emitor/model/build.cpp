@@ -29,6 +29,11 @@ static cg_node *first_argument(cg_node *list) {
   return list;
 }
 
+static bool is_array(cg_type *t) {
+  const cg_type *s = strip_qualifiers(t);
+  return s && s->kind == TK_ARRAY;
+}
+
 // A value whose pointer targets travel with it: a pointer, or a structure whose members
 // may hold pointers (its record holds their targets).
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
@@ -301,9 +306,11 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_ASSIGN:
       if (left->ptr) set_targets(n, left->ptr, left->level);
       else if (right->ptr) set_targets(n, right->ptr, right->level);
-      // A structure copied whole carries the pointers of its members along.
+      // A structure or array copied whole (an automatic array's initial values) carries
+      // the pointers of its members or elements along.
       if (left->ptr && right->ptr &&
-          (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type))))
+          (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
+           (is_array(left->type) && is_array(right->type))))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:
@@ -377,7 +384,7 @@ cg_node *convert_to_type(cg_node *n, cg_type *t) {
 
 cg_node *make_const_of_type(int32_t value, cg_type *t) { return convert_to_type(make_const(value), t); }
 
-void fit_const_to_type(const cg_node *type_node, cg_node *c) {
+void fit_const_to_type(const cg_node *type_node, cg_node *c, bool report) {
   if (node_mask(type_node) == 1) {
     c->value &= 1;
   } else {
@@ -387,7 +394,7 @@ void fit_const_to_type(const cg_node *type_node, cg_node *c) {
       bool is_signed = type_arith(type_node->type) == AC_SIGNED;
       int64_t limit = is_signed ? int64_t{1} << (bits - 1) : int64_t{1} << bits;
       int64_t v = const_value(c);
-      if (strip_qualifiers(type_node->type) != type_size_t && (v > limit - 1 || v < -limit)) message(751);
+      if (report && strip_qualifiers(type_node->type) != type_size_t && (v > limit - 1 || v < -limit)) message(751);
       uint32_t truncated = static_cast<uint32_t>(v) & width_mask(bits);
       c->value = is_signed ? sign_extend(truncated, bits) : static_cast<int32_t>(truncated);
     }

@@ -18,7 +18,9 @@
 cg_node *make_binary(int32_t op, cg_node *left, cg_node *right = nullptr);
 cg_node *convert_like(cg_node *n, cg_node *like);
 cg_node *convert_to_type(cg_node *n, cg_type *t);  // convert_like with a TYPE leaf
-void fit_const_to_type(const cg_node *type_node, cg_node *c);
+// Without report, a constant that does not fit is truncated without message 751 (one
+// that an operation under a narrowing conversion takes: only its low bits count).
+void fit_const_to_type(const cg_node *type_node, cg_node *c, bool report = true);
 cg_node *substitute_ident(cg_node *n);
 
 // The integer type for offsets added to the pointer: by its targets' sizes while the

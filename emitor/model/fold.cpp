@@ -209,6 +209,18 @@ cg_node *fold_tree(cg_node *tree) { return walk_tree(WALK_POST, nullptr, tree, f
 
 static cg_node *conv_to(cg_node *x, cg_type *t) { return fold_conversion(make_binary(OP_CONV, x, make_type_leaf(t))); }
 
+// An operand of an operation whose result is narrowed to T: the operation's low bits are
+// its operands', so a constant keeps its low bits. No constant of the source is
+// truncated there (751 is for those).
+static cg_node *narrowed_operand(cg_node *x, cg_type *T) {
+  arith_class cls = type_arith(T);
+  if (x->op != OP_CONST || is_pointer_type(T) || (cls != AC_SIGNED && cls != AC_UNSIGNED)) return conv_to(x, T);
+  cg_node *like = make_type_leaf(T);
+  fit_const_to_type(like, x, false);
+  free_node(like);
+  return x;
+}
+
 // (T)(U)a, where the inner conversion n->left does not decide the value: (T)a.
 static cg_node *reconvert_inner(cg_node *n, cg_type *T) {
   cg_node *x = n->left, *a = x->left;
@@ -287,8 +299,8 @@ static cg_node *narrow_conversion(cg_node *n) {
     bool binary = arity(x->op) == D_BINARY;
     if (is_pointer_type(T) && is_pointer_type(x->type) && !types_match(T, x->type)) return n;
     if (binary && node_size(x->right) < sT) return n;
-    x->left = conv_to(x->left, T);
-    if (binary && !(d & D_SHIFT) && !is_pointer_type(T)) x->right = conv_to(x->right, T);
+    x->left = narrowed_operand(x->left, T);
+    if (binary && !(d & D_SHIFT) && !is_pointer_type(T)) x->right = narrowed_operand(x->right, T);
     x->type = T;
     return unwrap(n);
   }
