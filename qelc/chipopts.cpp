@@ -1,5 +1,6 @@
 #include "chipopts.h"
 
+#include <algorithm>
 #include <strings.h>
 
 #include <cctype>
@@ -180,6 +181,17 @@ void add_linker_psect_options(arg_list *list) {
   // table is placed by name, as one block, not in per-module parts.
   if (psect_exists("functab") && !obj_all_symbols().empty())
     add_linker_option_copy(list, arch == ARCH_QEL12 ? "-pfunctab=ENTRY" : "-pfunctab=CODE");
+  // QEL12 reads a constant table by a computed jump within the page of the routine it
+  // calls, which takes the table's low address alone: the tables of all the modules
+  // (and their routines) lie in one block, placed by name, so that each module's routine
+  // reaches the tables that another module names or hands over.
+  if (arch == ARCH_QEL12 && obj_any_module_defines("stringtab"))
+    add_linker_option_copy(list, "-pstrings=ENTRY");
+  // The 14-bit modules' constant tables and their routines share the first page, where
+  // each module's routine reaches the tables that another module names (ATABLES, which
+  // the linker places before CODE, whose name follows it).
+  if (arch == ARCH_QEL14 && !obj_all_symbols().empty())
+    add_linker_option_format(list, "-AATABLES=00h-0%Xh", std::min<uint32_t>(chip->romsize, 0x800) - 1);
   add_linker_option_copy(list, "-ppowerup=CODE");
   add_class_range_options(memory_space("config"), list);
   add_linker_option_copy(list, "-pconfig=CONFIG");

@@ -359,6 +359,13 @@ std::string call_pair_name(const std::string &name, size_t module) {
 }
 }  // namespace
 
+bool obj_any_module_defines(const std::string &name) {
+  for (const obj_module *m : scan.modules)
+    if (m->local_names.count(name)) return true;
+  const auto *s = scan.symbols ? static_cast<const obj_symbol *>(hash_lookup(scan.symbols, name.c_str())) : nullptr;
+  return s && s->defined();
+}
+
 std::vector<std::string> obj_module_init_entries() {
   std::vector<std::string> entries;
   for (const obj_symbol *s : obj_all_symbols())

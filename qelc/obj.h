@@ -40,6 +40,8 @@ void order_library_modules(std::vector<std::string> &inputs);
 
 // What the scan found, for the code generator's options.
 std::vector<const obj_symbol *> obj_all_symbols();
+// Whether a module read defines the name, for itself alone or for every module.
+bool obj_any_module_defines(const std::string &name);
 const std::vector<obj_call_pair> &obj_call_pairs();
 const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not

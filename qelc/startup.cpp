@@ -171,7 +171,9 @@ void qel14_body(writer &w) {
   lines(w, interrupt_levels);
   lines(w, qel14_code_psects);
   w.line("\tFSR\tset\t4");
-  w.line("\tpsect\tstrings,class=CODE,delta=2,reloc=256");
+  // The class is the code generator's: in a program of modules compiled on their own the
+  // tables lie in the first page (ATABLES).
+  w.line("\tpsect\tstrings,delta=2,reloc=256");
   w.line("");
   w.line("\tpsect\treset_vec\nreset_vec:");
   debugger_nop(w);

@@ -21,6 +21,7 @@ void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, std
 
 bool temporaries_named = false;
 bool module_without_main = false;
+bool tables_in_first_page = false;
 
 bool other_modules_share_program() {
   return module_without_main || (extern_name_list && hash_count(extern_name_list)) ||
@@ -76,6 +77,13 @@ std::string format_name(const char *format, uint32_t number) {
   return buffer;
 }
 
+void replace_class(std::string &flags, const char *cls) {
+  size_t at = flags.find("class=");
+  if (at == std::string::npos) return;
+  size_t end = flags.find(',', at);
+  flags.replace(at + 6, (end == std::string::npos ? flags.size() : end) - at - 6, cls);
+}
+
 // The concrete psect for a code kind, with the choices made per function.
 psect_request resolve(int32_t kind) {
   const cg_symbol *f = cur_function;
@@ -118,12 +126,18 @@ psect_request resolve(int32_t kind) {
   if (!mapped.empty() && mapped != key) {
     r.name = mapped;
     if (r.flags.rfind("local,", 0) == 0) r.flags.erase(0, 6);
-  } else if (module_without_main && kind == PSK_STRINGS) {
+  } else if (module_without_main && kind == PSK_STRINGS && chip_params.family != FAMILY_QEL12) {
     // The module's table, reached through its own access routine, lies apart from the
-    // main module's within 256 words of its own. QEL12's tables all share the entry
-    // psect's first 256 words: each module's part has its own routine there.
+    // main module's within 256 words of its own. QEL12's tables all share one block of
+    // the entry psect's first 256 words, which the linker places by name: each module's
+    // part has its own routine there, which reaches every module's tables by their low
+    // address.
     r.flags = "local," + r.flags;
   }
+  // A table that another module names is read through the reader's own routine, called
+  // with PCLATH on the table's page, which must then be the routine's page as well: in a
+  // program of such modules every table and its routine lie in the first page (ATABLES).
+  if (kind == PSK_STRINGS && tables_in_first_page && (mapped.empty() || mapped == key)) replace_class(r.flags, "ATABLES");
   // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the
   // other functions through their jumps in the entry psect.
   return r;

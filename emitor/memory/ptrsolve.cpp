@@ -294,6 +294,14 @@ pointer_info *data_memory_record(pointer_info *p) {
   return shared;
 }
 
+std::set<const cg_symbol *> targets_beside(const cg_symbol *target) {
+  std::set<const cg_symbol *> out;
+  for (pointer_info *p : graph_records())
+    if (std::find(p->target_list.begin(), p->target_list.end(), target) != p->target_list.end())
+      out.insert(p->target_list.begin(), p->target_list.end());
+  return out;
+}
+
 bool pointers_reach_both_memories() {
   for (pointer_info *p : graph_records()) {
     // a pointer variable (or an array of them); a parameter area's record gathers the

@@ -3,6 +3,8 @@
 // whole-program stage then runs solving passes until no target set grows. The sets decide
 // each pointer's class (which memories its targets lie in) and its size.
 #pragma once
+
+#include <set>
 #include <cstdint>
 #include <vector>
 
@@ -74,6 +76,8 @@ pointer_info *data_memory_record(pointer_info *p);
 // Whether some data pointer may hold a program-memory address and a data address alike
 // (the 14-bit family then reads through the string table's access routine).
 bool pointers_reach_both_memories();
+// The targets of every record that has the given target among its own.
+std::set<const cg_symbol *> targets_beside(const cg_symbol *target);
 
 struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may

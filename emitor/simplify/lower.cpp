@@ -492,21 +492,8 @@ void check_absolute_table_read(const cg_node *a) {
     message_at_statement(1672);
 }
 
-// A module compiled on its own reads program memory through its own table routine,
-// which reaches its own constant tables only: a pointer to constant data that another
-// module hands in (the program memory's symbol among its targets) cannot be read through
-// there (message 1673). The enhanced family reads program memory as data.
-void check_outside_constant_read(const cg_node *a) {
-  if (!ptr_graph_complete || !module_without_main || chip_params.family == FAMILY_QEL14E) return;
-  if (!is_pointer_node(a) || !a->ptr || a->level < 1) return;
-  for (pointer_info *p : ptr_records_reached(a->ptr, a->level - 1))
-    for (const cg_symbol *t : p->target_list)
-      if (is_memory_space_symbol(t, true)) return message_at_statement(1673);
-}
-
 cg_node *lower_deref(cg_node *n) {
   cg_node *a = n->left;
-  check_outside_constant_read(a);
   // QEL12 sizes every pointer variable by its targets, those that pointers reach too:
   // *pp names as many bytes as they hold.
   if (chip_params.family == FAMILY_QEL12 && is_pointer_node(n)) {

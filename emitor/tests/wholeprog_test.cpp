@@ -1,7 +1,8 @@
 // The whole-program stage's own decisions: the allocation loop ends when an iteration
 // changes nothing, and a program whose placements never settle stops with exit status 1
 // after nine complete iterations; a function without a body that returns a pointer may
-// return one anywhere in its target's memory space.
+// return one anywhere in its target's memory space (a pointer to const data anywhere in
+// program memory or RAM).
 #include "wholeprog.h"
 
 #include <algorithm>
@@ -28,10 +29,6 @@ class bodiless_results : public model_test {
     ptr_graph_complete = saved_complete;
     model_test::TearDown();
   }
-  static bool points_only_at(cg_symbol *s, cg_symbol *target) {
-    const std::vector<cg_symbol *> &got = symbol_ptr_info(s)->target_list;
-    return got.size() == 1 && got[0] == target;
-  }
   bool saved_complete = false;
 };
 
@@ -46,7 +43,11 @@ TEST_F(bodiless_results, pointer_results_reach_their_whole_memory_space) {
   const auto &reached = symbol_ptr_info(ram)->target_list;
   EXPECT_EQ(std::vector<cg_symbol *>(reached.begin(), reached.end()),
             (std::vector<cg_symbol *>{memory_space_symbol(false), ram_bank_symbol(BANK_UNKNOWN)}));
-  EXPECT_TRUE(points_only_at(rom, memory_space_symbol(true)));
+  // a pointer to const data may hold a data address as well: it reaches both memories
+  const auto &both = symbol_ptr_info(rom)->target_list;
+  EXPECT_EQ(std::vector<cg_symbol *>(both.begin(), both.end()),
+            (std::vector<cg_symbol *>{memory_space_symbol(true), memory_space_symbol(false),
+                                      ram_bank_symbol(BANK_UNKNOWN)}));
   EXPECT_TRUE(symbol_ptr_info(with_body)->target_list.empty());  // its returns say where
   EXPECT_TRUE(symbol_ptr_info(copy)->target_list.empty());       // an object, not a function
   EXPECT_EQ(plain->ptr, nullptr);

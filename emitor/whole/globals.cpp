@@ -18,6 +18,7 @@
 #include "initaddr.h"
 #include "lower.h"
 #include "nodes.h"
+#include "paging.h"
 #include "operators.h"
 #include "placement.h"
 #include "progmodel.h"
@@ -490,9 +491,20 @@ void emit_rom_table_head() {
   out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
 }
 
+// A module reads the constant tables of another module by name, or through a pointer
+// that another module hands over, through its own access routine: the routine reaches
+// every table by the byte's whole address, and this module writes it though it has no
+// table of its own. The enhanced family reads program memory as data.
+bool reads_other_modules_tables() {
+  if (chip_params.family == FAMILY_QEL14E) return false;
+  for (const cg_symbol *f : function_list)
+    if (measured_table_reads(f)) return true;
+  return false;
+}
+
 // A string that shares its tail with a longer one has no bytes of its own: its label
 // stands inside the longer string's bytes.
-void emit_string_literals(bool head) {
+bool emit_string_literals(bool head) {
   const std::vector<string_literal *> &all = string_literals();
   for (const string_literal *s : all) {
     if (s->container) continue;
@@ -511,6 +523,7 @@ void emit_string_literals(bool head) {
       else out_printf("\tretlw\t%d\n", b);
     }
   }
+  return head;
 }
 
 }  // namespace
@@ -555,7 +568,11 @@ void emit_rom_constants() {
     out_printf("%s:\n", s->name.c_str());
     write_value_table(value);
   }
-  emit_string_literals(head);
+  head = emit_string_literals(head);
+  if (!head && reads_other_modules_tables()) {
+    set_output_psect(PSK_STRINGS);
+    emit_rom_table_head();
+  }
 }
 
 uint32_t rom_table_words() {

@@ -32,6 +32,7 @@
 #include "program.h"
 #include "progmodel.h"
 #include "regions.h"
+#include "romtables.h"
 #include "regalloc.h"
 #include "reports.h"
 #include "sdbfile.h"
@@ -336,6 +337,26 @@ bool holds_function_pointer(cg_type *t) {
   return false;
 }
 
+// Whether a value of the type holds a pointer to data: itself, an element or a member.
+bool holds_data_pointer(cg_type *t) {
+  t = strip_qualifiers(t);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (!t) return false;
+  if (t->kind == TK_POINTER) return !points_to_function(t);
+  if (!is_struct_type(t)) return false;
+  for (const cg_symbol *m : t->members)
+    if (holds_data_pointer(m->type)) return true;
+  return false;
+}
+
+// The data pointers that the record of s reaches after depth - 1 steps may hold any
+// address that another module hands over, in program memory or in any bank of RAM: in
+// every module they have the width and the form of such a pointer.
+void reach_outside_data(cg_symbol *s, int32_t depth) {
+  for (cg_symbol *t : {memory_space_symbol(true), memory_space_symbol(false), ram_bank_symbol(BANK_UNKNOWN)})
+    record_ptr_assign(symbol_ptr_info(s), depth, symbol_ptr_info(t), 0);
+}
+
 // A pointer to data in RAM that holds function pointers (a structure with a callback
 // member, a table of them): what it reaches may hold any function. Its size stays that
 // of a pointer that reaches nothing known, as the caller's module gives it.
@@ -361,16 +382,22 @@ void reach_outside(cg_symbol *s, cg_type *pointer) {
   // a pointer to const data may hold the address of an object in RAM as well
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(memory_space_symbol(false)), 0);
   record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+  // the pointers held in what it reaches are another module's as well
+  if (holds_data_pointer(type_target(pointer))) reach_outside_data(s, 2);
 }
 
 // A pointer into RAM that a function returns to another module is as wide as one to any
-// bank, as the other module's build takes the result of a function it has no body of.
+// bank, as the other module's build takes the result of a function it has no body of. A
+// pointer to const data is one that reaches program memory and every bank of RAM on
+// both sides, whatever the function returns here.
 void widen_outside_result(cg_symbol *f) {
   cg_type *ft = function_type_of(f->type);
   cg_type *result = ft ? strip_qualifiers(ft->target) : nullptr;
   if (!result || result->kind != TK_POINTER || points_to_function(result)) return;
   if (outside_target(result) == memory_space_symbol(false))
     record_ptr_assign(symbol_ptr_info(f), 1, symbol_ptr_info(ram_bank_symbol(BANK_UNKNOWN)), 0);
+  else
+    reach_outside(f, result);
 }
 
 void give_outside_parameters(cg_symbol *f, bool data_pointers) {
@@ -409,19 +436,22 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
   // object that no C source of this build defines is still another module's.
   const bool shared = other_modules_share_program();
   // What a data pointer from another module reaches (a structure or a table that it
-  // hands in) may hold any function as well.
+  // hands in) may hold any function as well, and any data address.
   if (shared)
-    for (bool read_only : {false, true})
+    for (bool read_only : {false, true}) {
       record_ptr_assign(symbol_ptr_info(memory_space_symbol(read_only)), 1, symbol_ptr_info(outside_function_symbol()), 0);
+      reach_outside_data(memory_space_symbol(read_only), 1);
+    }
   for (cg_symbol *s : objects) {
     if (!shared && !(s->flags & SF_UNDEFINED)) continue;
     cg_type *t = strip_qualifiers(s->type);
-    // A pointer to data in RAM that another module sets or reads: what it reaches is
-    // anywhere in RAM, and its size is then that of such a pointer in every module.
-    bool reaches = t && t->kind == TK_POINTER && !points_to_function(t) && type_target(t) &&
-                   !(type_qualifiers(type_target(t)) & Q_CONST);
+    // A data pointer that another module sets or reads: what it reaches is anywhere in
+    // RAM (and program memory, for a pointer to const data), and its size is then that
+    // of such a pointer in every module.
+    bool reaches = t && t->kind == TK_POINTER && !points_to_function(t) && type_target(t);
+    bool holds_data = !reaches && holds_data_pointer(s->type);
     if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
-        (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches))
+        (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches || holds_data))
       continue;
     // a module without main shares its globals with the others; the main module, those
     // that another module defines or names
@@ -429,9 +459,12 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     if (reaches) {
       reach_outside(s, t);
       s->flags2 |= S2_SHARED_POINTER;
-    } else if (shared) {
-      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
+      continue;
     }
+    // the elements or members of a table or a structure that modules share
+    if (holds_data) reach_outside_data(s, 1);
+    if (shared && holds_function_pointer(s->type))
+      record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
   }
 }
 
@@ -445,6 +478,28 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
     widen_outside_result(s);
   }
 }
+
+namespace {
+// Whether the program reads a constant object that another module defines.
+bool names_other_modules_tables() {
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (s->flags & SF_UNDEFINED) return true;
+  return false;
+}
+
+// QEL12 reads a pointer that crosses modules through the reading module's own table
+// routine, by its low address within the tables' one block: an absolute table lies in a
+// page of its own, where that routine cannot reach. A table whose address a pointer may
+// hand to another module is refused (message 1673), at its definition.
+void refuse_absolute_tables_across_modules() {
+  if (chip_params.family != FAMILY_QEL12) return;
+  for (const cg_symbol *t : targets_beside(memory_space_symbol(true))) {
+    if (!is_absolute_table(t)) continue;
+    set_position_of_symbol(t);
+    message(1673, t->name.c_str());
+  }
+}
+}  // namespace
 
 void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
   for (uint32_t n = 1;; n++) {
@@ -477,9 +532,9 @@ void whole_program() {
   // What the pointer analysis assumes where the program's trees show nothing:
   // - a function without a body (assembly, or another module) that returns a pointer
   //   may return any address of the memory space of the pointer's target type:
-  //   program memory for a pointer to const, else RAM. Its result records that space's
-  //   symbol as a target, so every pointer that takes the result is sized for the whole
-  //   space;
+  //   program memory or RAM for a pointer to const, else RAM. Its result records those
+  //   spaces' symbols as targets, so every pointer that takes the result is sized for
+  //   the whole space;
   // - a function that another module calls (-B) receives likewise anything of that space
   //   in its pointer parameters;
   // - a global pointer that nothing assigns is not given an assignment of a null
@@ -595,11 +650,15 @@ void whole_program() {
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
-  assign_page_groups(live, rom_table_words());
+  // In a program of modules the tables lie in the first page, apart from the code that
+  // reads them: every read of a table selects the code's page again after it.
+  tables_in_first_page = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
+  assign_page_groups(live, tables_in_first_page ? 0 : rom_table_words());
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
   check_function_table();
+  refuse_absolute_tables_across_modules();
   if (have_errors()) return;
   emit_global_objects();
   emit_rom_constants();

@@ -49,7 +49,7 @@ intlevel5:
 	psect	end_init,class=CODE,delta=2
 	psect	clrtext,class=CODE,delta=2
 	FSR	set	4
-	psect	strings,class=CODE,delta=2,reloc=256
+	psect	strings,delta=2,reloc=256
 
 	psect	reset_vec
 reset_vec:
