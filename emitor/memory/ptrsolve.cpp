@@ -315,7 +315,9 @@ bool pointers_reach_both_memories() {
     if (!p->owner || is_function_pointer(p->owner)) continue;
     cg_type *t = strip_qualifiers(p->owner->type);
     while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
-    if (!t || t->kind != TK_POINTER) continue;
+    // a structure's record gathers the targets of all its pointer members, and a read
+    // through any member goes by that record
+    if (!t || (t->kind != TK_POINTER && !is_struct_type(t))) continue;
     uint32_t bits = 0;
     for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
     if ((bits & PC_ROM) && (bits & 0x3FFFF & ~PC_ROM)) return true;

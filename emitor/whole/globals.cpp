@@ -449,6 +449,14 @@ void emit_global_objects() {
   }
 }
 
+// A pointer that may hold a data address or a program-memory one is read through
+// stringtab on the families without data reads of program memory, though the program may
+// have no table at all (a structure of an int pointer and a const char pointer that
+// only ever holds null): the routine is written all the same.
+static bool reads_both_memories_through_tables() {
+  return chip_params.family != FAMILY_QEL14E && pointers_reach_both_memories();
+}
+
 namespace {
 
 // The head of the table psect: the 14-bit family's access routine (a computed jump onto
@@ -573,7 +581,7 @@ void emit_rom_constants() {
     write_value_table(value);
   }
   head = emit_string_literals(head);
-  if (!head && reads_other_modules_tables()) {
+  if (!head && (reads_other_modules_tables() || reads_both_memories_through_tables())) {
     set_output_psect(PSK_STRINGS);
     emit_rom_table_head();
   }
@@ -590,6 +598,8 @@ uint32_t rom_table_words() {
     else words += object_size(s);
   }
   words += storage.string_bytes;
+  // the routine that tells data addresses from program-memory ones, alone
+  if (!words && !absolute && reads_both_memories_through_tables()) return 13;
   return words || absolute ? words + 2 : 0;  // and the access routine
 }
 
