@@ -37,6 +37,7 @@ struct code_psect_desc {
   const char *flags;
 };
 // By kind; row 0 unused.
+constexpr uint32_t QEL12_ONE_PAGE = 512;
 const code_psect_desc code_psects[] = {
     {"", ""},
     {"text%u", "local,class=CODE,delta=2"},
@@ -98,6 +99,11 @@ psect_request resolve(int32_t kind) {
   psect_request r;
   r.kind = kind;
   r.flags = code_psects[kind].flags;
+  // A one-page QEL12 chip has its only 256-word boundary in ENTRY at word 0, which the
+  // reset code holds: there the tables go anywhere in ENTRY, whose one range (the first
+  // half of the page, where stringdir's movwf pc reaches) they cannot cross, and stringdir
+  // in front keeps every table's low address from 0.
+  if (kind == PSK_STRINGS12 && chip_params.rom_size <= QEL12_ONE_PAGE) r.flags = "class=ENTRY,delta=2";
   // Every module of the program adds its part to the one table, which a pointer's low
   // byte must reach as a whole: the linker refuses a longer one.
   if (kind == PSK_FUNCTAB && other_modules_share_program()) r.flags += ",size=100h";

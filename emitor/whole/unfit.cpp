@@ -597,6 +597,31 @@ void tallest_value(cg_node *&n, value_place &best) {
   if (k == D_BINARY && n->right) tallest_value(n->right, best);
 }
 
+// A pointer read out of memory and put into a temporary ("n->name" of "n->name[n->k]"):
+// the sums that move it kept the record of the read, a pointer reached through n, whose
+// memories the rules do not look through; they take the temporary's own record, as they
+// would have over a variable that held the pointer from the start. True when the
+// temporary's record (or a sum's over it) reaches n; *changed when a sum took one.
+bool sums_over_temporary(cg_node *n, bool *changed) {
+  if (!n || n->op == OP_ID) return is_temporary(n) && is_pointer_node(n) && n->ptr;
+  uint32_t k = arity(n->op);
+  bool left = k && sums_over_temporary(n->left, changed);
+  bool right = k == D_BINARY && sums_over_temporary(n->right, changed);
+  if ((n->op != OP_ADD && n->op != OP_SUB) || !is_pointer_node(n)) return false;
+  cg_node *p = left && is_pointer_node(n->left) ? n->left : right && is_pointer_node(n->right) ? n->right : nullptr;
+  if (!p) return false;
+  if (n->ptr != p->ptr || n->level != p->level) *changed = true;
+  n->ptr = p->ptr;
+  n->level = p->level;
+  return true;
+}
+
+bool pointer_sums_over_temporaries(cg_node *&s, statement_list &) {
+  bool changed = false;
+  sums_over_temporary(s, &changed);
+  return changed;
+}
+
 bool hold_tallest_value(cg_node *&s, statement_list &pre) {
   value_place best;
   uint32_t k = arity(s->op);
@@ -673,6 +698,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
                  hold_compared_address(statement, made) ||
+                 pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) ||
                  hold_value(statement, made);
   if (!changed) return false;
