@@ -29,11 +29,6 @@ static cg_node *first_argument(cg_node *list) {
   return list;
 }
 
-static bool is_array(cg_type *t) {
-  const cg_type *s = strip_qualifiers(t);
-  return s && s->kind == TK_ARRAY;
-}
-
 // A value whose pointer targets travel with it: a pointer, or a structure whose members
 // may hold pointers (its record holds their targets).
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
@@ -310,7 +305,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       // the pointers of its members or elements along.
       if (left->ptr && right->ptr &&
           (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
-           (is_array(left->type) && is_array(right->type))))
+           (is_array_type(left->type) && is_array_type(right->type))))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:

@@ -139,6 +139,7 @@ static type_kind kind_of(const cg_type *t) {
 bool is_pointer_type(const cg_type *t) { return kind_of(t) == TK_POINTER; }
 bool is_function_type(const cg_type *t) { return kind_of(t) == TK_FUNCTION; }
 bool is_struct_type(const cg_type *t) { return kind_of(t) == TK_STRUCT; }
+bool is_array_type(const cg_type *t) { return kind_of(t) == TK_ARRAY; }
 
 bool is_integral(const cg_type *t) {
   if (is_pointer_type(t)) return false;

@@ -104,6 +104,7 @@ cg_type *strip_pointers(cg_type *t);  // first level that is not a pointer
 bool is_pointer_type(const cg_type *t);
 bool is_function_type(const cg_type *t);
 bool is_struct_type(const cg_type *t);  // struct or union, wrappers stripped
+bool is_array_type(const cg_type *t);
 bool is_integral(const cg_type *t);
 bool is_floating(const cg_type *t);
 bool is_unsigned(const cg_type *t);  // class unsigned (pointers included)

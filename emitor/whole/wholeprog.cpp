@@ -357,29 +357,20 @@ bool points_to_function(cg_type *t) {
   return t && t->kind == TK_POINTER && is_function_type(strip_qualifiers(t->target));
 }
 
-// Whether a value of the type holds a function pointer: itself, an element or a member.
-bool holds_function_pointer(cg_type *t) {
+// Whether a value of the type holds a pointer to a function (or, with functions false,
+// to data): itself, an element or a member.
+bool holds_pointer(cg_type *t, bool functions) {
   t = strip_qualifiers(t);
   while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
   if (!t) return false;
-  if (t->kind == TK_POINTER) return points_to_function(t);
+  if (t->kind == TK_POINTER) return points_to_function(t) == functions;
   if (!is_struct_type(t)) return false;
   for (const cg_symbol *m : t->members)
-    if (holds_function_pointer(m->type)) return true;
+    if (holds_pointer(m->type, functions)) return true;
   return false;
 }
-
-// Whether a value of the type holds a pointer to data: itself, an element or a member.
-bool holds_data_pointer(cg_type *t) {
-  t = strip_qualifiers(t);
-  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
-  if (!t) return false;
-  if (t->kind == TK_POINTER) return !points_to_function(t);
-  if (!is_struct_type(t)) return false;
-  for (const cg_symbol *m : t->members)
-    if (holds_data_pointer(m->type)) return true;
-  return false;
-}
+bool holds_function_pointer(cg_type *t) { return holds_pointer(t, true); }
+bool holds_data_pointer(cg_type *t) { return holds_pointer(t, false); }
 
 // The data pointers that the record of s reaches after depth - 1 steps may hold any
 // address that another module hands over, in program memory or in any bank of RAM: in
