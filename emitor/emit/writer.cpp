@@ -433,6 +433,31 @@ void name_outside_entries() {
       out_printf("\tglobal\tfp_%s\n", f->name.c_str());
 }
 
+// One byte moved between two blocks whose banks the linker decides.
+void move_byte(const std::string &from, const std::string &to, uint32_t offset) {
+  const char *mask = chip_params.family == FAMILY_QEL12 ? "01fh" : "07fh";
+  out_printf("\tbanksel\t%s\n\tmovf\t(%s+%u)&%s,w\n", from.c_str(), from.c_str(), offset, mask);
+  out_printf("\tbanksel\t%s\n\tmovwf\t(%s+%u)&%s\n", to.c_str(), to.c_str(), offset, mask);
+}
+
+// The entry of a function at a number that a pointer shares with other functions: the
+// call stored the arguments in the block of the group's home (never in W: the functions
+// that pointers reach take their parameters in memory); the routine reads them at the
+// same offsets in its own block and leaves there a result wider than W, which the caller
+// reads in the home's.
+void emit_entry_stub(cg_symbol *at) {
+  const std::string from = func_param_symbol(param_block_home(at))->name.str(), to = func_param_symbol(at)->name.str();
+  set_output_psect_named("fpstubs", "local,class=CODE,delta=2");
+  out_printf("stub_%s:\n", symbol_asm_name(at).c_str());
+  for (uint32_t k = 0; k < at->fn().call_size[0]; k++) move_byte(from, to, k);
+  out_printf("\tfcall\t%s\n", symbol_asm_name(at).c_str());
+  cg_type *ft = function_type_of(at->type);
+  const int64_t result = ft ? type_size(type_target(ft)) : 0;
+  if (result > result_bytes_in_w())
+    for (uint32_t k = 0; k < static_cast<uint32_t>(result); k++) move_byte(to, from, k);
+  out_printf(chip_params.family == FAMILY_QEL12 ? "\tretlw\t0\n" : "\treturn\n");
+}
+
 // The function table: a function pointer holds the low address of its function's entry
 // "fp_<name>: ljmp <name>". The table's psect starts a 256-word block, so one high
 // address (that of fpbase) serves every entry. Offset 0 is no entry, so that a null
@@ -461,7 +486,8 @@ void emit_function_table() {
   for (const cg_symbol *f : targets) {
     if (f->flags & SF_ABS_PSEUDO) {
       const std::string name = symbol_asm_name(f);
-      out_printf("fp_%s:\n\tljmp\t%s\n", name.c_str(), name.c_str());
+      const bool stub = needs_entry_stub(const_cast<cg_symbol *>(f));
+      out_printf("fp_%s:\n\tljmp\t%s%s\n", name.c_str(), stub ? "stub_" : "", name.c_str());
       continue;
     }
     if (shared && f->storage != SK_STATIC) out_printf("\tglobal\tfp_%s\n", f->name.c_str());
@@ -473,6 +499,8 @@ void emit_function_table() {
   }
   for (const std::string &name : others)
     out_printf("\tglobal\tfp_%s\n\tglobal\t%s\nfp_%s:\n\tljmp\t%s\n", name.c_str(), name.c_str(), name.c_str(), name.c_str());
+  for (const cg_symbol *f : targets)
+    if ((f->flags & SF_ABS_PSEUDO) && needs_entry_stub(const_cast<cg_symbol *>(f))) emit_entry_stub(const_cast<cg_symbol *>(f));
 }
 
 }  // namespace
@@ -511,7 +539,7 @@ void declare_outside_symbols() {
   // reach only the first half of a page, for a jump to it in the entry psect. Its
   // parameter area is the assembly's.
   for (const auto &at : absolute_function_symbols()) {
-    const cg_symbol *s = at.second;
+    cg_symbol *s = at.second;
     if (s->ref_count == 0) continue;
     if (chip_params.family == FAMILY_QEL12 && (at.first & 0x100)) {
       set_output_psect(PSK_JMPTAB);
@@ -519,7 +547,7 @@ void declare_outside_symbols() {
     } else {
       out_printf("%s\tequ\t0%Xh\n", symbol_asm_name(s).c_str(), at.first);
     }
-    if (s->fn().param_area) out_printf("\tglobal\t%s\n", s->fn().param_area->name.c_str());
+    if (s->fn().param_area || needs_entry_stub(s)) out_printf("\tglobal\t%s\n", func_param_symbol(s)->name.c_str());
   }
 }
 

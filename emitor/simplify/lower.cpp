@@ -3,7 +3,6 @@
 #include "lower.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "alert.h"
 #include "asmout.h"
 #include "bitfields.h"
+#include "callgraph.h"
 #include "conditions.h"
 #include "reg.h"
 #include "pointers.h"
@@ -333,20 +333,15 @@ cg_node *order_nested_self_calls(cg_node *n) {
   return after_statements(n, pre);
 }
 
-// A function at a number takes its arguments in the block that the assembly at that
-// number defines, and a pointer's functions share one block: such a function called
-// through a pointer that may reach another function would read what the call did not
-// store there (1675).
-static void report_absolute_function_beside_others(const std::vector<cg_symbol *> &targets) {
-  if (!ptr_graph_complete || targets.size() < 2) return;
-  for (const cg_symbol *f : targets) {
-    if (!(f->flags & SF_ABS_PSEUDO)) continue;
-    const cg_symbol *other = targets.front() == f ? targets[1] : targets.front();
-    static std::set<std::pair<const cg_symbol *, int32_t>> reported;  // lowered again in later rounds
-    if (reported.insert({f, cur_line}).second)
-      message(1675, static_cast<unsigned long>(f->address), symbol_c_name(other).c_str());
-    return;
-  }
+// The function whose parameter block a call through a pointer fills: the first that
+// takes its arguments where the call stores them. A function at a number reads them in a
+// block of its own: where its pointers reach other functions too, its entry copies them
+// there from the block of its group's home (when the call reaches no other function, the
+// home's block is filled).
+static cg_symbol *block_filled_through(const std::vector<cg_symbol *> &targets) {
+  for (cg_symbol *f : targets)
+    if (!needs_entry_stub(f)) return f;
+  return param_block_home(targets.front());
 }
 
 cg_node *lower_call(cg_node *n) {
@@ -375,8 +370,7 @@ cg_node *lower_call(cg_node *n) {
       if (value->ptr)
         for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
     }
-    if (!targets.empty()) callee = n->callee = targets.front();
-    report_absolute_function_beside_others(targets);
+    if (!targets.empty()) callee = n->callee = block_filled_through(targets);
   }
   collect_arguments(n->right, args, pre);
   std::vector<cg_node **> values;
@@ -400,6 +394,10 @@ cg_node *lower_call(cg_node *n) {
   // A call with variable arguments: the callee's area must hold the largest such call.
   if (callee && args.size() > callee->fn().params.size() && static_cast<uint32_t>(total) > callee->fn().call_size[0])
     callee->make_fn().call_size[0] = static_cast<uint32_t>(total);
+  // A function at a number behind a stub: the stub copies as many bytes as calls store.
+  for (cg_symbol *f : targets)
+    if (f != callee && needs_entry_stub(f) && static_cast<uint32_t>(total) > f->fn().call_size[0])
+      f->make_fn().call_size[0] = static_cast<uint32_t>(total);
   // The area shared between modules holds the result too.
   if (is_outside_function(callee))
     callee->make_fn().call_size[0] = std::max(callee->fn().call_size[0], static_cast<uint32_t>(std::max<int64_t>(type_size(n->type), 0)));

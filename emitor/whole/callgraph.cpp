@@ -574,6 +574,7 @@ int32_t levels_in_use(int32_t main_depth, int32_t int_depth) {
 int32_t levels_in_use(const cg_symbol *f) { return levels_in_use(f->fn().func->main_depth, f->fn().func->int_depth); }
 
 bool check_outside_depths(int32_t limit);
+bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit);
 }  // namespace
 
 bool check_stack_depth(const std::vector<cg_symbol *> &functions,
@@ -591,6 +592,7 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
     message(1258, f->name.c_str());
     over = true;
   }
+  if (!own_levels) over = check_stub_depths(functions, limit) || over;
   if (!own_levels) over = check_outside_depths(limit) || over;
   return over;
 }
@@ -626,6 +628,38 @@ bool own_routine_over(const cg_symbol *f, const std::unordered_set<const cg_symb
     if (module_own_name(c) && seen.insert(c).second) found = found || over.count(c) || own_routine_over(c, over, seen);
   });
   return found;
+}
+
+// A function at a number reached through its entry stub runs a level deeper than a
+// function called through the pointer would: the stub calls it. Reported at the deepest
+// call through a pointer that reaches it.
+bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit) {
+  // by the routine's name: its deepest caller
+  std::map<std::string, std::pair<const cg_symbol *, const cg_symbol *>> over;
+  for (const cg_symbol *f : functions) {
+    if (!f->fn().func) continue;
+    const int32_t main_depth = f->fn().func->main_depth, int_depth = f->fn().func->int_depth;
+    const int32_t need = levels_in_use(main_depth < 0 ? -1 : main_depth + 2, int_depth < 0 ? -1 : int_depth + 2);
+    if (need <= limit) continue;
+    for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
+      if (!pointer || !needs_entry_stub(const_cast<cg_symbol *>(c))) return;
+      const std::string name = symbol_asm_name(c);
+      auto it = over.find(name);
+      if (it == over.end() || it->second.second->fn().func->main_depth < main_depth) over[name] = {c, f};
+    });
+  }
+  for (const auto &[name, found] : over) {
+    const cg_symbol *routine = found.first, *caller = found.second;
+    auto site = call_sites.find({caller, routine});
+    if (site != call_sites.end()) {
+      cur_file = site->second.file;
+      cur_line = site->second.line;
+    } else {
+      set_position_of_symbol(caller);
+    }
+    message(1258, name.c_str());
+  }
+  return !over.empty();
 }
 
 // The call of this module on the deepest chain that reaches f, a function of another
@@ -714,6 +748,7 @@ struct levels_below {
     if (it != known.end()) return it->second;
     known[f] = 0;  // a recursive call ends here
     int32_t need = own && f->fn().func ? own(f) : 0;
+    if (needs_entry_stub(const_cast<cg_symbol *>(f))) need = 1;  // the stub's call
     for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
       need = std::max(need, of(c) + (pointer || is_outside(c) || is_outside(f) ? 1 : 0));
     });
@@ -1094,6 +1129,18 @@ std::vector<cg_symbol *> param_group_of(cg_symbol *function) {
     if (group_root(entry.second) == root) out.push_back(const_cast<cg_symbol *>(entry.first));
   std::sort(out.begin(), out.end(), [](const cg_symbol *a, const cg_symbol *b) { return a->serial < b->serial; });
   return out;
+}
+
+cg_symbol *param_block_home(cg_symbol *function) {
+  std::vector<cg_symbol *> group = param_group_of(function);
+  if (group.empty()) return function;
+  for (cg_symbol *m : group)
+    if (m->fn().func) return m;
+  return group.front();
+}
+
+bool needs_entry_stub(cg_symbol *function) {
+  return (function->flags & SF_ABS_PSEUDO) && is_function_type(function->type) && param_block_home(function) != function;
 }
 
 std::vector<cg_symbol *> param_group_members_reached(cg_symbol *function) {

@@ -223,6 +223,15 @@ bool in_outside_group(cg_symbol *f);
 // included (the functions that one pointer may call); empty when it is called through
 // no pointer.
 std::vector<cg_symbol *> param_group_of(cg_symbol *function);
+// The member of the group whose parameter block a call through a pointer fills: the
+// first with a body (they all take their parameters at the common address), else the
+// first; the function itself when it is called through no pointer.
+cg_symbol *param_block_home(cg_symbol *function);
+// A function at a number that shares a pointer with another function takes its
+// arguments in its own block all the same: its entry in the function table leads to a
+// stub that copies them there from the home's block and copies a result wider than W
+// back.
+bool needs_entry_stub(cg_symbol *function);
 // The other functions of its parameter block's group that a function reaches by calls
 // (none for one of the reentrant model, which keeps its parameters apart). Such a call's
 // arguments go where the caller's own parameters are: the caller copies its parameters

@@ -1,12 +1,23 @@
-/* One pointer may call a function at a number and a C function: the number's routine
-   takes its arguments in its own block, the C function in the pointer's (refused). */
+/* Tables of functions at numbers beside C functions, called in loops: the call stores
+   the arguments where the C functions of the pointer take them, and the number's entry
+   copies them into the routine's own block and its result back. A pointer that holds
+   only the number shares the block with the C functions all the same (the routine is in
+   their table too). A byte result comes back in W (on QEL12 in the block). */
 typedef int (*fp)(int);
-unsigned char hits, b, k = 1;
-int r;
+typedef unsigned char (*bp)(unsigned char, unsigned char);
+unsigned char hits, k;
+int r[3], only_r;
+unsigned char br[2];
 int twice(int x) { return 2 * x; }
-fp const tab[2] = { (fp)0x200, twice };
+int neg(int x) { return -x; }
+unsigned char diff(unsigned char a, unsigned char b) { return a - b; }
+fp tab[3] = { twice, (fp)0x200, neg };
+bp btab[2] = { diff, (bp)0x240 };
 void main(void)
 {
-    r = tab[k](4);
+    fp only = (fp)0x200;
+    for (k = 0; k < 3; k++) r[k] = tab[k](0x1234 + k);
+    for (k = 0; k < 2; k++) br[k] = btab[k](30, 7 + k);
+    only_r = only(0x77);
     for (;;) ;
 }
