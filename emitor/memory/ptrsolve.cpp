@@ -380,6 +380,11 @@ bool prune_ptr_targets() {
   return pruned;
 }
 
+void add_target_beside(const cg_symbol *existing, cg_symbol *added) {
+  for (pointer_info *p : graph_records())
+    if (bitset_has(p->targets, existing->serial)) add_ptr_target(p, added);
+}
+
 const bitset *ptr_target_regs(const cg_node *node) {
   if (!ptr_graph_complete || !node || !node->ptr) return regset_of_reg(REG_ALLREG);
   bitset *regs = bitset_new();

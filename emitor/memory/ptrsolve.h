@@ -35,6 +35,9 @@ bool solve_pointer_targets();
 // Once the graph is complete: takes out of every target set the targets that cannot be
 // addressed (marked SF_UNADDRESSABLE); true when any set lost one.
 bool prune_ptr_targets();
+// Once the graph is complete: every record that may point to `existing` may point to
+// `added` as well (a copy that the code reads in its place).
+void add_target_beside(const cg_symbol *existing, cg_symbol *added);
 
 // The registers that an access through the node's pointer value may touch: the union of
 // the register sets of its targets (made by the solving pass); every register while the

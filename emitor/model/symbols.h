@@ -57,6 +57,9 @@ struct function_part {
   cg_symbol *param_area = nullptr;  // "?" symbol of a function
   cg_symbol *auto_area = nullptr;   // "??" symbol of a function
   symbol_list params, autos, local_statics, kept_temps;
+  // A variadic function that copies its parameters on entry: the auto that holds its
+  // variable arguments, which the code reads in their place.
+  cg_symbol *variable_copy = nullptr;
   // An absolute function's code address (its address field is its frame's once laid out).
   uint32_t code_address = 0;
   uint32_t printf_mask = 0;

@@ -164,13 +164,14 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
 }
 
 cg_node *lower_va_start(cg_node *n) {
-  cg_symbol *area = func_param_symbol(cur_function);
+  cg_symbol *copy = cur_function->fn().variable_copy;
+  cg_symbol *area = copy ? copy : func_param_symbol(cur_function);
   cg_type *t = n->type;
-  pointer_info *p = n->ptr;
-  int32_t level = n->level;
+  pointer_info *p = copy ? symbol_ptr_info(copy) : n->ptr;
+  int32_t level = copy ? 0 : n->level;
   free_tree(n);
   cg_node *sum = make_binary(OP_ADD, make_binary(OP_ADDR, make_ident(area)),
-                             typed_const(named_param_end(cur_function), type_offset));
+                             typed_const(copy ? 0 : named_param_end(cur_function), type_offset));
   sum->type = t;
   sum->ptr = p;
   sum->level = level;
@@ -383,9 +384,15 @@ cg_node *lower_call(cg_node *n) {
   int32_t total = 0;
   // Through a pointer the arguments are stored for the first of its functions; every
   // other one receives the same values in its own parameters.
-  auto record_in_parameters = [&](const cg_symbol *f) {
-    for (size_t i = 0; i < args.size() && i < f->fn().params.size(); i++)
-      if (args[i]->ptr) record_ptr_assign(symbol_ptr_info(f->fn().params[i]), 1, args[i]->ptr, args[i]->level);
+  // A variable argument lies in each variadic function's own area, which its va_list reads.
+  auto record_in_parameters = [&](cg_symbol *f) {
+    for (size_t i = 0; i < args.size(); i++) {
+      if (!args[i]->ptr) continue;
+      if (i < f->fn().params.size())
+        record_ptr_assign(symbol_ptr_info(f->fn().params[i]), 1, args[i]->ptr, args[i]->level);
+      else if (f->flags & SF_VARIADIC)
+        record_ptr_assign(symbol_ptr_info(func_param_symbol(f)), 1, args[i]->ptr, args[i]->level);
+    }
   };
   if (proxies) record_in_parameters(proxies);
   for (size_t k = 1; k < targets.size(); k++) record_in_parameters(targets[k]);

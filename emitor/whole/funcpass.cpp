@@ -21,12 +21,14 @@
 #include "matcher.h"
 #include "nodes.h"
 #include "pointers.h"
+#include "ptrsolve.h"
 #include "paging.h"
 #include "regalloc.h"
 #include "reg.h"
 #include "settings.h"
 #include "stored_tree.h"
 #include "switch.h"
+#include "tree_util.h"
 #include "symbols.h"
 #include "target.h"
 #include "tracked.h"
@@ -123,6 +125,20 @@ void place_parameters(cg_symbol *f) {
   if (f->fn().param_size < result_size) f->make_fn().param_size = static_cast<int32_t>(result_size);
 }
 
+namespace {
+
+// The bytes of variable arguments that the calls of a variadic function store after its
+// named parameters: a call through a pointer stores them for the first function it may
+// reach, whose area holds the largest such call.
+cg_type *variable_copy_type(cg_symbol *f) {
+  uint32_t stored = f->fn().call_size[0];
+  for (const cg_symbol *m : param_group_of(f)) stored = std::max(stored, m->fn().call_size[0]);
+  const uint32_t named = static_cast<uint32_t>(named_param_end(f));
+  return array_of(type_uchar, std::max(stored, named + 1) - named);
+}
+
+}  // namespace
+
 void copy_parameters_on_entry(cg_symbol *f) {
   for (cg_symbol *p : f->fn().params) {
     if (p->reg || p->rare().entry_copy) continue;
@@ -131,15 +147,32 @@ void copy_parameters_on_entry(cg_symbol *f) {
     free_tree(leaf);
     p->make_rare().entry_copy = copy;
   }
+  if (!(f->flags & SF_VARIADIC) || f->fn().variable_copy) return;
+  // Its variable arguments too: va_start then points into the copy, and every pointer
+  // that may point into the parameter area may point into the copy.
+  cg_node *leaf = make_type_leaf(variable_copy_type(f));
+  cg_symbol *copy = new_temp_symbol(f, leaf, true);
+  free_tree(leaf);
+  f->make_fn().variable_copy = copy;
+  add_target_beside(func_param_symbol(f), copy);
 }
 
 namespace {
 
 // Before the statements are made: each copy of a parameter takes its parameter's type
-// again, which the pointer sizes may have changed.
+// again, which the pointer sizes may have changed; the copy of variable arguments holds
+// as many as the largest call stores.
 void retype_entry_copies(cg_symbol *f) {
   for (cg_symbol *p : f->fn().params)
     if (cg_symbol *copy = p->rare().entry_copy) copy->type = p->type;
+  if (cg_symbol *copy = f->fn().variable_copy) copy->type = variable_copy_type(f);
+}
+
+// One byte of an object, at an offset.
+cg_node *byte_of(cg_symbol *s, uint32_t offset) {
+  cg_node *place = make_binary(OP_DEREF, make_binary(OP_ADD, make_binary(OP_ADDR, make_ident(s)), typed_const(offset, type_offset)));
+  place->type = type_uchar;
+  return place;
 }
 
 // The statements that set the copies of the parameters, first in the function.
@@ -152,6 +185,11 @@ void set_entry_copies(cg_symbol *f, statement_list &statements) {
     incoming->sym = p;
     incoming->ptr = symbol_ptr_info(p);
     add_statement(lower_tree(make_binary(OP_ASSIGN, make_ident(copy), incoming)), copies);
+  }
+  if (cg_symbol *copy = f->fn().variable_copy) {
+    const uint32_t named = static_cast<uint32_t>(named_param_end(f));
+    for (uint32_t k = 0; k < static_cast<uint32_t>(type_size(copy->type)); k++)
+      add_statement(lower_tree(make_binary(OP_ASSIGN, byte_of(copy, k), byte_of(func_param_symbol(f), named + k))), copies);
   }
   statements.insert(statements.begin(), copies.begin(), copies.end());
 }

@@ -606,8 +606,7 @@ void whole_program() {
   std::vector<cg_symbol *> live = live_functions(true);
   report_interrupt_calls_out(in_other_c_module);
   // A function that calls another of the functions that one pointer may call copies its
-  // parameters first. Variable arguments have no copy: they are read where the caller
-  // stored them, and such a call would overwrite them (1664).
+  // parameters first (a variadic one its variable arguments too).
   // A function that takes its parameters in the area shared between modules copies them
   // first when it calls anything: the call may lead out of the module, whose calls
   // through pointers fill the area again.
@@ -615,11 +614,6 @@ void whole_program() {
     std::vector<cg_symbol *> reached = param_group_members_reached(f);
     if (reached.empty() && in_outside_group(f)) reached = callees_of(f);
     if (reached.empty()) continue;
-    if (f->flags & SF_VARIADIC) {
-      set_position_of_symbol(f);
-      message(1664, symbol_c_name(f).c_str(), symbol_c_name(reached.front()).c_str());
-      continue;
-    }
     copy_parameters_on_entry(f);
   }
   // The return stack overflows without a sign (QEL12's holds two calls): a deeper chain

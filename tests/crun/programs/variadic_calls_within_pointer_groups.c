@@ -1,0 +1,99 @@
+/* Variadic functions that one pointer may call share one parameter block; one of them
+   that calls another of its group (directly, or through the pointer) reads its variable
+   arguments from a copy of its own, made on entry. Ints, longs and pointers among the
+   variable arguments. */
+/* dump: ints:2 longs:4 pointed:2 */
+#include <stdarg.h>
+
+int weigh(int n, ...)
+{
+  va_list ap;
+  int t = 0;
+  va_start(ap, n);
+  while (n-- > 0) t = t * 3 + va_arg(ap, int);
+  va_end(ap);
+  return t;
+}
+int (*op)(int, ...) = weigh;
+int total(int n, ...)
+{
+  va_list ap;
+  int t = weigh(2, 40, 50);
+  va_start(ap, n);
+  while (n-- > 0) t += va_arg(ap, int) * 2;
+  va_end(ap);
+  return t;
+}
+int nested(int n, ...)
+{
+  va_list ap;
+  int t, first;
+  va_start(ap, n);
+  first = va_arg(ap, int);
+  t = op(1, first + 1);
+  t += va_arg(ap, int) * n;
+  va_end(ap);
+  return t;
+}
+int (*const ops[3])(int, ...) = { weigh, total, nested };
+int ints;
+
+long lfirst(int n, ...)
+{
+  va_list ap;
+  long v;
+  va_start(ap, n);
+  v = va_arg(ap, long) + n;
+  va_end(ap);
+  return v;
+}
+long lboth(int n, ...)
+{
+  va_list ap;
+  long a, b;
+  va_start(ap, n);
+  a = va_arg(ap, long);
+  b = lfirst(1, a * 2);
+  b += va_arg(ap, long) - n;
+  va_end(ap);
+  return b;
+}
+long (*lp)(int, ...);
+long longs;
+
+int cells[4] = { 5, 6, 7, 8 };
+int at(int n, ...)
+{
+  va_list ap;
+  int *p;
+  va_start(ap, n);
+  p = va_arg(ap, int *);
+  va_end(ap);
+  return p[n];
+}
+int at_twice(int n, ...)
+{
+  va_list ap;
+  int *p, *q, v;
+  va_start(ap, n);
+  p = va_arg(ap, int *);
+  v = at(n + 1, cells);
+  q = va_arg(ap, int *);
+  v += *q + p[n];
+  va_end(ap);
+  return v;
+}
+int (*ap_ops[2])(int, ...) = { at, at_twice };
+int pointed;
+
+void main(void)
+{
+  unsigned char i;
+  for (i = 0; i < 3; i++) ints = ints * 7 + ops[i](2, i + 1, 10 * i + 3, 99);
+  lp = lfirst;
+  longs = lp(3, 100000L);
+  lp = lboth;
+  longs = longs * 2 + lp(4, 70000L, -5L);
+  for (i = 0; i < 2; i++) pointed = pointed * 11 + ap_ops[i](i, cells + 1, &cells[3]);
+  for (;;) ;
+}
