@@ -1,8 +1,8 @@
 /* Variadic functions that one pointer may call share one parameter block; one of them
    that calls another of its group (directly, or through the pointer) reads its variable
-   arguments from a copy of its own, made on entry. Ints, longs and pointers among the
-   variable arguments. */
-/* dump: ints:2 longs:4 pointed:2 */
+   arguments from a copy of its own, made on entry. Ints and longs among the variable
+   arguments (pointers: variadic_pointer_arguments_within_pointer_groups.c). */
+/* dump: ints:2 longs:4 */
 #include <stdarg.h>
 
 int weigh(int n, ...)
@@ -61,31 +61,6 @@ long lboth(int n, ...)
 long (*lp)(int, ...);
 long longs;
 
-int cells[4] = { 5, 6, 7, 8 };
-int at(int n, ...)
-{
-  va_list ap;
-  int *p;
-  va_start(ap, n);
-  p = va_arg(ap, int *);
-  va_end(ap);
-  return p[n];
-}
-int at_twice(int n, ...)
-{
-  va_list ap;
-  int *p, *q, v;
-  va_start(ap, n);
-  p = va_arg(ap, int *);
-  v = at(n + 1, cells);
-  q = va_arg(ap, int *);
-  v += *q + p[n];
-  va_end(ap);
-  return v;
-}
-int (*ap_ops[2])(int, ...) = { at, at_twice };
-int pointed;
-
 void main(void)
 {
   unsigned char i;
@@ -94,6 +69,5 @@ void main(void)
   longs = lp(3, 100000L);
   lp = lboth;
   longs = longs * 2 + lp(4, 70000L, -5L);
-  for (i = 0; i < 2; i++) pointed = pointed * 11 + ap_ops[i](i, cells + 1, &cells[3]);
   for (;;) ;
 }
