@@ -1139,8 +1139,19 @@ cg_symbol *param_block_home(cg_symbol *function) {
   return group.front();
 }
 
+namespace {
+// Whether a call of the function passes bytes through its parameter block: arguments, or
+// a result wider than W.
+bool passes_bytes_in_block(const cg_symbol *function) {
+  const cg_type *ft = function_type_of(function->type);
+  if (!ft || !ft->params.empty() || (ft->flags & TF_VARIADIC) || function->fn().call_size[0]) return true;
+  return type_size(ft->target) > result_bytes_in_w();
+}
+}  // namespace
+
 bool needs_entry_stub(cg_symbol *function) {
-  return (function->flags & SF_ABS_PSEUDO) && is_function_type(function->type) && param_block_home(function) != function;
+  return (function->flags & SF_ABS_PSEUDO) && is_function_type(function->type) && passes_bytes_in_block(function) &&
+         param_block_home(function) != function;
 }
 
 std::vector<cg_symbol *> param_group_members_reached(cg_symbol *function) {

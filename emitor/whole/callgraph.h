@@ -230,7 +230,7 @@ cg_symbol *param_block_home(cg_symbol *function);
 // A function at a number that shares a pointer with another function takes its
 // arguments in its own block all the same: its entry in the function table leads to a
 // stub that copies them there from the home's block and copies a result wider than W
-// back.
+// back (none for a function that takes no arguments and gives no such result).
 bool needs_entry_stub(cg_symbol *function);
 // The other functions of its parameter block's group that a function reaches by calls
 // (none for one of the reentrant model, which keeps its parameters apart). Such a call's
