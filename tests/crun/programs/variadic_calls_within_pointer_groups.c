@@ -1,8 +1,9 @@
 /* Variadic functions that one pointer may call share one parameter block; one of them
    that calls another of its group (directly, or through the pointer) reads its variable
-   arguments from a copy of its own, made on entry. Ints and longs among the variable
-   arguments (pointers: variadic_pointer_arguments_within_pointer_groups.c). */
-/* dump: ints:2 longs:4 */
+   arguments from a copy of its own, made on entry, also through a va_list handed to
+   another function. Ints and longs among the variable arguments (pointers:
+   variadic_pointer_arguments_within_pointer_groups.c). */
+/* dump: ints:2 longs:4 listed:2 */
 #include <stdarg.h>
 
 int weigh(int n, ...)
@@ -61,6 +62,26 @@ long lboth(int n, ...)
 long (*lp)(int, ...);
 long longs;
 
+int vsum(int n, va_list ap)
+{
+  int t = 0;
+  while (n-- > 0) t = t * 5 + va_arg(ap, int);
+  return t;
+}
+int plain(int n, ...) { return n; }
+int listing(int n, ...)
+{
+  va_list ap;
+  int t;
+  va_start(ap, n);
+  t = plain(7, 8, 9);
+  t += vsum(n, ap);
+  va_end(ap);
+  return t;
+}
+int (*const list_ops[2])(int, ...) = { plain, listing };
+int listed;
+
 void main(void)
 {
   unsigned char i;
@@ -69,5 +90,6 @@ void main(void)
   longs = lp(3, 100000L);
   lp = lboth;
   longs = longs * 2 + lp(4, 70000L, -5L);
+  for (i = 0; i < 2; i++) listed = listed * 3 + list_ops[i](3, 4, 5, 6);
   for (;;) ;
 }
