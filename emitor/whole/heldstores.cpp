@@ -40,6 +40,22 @@ cg_node **used_store(cg_node *&n, bool used) {
   return used && store && n->left && n->right ? &n : nullptr;
 }
 
+// The parameter that an argument store fills with the value of n, when n is one.
+const cg_node *argument_place(const cg_node *n, const cg_node *value) {
+  if (!n) return nullptr;
+  if (n->op == OP_CALLARGS)
+    for (const cg_node *a : n->args)
+      if (a && a->op == OP_ASSIGN && a->right == value) return a->left;
+  for (const cg_node *a : n->args)
+    if (const cg_node *p = argument_place(a, value)) return p;
+  uint32_t k = arity(n->op);
+  if (k && n->left)
+    if (const cg_node *p = argument_place(n->left, value)) return p;
+  if (k == D_BINARY && n->right)
+    if (const cg_node *p = argument_place(n->right, value)) return p;
+  return nullptr;
+}
+
 bool volatile_type(const cg_type *t) { return t && (type_qualifiers(t) & Q_VOLATILE); }
 
 // What a store to a place may change: the objects whose addresses its address starts from,
@@ -232,6 +248,11 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     }
   }
   cg_node *value;
+  // A pointer stored into a place of another width is widened by the store alone, which
+  // knows what it points to (a pointer into program memory otherwise than one into RAM):
+  // the value is the place read again, or a temporary of the place's type.
+  bool pointer_resized = is_pointer_type(t) && is_pointer_type(store->right->type) &&
+                         type_size(store->right->type) != type_size(t);
   if (is_struct_type(t)) {
     // a structure copied where its value is used (an argument): the copy goes in front
     // and the value is the copy read again, or the structure copied when the place is
@@ -269,14 +290,14 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
     store->op = OP_ASSIGN;
     made_anew(held, pre);
     value = copy_tree(store->right);
-  } else if (!field && stable_value(store->right, r)) {
+  } else if (!field && stable_value(store->right, r) && !pointer_resized) {
     value = as_type(copy_tree(store->right), t);
   } else if (place_read_again(place, r)) {
     value = copy_tree(place);
   } else if (!field) {
     // the value goes into a temporary, from which the place is stored
     std::vector<cg_node *> held;
-    store->right = into_temporary(as_type(store->right, t), held);
+    store->right = into_temporary(pointer_resized ? store->right : as_type(store->right, t), held);
     made_anew(held, pre);
     value = copy_tree(store->right);
   } else if (place->member) {
@@ -289,6 +310,10 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   } else {
     return false;
   }
+  // an argument's parameter may be narrower than the place (its targets ask for fewer
+  // bytes), where the lowering of the call left no conversion: the value takes its width
+  if (const cg_node *param = argument_place(statement, store))
+    if (type_size(param->type) != type_size(value->type)) value = convert_folded(value, param->type);
   value->line = store->line;
   value->file = store->file;
   *slot = value;

@@ -16,7 +16,9 @@
 // (an index), in the place's address is read once into a temporary, through which the
 // place is changed and read again. A structure's
 // value is the place read again, the structure copied when the copy cannot change it, or
-// else a temporary that takes it first. One that cannot be had so stays as it is.
+// else a temporary that takes it first. A pointer stored into a place of another width
+// is the place read again (the store widens it as what it points to asks), at the width
+// of the parameter when it is an argument. One that cannot be had so stays as it is.
 // The store in front is made as the statements of a function are (add_statement).
 #pragma once
 
