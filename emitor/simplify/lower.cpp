@@ -22,6 +22,9 @@
 #include "simplify.h"
 #include "tree_util.h"
 
+static cg_node *widen_high_bank_pointer(cg_node *n);
+static void widen_narrower_address(cg_node *n);
+
 namespace {
 
 bool same_size_integral_conversion(const cg_node *c) {
@@ -662,6 +665,7 @@ cg_node *lower_difference(cg_node *n) {
     }
     return n;
   }
+  widen_narrower_address(n);
   if (is_pointer_type(l->type) && is_integer_node(r) && node_size(r) < node_size(l)) {
     cg_type *it = basic_type_by_size(node_size(l), type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED);
     if (it) n->right = convert_to_type(r, it);
@@ -850,6 +854,41 @@ cg_node *store_high_bank_pointer(cg_node *n, bool may_be_null) {
   return all;
 }
 
+// A one-byte pointer into banks 2 and 3 converted to two bytes (n, a conversion): the
+// value through a temporary whose high byte is set as a store of it sets it. n itself
+// when it is no such conversion.
+// The difference of two pointers taken as numbers ((int)p - (int)q, the conversion of a
+// two-byte pointer already folded away), one pointer a byte and the other two: the
+// narrower one in the wider one's form first, as a store into such a pointer makes it.
+// The rules that widen a byte clear the high byte, which holds the bank pair of a
+// two-byte pointer's address; between two one-byte pointers it cancels.
+static void widen_narrower_address(cg_node *n) {
+  auto byte_address = [](const cg_node *c) {
+    return c && c->op == OP_CONV && c->left && is_pointer_node(c->left) && node_size(c->left) == 1 &&
+           is_integer_node(c) && node_size(c) >= 2;
+  };
+  if (!n->left || !n->right || byte_address(n->left) == byte_address(n->right)) return;
+  cg_node *narrow = byte_address(n->left) ? n->left : n->right;
+  cg_type *t = resized_pointer_type(narrow->left->type, 2);
+  if (bool null_too; !widens_high_bank_pointer(narrow->left, t, &null_too)) return;
+  cg_node *wide = make_binary(OP_CONV, narrow->left, make_type_leaf(t));
+  wide->type = t;
+  wide->ptr = narrow->left->ptr;
+  wide->level = narrow->left->level;
+  narrow->left = widen_high_bank_pointer(wide);
+}
+
+static cg_node *widen_high_bank_pointer(cg_node *n) {
+  bool null_too;
+  if (!n->left || !widens_high_bank_pointer(n->left, n->type, &null_too)) return n;
+  cg_symbol *t = new_temp_symbol(cur_function, n, false);
+  t->type = n->type;
+  cg_node *store = make_binary(OP_ASSIGN, make_ident(t), take_left(n));
+  store->type = t->type;
+  if (cg_node *s = store_high_bank_pointer(store, null_too)) return s;
+  return store;
+}
+
 // The parts of an address that have effects (a call's result, i++, a pointer moved by ++)
 // into temporaries, the stores appended to held: a number as itself, a pointer's value
 // taking over its targets. False when a part with effects is of neither kind.
@@ -952,15 +991,7 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
       // the helpers that make floating values take integers: a bit goes as a byte
       if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
         n->left = convert_folded(n->left, type_uchar);
-      if (bool null_too; n->left && widens_high_bank_pointer(n->left, n->type, &null_too)) {
-        // the widened value goes through a temporary, stored as above
-        cg_symbol *t = new_temp_symbol(cur_function, n, false);
-        t->type = n->type;
-        cg_node *store = make_binary(OP_ASSIGN, make_ident(t), take_left(n));
-        store->type = t->type;
-        if (cg_node *s = store_high_bank_pointer(store, null_too)) return s;
-        return store;
-      }
+      if (cg_node *w = widen_high_bank_pointer(n); w != n) return w;
       return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
