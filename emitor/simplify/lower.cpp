@@ -878,6 +878,24 @@ static void widen_narrower_address(cg_node *n) {
   narrow->left = widen_high_bank_pointer(wide);
 }
 
+// A one-byte pointer into banks 2 and 3 converted to a number of two bytes or more (a
+// cast the program wrote, (uintptr_t)p): the number is the address, whose high byte holds
+// the bank pair, as a two-byte pointer's does; converted back it reaches the same byte.
+// The differences of pointers (the offset type) see to their own operands.
+static void number_of_high_bank_address(cg_node *n) {
+  cg_node *p = n->left;
+  if (!p || !is_pointer_node(p) || node_size(p) != 1 || !is_integer_node(n) || node_size(n) < 2 ||
+      strip_qualifiers(n->type) == type_offset || is_function_type(strip_qualifiers(type_target(p->type))))
+    return;
+  cg_type *t = resized_pointer_type(p->type, 2);
+  if (bool null_too; !widens_high_bank_pointer(p, t, &null_too)) return;
+  cg_node *wide = make_binary(OP_CONV, p, make_type_leaf(t));
+  wide->type = t;
+  wide->ptr = p->ptr;
+  wide->level = p->level;
+  n->left = widen_high_bank_pointer(wide);
+}
+
 static cg_node *widen_high_bank_pointer(cg_node *n) {
   bool null_too;
   if (!n->left || !widens_high_bank_pointer(n->left, n->type, &null_too)) return n;
@@ -992,6 +1010,7 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
       if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
         n->left = convert_folded(n->left, type_uchar);
       if (cg_node *w = widen_high_bank_pointer(n); w != n) return w;
+      number_of_high_bank_address(n);
       return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;
