@@ -131,9 +131,26 @@ void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<
   }
 }
 
+// A data pointer passed as a variable argument, narrower than its type (a pointer sized by
+// its targets): the callee reads it back at the type's size, so it goes at that width, its
+// high byte set as a store into such a pointer sets it.
+cg_node *variable_argument_at_type_width(cg_node *arg) {
+  if (!is_pointer_node(arg)) return arg;
+  cg_type *target = type_target(strip_qualifiers(arg->type));
+  if (is_function_type(strip_qualifiers(target))) return arg;
+  cg_type *full = derive_type(target, TK_POINTER);
+  if (type_size(full) <= node_size(arg)) return arg;
+  cg_node *wide = make_binary(OP_CONV, arg, make_type_leaf(full));
+  wide->type = full;
+  wide->ptr = arg->ptr;
+  wide->level = arg->level;
+  return widen_high_bank_pointer(wide);
+}
+
 // The store of one argument into the callee's parameter (register or parameter area).
 cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t *total) {
   cg_symbol *param = callee && static_cast<size_t>(index) < callee->fn().params.size() ? callee->fn().params[index] : nullptr;
+  if (!param) arg = variable_argument_at_type_width(arg);
   cg_type *t = param ? param->type : arg->type;
   const int32_t reg_number = param && param_in_wreg(param, index) ? REG_WREG : param ? param->reg : 0;
   if (reg_number) {
