@@ -853,7 +853,7 @@ int64_t initialised_bytes(cg_type *t, const std::vector<cg_node *> &values, size
     pos++;
     return type_size(t);
   }
-  if (extra_element_bracket(s, values, pos)) {
+  if (one_element_bracket(s, values, pos)) {
     pos++;
     int64_t bytes = initialised_bytes(t, values, pos, depth + 1);
     if (pos < values.size() && is_bracket(values[pos], OP_EMPTY)) pos++;

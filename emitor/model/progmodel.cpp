@@ -157,6 +157,58 @@ size_t bracket_items(const std::vector<cg_node *> &values, size_t pos) {
 
 }  // namespace
 
+namespace {
+
+bool extra_bracket_at(const cg_type *s, const std::vector<cg_node *> &values, size_t pos, int depth);
+
+// Whether the value at values[pos] (a bracket and all it holds, or one value) can be of
+// type t: no bracket holds more values than its array has elements, its structure
+// members or its scalar one. pos moves past the value.
+bool value_fits(const cg_type *t, const std::vector<cg_node *> &values, size_t &pos, int depth) {
+  if (pos >= values.size() || depth > 64) return false;
+  if (values[pos]->op == OP_EMPTY) return false;
+  if (values[pos]->op != OP_LABEL) {
+    pos++;
+    return true;
+  }
+  const cg_type *s = strip_qualifiers(const_cast<cg_type *>(t));
+  if (!s) return false;
+  if (extra_bracket_at(s, values, pos, depth)) {
+    pos++;
+    if (!value_fits(t, values, pos, depth + 1)) return false;
+    if (pos < values.size() && values[pos]->op == OP_EMPTY) pos++;
+    return true;
+  }
+  pos++;
+  for (size_t k = 0; pos < values.size() && values[pos]->op != OP_EMPTY; k++) {
+    const cg_type *inner = s->kind == TK_ARRAY ? (s->count == 0 || k < s->count ? s->target : nullptr)
+                           : s->kind == TK_STRUCT ? (k < s->members.size() ? s->members[k]->type : nullptr)
+                           : (k == 0 ? t : nullptr);
+    if (!inner || !value_fits(inner, values, pos, depth + 1)) return false;
+  }
+  if (pos >= values.size()) return false;
+  pos++;
+  return true;
+}
+
+// The first test below, then a bracket around an aggregate whose values, taken as the
+// aggregate's own, overflow it while they fit it inside the bracket (an array of one
+// element of structures that open with a structure, {{{{1}, {2}}}} for s[1][1]).
+bool extra_bracket_at(const cg_type *s, const std::vector<cg_node *> &values, size_t pos, int depth) {
+  if (extra_element_bracket(s, values, pos)) return true;
+  if (!s || (s->kind != TK_STRUCT && s->kind != TK_ARRAY) || depth > 64 || pos + 1 >= values.size() ||
+      values[pos]->op != OP_LABEL || values[pos + 1]->op != OP_LABEL || bracket_items(values, pos) != 1)
+    return false;
+  size_t own = pos + 1, whole = pos;
+  // the bracket at pos taken as the aggregate's own: its one value as the first member
+  const cg_type *first = s->kind == TK_ARRAY ? s->target : s->members.empty() ? nullptr : s->members[0]->type;
+  whole++;
+  if (first && value_fits(first, values, whole, depth + 1)) return false;
+  return value_fits(s, values, own, depth + 1);
+}
+
+}  // namespace
+
 bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos) {
   if (!s || s->kind != TK_STRUCT || s->members.empty()) return false;
   const cg_type *first = strip_qualifiers(s->members[0]->type);
@@ -168,6 +220,10 @@ bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &value
   // innermost holds a single value (the first member's array of one element).
   size_t own = bracket_items(values, last) > 1 ? last : last - 1;
   return own > pos && own != static_cast<size_t>(-1);
+}
+
+bool one_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos) {
+  return extra_bracket_at(s, values, pos, 0);
 }
 
 const std::string *text_psect_of(const cg_symbol *function) {

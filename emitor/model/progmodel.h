@@ -67,4 +67,7 @@ const std::vector<cg_node *> *initializer_of(const cg_symbol *s);  // value tree
 // extra bracket (values[pos]) where the structure s starts with a scalar member, which
 // takes no bracket but that of an array of one element around its one value.
 bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos);
+// The same, and also where the structure opens with a structure or an array: a bracket
+// whose values overflow the aggregate s as its own and fit it inside the bracket.
+bool one_element_bracket(const cg_type *s, const std::vector<cg_node *> &values, size_t pos);
 const std::string *text_psect_of(const cg_symbol *function);       // psect pragma, or null

@@ -22,6 +22,9 @@
 #include "simplify.h"
 #include "tree_util.h"
 
+static cg_node *widen_high_bank_pointer(cg_node *n);
+static void widen_narrower_address(cg_node *n);
+
 namespace {
 
 bool same_size_integral_conversion(const cg_node *c) {
@@ -128,9 +131,26 @@ void collect_arguments(cg_node *list, std::vector<cg_node *> &args, std::vector<
   }
 }
 
+// A data pointer passed as a variable argument, narrower than its type (a pointer sized by
+// its targets): the callee reads it back at the type's size, so it goes at that width, its
+// high byte set as a store into such a pointer sets it.
+cg_node *variable_argument_at_type_width(cg_node *arg) {
+  if (!is_pointer_node(arg)) return arg;
+  cg_type *target = type_target(strip_qualifiers(arg->type));
+  if (is_function_type(strip_qualifiers(target))) return arg;
+  cg_type *full = derive_type(target, TK_POINTER);
+  if (type_size(full) <= node_size(arg)) return arg;
+  cg_node *wide = make_binary(OP_CONV, arg, make_type_leaf(full));
+  wide->type = full;
+  wide->ptr = arg->ptr;
+  wide->level = arg->level;
+  return widen_high_bank_pointer(wide);
+}
+
 // The store of one argument into the callee's parameter (register or parameter area).
 cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t *total) {
   cg_symbol *param = callee && static_cast<size_t>(index) < callee->fn().params.size() ? callee->fn().params[index] : nullptr;
+  if (!param) arg = variable_argument_at_type_width(arg);
   cg_type *t = param ? param->type : arg->type;
   const int32_t reg_number = param && param_in_wreg(param, index) ? REG_WREG : param ? param->reg : 0;
   if (reg_number) {
@@ -667,6 +687,7 @@ cg_node *lower_difference(cg_node *n) {
     }
     return n;
   }
+  widen_narrower_address(n);
   if (is_pointer_type(l->type) && is_integer_node(r) && node_size(r) < node_size(l)) {
     cg_type *it = basic_type_by_size(node_size(l), type_arith(r->type) == AC_SIGNED ? AC_SIGNED : AC_UNSIGNED);
     if (it) n->right = convert_to_type(r, it);
@@ -855,6 +876,59 @@ cg_node *store_high_bank_pointer(cg_node *n, bool may_be_null) {
   return all;
 }
 
+// A one-byte pointer into banks 2 and 3 converted to two bytes (n, a conversion): the
+// value through a temporary whose high byte is set as a store of it sets it. n itself
+// when it is no such conversion.
+// The difference of two pointers taken as numbers ((int)p - (int)q, the conversion of a
+// two-byte pointer already folded away), one pointer a byte and the other two: the
+// narrower one in the wider one's form first, as a store into such a pointer makes it.
+// The rules that widen a byte clear the high byte, which holds the bank pair of a
+// two-byte pointer's address; between two one-byte pointers it cancels.
+static void widen_narrower_address(cg_node *n) {
+  auto byte_address = [](const cg_node *c) {
+    return c && c->op == OP_CONV && c->left && is_pointer_node(c->left) && node_size(c->left) == 1 &&
+           is_integer_node(c) && node_size(c) >= 2;
+  };
+  if (!n->left || !n->right || byte_address(n->left) == byte_address(n->right)) return;
+  cg_node *narrow = byte_address(n->left) ? n->left : n->right;
+  cg_type *t = resized_pointer_type(narrow->left->type, 2);
+  if (bool null_too; !widens_high_bank_pointer(narrow->left, t, &null_too)) return;
+  cg_node *wide = make_binary(OP_CONV, narrow->left, make_type_leaf(t));
+  wide->type = t;
+  wide->ptr = narrow->left->ptr;
+  wide->level = narrow->left->level;
+  narrow->left = widen_high_bank_pointer(wide);
+}
+
+// A one-byte pointer into banks 2 and 3 converted to a number of two bytes or more (a
+// cast the program wrote, (uintptr_t)p): the number is the address, whose high byte holds
+// the bank pair, as a two-byte pointer's does; converted back it reaches the same byte.
+// The differences of pointers (the offset type) see to their own operands.
+static void number_of_high_bank_address(cg_node *n) {
+  cg_node *p = n->left;
+  if (!p || !is_pointer_node(p) || node_size(p) != 1 || !is_integer_node(n) || node_size(n) < 2 ||
+      strip_qualifiers(n->type) == type_offset || is_function_type(strip_qualifiers(type_target(p->type))))
+    return;
+  cg_type *t = resized_pointer_type(p->type, 2);
+  if (bool null_too; !widens_high_bank_pointer(p, t, &null_too)) return;
+  cg_node *wide = make_binary(OP_CONV, p, make_type_leaf(t));
+  wide->type = t;
+  wide->ptr = p->ptr;
+  wide->level = p->level;
+  n->left = widen_high_bank_pointer(wide);
+}
+
+static cg_node *widen_high_bank_pointer(cg_node *n) {
+  bool null_too;
+  if (!n->left || !widens_high_bank_pointer(n->left, n->type, &null_too)) return n;
+  cg_symbol *t = new_temp_symbol(cur_function, n, false);
+  t->type = n->type;
+  cg_node *store = make_binary(OP_ASSIGN, make_ident(t), take_left(n));
+  store->type = t->type;
+  if (cg_node *s = store_high_bank_pointer(store, null_too)) return s;
+  return store;
+}
+
 // The parts of an address that have effects (a call's result, i++, a pointer moved by ++)
 // into temporaries, the stores appended to held: a number as itself, a pointer's value
 // taking over its targets. False when a part with effects is of neither kind.
@@ -957,15 +1031,8 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
       // the helpers that make floating values take integers: a bit goes as a byte
       if (n->left && is_floating(n->type) && type_arith(n->left->type) == AC_BIT)
         n->left = convert_folded(n->left, type_uchar);
-      if (bool null_too; n->left && widens_high_bank_pointer(n->left, n->type, &null_too)) {
-        // the widened value goes through a temporary, stored as above
-        cg_symbol *t = new_temp_symbol(cur_function, n, false);
-        t->type = n->type;
-        cg_node *store = make_binary(OP_ASSIGN, make_ident(t), take_left(n));
-        store->type = t->type;
-        if (cg_node *s = store_high_bank_pointer(store, null_too)) return s;
-        return store;
-      }
+      if (cg_node *w = widen_high_bank_pointer(n); w != n) return w;
+      number_of_high_bank_address(n);
       return fold_conversion(n);
     case OP_MEMBER: return n->left && n->left->op != OP_TYPE ? lower_member(n) : n;
     default: return n;

@@ -10,6 +10,8 @@
 #include "alert.h"
 #include "callresults.h"
 #include "lower.h"
+#include "pointers.h"
+#include "ptrsolve.h"
 #include "settings.h"
 #include "simplify.h"
 #include "tree_util.h"
@@ -275,6 +277,20 @@ cg_node *temp_for(cg_node *n) {
   return make_ident(t);
 }
 
+// The temporary of a conditional data pointer: as wide as the arms' targets together ask
+// (the conditional has the type of one arm, which may reach fewer banks than the other,
+// or another pair of banks in one byte).
+void widen_to_targets(cg_node *temp) {
+  cg_symbol *t = temp->sym;
+  if (!ptr_graph_complete || !is_pointer_type(t->type) || !t->ptr ||
+      is_function_type(strip_qualifiers(type_target(t->type))))
+    return;
+  int32_t size = pointer_class(t->ptr);
+  if (size <= type_size(t->type)) return;
+  resize_pointer_symbol(t, size);
+  temp->type = t->type;
+}
+
 bool logical_destination(const cg_node *n) {
   switch (n->op) {
     case OP_ASSIGN: case OP_ASG_AND: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
@@ -363,6 +379,7 @@ cg_node *lower_logical_cb(void *context, cg_node *n, bool, bool, bool) {
   }
   if (is_conditional(n)) {
     cg_node *temp = temp_for(n);
+    widen_to_targets(temp);
     cg_node *c, *a, *b;
     take_conditional(n, &c, &a, &b);
     lower_conditional(OP_ASSIGN, copy_tree(temp), c, a, b, list);

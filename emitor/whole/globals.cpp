@@ -161,7 +161,10 @@ bool walk_initial_bytes(cg_type *t, const std::vector<cg_node *> &values, size_t
     pos++;
     return value_bytes(v, t, out);
   }
-  if (extra_element_bracket(s, values, pos)) {
+  // a bracket past the members of a structure (or the one value of a scalar) is what
+  // cannot be written as bytes
+  if (!s) return false;
+  if (one_element_bracket(s, values, pos)) {
     pos++;
     if (!walk_initial_bytes(t, values, pos, out, depth + 1)) return false;
     if (pos < values.size() && values[pos]->op == OP_EMPTY) pos++;
