@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 
 #include "alert.h"
 #include "options.h"
@@ -167,7 +168,30 @@ void write_field(uint8_t *f, unsigned n, uint32_t v) {
   put_u32(f, v, records.map);
 }
 
+// The psect of the C table routine holds, after the tables, the jumps that check that a
+// table of another module (assembly's retlw list) lies where the routine reaches it: a
+// failed check there is that table's message, once per jump (on QEL12 both the call's
+// reach and its page may fail).
+bool in_table_routine_psect() {
+  if (!window.psect) return false;
+  if (window.psect->name == "strings") return true;
+  for (const char *name : {"stringtab", "stringdir"}) {
+    link_symbol *s = link_find_symbol(name, 0);
+    if (s && s->psect && psect_of(s->psect) == psect_of(window.psect)) return true;
+  }
+  return false;
+}
+
+bool table_reach_message(size_t x) {
+  if (!in_table_routine_psect()) return false;
+  static std::set<uint32_t> reported;
+  uint32_t address = window.link + static_cast<uint32_t>(x);
+  if (reported.insert(address).second) message(1688, pc_address(x));
+  return true;
+}
+
 void range_message(const reloc_target &t, uint32_t result, unsigned n, size_t x) {
+  if (table_reach_message(x)) return;
   uint32_t delta = psect_delta(window.psect);
   uint32_t address = window.link + static_cast<uint32_t>(x);
   const link_module *m = symtab.current;
@@ -284,6 +308,7 @@ bool evaluator::range_check() {
   uint32_t bits = field_bits(type);
   int32_t left = sign_extend(stack[1], bits), right = sign_extend(stack[0], bits);
   if (left >= right) return false;
+  if (table_reach_message(x)) return false;
   message(478, range_name, pc_address(x), window.link, static_cast<unsigned>(x), right, left);
   return false;
 }

@@ -233,7 +233,8 @@ void run_passes() {
       second_stage();
       describe_psects();
       if (link_stage()) {
-        if (drv.output & OUT_LIB) run_librarian(false);
+        // A failed compilation made no object for the library.
+        if ((drv.output & OUT_LIB) && !build_failed()) run_librarian(false);
         close_html_overview();
       }
     }

@@ -1665,13 +1665,13 @@ jump_exit_states jump_exits;
 // assembler records it with the lines, so that the linker can point a message about a
 // function's code at the function's source.
 std::string directive_file;
+}  // namespace
+
 void write_file_directive(const char *file) {
   if (!file || !*file || directive_file == file) return;
   directive_file = file;
   out_printf("\tfile\t\"%s\"\n", file);
 }
-
-}  // namespace
 
 void begin_statement_joins(const std::vector<cg_node *> &statements, bool by_blocks) {
   joins.begin(statements, by_blocks);

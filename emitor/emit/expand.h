@@ -30,6 +30,8 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
 // One selected statement: the psect made effective, the line directive, the statement's
 // pending inline text, then its code. Installed as the matcher's write_statement_hook.
 void write_statement(cg_node *tree, int32_t line);
+// The assembler's file directive for the code that follows, where the file changes.
+void write_file_directive(const char *file);
 void install_statement_writer();
 // The statements of the function about to be written: which of its labels only earlier
 // jumps reach, so that the bank state there is the one those jumps agree on.

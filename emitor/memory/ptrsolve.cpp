@@ -111,6 +111,11 @@ uint32_t class_of_target(const cg_symbol *t) {
   int32_t bank = BANK_UNKNOWN;
   if (is_ram_bank_symbol(t, &bank)) return bank >= 0 && bank < 32 ? 1u << (bank / 2) : PC_BANKS;
   const cg_region *r = t->region;
+  // A constant table of another module (or of assembly) has no region here, yet lies in
+  // program memory, in whichever page the linker chose: on QEL14 it is read as an
+  // absolute table is.
+  if (!r && (t->flags & SF_UNDEFINED) && in_program_memory(t))
+    return chip_params.family == FAMILY_QEL14 ? PC_ROM | PC_ROM_ABS_INIT | PC_COMMON : PC_ROM;
   if (!r) return PC_BANKS;
   // An absolute object in program memory lies outside the page of __stringbase that a
   // one-byte pointer reaches (with its initial values or without: a table given by

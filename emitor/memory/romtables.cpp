@@ -1,11 +1,13 @@
 #include "romtables.h"
 
+#include <algorithm>
 #include <set>
 
 #include "nodes.h"
 #include "operators.h"
 #include "progmodel.h"
 #include "regions.h"
+#include "funcpass.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -75,4 +77,26 @@ bool program_has_absolute_tables() {
   for (const cg_symbol *s : storage.lists[SL_CONST])
     if (!(s->flags & SF_UNDEFINED) && is_absolute_table(s)) return true;
   return false;
+}
+
+namespace {
+
+void find_outside_tables(const cg_node *n, std::vector<outside_table_use> &uses, int depth) {
+  if (!n || depth > 10000) return;
+  if (n->op == OP_ID && n->sym && (n->sym->flags & SF_UNDEFINED) && in_program_memory(n->sym)) {
+    auto same = [&](const outside_table_use &u) { return u.table == n->sym; };
+    if (std::find_if(uses.begin(), uses.end(), same) == uses.end()) uses.push_back({n->sym, n});
+  }
+  for (const cg_node *a : n->args) find_outside_tables(a, uses, depth + 1);
+  find_outside_tables(n->left, uses, depth + 1);
+  find_outside_tables(n->right, uses, depth + 1);
+}
+
+}  // namespace
+
+std::vector<outside_table_use> tables_defined_outside(const std::vector<cg_symbol *> &live) {
+  std::vector<outside_table_use> uses;
+  for (cg_symbol *f : live)
+    for (const cg_node *st : function_statements(f)) find_outside_tables(st, uses, 0);
+  return uses;
 }

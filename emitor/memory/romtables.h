@@ -33,3 +33,12 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
 // Whether the program defines an absolute constant table (on QEL14 a read through
 // stringtab may leave PCLATH on its page, whatever page stringtab lies in).
 bool program_has_absolute_tables();
+// The constant tables that the program reads but no C module of its build defines (an
+// assembly module's retlw list, or a table of a module compiled on its own), each with
+// the node of its first use in the live functions: the table routine reaches only its
+// own page (on QEL12 only that page's first 256 words), where such a table must lie.
+struct outside_table_use {
+  const cg_symbol *table;
+  const cg_node *first;
+};
+std::vector<outside_table_use> tables_defined_outside(const std::vector<cg_symbol *> &live);

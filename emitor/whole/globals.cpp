@@ -590,6 +590,28 @@ void emit_rom_constants() {
   }
 }
 
+// A table that another module defines (an assembly module's retlw list) lies where the
+// linker puts it, and the routine that reads it reaches only its own page (on QEL12 the
+// first 256 words of it). After the tables, never run, a jump to each such table's first
+// and last byte is the linker's check that they lie within that reach: it refuses one
+// out of it at the line of the table's first use. A call is the jump on QEL12, where it
+// reaches only those 256 words; the enhanced family reads any page as data.
+void emit_table_reach_checks(const std::vector<cg_symbol *> &live) {
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  if (!qel12 && (chip_params.family != FAMILY_QEL14 || chip_params.rom_size <= 0x800)) return;
+  std::vector<outside_table_use> uses = tables_defined_outside(live);
+  if (uses.empty()) return;
+  set_output_psect(PSK_STRINGS);
+  for (const outside_table_use &u : uses) {
+    int64_t size = type_size(u.table->type);
+    write_file_directive(u.first->file);
+    out_printf("\tline\t%d\n", static_cast<int>(u.first->line));
+    const char *jump = qel12 ? "call" : "goto";
+    out_printf("\t%s\t%s\n", jump, u.table->name.c_str());
+    if (size > 1) out_printf("\t%s\t%s+%lld\n", jump, u.table->name.c_str(), static_cast<long long>(size - 1));
+  }
+}
+
 uint32_t rom_table_words() {
   // The enhanced family reads the tables as data: they need no page of their own.
   if (chip_params.family != FAMILY_QEL14) return 0;

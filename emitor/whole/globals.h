@@ -8,6 +8,7 @@
 #include <vector>
 
 struct cg_psect;
+struct cg_symbol;
 
 // False when the placement did not settle within its rounds.
 bool place_globals();
@@ -28,6 +29,9 @@ void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<d
 // The constant objects as tables in program memory, with the routine that reads them on
 // the 14-bit family (the enhanced family reads them through FSR0).
 void emit_rom_constants();
+// After the tables, the linker's checks that the tables another module defines lie
+// where the table routine reaches them.
+void emit_table_reach_checks(const std::vector<cg_symbol *> &live);
 // Program words of the constant tables that emit_rom_constants writes on the 14-bit
 // family (0 on the others and without tables).
 uint32_t rom_table_words();

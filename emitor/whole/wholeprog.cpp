@@ -679,6 +679,7 @@ void whole_program() {
   if (have_errors()) return;
   emit_global_objects();
   emit_rom_constants();
+  emit_table_reach_checks(live);
   // The call-graph directives gather the frames' variables whose labels follow.
   std::vector<cg_symbol *> frame_vars;
   if (compiled_stack_used) emit_call_graph(frame_vars);
