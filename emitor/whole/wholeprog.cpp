@@ -673,10 +673,10 @@ void whole_program() {
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
-  // In a program of modules the tables lie in the first page, apart from the code that
-  // reads them: every read of a table selects the code's page again after it.
-  tables_in_first_page = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
-  assign_page_groups(live, tables_in_first_page ? 0 : rom_table_words());
+  // In a program of modules the tables lie apart from the code that reads them: every
+  // read of a table selects the code's page again after it.
+  tables_in_own_class = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
+  assign_page_groups(live, tables_in_own_class ? 0 : rom_table_words());
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
