@@ -872,11 +872,10 @@ outside_sources sources_of_outside_functions(cg_symbol *via, const cg_symbol *ow
       }
       if (a.source->owner != outside) continue;
       std::pair<const cg_symbol *, uint32_t> at;
+      if (own && rec->owner == own && a.target_depth == 1) continue;
       if (a.target_depth == 1 && parameter_of_entry(rec, at)) out.params.insert(at);
-      else if (a.target_depth == 1 && shared_function_holder(rec->owner)) {
-        if (rec->owner != own) out.shared.insert(rec->owner);
-      } else
-        out.open = true;
+      else if (a.target_depth == 1 && shared_function_holder(rec->owner)) out.shared.insert(rec->owner);
+      else out.open = true;
     }
   }
   if (!own && out.params.empty() && out.shared.empty()) out.open = true;
@@ -893,6 +892,21 @@ bool shared_object_takes_outside(cg_symbol *g) {
 namespace {
 // The slots of this module's object, numbered in order.
 uint32_t outside_route_slots = 0;
+
+// Whether the pointer that f calls through takes its value only from a member (or an
+// element) of the data that f's parameter k points to.
+bool read_from_parameter_data(const cg_symbol *f, const cg_symbol *via, uint32_t &k) {
+  pointer_info *source = nullptr;
+  int32_t level = 0;
+  if (!via || !temporary_source(via, source, level) || level != 2 || !source || !source->owner) return false;
+  const cg_symbol *from = source->owner;
+  const std::vector<cg_symbol *> &params = f->fn().params;
+  auto at = std::find_if(params.begin(), params.end(),
+                         [from](const cg_symbol *p) { return p == from || p->rare().entry_copy == from; });
+  if (at == params.end()) return false;
+  k = static_cast<uint32_t>(at - params.begin());
+  return k < OUTSIDE_CALL_SLOT;
+}
 
 // The calls of f through pointers that may hold a function of another module: the main
 // module's build learns from them (FNINDIR) which of its functions such a call may
@@ -916,6 +930,12 @@ std::vector<std::pair<const cg_symbol *, uint32_t>> outside_call_shapes(const cg
                            [via](const cg_symbol *p) { return p == via || p->rare().entry_copy == via; });
     if (at != params.end()) {
       shapes.insert(OUTSIDE_CALL_PARAM | static_cast<uint32_t>(at - params.begin()));
+      continue;
+    }
+    // through a member of the data that its parameter k points to: the main module knows
+    // what its calls hand in there
+    if (uint32_t k = 0; read_from_parameter_data(f, via, k)) {
+      shapes.insert(OUTSIDE_CALL_PARAM_DATA | k);
       continue;
     }
     outside_sources from = is_outside_function(via) ? outside_sources{{}, {}, true}
@@ -974,8 +994,12 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
     }
     slot_lines(symbol_c_name(g), from, named_functions_held(symbol_ptr_info(g)));
   }
-  if (outside_route_slots < OUTSIDE_SLOT_COUNT)
-    slot_lines(SHARED_AREA_LABEL, outside_sources{}, named_functions_held(symbol_ptr_info(memory_space_symbol(false))));
+  cg_symbol *ram = memory_space_symbol(false);
+  outside_sources from = sources_of_outside_functions(ram, ram);
+  bool open = from.open || !from.shared.empty() || outside_route_slots >= OUTSIDE_SLOT_COUNT;
+  for (const auto &[fn, k] : from.params) open = open || k >= OUTSIDE_SLOT_FUNCTION;
+  if (open) lines.push_back({SHARED_AREA_LABEL, OUTSIDE_OBJECT_OPEN});
+  else slot_lines(SHARED_AREA_LABEL, from, named_functions_held(symbol_ptr_info(ram)));
   return lines;
 }
 

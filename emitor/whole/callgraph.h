@@ -95,6 +95,10 @@ constexpr uint32_t OUTSIDE_SLOT_COUNT = 0x2000 / OUTSIDE_SLOT_PARAMS;
 constexpr uint32_t OUTSIDE_SLOT_OBJECT = 31;
 constexpr uint32_t OUTSIDE_SLOT_FUNCTION = 30;
 constexpr uint32_t OUTSIDE_OBJECT_OPEN = 0xE000;
+// A call through a member of the data that the caller's parameter k points to (a
+// structure that another module hands in): what the main module's calls hand in there
+// holds, and what any module stores into data of unknown place.
+constexpr uint32_t OUTSIDE_CALL_PARAM_DATA = 0xC000;
 // A global object that any module may write and that holds function pointers.
 bool shared_function_holder(const cg_symbol *s);
 // Whether the object holds functions that another module hands in some way other than

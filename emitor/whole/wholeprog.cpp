@@ -118,6 +118,36 @@ bool calls_slot(uint32_t n) { return !(n & (OUTSIDE_CALL_PARAM | OUTSIDE_SLOT_FI
 
 bool object_open(uint32_t n) { return (n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_OBJECT_OPEN; }
 
+// An object's name in a module's line; the shared area's label, which names data of
+// unknown place, is every module's own.
+std::string object_name(const std::string &name) {
+  return name.rfind(std::string(SHARED_AREA_LABEL) + "@", 0) == 0 ? SHARED_AREA_LABEL : name;
+}
+
+// What this module's calls pass to a parameter of another module's function: the
+// parameter's own targets stand for any data of either module (its size is that of a
+// pointer between modules), not for what is passed.
+std::vector<cg_symbol *> passed_targets(cg_symbol *param) {
+  pointer_info *rec = symbol_ptr_info(param);
+  std::vector<cg_symbol *> out;
+  auto add = [&](cg_symbol *t) {
+    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  };
+  for (const ptr_assign &a : ptr_assignments()) {
+    if (a.target != rec || a.target_depth != 1) continue;
+    cg_symbol *from = a.source->owner;
+    if (a.source_depth == 0) {
+      bool space = from && (is_memory_space_symbol(from, false) || is_memory_space_symbol(from, true) ||
+                            from == ram_bank_symbol(BANK_UNKNOWN));
+      if (!space) add(from);
+      continue;
+    }
+    for (pointer_info *p : ptr_records_reached(a.source, a.source_depth - 1))
+      for (cg_symbol *t : p->target_list) add(t);
+  }
+  return out;
+}
+
 // What the modules say of the global objects that hold function pointers, and what this
 // module stores there itself: the functions that a call through such an object may enter.
 struct shared_objects {
@@ -147,6 +177,35 @@ struct shared_objects {
     return out;
   }
 
+  // What a module's function may call through a member of the data that its parameter
+  // k points to: what this module's calls hand in there holds, or what the modules store
+  // there by name or into data of unknown place.
+  std::vector<cg_symbol *> handed_in(cg_symbol *caller, uint32_t k) {
+    std::vector<cg_symbol *> out;
+    std::unordered_set<const cg_symbol *> seen;
+    auto add = [&](cg_symbol *f) {
+      if (seen.insert(f).second) out.push_back(f);
+    };
+    uint32_t shape = 0;
+    bool open = is_open(SHARED_AREA_LABEL, shape);
+    const std::vector<cg_symbol *> &params = caller->fn().params;
+    if (k < params.size())
+      for (cg_symbol *t : passed_targets(params[k])) {
+        // data that another module handed this one: it may be any module's, static too
+        open = open || is_memory_space_symbol(t, false) || is_memory_space_symbol(t, true);
+        for (cg_symbol *f : symbol_ptr_info(t)->target_list)
+          if (f->fn().func && is_function_type(f->type)) add(f);
+        for (cg_symbol *f : contents(t->name.str())) add(f);
+        open = open || is_open(t->name.str(), shape);
+      }
+    for (cg_symbol *f : contents(SHARED_AREA_LABEL)) add(f);
+    for (cg_symbol *t : symbol_ptr_info(memory_space_symbol(true))->target_list)
+      if (t->fn().func && is_function_type(t->type)) add(t);
+    if (open)
+      for (cg_symbol *f : outside_callees(caller, 0)) add(f);
+    return out;
+  }
+
   // Whether the object may hold a function that no line tells (its shape then, 0 any).
   bool is_open(const std::string &name, uint32_t &shape) {
     cg_symbol *g = cg_find_key(name);
@@ -173,13 +232,13 @@ void add_declared_calls() {
     std::string module;
     if (r.caller.empty() || !outside_call_number(r.callee, n, module)) return;
     if (object_open(n)) {
-      shared.open[r.caller] = n & ~OUTSIDE_OBJECT_OPEN;
+      shared.open[object_name(r.caller)] = n & ~OUTSIDE_OBJECT_OPEN;
       return;
     }
     if (!fills_slot(n)) return;
     uint32_t k = n & (OUTSIDE_SLOT_PARAMS - 1), slot = (n & ~OUTSIDE_SLOT_FILL) / OUTSIDE_SLOT_PARAMS;
     std::vector<cg_symbol *> &into = shared.slots[{module, slot}];
-    if (k == OUTSIDE_SLOT_OBJECT) shared.ties[{module, slot}].push_back(r.caller);
+    if (k == OUTSIDE_SLOT_OBJECT) shared.ties[{module, slot}].push_back(object_name(r.caller));
     else if (k == OUTSIDE_SLOT_FUNCTION) into.push_back(declared_function(r.caller));
     else
       for (cg_symbol *f : outside_callees(declared_function(r.caller), OUTSIDE_CALL_PARAM | k)) into.push_back(f);
@@ -197,6 +256,10 @@ void add_declared_calls() {
     if (outside_call_number(r.callee, n, module)) {
       if (fills_slot(n) || object_open(n)) return;
       cg_symbol *caller = declared_function(r.caller);
+      if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_CALL_PARAM_DATA) {
+        for (cg_symbol *f : shared.handed_in(caller, n & ~OUTSIDE_CALL_PARAM_DATA)) add_call(caller, f, true);
+        return;
+      }
       if (calls_slot(n)) {
         std::pair<std::string, uint32_t> key{module, n & ~OUTSIDE_CALL_SLOT};
         for (cg_symbol *f : shared.slots[key]) add_call(caller, f, true);
