@@ -187,11 +187,16 @@ void add_linker_psect_options(arg_list *list) {
   // reaches the tables that another module names or hands over.
   if (arch == ARCH_QEL12 && obj_any_module_defines("stringtab"))
     add_linker_option_copy(list, "-pstrings=ENTRY");
-  // The 14-bit modules' constant tables and their routines share the first page, where
-  // each module's routine reaches the tables that another module names (ATABLES, which
-  // the linker places before CODE, whose name follows it).
-  if (arch == ARCH_QEL14 && !obj_all_symbols().empty())
-    add_linker_option_format(list, "-AATABLES=00h-0%Xh", std::min<uint32_t>(chip->romsize, 0x800) - 1);
+  // The 14-bit modules' constant tables, each module's beside its routine, go first to
+  // the first page and then to the next with room, a page each (ATABLES, which the
+  // linker places before CODE, whose name follows it): a module that reads another's
+  // table by name calls the entry beside it.
+  if (arch == ARCH_QEL14 && !obj_all_symbols().empty()) {
+    std::string ranges;
+    for (uint32_t page = 0; page < chip->romsize; page += 0x800)
+      ranges += str_format("%s0%Xh-0%Xh", ranges.empty() ? "" : ",", page, std::min<uint32_t>(chip->romsize, page + 0x800) - 1);
+    add_linker_option(list, "-AATABLES=" + ranges);
+  }
   add_linker_option_copy(list, "-ppowerup=CODE");
   add_class_range_options(memory_space("config"), list);
   add_linker_option_copy(list, "-pconfig=CONFIG");

@@ -354,6 +354,8 @@ bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0
 // A module's reference to a function's entry in the function table, which the main
 // module's build writes.
 bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
+// The entry that a C module writes beside a global constant table of its own.
+bool table_entry_name(const std::string &name) { return name.rfind("stringpage_", 0) == 0; }
 
 // The name of a call pair as the main module's build knows it.
 std::string call_pair_name(const std::string &name, size_t module) {
@@ -377,12 +379,26 @@ std::vector<std::string> obj_module_init_entries() {
   return entries;
 }
 
+std::vector<std::string> obj_tables_without_entry() {
+  std::vector<std::string> names;
+  for (const obj_symbol *s : obj_all_symbols()) {
+    if (s->defined() || !table_entry_name(s->name)) continue;
+    obj_symbol *table = static_cast<obj_symbol *>(hash_lookup(scan.symbols, s->name.substr(10).c_str()));
+    if (table && table->defined()) names.push_back(s->name);
+  }
+  return names;
+}
+
 std::vector<std::string> obj_codegen_options() {
   std::vector<std::string> options;
   for (const obj_symbol *s : obj_all_symbols())
     if (!s->defined() && (s->name[0] == '_' || function_entry_name(s->name)) && s->name != "_main" &&
         !module_init_name(s->name))
       options.push_back("-B" + s->name);
+  // The tables of C modules that the main module reads by name through the entry that
+  // their module writes beside them.
+  for (const obj_symbol *s : obj_all_symbols())
+    if (s->defined() && table_entry_name(s->name)) options.push_back("--tableentry=" + s->name.substr(10));
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
                                  static_cast<unsigned long>(b.second)));

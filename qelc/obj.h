@@ -45,10 +45,16 @@ bool obj_any_module_defines(const std::string &name);
 const std::vector<obj_call_pair> &obj_call_pairs();
 const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not
-// "_main", or that names a function's entry in the function table ("fp_<name>"); -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
+// "_main", or that names a function's entry in the function table ("fp_<name>");
+// --tableentry=<table> per constant table that a module reads through the entry beside
+// it ("stringpage<table>"); -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
 // (a name that no object has as a global symbol is the module's own, as its copies of the
 // run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();
+
+// The entries beside constant tables ("stringpage<table>") that a C module compiled on its
+// own reads a table by, where the table is an assembly module's, which writes none.
+std::vector<std::string> obj_tables_without_entry();
 
 // The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",
 // each ending in a jump to "<entry>_done"), sorted by name: the start-up module runs them

@@ -172,7 +172,7 @@ void qel14_body(writer &w) {
   lines(w, qel14_code_psects);
   w.line("\tFSR\tset\t4");
   // The class is the code generator's: in a program of modules compiled on their own the
-  // tables lie in the first page (ATABLES).
+  // tables lie apart from the code (ATABLES).
   w.line("\tpsect\tstrings,delta=2,reloc=256");
   w.line("");
   w.line("\tpsect\treset_vec\nreset_vec:");
@@ -222,6 +222,16 @@ void qel14e_body(writer &w) {
   w.line("\tclrf\tBSR");
 }
 
+// An assembly table that a C module names is read through an entry of the tables' class,
+// which reaches it where it shares the entry's page (the first, where there is room).
+void tables_without_entry(writer &w) {
+  std::vector<std::string> entries = obj_tables_without_entry();
+  if (entries.empty() || drv.chip->arch != ARCH_QEL14) return;
+  w.line("\tpsect\tstringentry,class=ATABLES,delta=2");
+  for (const std::string &entry : entries) w.linef("\tglobal\t%s\n%s:", entry.c_str(), entry.c_str());
+  w.line("\tmovwf\t2");
+}
+
 void data_class_psects(writer &w) {
   mem_space *data = memory_space("data");
   if (!data || !data->classes) return;
@@ -252,6 +262,7 @@ void write_startup_text(FILE *out, bool final_link) {
   }
   w.line("\tglobal start_initialization");
   w.line("\tljmp start_initialization\t;jump to C runtime clear & initialization");
+  tables_without_entry(w);
   data_class_psects(w);
   w.line("\n\tend\tstart");
 }

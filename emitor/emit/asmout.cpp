@@ -21,7 +21,7 @@ void (*asm_line_sink)(const char *text) = [](const char *text) { fputs(text, std
 
 bool temporaries_named = false;
 bool module_without_main = false;
-bool tables_in_first_page = false;
+bool tables_in_own_class = false;
 
 bool other_modules_share_program() {
   return module_without_main || (extern_name_list && hash_count(extern_name_list)) ||
@@ -140,10 +140,9 @@ psect_request resolve(int32_t kind) {
     // address.
     r.flags = "local," + r.flags;
   }
-  // A table that another module names is read through the reader's own routine, called
-  // with PCLATH on the table's page, which must then be the routine's page as well: in a
-  // program of such modules every table and its routine lie in the first page (ATABLES).
-  if (kind == PSK_STRINGS && tables_in_first_page && (mapped.empty() || mapped == key)) replace_class(r.flags, "ATABLES");
+  // In a program of such modules the tables lie apart from the code (ATABLES), first in
+  // the first page, and each module's routine lies beside its tables.
+  if (kind == PSK_STRINGS && tables_in_own_class && (mapped.empty() || mapped == key)) replace_class(r.flags, "ATABLES");
   // main stays in CODE on QEL12 as well: it is reached by a jump, and a call reaches the
   // other functions through their jumps in the entry psect.
   return r;

@@ -19,9 +19,9 @@ extern void (*asm_line_sink)(const char *text);
 // psect labels stay its own, and its start-up code is a part that the driver's start-up
 // module runs before the main module's.
 extern bool module_without_main;
-// The constant tables lie in the first page of program memory (a 14-bit program of
+// The constant tables lie apart from the code, in class ATABLES (a 14-bit program of
 // modules compiled on their own, which read each other's tables by name).
-extern bool tables_in_first_page;
+extern bool tables_in_own_class;
 // Whether code of other modules compiled on their own shares the program: a module
 // without main, or a main module whose driver named functions of other modules (-B, -Q).
 // A function's address may then leave the module, and a pointer may bring one in.

@@ -20,6 +20,7 @@
 #include "progmodel.h"
 #include "reg.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "symbols.h"
 #include "target.h"
@@ -535,6 +536,7 @@ void declare_outside_symbols() {
       out_printf("\tglobal\t%s\n", s->name.c_str());
     }
   }
+  for (const std::string &entry : table_entries_of_other_modules()) out_printf("\tglobal\t%s\n", entry.c_str());
   // A function at a number: its name stands for the number, or on QEL12, whose calls
   // reach only the first half of a page, for a jump to it in the entry psect. Its
   // parameter area is the assembly's.

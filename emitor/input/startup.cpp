@@ -85,6 +85,8 @@ void long_option(const char *arg) {
   } else if (strcmp(name, "ver") == 0) {
     print_version();
     exit(0);
+  } else if (prefix_is(name, "tableentry=")) {
+    table_entry_names.insert(name + 11);
   } else if (prefix_is(name, "test=")) {
     // kept; no effect
   } else {

@@ -207,6 +207,24 @@ namespace {
 cg_symbol *outside_function = nullptr;
 }  // namespace
 
+namespace {
+std::map<const cg_symbol *, std::pair<pointer_info *, int32_t>> &temporary_sources() {
+  static std::map<const cg_symbol *, std::pair<pointer_info *, int32_t>> sources;
+  return sources;
+}
+}  // namespace
+
+void note_temporary_source(const cg_symbol *temp, pointer_info *p, int32_t level) {
+  temporary_sources()[temp] = {p, level};
+}
+
+bool temporary_source(const cg_symbol *temp, pointer_info *&p, int32_t &level) {
+  auto it = temporary_sources().find(temp);
+  if (it == temporary_sources().end()) return false;
+  p = it->second.first, level = it->second.second;
+  return true;
+}
+
 cg_symbol *outside_function_symbol() {
   if (!outside_function) {
     cg_symbol *s = outside_function = cg_new_symbol();

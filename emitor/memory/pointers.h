@@ -72,6 +72,12 @@ cg_symbol *memory_space_symbol(bool read_only);
 // Whether s is that symbol (made or not).
 bool is_memory_space_symbol(const cg_symbol *s, bool read_only);
 
+// The value that a call through a pointer reads into a temporary first (its record and
+// level), which the temporary of the last rewrite, made when no assignment is recorded
+// any more, keeps as well.
+void note_temporary_source(const cg_symbol *temp, pointer_info *p, int32_t level);
+bool temporary_source(const cg_symbol *temp, pointer_info *&p, int32_t &level);
+
 // The pseudo function "fpextern": any function that a pointer may hold when its value
 // comes from another module (a callback registered here, the result of a function
 // without a body, an object that another module writes). A call through such a pointer

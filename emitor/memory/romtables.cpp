@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "asmout.h"
 #include "nodes.h"
 #include "operators.h"
 #include "progmodel.h"
@@ -50,7 +51,32 @@ const cg_symbol *table_named_by(const cg_node *n) {
   return nullptr;
 }
 
+namespace {
+
+// A table that another C module defines lies in that module's table psect, in whichever
+// page the linker chose: it is read through the entry that its module writes beside it. A
+// module compiled on its own takes every table it names from such a module; the main
+// module is told by the driver which tables have one (an assembly table has not).
+bool read_through_defining_module(const cg_symbol *table) {
+  return chip_params.family == FAMILY_QEL14 && table && (table->flags & SF_UNDEFINED) && !is_absolute_table(table) &&
+         (module_without_main || table_entry_names.count(table->name.str()));
+}
+
+std::set<std::string> &entries_named() {
+  static std::set<std::string> names;
+  return names;
+}
+
+}  // namespace
+
+const std::set<std::string> &table_entries_of_other_modules() { return entries_named(); }
+
 std::string table_access_entry(const cg_symbol *table) {
+  if (read_through_defining_module(table)) {
+    std::string entry = "stringpage" + table->name.str();
+    entries_named().insert(entry);
+    return entry;
+  }
   if (!qel12()) return is_absolute_table(table) ? absolute_table_entry(table) : "stringdir";
   if (!absolute_table_readable(table)) return "stringtab";
   return "stringpage" + std::to_string(page_of(table));

@@ -5,6 +5,7 @@
 // jumps must sit in those words (the table psect beside stringtab does) and select the
 // table's page first.
 #pragma once
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,11 @@ const cg_symbol *table_named_by(const cg_node *n);
 // The routine to call with the byte's low address in W: "stringtab", or for a readable
 // absolute table on QEL12 the entry that selects the table's page ("stringpage<n>").
 // On the 14-bit family "stringdir" (with the high address in PCLATH), or an absolute
-// table's own entry: the call takes its page from PCLATH, which holds the table's.
+// table's own entry, or the entry beside another module's table ("stringpage<name>"):
+// the call takes its page from PCLATH, which holds the table's.
 std::string table_access_entry(const cg_symbol *table);
+// The entries beside other modules' tables that the reads named (external symbols).
+const std::set<std::string> &table_entries_of_other_modules();
 // The jump that follows an absolute table's bytes on the 14-bit family, in its psect and
 // so in its page of program memory: "stringpage<name>".
 std::string absolute_table_entry(const cg_symbol *table);

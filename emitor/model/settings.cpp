@@ -36,6 +36,7 @@ bool html_page = false;
 hash_table *extern_name_list = nullptr;
 hash_table *call_size_list = nullptr;
 hash_table *extra_call_list = nullptr;
+std::unordered_set<std::string> table_entry_names;
 
 void make_name_lists() {
   if (extern_name_list) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_set>
 
 // cg_flags: bit i stands for name i of the global flag names.
 enum : uint32_t {
@@ -87,6 +88,9 @@ extern hash_table *extern_name_list;
 extern hash_table *call_size_list;
 extern hash_table *extra_call_list;
 void make_name_lists();
+// The constant tables of other modules whose module reads them through an entry of its
+// own, beside them ("stringpage<name>"), which the driver found in their objects.
+extern std::unordered_set<std::string> table_entry_names;
 
 // The names in use: a library module that defines one of them is pulled.
 void mark_name_used(const std::string &name);

@@ -388,6 +388,7 @@ cg_node *lower_call(cg_node *n) {
       // The temporary is made anew by every rewrite, also once no assignment is
       // recorded any more: it is given the targets it holds.
       if (p) record_ptr_assign(value->ptr, 1, p, level);
+      if (p && value->op == OP_ID && value->sym) note_temporary_source(value->sym, p, level);
       if (value->ptr)
         for (cg_symbol *f : targets) add_ptr_target(value->ptr, f);
     }

@@ -10,6 +10,7 @@
 #include "alert.h"
 #include "asmout.h"
 #include "conditions.h"
+#include "cstack.h"
 #include "dag.h"
 #include "nodes.h"
 #include "pointers.h"
@@ -842,8 +843,30 @@ bool leads_to_outside_function(const dag_node *n) {
 // module hands in, the result of a function without a body).
 struct outside_sources {
   std::set<std::pair<const cg_symbol *, uint32_t>> params;
+  std::set<const cg_symbol *> shared;  // global objects that other modules may write
   bool open = false;
 };
+
+bool holds_function_pointer_type(cg_type *t);
+}  // namespace
+
+bool shared_function_holder(const cg_symbol *s) {
+  return s && s->cls == CL_OBJECT && s->storage == SK_EXTERN && s->depth == 0 && !is_function_type(s->type) &&
+         !(s->flags & (SF_LIBRARY | SF_MADE_UP)) && holds_function_pointer_type(s->type);
+}
+
+
+namespace {
+bool holds_function_pointer_type(cg_type *t) {
+  t = strip_qualifiers(t);
+  while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+  if (!t) return false;
+  if (t->kind == TK_POINTER) return is_function_type(strip_qualifiers(t->target));
+  if (!is_struct_type(t)) return false;
+  for (const cg_symbol *m : t->members)
+    if (holds_function_pointer_type(m->type)) return true;
+  return false;
+}
 
 // The parameter of a function that other modules call whose record p is.
 bool parameter_of_entry(const pointer_info *p, std::pair<const cg_symbol *, uint32_t> &at) {
@@ -859,8 +882,10 @@ bool parameter_of_entry(const pointer_info *p, std::pair<const cg_symbol *, uint
 }
 
 // Follows the recorded assignments back from what the pointer holds (its level 1) to
-// where the function of another module is assigned.
-outside_sources sources_of_outside_functions(cg_symbol *via) {
+// where the function of another module is assigned. What another module may store into
+// a global object is the main module's build to join: the object is a source, not an
+// unknown one. `own` is the object whose contents are asked for, not its own source.
+outside_sources sources_of_outside_functions(cg_symbol *via, const cg_symbol *own = nullptr) {
   outside_sources out;
   const cg_symbol *outside = outside_function_symbol();
   std::vector<pointer_info *> work{symbol_ptr_info(via)};
@@ -882,16 +907,41 @@ outside_sources sources_of_outside_functions(cg_symbol *via) {
       }
       if (a.source->owner != outside) continue;
       std::pair<const cg_symbol *, uint32_t> at;
+      if (own && rec->owner == own && a.target_depth == 1) continue;
       if (a.target_depth == 1 && parameter_of_entry(rec, at)) out.params.insert(at);
+      else if (a.target_depth == 1 && shared_function_holder(rec->owner)) out.shared.insert(rec->owner);
       else out.open = true;
     }
   }
-  if (out.params.empty()) out.open = true;
+  if (!own && out.params.empty() && out.shared.empty()) out.open = true;
   return out;
 }
 
+}  // namespace
+
+bool shared_object_takes_outside(cg_symbol *g) {
+  outside_sources from = sources_of_outside_functions(g, g);
+  return from.open || !from.params.empty() || !from.shared.empty();
+}
+
+namespace {
 // The slots of this module's object, numbered in order.
 uint32_t outside_route_slots = 0;
+
+// Whether the pointer that f calls through takes its value only from a member (or an
+// element) of the data that f's parameter k points to.
+bool read_from_parameter_data(const cg_symbol *f, const cg_symbol *via, uint32_t &k) {
+  pointer_info *source = nullptr;
+  int32_t level = 0;
+  if (!via || !temporary_source(via, source, level) || level != 2 || !source || !source->owner) return false;
+  const cg_symbol *from = source->owner;
+  const std::vector<cg_symbol *> &params = f->fn().params;
+  auto at = std::find_if(params.begin(), params.end(),
+                         [from](const cg_symbol *p) { return p == from || p->rare().entry_copy == from; });
+  if (at == params.end()) return false;
+  k = static_cast<uint32_t>(at - params.begin());
+  return k < OUTSIDE_CALL_SLOT;
+}
 
 // The calls of f through pointers that may hold a function of another module: the main
 // module's build learns from them (FNINDIR) which of its functions such a call may
@@ -917,10 +967,16 @@ std::vector<std::pair<const cg_symbol *, uint32_t>> outside_call_shapes(const cg
       shapes.insert(OUTSIDE_CALL_PARAM | static_cast<uint32_t>(at - params.begin()));
       continue;
     }
-    outside_sources from = is_outside_function(via) ? outside_sources{{}, true}
+    // through a member of the data that its parameter k points to: the main module knows
+    // what its calls hand in there
+    if (uint32_t k = 0; read_from_parameter_data(f, via, k)) {
+      shapes.insert(OUTSIDE_CALL_PARAM_DATA | k);
+      continue;
+    }
+    outside_sources from = is_outside_function(via) ? outside_sources{{}, {}, true}
                                                     : sources_of_outside_functions(const_cast<cg_symbol *>(via));
     bool fits = !from.open && outside_route_slots < OUTSIDE_SLOT_COUNT;
-    for (const auto &[fn, k] : from.params) fits = fits && k < OUTSIDE_SLOT_PARAMS;
+    for (const auto &[fn, k] : from.params) fits = fits && k < OUTSIDE_SLOT_FUNCTION;
     if (!fits) {
       shapes.insert(is_outside_function(via) ? 0u : call_shape(function_type_of(via->type)));
       continue;
@@ -928,8 +984,57 @@ std::vector<std::pair<const cg_symbol *, uint32_t>> outside_call_shapes(const cg
     uint32_t slot = outside_route_slots++;
     lines.push_back({f, OUTSIDE_CALL_SLOT | slot});
     for (const auto &[fn, k] : from.params) lines.push_back({fn, OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | k});
+    for (const cg_symbol *g : from.shared) lines.push_back({g, OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | OUTSIDE_SLOT_OBJECT});
   }
   for (uint32_t shape : shapes) lines.push_back({f, shape});
+  return lines;
+}
+
+// The functions with a name that the record holds (this module's or another's).
+std::vector<const cg_symbol *> named_functions_held(pointer_info *p) {
+  std::vector<const cg_symbol *> out;
+  for (const cg_symbol *t : p->target_list)
+    if (is_function_type(t->type) && !is_outside_function(t) && t->storage != SK_STATIC && !(t->flags & SF_LIBRARY))
+      out.push_back(t);
+  return out;
+}
+
+// What this module stores into the global objects that hold function pointers, for the
+// main module's build, which joins every module's stores into one to learn what a call
+// through it may enter: a slot of its own names the object, each function stored there
+// by name, and each parameter whose value goes there. What this module stores through a
+// pointer to data of unknown place may be in any of them (the shared area's label names
+// those). An object that takes what cannot be told (another object's functions, data
+// handed in) is open: any function of its shape.
+std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
+  std::vector<std::pair<std::string, uint32_t>> lines;
+  auto slot_lines = [&](const std::string &tie, const outside_sources &from, const std::vector<const cg_symbol *> &stored) {
+    if (from.params.empty() && stored.empty()) return;
+    uint32_t slot = outside_route_slots++;
+    lines.push_back({tie, OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | OUTSIDE_SLOT_OBJECT});
+    for (const auto &[fn, k] : from.params)
+      lines.push_back({symbol_c_name(fn), OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | k});
+    for (const cg_symbol *fn : stored)
+      lines.push_back({symbol_c_name(fn), OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | OUTSIDE_SLOT_FUNCTION});
+  };
+  for (cg_symbol *g : declared_objects) {
+    if (!shared_function_holder(g) || module_symbol_kept_local(g)) continue;
+    outside_sources from = sources_of_outside_functions(g, g);
+    bool open = from.open || !from.shared.empty() || outside_route_slots >= OUTSIDE_SLOT_COUNT;
+    for (const auto &[fn, k] : from.params) open = open || k >= OUTSIDE_SLOT_FUNCTION;
+    if (open) {
+      cg_type *ft = function_type_of(g->type);
+      lines.push_back({symbol_c_name(g), OUTSIDE_OBJECT_OPEN | (ft ? call_shape(ft) : 0u)});
+      continue;
+    }
+    slot_lines(symbol_c_name(g), from, named_functions_held(symbol_ptr_info(g)));
+  }
+  cg_symbol *ram = memory_space_symbol(false);
+  outside_sources from = sources_of_outside_functions(ram, ram);
+  bool open = from.open || !from.shared.empty() || outside_route_slots >= OUTSIDE_SLOT_COUNT;
+  for (const auto &[fn, k] : from.params) open = open || k >= OUTSIDE_SLOT_FUNCTION;
+  if (open) lines.push_back({SHARED_AREA_LABEL, OUTSIDE_OBJECT_OPEN});
+  else slot_lines(SHARED_AREA_LABEL, from, named_functions_held(symbol_ptr_info(ram)));
   return lines;
 }
 
@@ -986,6 +1091,8 @@ void emit_call_graph(std::vector<cg_symbol *> &vars) {
   cg_symbol *main = cg_find_key("_main");
   // A module without main names main's calls of its functions; main is the main module's root.
   if (emit_fncalls(main, vars) && !module_without_main) out_printf("\tFNROOT\t%s\n", symbol_c_name(main).c_str());
+  if (module_without_main)
+    for (const auto &[who, n] : shared_object_stores()) out_printf("\tFNINDIR\t%s,%u\n", who.c_str(), n);
   for (interrupt_level *l : interrupt_levels) {
     cur_level_mask = static_cast<uint16_t>(1u << l->number);
     bool level_used = false;

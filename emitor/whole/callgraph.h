@@ -86,6 +86,24 @@ constexpr uint32_t OUTSIDE_CALL_SLOT = 0x2000;
 constexpr uint32_t OUTSIDE_SLOT_FILL = 0x4000;
 constexpr uint32_t OUTSIDE_SLOT_PARAMS = 32;
 constexpr uint32_t OUTSIDE_SLOT_COUNT = 0x2000 / OUTSIDE_SLOT_PARAMS;
+// A global object that holds function pointers, which any module may write, fills the
+// slot with what it holds (the line of the object, k OUTSIDE_SLOT_OBJECT; the shared
+// area's label for data of unknown place); a module stores what the slot's lines name
+// into the object: functions by name (k OUTSIDE_SLOT_FUNCTION) and its parameters. An
+// object that a module stores what it cannot tell into is open (its line
+// OUTSIDE_OBJECT_OPEN | shape): a call through it may reach any function of that shape.
+constexpr uint32_t OUTSIDE_SLOT_OBJECT = 31;
+constexpr uint32_t OUTSIDE_SLOT_FUNCTION = 30;
+constexpr uint32_t OUTSIDE_OBJECT_OPEN = 0xE000;
+// A call through a member of the data that the caller's parameter k points to (a
+// structure that another module hands in): what the main module's calls hand in there
+// holds, and what any module stores into data of unknown place.
+constexpr uint32_t OUTSIDE_CALL_PARAM_DATA = 0xC000;
+// A global object that any module may write and that holds function pointers.
+bool shared_function_holder(const cg_symbol *s);
+// Whether the object holds functions that another module hands in some way other than
+// by storing them into it (through a parameter, another object, data handed in).
+bool shared_object_takes_outside(cg_symbol *g);
 // The call closures of the whole graph as one reachability index over the call edges
 // (built anew; linear in functions and calls), then the argument edges that
 // rebuild_calls met: callee -> inner callee, unless either reaches the other by calls.

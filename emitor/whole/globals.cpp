@@ -462,6 +462,21 @@ static bool reads_both_memories_through_tables() {
 
 namespace {
 
+// In a 14-bit program of modules each module's tables lie where the linker finds room, in
+// any page, and another module that reads one by name calls the entry beside it, on its
+// page, which the call with PCLATH on the table's page reaches: the jump of the access
+// routine, which every global table of the module names.
+std::string table_entry_labels() {
+  if (chip_params.family != FAMILY_QEL14 || !tables_in_own_class) return "";
+  std::string text;
+  for (const cg_symbol *s : storage.lists[SL_CONST]) {
+    if ((s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) || s->storage == SK_STATIC || module_symbol_kept_local(s)) continue;
+    std::string entry = "stringpage" + s->name.str();
+    text += "\tglobal\t" + entry + "\n" + entry + ":\n";
+  }
+  return text;
+}
+
 // The head of the table psect: the 14-bit family's access routine (a computed jump onto
 // the byte's retlw); the enhanced family reads program memory through FSR0 at 8000h
 // and up, so its head is only the table's base label.
@@ -491,7 +506,7 @@ void emit_rom_table_head() {
     // leave the routine in the table's 256 words.
     out_printf("stringtab:\n\tbtfss\tfsr,7\n\tgoto\tstringram\n");
     out_printf("\txorwf\tfsr,f\n\txorwf\tfsr,w\n\tmovwf\tpclath\n\txorwf\tfsr,w\n");
-    out_printf("stringdir:\n%s\tmovwf\tpc\n", one_byte ? "stringjmp:\n" : "");
+    out_printf("stringdir:\n%s%s\tmovwf\tpc\n", one_byte ? "stringjmp:\n" : "", table_entry_labels().c_str());
     out_printf("stringram:\n\tbcf\tstatus,7\n\tbtfsc\tfsr,0\n\tbsf\tstatus,7\n\tmovwf\tfsr\n\tmovf\tindf,w\n\treturn\n");
     out_printf("__stringbase:\n");
     return;
@@ -499,7 +514,8 @@ void emit_rom_table_head() {
   // QEL12's absolute tables lie in other pages: each such page has an entry here that
   // selects it before the jump.
   out_printf("%s", absolute_table_entries(storage.lists[SL_CONST]).c_str());
-  out_printf("stringtab:\nstringdir:\n%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "");
+  out_printf("stringtab:\nstringdir:\n%s%s\tmovwf\tpc\n__stringbase:\n", one_byte ? "stringjmp:\n" : "",
+             table_entry_labels().c_str());
 }
 
 // A module reads the constant tables of another module by name, or through a pointer

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <string>
 #include <vector>
 
@@ -115,39 +116,165 @@ bool outside_call_number(const std::string &callee, uint32_t &n, std::string &mo
 bool fills_slot(uint32_t n) { return !(n & OUTSIDE_CALL_PARAM) && (n & OUTSIDE_SLOT_FILL); }
 bool calls_slot(uint32_t n) { return !(n & (OUTSIDE_CALL_PARAM | OUTSIDE_SLOT_FILL)) && (n & OUTSIDE_CALL_SLOT); }
 
+bool object_open(uint32_t n) { return (n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_OBJECT_OPEN; }
+
+// An object's name in a module's line; the shared area's label, which names data of
+// unknown place, is every module's own.
+std::string object_name(const std::string &name) {
+  return name.rfind(std::string(SHARED_AREA_LABEL) + "@", 0) == 0 ? SHARED_AREA_LABEL : name;
+}
+
+// What this module's calls pass to a parameter of another module's function: the
+// parameter's own targets stand for any data of either module (its size is that of a
+// pointer between modules), not for what is passed.
+std::vector<cg_symbol *> passed_targets(cg_symbol *param) {
+  pointer_info *rec = symbol_ptr_info(param);
+  std::vector<cg_symbol *> out;
+  auto add = [&](cg_symbol *t) {
+    if (t && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
+  };
+  for (const ptr_assign &a : ptr_assignments()) {
+    if (a.target != rec || a.target_depth != 1) continue;
+    cg_symbol *from = a.source->owner;
+    if (a.source_depth == 0) {
+      bool space = from && (is_memory_space_symbol(from, false) || is_memory_space_symbol(from, true) ||
+                            from == ram_bank_symbol(BANK_UNKNOWN));
+      if (!space) add(from);
+      continue;
+    }
+    for (pointer_info *p : ptr_records_reached(a.source, a.source_depth - 1))
+      for (cg_symbol *t : p->target_list) add(t);
+  }
+  return out;
+}
+
+// What the modules say of the global objects that hold function pointers, and what this
+// module stores there itself: the functions that a call through such an object may enter.
+struct shared_objects {
+  // a module's slot (its module, its slot): the functions that go there, and the objects
+  // whose contents go there too
+  std::map<std::pair<std::string, uint32_t>, std::vector<cg_symbol *>> slots;
+  std::map<std::pair<std::string, uint32_t>, std::vector<std::string>> ties;
+  std::map<std::string, uint32_t> open;  // an object that may hold any function of a shape
+
+  // Every slot tied to the object, or to data of unknown place (the shared area's label).
+  std::vector<cg_symbol *> contents(const std::string &name) {
+    std::vector<cg_symbol *> out;
+    std::unordered_set<const cg_symbol *> seen;
+    auto add = [&](cg_symbol *f) {
+      if (seen.insert(f).second) out.push_back(f);
+    };
+    auto bodies = [&](cg_symbol *holder) {
+      for (cg_symbol *t : symbol_ptr_info(holder)->target_list)
+        if (t->fn().func && is_function_type(t->type)) add(t);
+    };
+    if (cg_symbol *g = cg_find_key(name); g && shared_function_holder(g)) bodies(g);
+    bodies(memory_space_symbol(false));
+    for (const auto &[slot, names] : ties)
+      if (std::find_if(names.begin(), names.end(), [&](const std::string &t) { return t == name || t == SHARED_AREA_LABEL; }) !=
+          names.end())
+        for (cg_symbol *f : slots[slot]) add(f);
+    return out;
+  }
+
+  // What a module's function may call through a member of the data that its parameter
+  // k points to: what this module's calls hand in there holds, or what the modules store
+  // there by name or into data of unknown place.
+  std::vector<cg_symbol *> handed_in(cg_symbol *caller, uint32_t k) {
+    std::vector<cg_symbol *> out;
+    std::unordered_set<const cg_symbol *> seen;
+    auto add = [&](cg_symbol *f) {
+      if (seen.insert(f).second) out.push_back(f);
+    };
+    uint32_t shape = 0;
+    bool open = is_open(SHARED_AREA_LABEL, shape);
+    const std::vector<cg_symbol *> &params = caller->fn().params;
+    if (k < params.size())
+      for (cg_symbol *t : passed_targets(params[k])) {
+        // data that another module handed this one: it may be any module's, static too
+        open = open || is_memory_space_symbol(t, false) || is_memory_space_symbol(t, true);
+        for (cg_symbol *f : symbol_ptr_info(t)->target_list)
+          if (f->fn().func && is_function_type(f->type)) add(f);
+        for (cg_symbol *f : contents(t->name.str())) add(f);
+        open = open || is_open(t->name.str(), shape);
+      }
+    for (cg_symbol *f : contents(SHARED_AREA_LABEL)) add(f);
+    for (cg_symbol *t : symbol_ptr_info(memory_space_symbol(true))->target_list)
+      if (t->fn().func && is_function_type(t->type)) add(t);
+    if (open)
+      for (cg_symbol *f : outside_callees(caller, 0)) add(f);
+    return out;
+  }
+
+  // Whether the object may hold a function that no line tells (its shape then, 0 any).
+  bool is_open(const std::string &name, uint32_t &shape) {
+    cg_symbol *g = cg_find_key(name);
+    if (g && shared_function_holder(g) && shared_object_takes_outside(g)) {
+      cg_type *ft = function_type_of(g->type);
+      shape = ft ? call_shape(ft) : 0;
+      return true;
+    }
+    auto it = open.find(name);
+    if (it == open.end()) return false;
+    shape = it->second;
+    return true;
+  }
+};
+
 // The calls that other modules of the program make (-Q pairs, read from their objects):
 // no tree holds them, so they join the call graph whenever it is entered again.
 void add_declared_calls() {
-  // What this module's calls pass where a module's slot is filled (its module, its slot).
-  std::map<std::pair<std::string, uint32_t>, std::vector<cg_symbol *>> slots;
+  // What this module's calls pass where a module's slot is filled, and the functions
+  // that the module stores there by name.
+  shared_objects shared;
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     uint32_t n;
     std::string module;
-    if (r.caller.empty() || !outside_call_number(r.callee, n, module) || !fills_slot(n)) return;
+    if (r.caller.empty() || !outside_call_number(r.callee, n, module)) return;
+    if (object_open(n)) {
+      shared.open[object_name(r.caller)] = n & ~OUTSIDE_OBJECT_OPEN;
+      return;
+    }
+    if (!fills_slot(n)) return;
     uint32_t k = n & (OUTSIDE_SLOT_PARAMS - 1), slot = (n & ~OUTSIDE_SLOT_FILL) / OUTSIDE_SLOT_PARAMS;
-    std::vector<cg_symbol *> &into = slots[{module, slot}];
-    for (cg_symbol *f : outside_callees(declared_function(r.caller), OUTSIDE_CALL_PARAM | k)) into.push_back(f);
+    std::vector<cg_symbol *> &into = shared.slots[{module, slot}];
+    if (k == OUTSIDE_SLOT_OBJECT) shared.ties[{module, slot}].push_back(object_name(r.caller));
+    else if (k == OUTSIDE_SLOT_FUNCTION) into.push_back(declared_function(r.caller));
+    else
+      for (cg_symbol *f : outside_callees(declared_function(r.caller), OUTSIDE_CALL_PARAM | k)) into.push_back(f);
   });
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     if (r.caller.empty() || r.callee.empty()) return;
-    cg_symbol *caller = declared_function(r.caller);
     // A call of another module through a pointer that may hold a function of this one
     // (the shared area's label, then what the call says of its pointer): through its
     // function's parameter, it calls what this module's calls pass there; through a slot
     // that parameters of that module's functions fill, what this module's calls pass
-    // there; else any function of its shape whose address another module may hold.
+    // there, and what the global objects tied to the slot hold; else any function of its
+    // shape whose address another module may hold.
     uint32_t n;
     std::string module;
     if (outside_call_number(r.callee, n, module)) {
-      if (fills_slot(n)) return;
+      if (fills_slot(n) || object_open(n)) return;
+      cg_symbol *caller = declared_function(r.caller);
+      if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_CALL_PARAM_DATA) {
+        for (cg_symbol *f : shared.handed_in(caller, n & ~OUTSIDE_CALL_PARAM_DATA)) add_call(caller, f, true);
+        return;
+      }
       if (calls_slot(n)) {
-        for (cg_symbol *f : slots[{module, n & ~OUTSIDE_CALL_SLOT}]) add_call(caller, f, true);
+        std::pair<std::string, uint32_t> key{module, n & ~OUTSIDE_CALL_SLOT};
+        for (cg_symbol *f : shared.slots[key]) add_call(caller, f, true);
+        for (const std::string &g : shared.ties[key]) {
+          for (cg_symbol *f : shared.contents(g)) add_call(caller, f, true);
+          uint32_t shape = 0;
+          if (shared.is_open(g, shape))
+            for (cg_symbol *f : outside_callees(caller, shape)) add_call(caller, f, true);
+        }
         return;
       }
       for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
       return;
     }
-    add_call(caller, declared_function(r.callee));
+    add_call(declared_function(r.caller), declared_function(r.callee));
   });
 }
 
@@ -667,10 +794,10 @@ void whole_program() {
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
-  // In a program of modules the tables lie in the first page, apart from the code that
-  // reads them: every read of a table selects the code's page again after it.
-  tables_in_first_page = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
-  assign_page_groups(live, tables_in_first_page ? 0 : rom_table_words());
+  // In a program of modules the tables lie apart from the code that reads them: every
+  // read of a table selects the code's page again after it.
+  tables_in_own_class = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
+  assign_page_groups(live, tables_in_own_class ? 0 : rom_table_words());
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
