@@ -847,16 +847,7 @@ struct outside_sources {
   bool open = false;
 };
 
-bool holds_function_pointer_type(cg_type *t);
-}  // namespace
-
-bool shared_function_holder(const cg_symbol *s) {
-  return s && s->cls == CL_OBJECT && s->storage == SK_EXTERN && s->depth == 0 && !is_function_type(s->type) &&
-         !(s->flags & (SF_LIBRARY | SF_MADE_UP)) && holds_function_pointer_type(s->type);
-}
-
-
-namespace {
+// Whether a value of the type holds a function pointer: itself, an element or a member.
 bool holds_function_pointer_type(cg_type *t) {
   t = strip_qualifiers(t);
   while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
@@ -867,6 +858,16 @@ bool holds_function_pointer_type(cg_type *t) {
     if (holds_function_pointer_type(m->type)) return true;
   return false;
 }
+
+}  // namespace
+
+bool shared_function_holder(const cg_symbol *s) {
+  return s && s->cls == CL_OBJECT && s->storage == SK_EXTERN && s->depth == 0 && !is_function_type(s->type) &&
+         !(s->flags & (SF_LIBRARY | SF_MADE_UP)) && holds_function_pointer_type(s->type);
+}
+
+namespace {
+
 
 // The parameter of a function that other modules call whose record p is.
 bool parameter_of_entry(const pointer_info *p, std::pair<const cg_symbol *, uint32_t> &at) {
