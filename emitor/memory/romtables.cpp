@@ -109,7 +109,8 @@ namespace {
 
 void find_outside_tables(const cg_node *n, std::vector<outside_table_use> &uses, int depth) {
   if (!n || depth > 10000) return;
-  if (n->op == OP_ID && n->sym && (n->sym->flags & SF_UNDEFINED) && in_program_memory(n->sym)) {
+  if (n->op == OP_ID && n->sym && (n->sym->flags & SF_UNDEFINED) && in_program_memory(n->sym) &&
+      !read_through_defining_module(n->sym)) {
     auto same = [&](const outside_table_use &u) { return u.table == n->sym; };
     if (std::find_if(uses.begin(), uses.end(), same) == uses.end()) uses.push_back({n->sym, n});
   }

@@ -38,7 +38,8 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
 // stringtab may leave PCLATH on its page, whatever page stringtab lies in).
 bool program_has_absolute_tables();
 // The constant tables that the program reads but no C module of its build defines (an
-// assembly module's retlw list, or a table of a module compiled on its own), each with
+// assembly module's retlw list; a C module's table is read through the entry its module
+// writes beside it, in its own page, and is not one of them), each with
 // the node of its first use in the live functions: the table routine reaches only its
 // own page (on QEL12 only that page's first 256 words), where such a table must lie.
 struct outside_table_use {
