@@ -609,8 +609,9 @@ void emit_rom_constants() {
 // A table that another module defines (an assembly module's retlw list) lies where the
 // linker puts it, and the routine that reads it reaches only its own page (on QEL12 the
 // first 256 words of it). After the tables, never run, a jump to each such table's first
-// and last byte is the linker's check that they lie within that reach: it refuses one
-// out of it at the line of the table's first use. A call is the jump on QEL12, where it
+// byte (and last, where its size is known here: an array declared without one is not)
+// is the linker's check that it lies within that reach: it refuses one out of it at the
+// line of the table's first use. A call is the jump on QEL12, where it
 // reaches only those 256 words; the enhanced family reads any page as data.
 void emit_table_reach_checks(const std::vector<cg_symbol *> &live) {
   bool qel12 = chip_params.family == FAMILY_QEL12;
