@@ -596,6 +596,10 @@ bool cast_between_data_pointers(const cg_node *c) {
   const cg_type *to = strip_qualifiers(c->type), *from = strip_qualifiers(x->type);
   if (is_function_type(to->target) || is_function_type(from->target)) return false;
   if (is_pointer_sum(x)) return node_size(x) <= type_size(to);
+  // va_arg's step over an argument: its value is the pointer before the step, which keeps
+  // its own width when the targets later narrow it
+  if ((x->op == OP_POSTINC || x->op == OP_POSTDEC) && x->left && x->left->op == OP_ID)
+    return node_size(x) <= type_size(to);
   return node_size(x) < type_size(to) && narrowable_operand(x, node_size(x));
 }
 
