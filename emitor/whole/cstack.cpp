@@ -27,8 +27,9 @@ std::unordered_map<const cg_region *, uint32_t> frames_end;  // per auto space
 // A frame's parts from its bottom: the block of its temporaries and save slots, each
 // auto that takes bytes (those with the fewest uses per byte lowest), and its parameter
 // block on top. They follow each other unless the frames are spread over QEL12's small
-// banks: there each part lies within one bank, so that a frame larger than a bank still
-// has a place. end is past the last part.
+// banks, or over the banks of another family where whole frames found no room: there
+// each part lies within one bank, so that a frame larger than a bank still has a place.
+// end is past the last part.
 struct frame_part {
   uint32_t at, size;
 };
@@ -53,8 +54,11 @@ struct layout_state {
   uint32_t base = 0;  // lowest start of the tree being laid out
   uint32_t top = 0;   // highest end so far
   std::vector<chunk> chunks;  // empty: one space holds every frame
-  // QEL12: a frame goes whole into the lowest free bytes of one bank, and is split only
-  // where no bank has room for it whole; the tighter layout splits every frame, for
+  // Each part in a bank of its own choosing (always on QEL12, where banks are small;
+  // elsewhere once frames laid out whole did not fit).
+  bool by_parts = false;
+  // By parts, a frame goes whole into the lowest free bytes of one bank, and is split
+  // only where no bank has room for it whole; the tighter layout splits every frame, for
   // when the first does not fit.
   bool whole_first = false;
 };
@@ -138,7 +142,7 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
   return sizes;
 }
 
-// QEL12's frames spread over the banks: the bytes that the frames of everything a
+// Frames spread over the banks by parts: the bytes that the frames of everything a
 // function calls (and what they call) take. Its own frame may lie anywhere else, in the
 // holes that frames of other call chains leave too.
 struct byte_map {
@@ -174,14 +178,14 @@ uint32_t free_run(const layout_state &st, const byte_map &map, uint32_t n) {
   return no_start;
 }
 
-// Every part from the lowest address the frame may take: one run, or on QEL12 over
+// Every part from the lowest address the frame may take: one run, or by parts over
 // several auto spaces each part within one space, in the lowest bytes that nothing below
 // the function holds.
 void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t start) {
   fr.size = frame_size(f);
   fr.parts.clear();
   std::vector<uint32_t> sizes = part_sizes(f, fr.size);
-  if (st.chunks.empty() || chip_params.family != FAMILY_QEL12) {
+  if (st.chunks.empty() || !st.by_parts) {
     uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
     for (uint32_t n : sizes) {
       fr.parts.push_back({at, n});
@@ -573,15 +577,21 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
       spread.chunks.push_back({r, base, room});
       base += room;
     }
-    spread.whole_first = chip_params.family == FAMILY_QEL12;
-    lay_out(spread);
-    if (spread.whole_first && spread.top > base) {
-      // whole frames leave gaps at the ends of the banks: without them the frames may fit
+    auto again = [&spread](bool whole_first) {
       std::vector<chunk> chunks = std::move(spread.chunks);
       spread = layout_state{};
       spread.chunks = std::move(chunks);
+      spread.by_parts = true;
+      spread.whole_first = whole_first;
       lay_out(spread);
-    }
+    };
+    bool qel12 = chip_params.family == FAMILY_QEL12;
+    spread.by_parts = spread.whole_first = qel12;
+    lay_out(spread);
+    // a frame larger than any bank has room for goes by parts
+    if (!qel12 && spread.top > base) again(true);
+    // whole frames leave gaps at the ends of the banks: without them the frames may fit
+    if (spread.top > base) again(false);
     if (spread.top <= base) {
       for (cg_symbol *f : functions) {
         auto it = spread.frames.find(f);

@@ -4,6 +4,7 @@
 
 #include "aggregates.h"
 #include "bitfields.h"
+#include "fold.h"
 #include "matcher.h"
 #include "nodes.h"
 #include "operators.h"
@@ -195,8 +196,10 @@ bool split_sequence(cg_node *&s, statement_list &pre) {
 // split; or the whole test of a jump): the statement is split again, which makes the
 // value, or the jump, with jumps.
 bool split_logical_value(cg_node *&s, statement_list &pre) {
-  bool tested = s->op == OP_JUMP_IF && s->left && (s->left->op == OP_LAND || s->left->op == OP_LOR);
-  if ((dope[s->op] & D_CONTROL) && !tested) return false;
+  // a call's arguments and the operands of what a jump tests or a function returns
+  // are values too
+  bool valued = !(dope[s->op] & D_CONTROL) || s->op == OP_CALL || s->op == OP_JUMP_IF || s->op == OP_RETURN;
+  if (!valued) return false;
   auto logical = [](void *, cg_node *n) {
     return n->op == OP_LAND || n->op == OP_LOR || (n->op == OP_COND && n->right && n->right->op == OP_COLON);
   };
@@ -273,6 +276,29 @@ bool program_address_against_ram_pointer(cg_node *&s, statement_list &) {
   cg_node *n = *at;
   *at = typed_const(n->op == OP_NE ? 1 : 0, n->type);
   free_tree(n);
+  return true;
+}
+
+// A data pointer converted to one as wide or wider and then narrowed (an element's
+// address converted to a pointer to constants, narrowed to the place that takes it once
+// the comparison with null that used the store's value went): one conversion, as the
+// first keeps every byte that the narrowing takes.
+bool pointer_round_trip(cg_node *&s, statement_list &) {
+  auto data_pointer = [](const cg_node *n) {
+    return n && is_pointer_type(n->type) && !is_function_type(strip_qualifiers(type_target(n->type)));
+  };
+  cg_node **at = find_place(s, [&](const cg_node *n) {
+    const cg_node *wide = n->op == OP_CONV ? n->left : nullptr;
+    const cg_node *x = wide && wide->op == OP_CONV ? wide->left : nullptr;
+    return x && data_pointer(n) && data_pointer(wide) && data_pointer(x) &&
+           node_size(wide) >= node_size(x) && node_size(wide) > node_size(n);
+  });
+  if (!at) return false;
+  cg_node *n = *at, *wide = n->left, *x = wide->left;
+  wide->left = nullptr;
+  free_tree(wide);
+  n->left = x;
+  *at = fold_conversion(n);
   return true;
 }
 
@@ -689,7 +715,8 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
   statement_list made;
   bool changed = split_sequence(statement, made) || split_logical_value(statement, made) ||
                  store_field_unit(statement, made) || hold_field_increment(statement, made) || number_on_the_right(statement, made) || variable_read_as_type(statement, made) ||
-                 program_address_against_ram_pointer(statement, made) || split_rotation(statement, made) || split_compound(statement, made) ||
+                 program_address_against_ram_pointer(statement, made) || pointer_round_trip(statement, made) ||
+                 split_rotation(statement, made) || split_compound(statement, made) ||
                  through_null_pointer(statement, made) || narrow_assigned_value(statement, made) ||
                  argument_pointers_at_width(statement, made) || structure_arguments_by_bytes(statement, made) ||
                  hold_argument_effects(statement, made) ||

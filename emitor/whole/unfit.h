@@ -3,7 +3,8 @@
 // a temporary and a store, a volatile read a store into a temporary; a call deep in the
 // value, a store that is the value, a bit-field's old value before its increment, an
 // address's second computed offset or another value is worked out first into a
-// temporary; an argument's own effects are made in front of the call, a structure
+// temporary; a pointer converted twice, the second time narrowed, is converted once;
+// an argument's own effects are made in front of the call, a structure
 // returned by a call is copied out before its member is read, and a store through a
 // null pointer (or one that reaches only program memory) is left out. A comma or a
 // logical value that later steps left in a statement is split again, a bit-field's
