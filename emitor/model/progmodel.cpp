@@ -213,6 +213,9 @@ bool extra_element_bracket(const cg_type *s, const std::vector<cg_node *> &value
   if (!s || s->kind != TK_STRUCT || s->members.empty()) return false;
   const cg_type *first = strip_qualifiers(s->members[0]->type);
   if (!first || first->kind == TK_STRUCT || first->kind == TK_ARRAY) return false;
+  // an array of one element holds one value: a bracket of more is the structure's own
+  // (or an outer structure's, whose first member s is)
+  if (pos >= values.size() || values[pos]->op != OP_LABEL || bracket_items(values, pos) != 1) return false;
   size_t last = pos;
   while (last < values.size() && values[last]->op == OP_LABEL) last++;
   if (last-- == pos) return false;

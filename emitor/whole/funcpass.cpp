@@ -32,6 +32,7 @@
 #include "symbols.h"
 #include "target.h"
 #include "tracked.h"
+#include "tree_util.h"
 #include "types.h"
 #include "writer.h"
 
@@ -52,10 +53,16 @@ cg_type *result_type(const cg_symbol *f) {
 }
 
 // "return e" of a result wider than a byte: the value goes to the start of the
-// function's parameter area, where the caller reads it after the call.
-cg_node *return_into_param_area(cg_symbol *f, cg_node *ret) {
+// function's parameter area, where the caller reads it after the call. A structure read
+// through an address that a parameter gives (return *p) is copied byte by byte over the
+// parameters: the address is worked out into a temporary first (held).
+cg_node *return_into_param_area(cg_symbol *f, cg_node *ret, statement_list &held) {
   cg_node *value = ret->left;
   ret->left = nullptr;
+  if (is_struct_node(value) && value->op == OP_DEREF && value->left &&
+      std::any_of(f->fn().params.begin(), f->fn().params.end(),
+                  [value](const cg_symbol *p) { return tree_uses_symbol(value->left, p); }))
+    value->left = into_temporary(value->left, held);
   cg_node *area = make_ident(func_param_symbol(f));
   area->type = result_type(f);
   cg_node *assign = new_node(OP_ASSIGN);
@@ -225,8 +232,10 @@ void rewrite_function(cg_symbol *f) {
   for (cg_node *s : lowered) {
     // A value wider than a byte is returned in the parameter area. The value of every
     // return is kept: the caller may read it even when this pass cannot tell.
-    if (s->op == OP_RETURN && s->left && result_size > result_bytes_in_w()) s = return_into_param_area(f, s);
+    statement_list held;
+    if (s->op == OP_RETURN && s->left && result_size > result_bytes_in_w()) s = return_into_param_area(f, s, held);
     size_t from = out.size();
+    for (cg_node *h : held) add_statement(rewrite_to_fixpoint(lower_tree(h)), out);
     add_statement(rewrite_to_fixpoint(lower_tree(s)), out);
     hold_calls_that_fit_no_rule(out, from);
     for (size_t i = from; i < out.size(); i++) release_selection(out[i]);
