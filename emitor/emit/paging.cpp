@@ -338,6 +338,12 @@ int page_group_of(const cg_symbol *f) {
   return it == ps.group_of.end() ? -1 : it->second;
 }
 
+uint32_t program_page_words() { return PAGE_WORDS; }
+
+// What the measurement cannot see exactly (a register chosen otherwise when the code is
+// written) is kept free.
+uint32_t page_group_room() { return PAGE_WORDS - PAGE_WORDS / 32 - 16; }
+
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words) {
   uint32_t select = page_select_words();
   if (select == 0 || chip_params.family == FAMILY_QEL12) return;
@@ -346,9 +352,7 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
     ps.functions[f->name] = f;
     if (groupable(f)) members.push_back(f);
   }
-  // What the measurement cannot see exactly (a register chosen otherwise when the code
-  // is written) is kept free.
-  const uint32_t capacity = PAGE_WORDS - PAGE_WORDS / 32 - 16;
+  const uint32_t capacity = page_group_room();
   uint32_t total = table_words;
   for (const cg_symbol *f : members) total += ps.measured[f].words;
   ps.grouped = true;

@@ -25,6 +25,10 @@ void page_function_begin(const cg_symbol *f);
 // Puts the functions into page groups from their measured sizes and the words of the
 // constant tables (which share the string psect, a group's first psect when it fits).
 // Nothing is grouped on a chip of one page.
+// The words of a page of the 14-bit families' program memory, and those of them that the
+// page groups fill.
+uint32_t program_page_words();
+uint32_t page_group_room();
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words);
 
 // Extra psect flags for a code psect being opened: ",size=<page>" for the first psect

@@ -10,6 +10,7 @@
 #include "pointers.h"
 #include "reg.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -124,9 +125,10 @@ uint32_t class_of_target(const cg_symbol *t) {
   // table may lie in another page than stringdir: a pointer that may point into one is
   // read as one that may point into RAM too, through stringtab, which is called on its
   // own page and loads PCLATH only for the jump.
-  // So may another module's table (or an assembly one), which lies where the linker
-  // found room.
-  if (r->space == 0 && (t->flags & (SF_ABSOLUTE | SF_UNDEFINED)) && chip_params.family == FAMILY_QEL14)
+  // So may another module's table (or an assembly one), or a table that lies apart from
+  // the others, which lie where the linker found room.
+  if (r->space == 0 && ((t->flags & (SF_ABSOLUTE | SF_UNDEFINED)) || table_lies_apart(t)) &&
+      chip_params.family == FAMILY_QEL14)
     return PC_ROM | PC_ROM_ABS_INIT | PC_COMMON;
   if (r->space == 0) return PC_ROM | ((t->flags & SF_ABSOLUTE) ? uint32_t{PC_ROM_ABS_INIT} : 0u);
   if (r->space == 2) return PC_SPACE2;

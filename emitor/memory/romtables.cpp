@@ -71,13 +71,51 @@ std::set<std::string> &entries_named() {
 
 const std::set<std::string> &table_entries_of_other_modules() { return entries_named(); }
 
+namespace {
+
+std::set<const cg_symbol *> &tables_apart() {
+  static std::set<const cg_symbol *> tables;
+  return tables;
+}
+
+uint32_t table_words(const cg_symbol *s) {
+  int64_t size = type_size(s->type);
+  return size > 0 ? static_cast<uint32_t>(size) : 0;
+}
+
+}  // namespace
+
+void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
+  tables_apart().clear();
+  if (qel12()) return;
+  // the routine that reads both memories, with room to spare
+  constexpr uint32_t HEAD_WORDS = 16;
+  std::vector<const cg_symbol *> tables;
+  uint32_t words = storage.string_bytes + HEAD_WORDS;
+  for (const cg_symbol *s : storage.lists[SL_CONST]) {
+    if (s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) continue;
+    tables.push_back(s);
+    words += table_words(s);
+  }
+  if (words <= page_words) return;
+  std::stable_sort(tables.begin(), tables.end(),
+                   [](const cg_symbol *a, const cg_symbol *b) { return table_words(a) > table_words(b); });
+  for (const cg_symbol *s : tables) {
+    if (words <= page_room) break;
+    tables_apart().insert(s);
+    words -= table_words(s);
+  }
+}
+
+bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
+
 std::string table_access_entry(const cg_symbol *table) {
   if (read_through_defining_module(table)) {
     std::string entry = "stringpage" + table->name.str();
     entries_named().insert(entry);
     return entry;
   }
-  if (!qel12()) return is_absolute_table(table) ? absolute_table_entry(table) : "stringdir";
+  if (!qel12()) return is_absolute_table(table) || table_lies_apart(table) ? absolute_table_entry(table) : "stringdir";
   if (!absolute_table_readable(table)) return "stringtab";
   return "stringpage" + std::to_string(page_of(table));
 }
@@ -101,7 +139,7 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
 
 bool program_has_absolute_tables() {
   for (const cg_symbol *s : storage.lists[SL_CONST])
-    if (!(s->flags & SF_UNDEFINED) && is_absolute_table(s)) return true;
+    if (!(s->flags & SF_UNDEFINED) && (is_absolute_table(s) || table_lies_apart(s))) return true;
   return false;
 }
 

@@ -5,6 +5,7 @@
 // jumps must sit in those words (the table psect beside stringtab does) and select the
 // table's page first.
 #pragma once
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,8 +35,18 @@ std::string absolute_table_entry(const cg_symbol *table);
 // The head lines of the QEL12 table psect for the absolute tables of the program: one
 // entry per page that holds one, which sets the page bits and jumps.
 std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
-// Whether the program defines an absolute constant table (on QEL14 a read through
-// stringtab may leave PCLATH on its page, whatever page stringtab lies in).
+// A whole program's constant tables lie with their access routine in one psect, which
+// must lie in one page: when they do not fit one page together, the largest go to
+// psects of their own, each in a page of its own choosing, until the rest fits beside
+// the routine in the room of a page that its code leaves (page_room words).
+void choose_tables_apart(uint32_t page_words, uint32_t page_room);
+// Whether a table lies apart from the table psect: it is read by name through the jump
+// that follows its bytes ("stringpage<name>" on the 14-bit family), and through a
+// pointer as an absolute table is.
+bool table_lies_apart(const cg_symbol *s);
+// Whether the program defines an absolute constant table or one that lies apart (on
+// QEL14 a read through stringtab may leave PCLATH on its page, whatever page stringtab
+// lies in).
 bool program_has_absolute_tables();
 // The constant tables that the program reads but no C module of its build defines (an
 // assembly module's retlw list; a C module's table is read through the entry its module

@@ -568,6 +568,17 @@ static void emit_absolute_constant(const cg_symbol *s, const initial_value &valu
   if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
 }
 
+// A table that does not fit the table psect's page beside the others: a psect of its own,
+// which the linker lays in one page as any code psect, with the jump onto its bytes
+// after them on QEL14 (a call takes its page from PCLATH, which holds the byte's).
+static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
+  set_output_psect_named("strings" + s->name, "class=CODE,delta=2");
+  emit_global_decl(s);
+  out_printf("%s:\n", s->name.c_str());
+  write_value_table(value);
+  if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
+}
+
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
 // the psect of class ENTRY, within the first 256 words of a page). On the 14-bit family a byte is read by a call of stringtab with the
 // byte's low address in W and its high address in PCLATH: the jump lands on the byte's
@@ -588,6 +599,10 @@ void emit_rom_constants() {
         head = true;
       }
       emit_absolute_constant(s, value);
+      continue;
+    }
+    if (table_lies_apart(s)) {
+      emit_table_apart(s, value);
       continue;
     }
     set_output_psect(PSK_STRINGS);
@@ -636,7 +651,7 @@ uint32_t rom_table_words() {
   bool absolute = false;  // an absolute table is read through the routine too
   for (const cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & SF_UNDEFINED) continue;
-    if (s->flags & SF_ABSOLUTE) absolute = true;
+    if ((s->flags & SF_ABSOLUTE) || table_lies_apart(s)) absolute = true;
     else words += object_size(s);
   }
   words += storage.string_bytes;
