@@ -111,7 +111,7 @@ bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s);
 
 std::string table_access_entry(const cg_symbol *table) {
   if (read_through_defining_module(table)) {
-    std::string entry = "stringpage" + table->name.str();
+    std::string entry = absolute_table_entry(table);
     entries_named().insert(entry);
     return entry;
   }

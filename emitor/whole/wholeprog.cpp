@@ -148,6 +148,20 @@ std::vector<cg_symbol *> passed_targets(cg_symbol *param) {
   return out;
 }
 
+// Functions gathered once each, in the order met.
+struct function_set {
+  std::vector<cg_symbol *> list;
+  std::unordered_set<const cg_symbol *> seen;
+  void add(cg_symbol *f) {
+    if (seen.insert(f).second) list.push_back(f);
+  }
+  // the functions with a body that the object may point to
+  void add_bodies(cg_symbol *holder) {
+    for (cg_symbol *t : symbol_ptr_info(holder)->target_list)
+      if (t->fn().func && is_function_type(t->type)) add(t);
+  }
+};
+
 // What the modules say of the global objects that hold function pointers, and what this
 // module stores there itself: the functions that a call through such an object may enter.
 struct shared_objects {
@@ -159,33 +173,21 @@ struct shared_objects {
 
   // Every slot tied to the object, or to data of unknown place (the shared area's label).
   std::vector<cg_symbol *> contents(const std::string &name) {
-    std::vector<cg_symbol *> out;
-    std::unordered_set<const cg_symbol *> seen;
-    auto add = [&](cg_symbol *f) {
-      if (seen.insert(f).second) out.push_back(f);
-    };
-    auto bodies = [&](cg_symbol *holder) {
-      for (cg_symbol *t : symbol_ptr_info(holder)->target_list)
-        if (t->fn().func && is_function_type(t->type)) add(t);
-    };
-    if (cg_symbol *g = cg_find_key(name); g && shared_function_holder(g)) bodies(g);
-    bodies(memory_space_symbol(false));
+    function_set out;
+    if (cg_symbol *g = cg_find_key(name); g && shared_function_holder(g)) out.add_bodies(g);
+    out.add_bodies(memory_space_symbol(false));
     for (const auto &[slot, names] : ties)
       if (std::find_if(names.begin(), names.end(), [&](const std::string &t) { return t == name || t == SHARED_AREA_LABEL; }) !=
           names.end())
-        for (cg_symbol *f : slots[slot]) add(f);
-    return out;
+        for (cg_symbol *f : slots[slot]) out.add(f);
+    return out.list;
   }
 
   // What a module's function may call through a member of the data that its parameter
   // k points to: what this module's calls hand in there holds, or what the modules store
   // there by name or into data of unknown place.
   std::vector<cg_symbol *> handed_in(cg_symbol *caller, uint32_t k) {
-    std::vector<cg_symbol *> out;
-    std::unordered_set<const cg_symbol *> seen;
-    auto add = [&](cg_symbol *f) {
-      if (seen.insert(f).second) out.push_back(f);
-    };
+    function_set out;
     uint32_t shape = 0;
     bool open = is_open(SHARED_AREA_LABEL, shape);
     const std::vector<cg_symbol *> &params = caller->fn().params;
@@ -193,17 +195,15 @@ struct shared_objects {
       for (cg_symbol *t : passed_targets(params[k])) {
         // data that another module handed this one: it may be any module's, static too
         open = open || is_memory_space_symbol(t, false) || is_memory_space_symbol(t, true);
-        for (cg_symbol *f : symbol_ptr_info(t)->target_list)
-          if (f->fn().func && is_function_type(f->type)) add(f);
-        for (cg_symbol *f : contents(t->name.str())) add(f);
+        out.add_bodies(t);
+        for (cg_symbol *f : contents(t->name.str())) out.add(f);
         open = open || is_open(t->name.str(), shape);
       }
-    for (cg_symbol *f : contents(SHARED_AREA_LABEL)) add(f);
-    for (cg_symbol *t : symbol_ptr_info(memory_space_symbol(true))->target_list)
-      if (t->fn().func && is_function_type(t->type)) add(t);
+    for (cg_symbol *f : contents(SHARED_AREA_LABEL)) out.add(f);
+    out.add_bodies(memory_space_symbol(true));
     if (open)
-      for (cg_symbol *f : outside_callees(caller, 0)) add(f);
-    return out;
+      for (cg_symbol *f : outside_callees(caller, 0)) out.add(f);
+    return out.list;
   }
 
   // Whether the object may hold a function that no line tells (its shape then, 0 any).
