@@ -501,12 +501,16 @@ bool drop_structure_read(cg_node *&s, statement_list &pre) {
 }
 
 // A structure that a call returns, of which the statement reads a part: the call's result
-// is copied out into a temporary first.
+// is copied out into a temporary first. One in another call's argument ("f(g().m)", or
+// a helper's operand) goes first too: C leaves the arguments' order open.
 bool hold_structure_call(cg_node *&s, statement_list &pre) {
   const cg_node *statement = s;
-  cg_node **at = find_place(s, [statement](const cg_node *n) {
-    return n != statement && n->op == OP_CALL && is_struct_node(n) && n != statement->right;
-  });
+  cg_node **at = find_place(
+      s,
+      [statement](const cg_node *n) {
+        return n != statement && n->op == OP_CALL && is_struct_node(n) && n != statement->right;
+      },
+      true);
   if (!at) return false;
   statement_list copy;
   *at = into_temporary(*at, copy);
