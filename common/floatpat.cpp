@@ -31,3 +31,11 @@ uint32_t float_const_pattern(double value, int64_t size) {
   if (r >= std::ldexp(1.0, 128)) return sign | 0x7F8000;
   return sign | single_pattern(static_cast<float>(r)) >> 8;
 }
+
+double float_format_value(double value, int64_t size) {
+  uint32_t bits = float_const_pattern(value, size);
+  if (size == 3) bits <<= 8;
+  float f;
+  memcpy(&f, &bits, sizeof f);
+  return static_cast<double>(f);
+}

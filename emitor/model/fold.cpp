@@ -5,6 +5,7 @@
 
 #include "alert.h"
 #include "build.h"
+#include "floatpat.h"
 #include "pointers.h"
 #include "settings.h"
 #include "treeedit.h"
@@ -34,6 +35,14 @@ struct fold_result {
 };
 
 fold_result int_result(uint32_t v) { return {INT_RESULT, static_cast<int32_t>(v), 0}; }
+
+// A floating constant of type t holds what t's format holds: C computes a float's
+// operations in float, so a folded one is rounded as the run-time code would round it.
+double in_format(double v, const cg_type *t) {
+  int64_t size = type_size(t);
+  return size == 3 || size == 4 ? float_format_value(v, size) : v;
+}
+
 fold_result float_result(double v) { return {FLOAT_RESULT, 0, v}; }
 
 void constant_comparison(const cg_node *n) {
@@ -173,6 +182,7 @@ cg_node *fold_cb(void *, cg_node *n, bool, bool, bool) {
     free_node(neg);
   }
   if (n->op == OP_CONV && n->left && n->left->op == OP_FCONST && is_floating(n->type)) {
+    n->left->fvalue = in_format(n->left->fvalue, n->type);
     n->left->type = n->type;
     return unwrap(n);
   }
@@ -185,7 +195,7 @@ cg_node *fold_cb(void *, cg_node *n, bool, bool, bool) {
   cg_node *result = n->left;
   cg_node *right = arity(n->op) == D_BINARY ? n->right : nullptr;
   if (f.kind == FLOAT_RESULT) {
-    result->fvalue = f.f;
+    result->fvalue = in_format(f.f, n->type);
     result->type = n->type;
   } else {
     result->op = OP_CONST;
@@ -315,7 +325,7 @@ cg_node *fold_conversion(cg_node *n) {
   int64_t sT = type_size(T), sx = node_size(x);
 
   if (Tf && x->op == OP_CONST) {
-    x->fvalue = static_cast<double>(const_value(x));
+    x->fvalue = in_format(static_cast<double>(const_value(x)), T);
     x->op = OP_FCONST;
     x->value = x->value_high = 0;
     x->type = T;
@@ -323,6 +333,7 @@ cg_node *fold_conversion(cg_node *n) {
   }
   if (x->op == OP_FCONST) {
     if (Tf) {
+      x->fvalue = in_format(x->fvalue, T);
       x->type = T;
       return unwrap(n);
     }

@@ -628,12 +628,7 @@ cg_node *compare_at_common_width(cg_node *n) {
 
 // Whether a floating constant keeps its value in the floating format of size bytes.
 bool exact_in_float(double v, int64_t size) {
-  if (std::isnan(v)) return false;
-  uint32_t bits = float_const_pattern(v, size);
-  if (size == 3) bits <<= 8;
-  float f;
-  memcpy(&f, &bits, sizeof f);
-  return static_cast<double>(f) == v;
+  return !std::isnan(v) && float_format_value(v, size) == v;
 }
 
 // "(F)a op k" with a floating a widened to F: against a constant that a's format holds
