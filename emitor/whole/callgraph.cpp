@@ -946,22 +946,24 @@ bool parameter_index(const cg_symbol *s, const cg_symbol *&f, uint32_t &k) {
 
 bool value_only_called(std::set<pointer_info *> holders, const std::vector<pointer_info *> &entered,
                        const std::function<bool(const cg_symbol *, uint32_t)> &passed_on) {
-  // Whether the value may go into the record and stay there: else the record holds it
-  // only while it is handed on (a temporary, a parameter of this run's code).
   // The argument block of a function without a body holds what its parameters hold, and
   // the variable arguments, which no parameter names.
   auto outside_block = [](const cg_symbol *owner) {
     return owner && (owner->flags & SF_FRAME_AREA) && owner->storage == SK_PARAM && owner->owner &&
            !owner->owner->fn().func;
   };
+  // Whether the value may go into the record and stay there: else the record holds it
+  // only while it is handed on (a temporary, a parameter of this run's code).
   auto keeps = [&](pointer_info *target) {
     const cg_symbol *owner = target->owner;
     const cg_symbol *f = nullptr;
     uint32_t k = 0;
     if (!owner || (owner->flags & SF_MADE_UP)) return false;
     if (outside_block(owner)) {
-      const cg_type *ft = function_type_of(owner->owner->type);
-      return !ft || (ft->flags & TF_VARIADIC);
+      // a call through a pointer, or variable arguments: no parameter tells of them
+      const cg_symbol *g = owner->owner;
+      const cg_type *ft = function_type_of(g->type);
+      return is_outside_function(g) || !is_function_type(g->type) || !ft || (ft->flags & TF_VARIADIC);
     }
     if (owner->flags & SF_FRAME_AREA) return false;
     if (!parameter_index(owner, f, k)) return true;  // an object, an auto, a result

@@ -9,3 +9,4 @@ void fire_cur(unsigned char x) { cur->ops->run(x); }
 void call1(void (*f)(unsigned char), unsigned char x) { f(x); }
 void keep(void (*f)(unsigned char)) { kept.run = f; f(0); }
 const struct ops *kept_ops(void) { return &kept; }
+void (*keeper(void))(void (*)(unsigned char)) { return keep; }
