@@ -1083,11 +1083,14 @@ std::vector<std::pair<const cg_symbol *, uint32_t>> kept_parameters(const cg_sym
   return lines;
 }
 
-// The functions with a name that the record holds (this module's or another's).
+// The functions with a name that the record holds (this module's or another's). A
+// static one of this module too: the driver names it apart from the other modules'
+// (<name>@<module>), as in this module's call pairs, which say what it calls.
 std::vector<const cg_symbol *> named_functions_held(pointer_info *p) {
   std::vector<const cg_symbol *> out;
   for (const cg_symbol *t : p->target_list)
-    if (is_function_type(t->type) && !is_outside_function(t) && t->storage != SK_STATIC && !(t->flags & SF_LIBRARY))
+    if (is_function_type(t->type) && !is_outside_function(t) && !(t->flags & SF_LIBRARY) &&
+        (t->storage != SK_STATIC || t->fn().func))
       out.push_back(t);
   return out;
 }

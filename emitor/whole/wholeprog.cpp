@@ -209,6 +209,16 @@ struct shared_objects {
   std::map<std::pair<std::string, uint32_t>, std::vector<std::string>> ties;
   std::map<std::string, uint32_t> open;  // an object that may hold any function of a shape
 
+  // The functions of other modules that a module says it stores into data (its own
+  // static ones too): a call through data may find them there, whatever data it reads.
+  std::vector<cg_symbol *> stored_by_modules() {
+    function_set out;
+    for (const auto &[slot, functions] : slots)
+      for (cg_symbol *f : functions)
+        if (!f->fn().func) out.add(f);
+    return out.list;
+  }
+
   // Every slot tied to the object, or to data of unknown place (the shared area's label).
   std::vector<cg_symbol *> contents(const std::string &name) {
     function_set out;
@@ -319,6 +329,7 @@ void add_declared_calls() {
         return;
       }
       for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
+      for (cg_symbol *f : shared.stored_by_modules()) add_call(caller, f, true);
       return;
     }
     add_call(declared_function(r.caller), declared_function(r.callee));
