@@ -171,10 +171,11 @@ void write_field(uint8_t *f, unsigned n, uint32_t v) {
 // The psect of the C table routine holds, after the tables, the jumps that check that a
 // table of another module (assembly's retlw list) lies where the routine reaches it: a
 // failed check there is that table's message, once per jump (on QEL12 both the call's
-// reach and its page may fail).
+// reach and its page may fail). So does the start-up module's entry of such tables.
 bool in_table_routine_psect() {
   if (!window.psect) return false;
-  if (window.psect->name == "strings") return true;
+  // the start-up module's entry of the assembly tables that C modules read by name
+  if (window.psect->name == "strings" || window.psect->name == "stringentry") return true;
   for (const char *name : {"stringtab", "stringdir"}) {
     link_symbol *s = link_find_symbol(name, 0);
     if (s && s->psect && psect_of(s->psect) == psect_of(window.psect)) return true;

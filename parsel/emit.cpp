@@ -280,7 +280,10 @@ FILE *var_stream(const sym_entry *sym, FILE *out) {
     if (sym->level > 0) return body_file;
     return (sym->flags & SF_DEFINED) && sym->sclass != C_TYPEDEF ? decl_stream : nullptr;
   }
-  if (sym->level == 0 && !(sym->flags & SF_DEFINED)) return decl_stream;
+  // A type of the file's scope goes before every declaration that may name it, also
+  // when a body names it first (a function declared returning such a typedef is
+  // written before the body).
+  if (sym->level == 0 && (!(sym->flags & SF_DEFINED) || sym->sclass == C_TYPEDEF)) return decl_stream;
   return out;
 }
 

@@ -223,13 +223,20 @@ void qel14e_body(writer &w) {
 }
 
 // An assembly table that a C module names is read through an entry of the tables' class,
-// which reaches it where it shares the entry's page (the first, where there is room).
+// which reaches it where it shares the entry's page (the first, where there is room): the
+// read calls the entry in the page that it takes from the table's address. After the
+// entry, never run, a jump to each such table is the linker's check that the two share a
+// page; it refuses a table in another (1688) rather than let the read call other words.
 void tables_without_entry(writer &w) {
   std::vector<std::string> entries = obj_tables_without_entry();
   if (entries.empty() || drv.chip->arch != ARCH_QEL14) return;
   w.line("\tpsect\tstringentry,class=ATABLES,delta=2");
   for (const std::string &entry : entries) w.linef("\tglobal\t%s\n%s:", entry.c_str(), entry.c_str());
   w.line("\tmovwf\t2");
+  for (const std::string &entry : entries) {
+    std::string table = entry.substr(std::strlen("stringpage"));
+    w.linef("\tglobal\t%s\n\tgoto\t%s", table.c_str(), table.c_str());
+  }
 }
 
 void data_class_psects(writer &w) {

@@ -109,7 +109,15 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
 
 bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
 
+namespace {
+std::set<const cg_symbol *> &tables_read_by_name() {
+  static std::set<const cg_symbol *> tables;
+  return tables;
+}
+}  // namespace
+
 std::string table_access_entry(const cg_symbol *table) {
+  tables_read_by_name().insert(table);
   if (read_through_defining_module(table)) {
     std::string entry = absolute_table_entry(table);
     entries_named().insert(entry);
@@ -163,5 +171,12 @@ std::vector<outside_table_use> tables_defined_outside(const std::vector<cg_symbo
   std::vector<outside_table_use> uses;
   for (cg_symbol *f : live)
     for (const cg_node *st : function_statements(f)) find_outside_tables(st, uses, 0);
+  // QEL14's pointer reads take the page from the pointer: only a read by name goes
+  // through the routine of the C tables' page. QEL12's reach their tables by the low
+  // address within that routine's block.
+  if (!qel12())
+    uses.erase(std::remove_if(uses.begin(), uses.end(),
+                              [](const outside_table_use &u) { return !tables_read_by_name().count(u.table); }),
+               uses.end());
   return uses;
 }

@@ -53,6 +53,8 @@ bool program_has_absolute_tables();
 // writes beside it, in its own page, and is not one of them), each with
 // the node of its first use in the live functions: the table routine reaches only its
 // own page (on QEL12 only that page's first 256 words), where such a table must lie.
+// On QEL14 only the tables that the code read by name (table_access_entry) once its
+// functions are measured: a pointer reads any page.
 struct outside_table_use {
   const cg_symbol *table;
   const cg_node *first;

@@ -926,6 +926,81 @@ bool shared_object_takes_outside(cg_symbol *g) {
 }
 
 namespace {
+
+// The function and index of a parameter, or of the copy a parameter takes on entry.
+bool parameter_index(const cg_symbol *s, const cg_symbol *&f, uint32_t &k) {
+  auto find_in = [&](const cg_symbol *fn) {
+    const std::vector<cg_symbol *> &params = fn->fn().params;
+    auto it = std::find_if(params.begin(), params.end(),
+                           [s](const cg_symbol *p) { return p == s || p->rare().entry_copy == s; });
+    if (it == params.end()) return false;
+    f = fn;
+    k = static_cast<uint32_t>(it - params.begin());
+    return true;
+  };
+  if (s->storage == SK_PARAM && s->owner) return find_in(s->owner);
+  return std::any_of(function_list.begin(), function_list.end(), find_in);
+}
+
+}  // namespace
+
+bool value_only_called(std::set<pointer_info *> holders, const std::vector<pointer_info *> &entered,
+                       const std::function<bool(const cg_symbol *, uint32_t)> &passed_on) {
+  // The argument block of a function without a body holds what its parameters hold, and
+  // the variable arguments, which no parameter names.
+  auto outside_block = [](const cg_symbol *owner) {
+    return owner && (owner->flags & SF_FRAME_AREA) && owner->storage == SK_PARAM && owner->owner &&
+           !owner->owner->fn().func;
+  };
+  // Whether the value may go into the record and stay there: else the record holds it
+  // only while it is handed on (a temporary, a parameter of this run's code).
+  auto keeps = [&](pointer_info *target) {
+    const cg_symbol *owner = target->owner;
+    const cg_symbol *f = nullptr;
+    uint32_t k = 0;
+    if (!owner || (owner->flags & SF_MADE_UP)) return false;
+    if (outside_block(owner)) {
+      // a call through a pointer, or variable arguments: no parameter tells of them
+      const cg_symbol *g = owner->owner;
+      const cg_type *ft = function_type_of(g->type);
+      return is_outside_function(g) || !is_function_type(g->type) || !ft || (ft->flags & TF_VARIADIC);
+    }
+    if (owner->flags & SF_FRAME_AREA) return false;
+    if (!parameter_index(owner, f, k)) return true;  // an object, an auto, a result
+    return !f->fn().func && !passed_on(f, k);
+  };
+  auto enter = [&](pointer_info *target) {
+    const cg_symbol *owner = target->owner;
+    const cg_symbol *f = nullptr;
+    uint32_t k = 0;
+    // code of another module that does not keep it: it stays there
+    if (outside_block(owner)) return false;
+    if (owner && !(owner->flags & (SF_MADE_UP | SF_FRAME_AREA)) && parameter_index(owner, f, k) && !f->fn().func)
+      return false;
+    return holders.insert(target).second;
+  };
+  for (pointer_info *t : entered) {
+    if (keeps(t)) return false;
+    enter(t);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const ptr_assign &a : ptr_assignments()) {
+      if (a.source_depth == 0) {
+        // the address of a record that holds the value: it may be read through anywhere
+        if (holders.count(a.source)) return false;
+        continue;
+      }
+      std::vector<pointer_info *> from = ptr_records_reached(a.source, a.source_depth - 1);
+      if (std::none_of(from.begin(), from.end(), [&](pointer_info *r) { return holders.count(r) != 0; })) continue;
+      if (a.target_depth != 1 || keeps(a.target)) return false;  // stored through a pointer, or kept
+      grew = enter(a.target) || grew;
+    }
+  }
+  return true;
+}
+
+namespace {
 // The slots of this module's object, numbered in order.
 uint32_t outside_route_slots = 0;
 
@@ -991,11 +1066,31 @@ std::vector<std::pair<const cg_symbol *, uint32_t>> outside_call_shapes(const cg
   return lines;
 }
 
-// The functions with a name that the record holds (this module's or another's).
+// The parameters of f that hold a function of another module and may keep it beyond
+// the calls that take it: the main module's build counts what its calls pass there among
+// the functions that a call through data may reach. A function without a body that is
+// handed the value may keep it.
+std::vector<std::pair<const cg_symbol *, uint32_t>> kept_parameters(const cg_symbol *f) {
+  std::vector<std::pair<const cg_symbol *, uint32_t>> lines;
+  const std::vector<cg_symbol *> &params = f->fn().params;
+  for (uint32_t k = 0; k < params.size() && k < OUTSIDE_CALL_SLOT; k++) {
+    if (!holds_function_pointer_type(params[k]->type)) continue;
+    std::set<pointer_info *> holders{symbol_ptr_info(params[k])};
+    if (cg_symbol *copy = params[k]->rare().entry_copy) holders.insert(symbol_ptr_info(copy));
+    if (!value_only_called(holders, {}, [](const cg_symbol *, uint32_t) { return false; }))
+      lines.push_back({f, OUTSIDE_PARAM_KEPT | k});
+  }
+  return lines;
+}
+
+// The functions with a name that the record holds (this module's or another's). A
+// static one of this module too: the driver names it apart from the other modules'
+// (<name>@<module>), as in this module's call pairs, which say what it calls.
 std::vector<const cg_symbol *> named_functions_held(pointer_info *p) {
   std::vector<const cg_symbol *> out;
   for (const cg_symbol *t : p->target_list)
-    if (is_function_type(t->type) && !is_outside_function(t) && t->storage != SK_STATIC && !(t->flags & SF_LIBRARY))
+    if (is_function_type(t->type) && !is_outside_function(t) && !(t->flags & SF_LIBRARY) &&
+        (t->storage != SK_STATIC || t->fn().func))
       out.push_back(t);
   return out;
 }
@@ -1074,9 +1169,13 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     if (!(c->flags & CN_FUNCTION)) continue;
     for (const cg_symbol *callee : stack_callees(f))
       out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee).c_str());
-    if (module_without_main && !module_own_name(f))
+    if (module_without_main && !module_own_name(f)) {
       for (const auto &[who, n] : outside_call_shapes(f))
         out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);
+      if (f->storage != SK_STATIC && !(f->flags & SF_LIBRARY))
+        for (const auto &[who, n] : kept_parameters(f))
+          out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);
+    }
     if (f->flags2 & S2_REENTRANT) continue;
     for (cg_symbol *a : f->fn().autos) list.add_once(a);
     for (cg_symbol *p : f->fn().params) list.add_once(p);

@@ -11,6 +11,7 @@
 #pragma once
 #include <functional>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 struct cg_symbol;
 struct cg_node;
 struct cg_region;
+struct pointer_info;
 struct dag_node;
 struct dag_universe;
 
@@ -99,6 +101,17 @@ constexpr uint32_t OUTSIDE_OBJECT_OPEN = 0xE000;
 // structure that another module hands in): what the main module's calls hand in there
 // holds, and what any module stores into data of unknown place.
 constexpr uint32_t OUTSIDE_CALL_PARAM_DATA = 0xC000;
+// A module's line for a parameter k of its function whose value (a function of another
+// module) may be kept somewhere other than the parameter and the calls that take it:
+// stored into data, returned, or handed on to code that the module does not hold.
+constexpr uint32_t OUTSIDE_PARAM_KEPT = 0xA000;
+// Whether a function-pointer value that the holders hold, and the records `entered`
+// take, goes only into parameters and temporaries and is called there: no store into
+// data, no result, no record whose address is taken. `passed_on` tells of a parameter k
+// of a function without a body (code of another module) whether the value it is handed
+// stays in calls there too.
+bool value_only_called(std::set<pointer_info *> holders, const std::vector<pointer_info *> &entered,
+                       const std::function<bool(const cg_symbol *, uint32_t)> &passed_on);
 // A global object that any module may write and that holds function pointers.
 bool shared_function_holder(const cg_symbol *s);
 // Whether the object holds functions that another module hands in some way other than

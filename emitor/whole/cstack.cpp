@@ -14,6 +14,7 @@
 #include "lists.h"
 #include "mainscan.h"
 #include "pointers.h"
+#include "progmodel.h"
 #include "regions.h"
 #include "settings.h"
 #include "sharing.h"
@@ -672,6 +673,11 @@ uint32_t reserve_shared_argument_area(const std::vector<cg_symbol *> &functions)
   for (cg_symbol *f : functions)
     if (in_outside_group(f))
       bytes = std::max(bytes, static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra));
+  // A call of another module's variadic function stores its variable arguments after
+  // the named ones, in this area too: as many as the largest such call of this module.
+  for (const cg_symbol *f : declared_objects)
+    if (is_function_type(f->type) && !f->fn().func && (f->flags & SF_VARIADIC) && !(f->flags & SF_LIBRARY))
+      bytes = std::max(bytes, f->fn().call_size[0]);
   outside->make_fn().call_size[0] = bytes;
   cg_region *first = first_bank_region();
   if (!bytes || !first) return bytes;

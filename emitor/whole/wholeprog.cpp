@@ -7,6 +7,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unordered_map>
 #include <unordered_set>
 #include <string>
 #include <vector>
@@ -86,6 +87,40 @@ cg_symbol *declared_function(const std::string &name) {
 }
 
 bool called_through_other_modules(const cg_symbol *f);
+bool entry_taken_elsewhere(const cg_symbol *f);
+
+// What the modules' lines say of the parameters of their functions: which functions
+// have lines at all (code that says nothing, assembly, may keep what it is handed), and
+// which parameters keep what they are handed (into data, a slot, a result).
+struct outside_parameters {
+  std::set<const cg_symbol *> told;
+  std::set<std::pair<const cg_symbol *, uint32_t>> kept;
+  std::unordered_map<const cg_symbol *, bool> in_data;  // per function, once worked out
+
+  bool stays_in_calls(const cg_symbol *f, uint32_t k) const { return told.count(f) && !kept.count({f, k}); }
+
+  // Whether the function may lie in data that another module reads a pointer from: its
+  // address goes there from this module, or to a module that keeps it, or another
+  // module names it.
+  bool may_lie_in_data(cg_symbol *f) {
+    auto it = in_data.find(f);
+    if (it != in_data.end()) return it->second;
+    bool lies = (f->flags & SF_LIBRARY) || entry_taken_elsewhere(f);
+    std::vector<pointer_info *> entered;
+    pointer_info *own = symbol_ptr_info(f);
+    for (const ptr_assign &a : ptr_assignments()) {
+      if (lies) break;
+      if (a.source != own || a.source_depth != 0) continue;
+      if (a.target_depth != 1) lies = true;
+      else entered.push_back(a.target);
+    }
+    auto stays = [this](const cg_symbol *g, uint32_t k) { return stays_in_calls(g, k); };
+    lies = lies || !value_only_called({}, entered, stays);
+    in_data[f] = lies;
+    return lies;
+  }
+};
+outside_parameters outside_params;
 
 std::vector<cg_symbol *> outside_callees(cg_symbol *caller, uint32_t n) {
   std::vector<cg_symbol *> out;
@@ -97,8 +132,11 @@ std::vector<cg_symbol *> outside_callees(cg_symbol *caller, uint32_t n) {
       if (t->fn().func && is_function_type(t->type)) out.push_back(t);
     return out;
   }
+  // A call through data that another module reads may find there only a function whose
+  // address went into data: not one that is only handed to calls that call it.
   for (cg_symbol *f : function_list)
-    if (called_through_other_modules(f) && (n == 0 || call_shape(f->type) == n)) out.push_back(f);
+    if (called_through_other_modules(f) && (n == 0 || call_shape(f->type) == n) && outside_params.may_lie_in_data(f))
+      out.push_back(f);
   return out;
 }
 
@@ -171,6 +209,16 @@ struct shared_objects {
   std::map<std::pair<std::string, uint32_t>, std::vector<std::string>> ties;
   std::map<std::string, uint32_t> open;  // an object that may hold any function of a shape
 
+  // The functions of other modules that a module says it stores into data (its own
+  // static ones too): a call through data may find them there, whatever data it reads.
+  std::vector<cg_symbol *> stored_by_modules() {
+    function_set out;
+    for (const auto &[slot, functions] : slots)
+      for (cg_symbol *f : functions)
+        if (!f->fn().func) out.add(f);
+    return out.list;
+  }
+
   // Every slot tied to the object, or to data of unknown place (the shared area's label).
   std::vector<cg_symbol *> contents(const std::string &name) {
     function_set out;
@@ -227,10 +275,17 @@ void add_declared_calls() {
   // What this module's calls pass where a module's slot is filled, and the functions
   // that the module stores there by name.
   shared_objects shared;
+  outside_params = outside_parameters();
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     uint32_t n;
     std::string module;
-    if (r.caller.empty() || !outside_call_number(r.callee, n, module)) return;
+    if (r.caller.empty()) return;
+    if (const cg_symbol *f = cg_find_key(r.caller)) outside_params.told.insert(f);
+    if (!outside_call_number(r.callee, n, module)) return;
+    if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_PARAM_KEPT) {
+      outside_params.kept.insert({declared_function(r.caller), n & ~OUTSIDE_PARAM_KEPT});
+      return;
+    }
     if (object_open(n)) {
       shared.open[object_name(r.caller)] = n & ~OUTSIDE_OBJECT_OPEN;
       return;
@@ -240,8 +295,10 @@ void add_declared_calls() {
     std::vector<cg_symbol *> &into = shared.slots[{module, slot}];
     if (k == OUTSIDE_SLOT_OBJECT) shared.ties[{module, slot}].push_back(object_name(r.caller));
     else if (k == OUTSIDE_SLOT_FUNCTION) into.push_back(declared_function(r.caller));
-    else
+    else {
+      outside_params.kept.insert({declared_function(r.caller), k});
       for (cg_symbol *f : outside_callees(declared_function(r.caller), OUTSIDE_CALL_PARAM | k)) into.push_back(f);
+    }
   });
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     if (r.caller.empty() || r.callee.empty()) return;
@@ -254,7 +311,7 @@ void add_declared_calls() {
     uint32_t n;
     std::string module;
     if (outside_call_number(r.callee, n, module)) {
-      if (fills_slot(n) || object_open(n)) return;
+      if (fills_slot(n) || object_open(n) || (n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_PARAM_KEPT) return;
       cg_symbol *caller = declared_function(r.caller);
       if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_CALL_PARAM_DATA) {
         for (cg_symbol *f : shared.handed_in(caller, n & ~OUTSIDE_CALL_PARAM_DATA)) add_call(caller, f, true);
@@ -272,6 +329,7 @@ void add_declared_calls() {
         return;
       }
       for (cg_symbol *f : outside_callees(caller, n)) add_call(caller, f, true);
+      for (cg_symbol *f : shared.stored_by_modules()) add_call(caller, f, true);
       return;
     }
     add_call(declared_function(r.caller), declared_function(r.callee));
@@ -618,6 +676,13 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
   }
 }
 
+// A call through a pointer that holds a function of another module returns what such a
+// function may return: a function pointer from there may hold any function.
+void give_outside_results() {
+  if (cg_symbol *outside = outside_function_if_made())
+    record_ptr_assign(symbol_ptr_info(outside), 1, symbol_ptr_info(outside), 0);
+}
+
 void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
   for (cg_symbol *s : objects) {
     if (s->fn().func || !is_function_type(s->type)) continue;
@@ -704,6 +769,7 @@ void whole_program() {
   assume_bodiless_pointer_results(declared_objects);
   give_outside_pointer_parameters_space();
   give_outside_function_pointers(declared_objects);
+  give_outside_results();
   rewrite_all_functions();
   main_start_objects = scan_main_start(cg_find_key("_main"), storage.lists[SL_UNINITIALISED], function_statements);
   main_first_stores = main_stores_first(cg_find_key("_main"), main_start_objects, function_statements);

@@ -1,0 +1,3 @@
+/* Reads the table of tab.as by name. */
+extern const unsigned char tab[];
+unsigned char by_name(unsigned char i) { return tab[i]; }
