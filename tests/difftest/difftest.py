@@ -78,6 +78,10 @@ FAILING = {'WRONG', 'crash', 'hang'}
 # Messages that say the program does not fit the chip (memory, stack depth), and those a
 # pass gives when it fails inside (or the driver, when it cannot start a pass).
 NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
+# What the linker says after a psect found no room (1347): a function longer than a page
+# is longer than its psect may be (497), and calls into a psect left out fail their range
+# check (478). Alone they may be faults of their own.
+AFTER_NO_ROOM = {478, 497}
 INTERNAL_MESSAGES = {135, 157, 159, 294, 900, 1058}
 
 # The msp430 data layout with 64-bit pointers: the integers keep their 16-bit alignment,
@@ -381,7 +385,7 @@ def classify_build(status, text, site=''):
     numbers = sorted({n for n, _ in errors if n != 908})
     if not numbers:
         return ('crash', 'qelc failed (status %d) with no message' % status)
-    if all(n in NOFIT_MESSAGES for n in numbers):
+    if all(n in NOFIT_MESSAGES or (n in AFTER_NO_ROOM and 1347 in numbers) for n in numbers):
         return ('nofit', ' '.join(str(n) for n in numbers))
     first = next(line for n, line in errors if n != 908)
     return ('refused', ' '.join(str(n) for n in numbers) + ' | ' + first)
