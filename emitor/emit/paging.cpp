@@ -26,13 +26,39 @@ struct measure {
   uint32_t calls = 0;                 // call sites (fcall or call of a function)
   uint32_t table_reads = 0;           // calls of stringtab
   std::vector<std::string> callees;   // in the order of their first call
+  // The words that the code may take once written over several pages, at each label:
+  // each call with its page selection and that of the caller after it.
+  uint32_t cost = 0;
+  std::vector<std::pair<std::string, uint32_t>> labels;
 };
 
 // The state of PCLATH's page bits at a point of a function's code.
 enum page_state { PAGE_OWN, PAGE_LOST, PAGE_DEAD };  // DEAD: no way to get here but a label
 
+// A function whose code passes a page is written in parts of at most a page each, every
+// part a psect of its own that the linker places within one page. A part ends at a label
+// (or, in a long stretch without one, at a line that follows no skip) with a long jump
+// to the next part when its code falls through. A jump to a label that is not known to
+// lie in the same part is a long jump; under a skip, which guards one word, a short
+// jump goes round a long jump of its own.
+struct split_state {
+  bool on = false;                            // the function being written is split
+  uint32_t words = 0;                         // words of its current part
+  std::unordered_set<std::string> labels;     // labels of its current part
+  uint32_t planned = 0;                       // the planned part being written
+  bool off_plan = false;                      // it was cut where the plan did not say
+  bool aimed = false;                         // PCLATH was written for a jump to come
+  bool begins = false;                        // the line begins a new part
+  std::string closing, lead;                  // lines that end the old part, begin the new one
+  std::vector<std::string> bounds;            // labels that end a part and begin the next, in pairs
+};
+
 struct paging_state {
   std::unordered_map<const cg_symbol *, measure> measured;
+  std::unordered_set<const cg_symbol *> split;  // functions laid over several pages
+  // The part that each label of a split function is planned in from the measured code;
+  // a part begins at a label whose part differs from the one before.
+  std::unordered_map<const cg_symbol *, std::unordered_map<std::string, uint32_t>> planned_part;
   std::unordered_map<std::string, const cg_symbol *> functions;  // by assembly name
   std::unordered_map<const cg_symbol *, int> group_of;
   std::vector<std::string> lead_psect;  // by group: the psect that the others name
@@ -40,8 +66,16 @@ struct paging_state {
   bool grouped = false;
   const cg_symbol *function = nullptr;  // whose code page_line sees
   page_state state = PAGE_OWN;
+  split_state part;
+  uint32_t far_labels = 0;
 };
 paging_state ps;
+
+// A part's words: the page leaves room for what the counting of lines may miss. At a
+// label a part ends early, as the stretch up to the next label may be long.
+constexpr uint32_t PART_WORDS = 2048 - 32;
+constexpr uint32_t PART_LABEL_MARGIN = 128;
+constexpr uint32_t PART_FULL_MARGIN = 64;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
 // callee's page (a return does not restore them), and a goto takes them as they are. Its
@@ -167,9 +201,21 @@ bool is_table_read(const std::string &target) {
   return target == "stringtab" || target == "stringdir" || target.rfind("stringpage", 0) == 0;
 }
 
+// What the code of a function laid over pages may take for a line beyond its words.
+uint32_t split_cost(const parsed_line &p) {
+  uint32_t select = page_select_words();
+  if (is(p.mnemonic, "goto")) return 1;  // a few jumps are long, between parts
+  if (is_call_mnemonic(p.mnemonic)) return 2 * select;
+  if (is(p.mnemonic, "ljmp")) return select;
+  return 0;
+}
+
 void count_line(const parsed_line &p) {
-  if (!ps.function || p.mnemonic.empty()) return;
+  if (!ps.function) return;
   measure &m = ps.measured[ps.function];
+  m.cost += split_cost(p) + line_words(p.mnemonic);
+  if (!p.label.empty()) m.labels.emplace_back(p.label, m.cost);
+  if (p.mnemonic.empty()) return;
   m.words += line_words(p.mnemonic);
   if (!is_call_mnemonic(p.mnemonic)) return;
   std::string target = first_operand(p.operand);
@@ -202,6 +248,79 @@ std::string rewritten(const std::string &line, const parsed_line &p, const std::
 void need_own_page(std::string &before) {
   if (ps.state == PAGE_LOST) before += RESTORE;
   ps.state = PAGE_OWN;
+}
+
+// Words of lines as the assembler writes them, long jumps and calls with their page
+// selection.
+uint32_t text_words(const std::string &text) {
+  uint32_t words = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    size_t next = end == std::string::npos ? text.size() : end + 1;
+    parsed_line p = parse(text.substr(at, next - at));
+    if (is(p.mnemonic, "ljmp") || is(p.mnemonic, "fcall")) words += page_select_words();
+    words += line_words(p.mnemonic);
+    at = next;
+  }
+  return words;
+}
+
+std::string far_label() { return "farjmp" + std::to_string(++ps.far_labels); }
+
+// The part of a split function that a label is planned in, -1 when it has no place in
+// the plan.
+int64_t planned_part_of(const std::string &label) {
+  auto plan = ps.planned_part.find(ps.function);
+  if (plan == ps.planned_part.end()) return -1;
+  auto at = plan->second.find(label);
+  return at == plan->second.end() ? -1 : at->second;
+}
+
+// Ends the current part of a split function in front of the line: at a label that the
+// plan begins a part with, or where the part is full (the code came out longer than
+// measured) at a label or where the line follows no skip and PCLATH holds the part's own
+// page or was changed by a call (a PCLATH written otherwise may be meant for a computed
+// jump that follows, and code that nothing falls into is reached by such a jump).
+void split_before(const parsed_line &p, bool guarded) {
+  split_state &sp = ps.part;
+  bool at_label = !p.label.empty() && p.label.rfind("__end_of", 0) != 0;
+  int64_t planned = at_label ? planned_part_of(p.label) : -1;
+  bool by_plan = planned > static_cast<int64_t>(sp.planned);
+  if (!by_plan) {
+    if (guarded || sp.words < PART_WORDS - PART_FULL_MARGIN) return;
+    if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
+  }
+  std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
+  sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
+  sp.lead = start + ":\n" + (at_label ? "" : target + ":\n");
+  sp.bounds.push_back(end);
+  sp.bounds.push_back(start);
+  sp.begins = true;
+  sp.words = 0;
+  sp.labels.clear();
+  if (by_plan) sp.planned = static_cast<uint32_t>(planned);
+  sp.off_plan = !by_plan;
+  // the long jump leaves PCLATH on the new part's page; nothing else reaches a label
+  ps.state = at_label ? PAGE_DEAD : PAGE_OWN;
+}
+
+// A jump within a split function: short to a label of the current part (one written
+// already, or one that the plan puts there while the part follows the plan), long
+// otherwise. True when the line was rewritten. A short jump that lands elsewhere after
+// all is refused by the linker's page check, never run wrong.
+bool split_jump(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
+  const split_state &sp = ps.part;
+  if (!sp.on || sp.labels.count(p.operand)) return false;
+  if (!sp.off_plan && planned_part_of(p.operand) == static_cast<int64_t>(sp.planned)) return false;
+  if (!guarded) {
+    line = rewritten(line, p, "ljmp", p.operand);
+    ps.state = PAGE_DEAD;
+    return true;
+  }
+  need_own_page(before);
+  std::string far = far_label(), on = far_label();
+  line = "\tgoto\t" + far + "\n\tgoto\t" + on + "\n" + far + ":\n\tljmp\t" + p.operand + "\n" + on + ":\n";
+  return true;
 }
 
 // A call: within the group a plain call (the callee returns on its own page); to
@@ -254,6 +373,7 @@ void follow_line(std::string &line, const parsed_line &p, bool guarded, std::str
     return;
   }
   if (is(m, "goto")) {
+    if (split_jump(line, p, guarded, before)) return;
     int g = group_of_name(p.operand);
     if (g >= 0 && g != own_group()) line = rewritten(line, p, "ljmp", p.operand);
     else need_own_page(before);
@@ -311,6 +431,25 @@ bool groupable(const cg_symbol *f) {
   return !(is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E);
 }
 
+// Plans the parts of a function laid over pages from its measured code: each part takes
+// the labels up to the last one that its words allow.
+void plan_parts(const cg_symbol *f) {
+  ps.split.insert(f);
+  const measure &m = ps.measured[f];
+  auto &plan = ps.planned_part[f];
+  const uint32_t room = PART_WORDS - PART_LABEL_MARGIN;
+  uint32_t part = 0, start = 0;
+  for (size_t k = 0; k < m.labels.size(); k++) {
+    uint32_t cost = m.labels[k].second;
+    // the part is too long up to this label: the next part begins at the label before
+    if (k > 0 && cost - start > room && m.labels[k - 1].second > start) {
+      start = m.labels[k - 1].second;
+      plan[m.labels[k - 1].first] = ++part;
+    }
+    plan[m.labels[k].first] = part;
+  }
+}
+
 }  // namespace
 
 uint32_t long_jump_words() { return chip_params.family == FAMILY_QEL14E ? 2 : page_bits() + 1; }
@@ -320,6 +459,9 @@ void reset_paging() { ps = paging_state(); }
 void page_function_begin(const cg_symbol *f) {
   ps.function = f;
   ps.state = PAGE_OWN;
+  ps.part = split_state();
+  ps.part.on = ps.split.count(f) != 0;
+  end_code_parts();
   if (!ps.grouped) ps.measured[f] = measure();
 }
 
@@ -372,6 +514,10 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   for (const cg_symbol *f : call_order(members)) {
     const measure &m = ps.measured[f];
     uint32_t words = m.words + select * (2 * m.calls + m.table_reads + 2);
+    if (words > capacity) {  // laid over pages of its own
+      plan_parts(f);
+      continue;
+    }
     size_t g = 0;
     while (g < room.size() && room[g] < words) g++;
     if (g == room.size()) room.push_back(capacity > words ? capacity - words : 0);
@@ -383,6 +529,9 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
   if (!ps.grouped) return "";
+  char text[32];
+  snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
+  if ((kind == PSK_TEXT || kind == PSK_MAINTEXT) && ps.split.count(function)) return text;
   int g = -1;
   if (kind == PSK_STRINGS) g = ps.strings_group;
   else if (kind == PSK_TEXT || kind == PSK_MAINTEXT) g = function ? page_group_of(function) : -1;
@@ -390,8 +539,6 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
   std::string &lead = ps.lead_psect[g];
   if (lead.empty()) {
     lead = name;
-    char text[32];
-    snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
     return text;
   }
   return ",with=" + lead;
@@ -404,5 +551,37 @@ void page_line(std::string &line, bool guarded, std::string &before) {
     count_line(p);
     if (!qel12_paged()) return;
   }
-  if (!output_suppressed) follow_line(line, p, guarded, before);
+  if (output_suppressed) return;
+  if (ps.part.on) split_before(p, guarded);
+  follow_line(line, p, guarded, before);
+  if (!ps.part.on) return;
+  const std::string &m = p.mnemonic;
+  if (writes_pclath(p)) ps.part.aimed = true;
+  else if (!p.label.empty() || is_call_mnemonic(m) || is(m, "goto") || is(m, "ljmp") || is(m, "pagesel") ||
+           is(m, "return") || is(m, "retlw") || writes_pc(p))
+    ps.part.aimed = false;
+  if (!p.label.empty()) ps.part.labels.insert(p.label);
+  ps.part.words += text_words(before) + text_words(line) + text_words(ps.part.lead);
+}
+
+bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
+
+std::string code_size_expression(const std::string &start, const std::string &end) {
+  std::string sum = "(", from = start;
+  const std::vector<std::string> &b = ps.part.bounds;
+  for (size_t k = 0; k + 1 < b.size(); k += 2) {
+    sum += b[k] + "-" + from + ")+(";
+    from = b[k + 1];
+  }
+  return sum + end + "-" + from + ")";
+}
+
+bool page_part_begins(std::string &closing, std::string &lead) {
+  if (!ps.part.begins) return false;
+  ps.part.begins = false;
+  closing.swap(ps.part.closing);
+  lead.swap(ps.part.lead);
+  ps.part.closing.clear();
+  ps.part.lead.clear();
+  return true;
 }
