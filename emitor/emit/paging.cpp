@@ -45,6 +45,8 @@ struct split_state {
   bool on = false;                            // the function being written is split
   uint32_t words = 0;                         // words of its current part
   std::unordered_set<std::string> labels;     // labels of its current part
+  std::unordered_set<std::string> defined;    // labels of all its parts so far
+  std::unordered_set<std::string> pending;    // labels ahead, unknown to the plan, jumped to short
   uint32_t planned = 0;                       // the planned part being written
   bool off_plan = false;                      // it was cut where the plan did not say
   bool aimed = false;                         // PCLATH was written for a jump to come
@@ -73,9 +75,9 @@ paging_state ps;
 
 // A part's words: the page leaves room for what the counting of lines may miss. At a
 // label a part ends early, as the stretch up to the next label may be long.
-constexpr uint32_t PART_WORDS = 2048 - 32;
-constexpr uint32_t PART_LABEL_MARGIN = 128;
-constexpr uint32_t PART_FULL_MARGIN = 64;
+constexpr uint32_t PART_WORDS = 2048 - 8;
+constexpr uint32_t PART_LABEL_MARGIN = 40;
+constexpr uint32_t PART_FULL_MARGIN = 24;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
 // callee's page (a return does not restore them), and a goto takes them as they are. Its
@@ -273,7 +275,7 @@ int64_t planned_part_of(const std::string &label) {
   auto plan = ps.planned_part.find(ps.function);
   if (plan == ps.planned_part.end()) return -1;
   auto at = plan->second.find(label);
-  return at == plan->second.end() ? -1 : at->second;
+  return at == plan->second.end() ? -1 : static_cast<int64_t>(at->second);
 }
 
 // Ends the current part of a split function in front of the line: at a label that the
@@ -287,7 +289,7 @@ void split_before(const parsed_line &p, bool guarded) {
   int64_t planned = at_label ? planned_part_of(p.label) : -1;
   bool by_plan = planned > static_cast<int64_t>(sp.planned);
   if (!by_plan) {
-    if (guarded || sp.words < PART_WORDS - PART_FULL_MARGIN) return;
+    if (guarded || sp.words < PART_WORDS - PART_FULL_MARGIN || !sp.pending.empty()) return;
     if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
   }
   std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
@@ -305,13 +307,20 @@ void split_before(const parsed_line &p, bool guarded) {
 }
 
 // A jump within a split function: short to a label of the current part (one written
-// already, or one that the plan puts there while the part follows the plan), long
-// otherwise. True when the line was rewritten. A short jump that lands elsewhere after
-// all is refused by the linker's page check, never run wrong.
+// already, or one that the plan puts there while the part follows the plan), and to a
+// label ahead that the plan does not know (a label of the code of one statement, whose
+// numbers the measured code does not share): no part ends before that label is
+// written. Long otherwise. True when the line was rewritten. A short jump that lands
+// elsewhere after all is refused by the linker's page check, never run wrong.
 bool split_jump(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
-  const split_state &sp = ps.part;
+  split_state &sp = ps.part;
   if (!sp.on || sp.labels.count(p.operand)) return false;
-  if (!sp.off_plan && planned_part_of(p.operand) == static_cast<int64_t>(sp.planned)) return false;
+  int64_t planned = planned_part_of(p.operand);
+  if (!sp.off_plan && planned == static_cast<int64_t>(sp.planned)) return false;
+  if (planned < 0 && !sp.defined.count(p.operand) && !ps.functions.count(p.operand)) {
+    sp.pending.insert(p.operand);
+    return false;
+  }
   if (!guarded) {
     line = rewritten(line, p, "ljmp", p.operand);
     ps.state = PAGE_DEAD;
@@ -560,7 +569,11 @@ void page_line(std::string &line, bool guarded, std::string &before) {
   else if (!p.label.empty() || is_call_mnemonic(m) || is(m, "goto") || is(m, "ljmp") || is(m, "pagesel") ||
            is(m, "return") || is(m, "retlw") || writes_pc(p))
     ps.part.aimed = false;
-  if (!p.label.empty()) ps.part.labels.insert(p.label);
+  if (!p.label.empty()) {
+    ps.part.labels.insert(p.label);
+    ps.part.defined.insert(p.label);
+    ps.part.pending.erase(p.label);
+  }
   ps.part.words += text_words(before) + text_words(line) + text_words(ps.part.lead);
 }
 
