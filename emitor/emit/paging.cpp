@@ -36,19 +36,19 @@ struct measure {
 enum page_state { PAGE_OWN, PAGE_LOST, PAGE_DEAD };  // DEAD: no way to get here but a label
 
 // A function whose code passes a page is written in parts of at most a page each, every
-// part a psect of its own that the linker places within one page. A part ends at a label
-// (or, in a long stretch without one, at a line that follows no skip) with a long jump
-// to the next part when its code falls through. A jump to a label that is not known to
-// lie in the same part is a long jump; under a skip, which guards one word, a short
-// jump goes round a long jump of its own.
+// part a psect of its own that the linker places within one page. A part ends when it is
+// full, at a label (or, in a long stretch without one, at a line that follows no skip),
+// with a long jump to the next part when its code falls through. A jump to a label that
+// is not sure to lie in the same part is a long jump; under a skip, which guards one
+// word, a short jump goes round a long jump of its own.
 struct split_state {
   bool on = false;                            // the function being written is split
   uint32_t words = 0;                         // words of its current part
   std::unordered_set<std::string> labels;     // labels of its current part
   std::unordered_set<std::string> defined;    // labels of all its parts so far
-  std::unordered_set<std::string> pending;    // labels ahead, unknown to the plan, jumped to short
-  uint32_t planned = 0;                       // the planned part being written
-  bool off_plan = false;                      // it was cut where the plan did not say
+  std::unordered_set<std::string> pending;    // labels ahead that short jumps wait for
+  uint32_t seen_cost = 0;                     // measured cost at the last label it knows
+  uint32_t words_since = 0;                   // words written since that label
   bool aimed = false;                         // PCLATH was written for a jump to come
   bool begins = false;                        // the line begins a new part
   std::string closing, lead;                  // lines that end the old part, begin the new one
@@ -58,9 +58,8 @@ struct split_state {
 struct paging_state {
   std::unordered_map<const cg_symbol *, measure> measured;
   std::unordered_set<const cg_symbol *> split;  // functions laid over several pages
-  // The part that each label of a split function is planned in from the measured code;
-  // a part begins at a label whose part differs from the one before.
-  std::unordered_map<const cg_symbol *, std::unordered_map<std::string, uint32_t>> planned_part;
+  // Where the labels of a split function lie in its measured code (their costs).
+  std::unordered_map<const cg_symbol *, std::unordered_map<std::string, uint32_t>> label_cost;
   std::unordered_map<std::string, const cg_symbol *> functions;  // by assembly name
   std::unordered_map<const cg_symbol *, int> group_of;
   std::vector<std::string> lead_psect;  // by group: the psect that the others name
@@ -73,10 +72,11 @@ struct paging_state {
 };
 paging_state ps;
 
-// A part's words: the page leaves room for what the counting of lines may miss. At a
-// label a part ends early, as the stretch up to the next label may be long.
+// A part's words: the page leaves room for what the counting of lines may miss. A part
+// ends at the first label past PART_WORDS - PART_LABEL_MARGIN, or past PART_WORDS -
+// PART_FULL_MARGIN at the first line where it may.
 constexpr uint32_t PART_WORDS = 2048 - 8;
-constexpr uint32_t PART_LABEL_MARGIN = 40;
+constexpr uint32_t PART_LABEL_MARGIN = 96;
 constexpr uint32_t PART_FULL_MARGIN = 24;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
@@ -269,29 +269,26 @@ uint32_t text_words(const std::string &text) {
 
 std::string far_label() { return "farjmp" + std::to_string(++ps.far_labels); }
 
-// The part of a split function that a label is planned in, -1 when it has no place in
-// the plan.
-int64_t planned_part_of(const std::string &label) {
-  auto plan = ps.planned_part.find(ps.function);
-  if (plan == ps.planned_part.end()) return -1;
-  auto at = plan->second.find(label);
-  return at == plan->second.end() ? -1 : static_cast<int64_t>(at->second);
+// The measured cost of the code of the split function up to a label, -1 when the label
+// is not one of the measured code.
+int64_t label_cost_of(const std::string &label) {
+  auto costs = ps.label_cost.find(ps.function);
+  if (costs == ps.label_cost.end()) return -1;
+  auto at = costs->second.find(label);
+  return at == costs->second.end() ? -1 : static_cast<int64_t>(at->second);
 }
 
-// Ends the current part of a split function in front of the line: at a label that the
-// plan begins a part with, or where the part is full (the code came out longer than
-// measured) at a label or where the line follows no skip and PCLATH holds the part's own
-// page or was changed by a call (a PCLATH written otherwise may be meant for a computed
-// jump that follows, and code that nothing falls into is reached by such a jump).
+// Ends the current part of a split function in front of the line when the part is full,
+// unless a short jump waits for a label ahead: at a label, or where the line follows no
+// skip and PCLATH holds the part's own page or was changed by a call (a PCLATH written
+// otherwise may be meant for a computed jump that follows, and code that nothing falls
+// into is reached by such a jump).
 void split_before(const parsed_line &p, bool guarded) {
   split_state &sp = ps.part;
   bool at_label = !p.label.empty() && p.label.rfind("__end_of", 0) != 0;
-  int64_t planned = at_label ? planned_part_of(p.label) : -1;
-  bool by_plan = planned > static_cast<int64_t>(sp.planned);
-  if (!by_plan) {
-    if (guarded || sp.words < PART_WORDS - PART_FULL_MARGIN || !sp.pending.empty()) return;
-    if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
-  }
+  if (!sp.pending.empty() || guarded) return;
+  if (sp.words < PART_WORDS - (at_label ? PART_LABEL_MARGIN : PART_FULL_MARGIN)) return;
+  if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
   std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
   sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
   sp.lead = start + ":\n" + (at_label ? "" : target + ":\n");
@@ -300,24 +297,24 @@ void split_before(const parsed_line &p, bool guarded) {
   sp.begins = true;
   sp.words = 0;
   sp.labels.clear();
-  if (by_plan) sp.planned = static_cast<uint32_t>(planned);
-  sp.off_plan = !by_plan;
   // the long jump leaves PCLATH on the new part's page; nothing else reaches a label
   ps.state = at_label ? PAGE_DEAD : PAGE_OWN;
 }
 
-// A jump within a split function: short to a label of the current part (one written
-// already, or one that the plan puts there while the part follows the plan), and to a
-// label ahead that the plan does not know (a label of the code of one statement, whose
-// numbers the measured code does not share): no part ends before that label is
-// written. Long otherwise. True when the line was rewritten. A short jump that lands
-// elsewhere after all is refused by the linker's page check, never run wrong.
+// A jump within a split function: short to a label of the current part written already,
+// and to a label ahead that the measured code puts within the room left in the part, or
+// that the measured code does not know (a label of the code of one statement, whose
+// numbers the measured code does not share). No part ends before the labels ahead that
+// short jumps wait for are written. Long otherwise (a label of another part or of another
+// function). True when the line was rewritten.
 bool split_jump(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
   split_state &sp = ps.part;
   if (!sp.on || sp.labels.count(p.operand)) return false;
-  int64_t planned = planned_part_of(p.operand);
-  if (!sp.off_plan && planned == static_cast<int64_t>(sp.planned)) return false;
-  if (planned < 0 && !sp.defined.count(p.operand) && !ps.functions.count(p.operand)) {
+  bool ahead = !sp.defined.count(p.operand) && !ps.functions.count(p.operand);
+  int64_t cost = label_cost_of(p.operand);
+  int64_t here = static_cast<int64_t>(sp.seen_cost) + sp.words_since;
+  bool within = cost < 0 || sp.words + std::max<int64_t>(0, cost - here) < PART_WORDS - PART_FULL_MARGIN;
+  if (ahead && within) {
     sp.pending.insert(p.operand);
     return false;
   }
@@ -440,23 +437,11 @@ bool groupable(const cg_symbol *f) {
   return !(is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E);
 }
 
-// Plans the parts of a function laid over pages from its measured code: each part takes
-// the labels up to the last one that its words allow.
+// A function laid over pages: where its labels lie in its measured code.
 void plan_parts(const cg_symbol *f) {
   ps.split.insert(f);
-  const measure &m = ps.measured[f];
-  auto &plan = ps.planned_part[f];
-  const uint32_t room = PART_WORDS - PART_LABEL_MARGIN;
-  uint32_t part = 0, start = 0;
-  for (size_t k = 0; k < m.labels.size(); k++) {
-    uint32_t cost = m.labels[k].second;
-    // the part is too long up to this label: the next part begins at the label before
-    if (k > 0 && cost - start > room && m.labels[k - 1].second > start) {
-      start = m.labels[k - 1].second;
-      plan[m.labels[k - 1].first] = ++part;
-    }
-    plan[m.labels[k].first] = part;
-  }
+  auto &costs = ps.label_cost[f];
+  for (const auto &label : ps.measured[f].labels) costs.emplace(label.first, label.second);
 }
 
 }  // namespace
@@ -569,12 +554,19 @@ void page_line(std::string &line, bool guarded, std::string &before) {
   else if (!p.label.empty() || is_call_mnemonic(m) || is(m, "goto") || is(m, "ljmp") || is(m, "pagesel") ||
            is(m, "return") || is(m, "retlw") || writes_pc(p))
     ps.part.aimed = false;
+  split_state &sp = ps.part;
   if (!p.label.empty()) {
-    ps.part.labels.insert(p.label);
-    ps.part.defined.insert(p.label);
-    ps.part.pending.erase(p.label);
+    sp.labels.insert(p.label);
+    sp.defined.insert(p.label);
+    sp.pending.erase(p.label);
+    if (int64_t cost = label_cost_of(p.label); cost >= 0) {
+      sp.seen_cost = static_cast<uint32_t>(cost);
+      sp.words_since = 0;
+    }
   }
-  ps.part.words += text_words(before) + text_words(line) + text_words(ps.part.lead);
+  uint32_t words = text_words(before) + text_words(line) + text_words(sp.lead);
+  sp.words += words;
+  sp.words_since += words;
 }
 
 bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
