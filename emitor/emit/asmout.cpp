@@ -69,6 +69,9 @@ uint32_t text_number = 0, swtext_number = 0, stringtext_number = 0;
 
 bool is_12bit() { return chip_params.family == 1; }
 
+// The psect of the part of the function's code being written, when it has parts.
+std::string code_part_psect;
+
 bool is_start_function(const cg_symbol *f) { return f && f->name == "_main"; }
 bool is_absolute(const cg_symbol *s) { return s && (s->flags & SF_ABSOLUTE); }
 
@@ -88,6 +91,13 @@ void replace_class(std::string &flags, const char *cls) {
 // The concrete psect for a code kind, with the choices made per function.
 psect_request resolve(int32_t kind) {
   const cg_symbol *f = cur_function;
+  if (kind == PSK_TEXT && !code_part_psect.empty()) {
+    psect_request r;
+    r.kind = PSK_TEXT;
+    r.name = code_part_psect;
+    r.flags = code_psects[PSK_TEXT].flags;
+    return r;
+  }
   if (kind == PSK_TEXT) {
     if (is_12bit() && !f) kind = PSK_JMPTAB;
     else if (is_absolute(f)) kind = PSK_ABSTEXT;
@@ -310,8 +320,13 @@ void write_line() {
       return;
     }
   }
-  std::string before;
+  std::string before, closing, lead;
   if (in_function_code()) page_line(line, !held_skip.empty(), before);
+  if (page_part_begins(closing, lead)) {
+    if (!closing.empty()) emit_text_line(closing);
+    begin_code_part();
+    if (!lead.empty()) emit_text_line(lead);
+  }
   // Page selection that the line needs goes in front of the skip that guards it.
   if (!before.empty()) emit_text_line(before);
   // A borrow step's skip on the common byte joins the held skip: the two then guard the
@@ -437,6 +452,15 @@ void flush_psect(bool force) {
 }
 
 void next_text_psect() { text_number++; }
+
+void begin_code_part() {
+  next_text_psect();
+  code_part_psect = format_name(code_psects[PSK_TEXT].name, text_number);
+  asked = resolve(PSK_TEXT);
+  have_asked = true;
+}
+
+void end_code_parts() { code_part_psect.clear(); }
 void next_swtext_psect() { swtext_number++; }
 void next_stringtext_psect() { stringtext_number++; }
 const std::string &current_psect_name() { return written.name; }
@@ -478,6 +502,7 @@ void reset_asm_output() {
   asked = written = psect_request();
   have_asked = false;
   seen.clear();
+  code_part_psect.clear();
   text_number = swtext_number = stringtext_number = 0;
   internal_label = 30000;
 }

@@ -66,6 +66,10 @@ void set_output_data_psect(const cg_psect *psect);
 void flush_psect(bool force);
 // The next function gets a new text%u (and swtext%u, stringtext%u their own counters).
 void next_text_psect();
+// The code of the function being written continues in a new text psect (a function
+// laid over pages); end_code_parts goes back to the usual psects when a function begins.
+void begin_code_part();
+void end_code_parts();
 void next_swtext_psect();
 void next_stringtext_psect();
 const std::string &current_psect_name();  // the psect last made effective

@@ -26,13 +26,40 @@ struct measure {
   uint32_t calls = 0;                 // call sites (fcall or call of a function)
   uint32_t table_reads = 0;           // calls of stringtab
   std::vector<std::string> callees;   // in the order of their first call
+  // The words that the code may take once written over several pages, at each label:
+  // each call with its page selection and that of the caller after it.
+  uint32_t cost = 0;
+  std::vector<std::pair<std::string, uint32_t>> labels;
 };
 
 // The state of PCLATH's page bits at a point of a function's code.
 enum page_state { PAGE_OWN, PAGE_LOST, PAGE_DEAD };  // DEAD: no way to get here but a label
 
+// A function whose code passes a page is written in parts of at most a page each, every
+// part a psect of its own that the linker places within one page. A part ends when it is
+// full, at a label (or, in a long stretch without one, at a line that follows no skip),
+// with a long jump to the next part when its code falls through. A jump to a label that
+// is not sure to lie in the same part is a long jump; under a skip, which guards one
+// word, a short jump goes round a long jump of its own.
+struct split_state {
+  bool on = false;                            // the function being written is split
+  uint32_t words = 0;                         // words of its current part
+  std::unordered_set<std::string> labels;     // labels of its current part
+  std::unordered_set<std::string> defined;    // labels of all its parts so far
+  std::unordered_set<std::string> pending;    // labels ahead that short jumps wait for
+  uint32_t seen_cost = 0;                     // measured cost at the last label it knows
+  uint32_t words_since = 0;                   // words written since that label
+  bool aimed = false;                         // PCLATH was written for a jump to come
+  bool begins = false;                        // the line begins a new part
+  std::string closing, lead;                  // lines that end the old part, begin the new one
+  std::vector<std::string> bounds;            // labels that end a part and begin the next, in pairs
+};
+
 struct paging_state {
   std::unordered_map<const cg_symbol *, measure> measured;
+  std::unordered_set<const cg_symbol *> split;  // functions laid over several pages
+  // Where the labels of a split function lie in its measured code (their costs).
+  std::unordered_map<const cg_symbol *, std::unordered_map<std::string, uint32_t>> label_cost;
   std::unordered_map<std::string, const cg_symbol *> functions;  // by assembly name
   std::unordered_map<const cg_symbol *, int> group_of;
   std::vector<std::string> lead_psect;  // by group: the psect that the others name
@@ -40,8 +67,17 @@ struct paging_state {
   bool grouped = false;
   const cg_symbol *function = nullptr;  // whose code page_line sees
   page_state state = PAGE_OWN;
+  split_state part;
+  uint32_t far_labels = 0;
 };
 paging_state ps;
+
+// A part's words: the page leaves room for what the counting of lines may miss. A part
+// ends at the first label past PART_WORDS - PART_LABEL_MARGIN, or past PART_WORDS -
+// PART_FULL_MARGIN at the first line where it may.
+constexpr uint32_t PART_WORDS = 2048 - 8;
+constexpr uint32_t PART_LABEL_MARGIN = 96;
+constexpr uint32_t PART_FULL_MARGIN = 24;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
 // callee's page (a return does not restore them), and a goto takes them as they are. Its
@@ -167,9 +203,21 @@ bool is_table_read(const std::string &target) {
   return target == "stringtab" || target == "stringdir" || target.rfind("stringpage", 0) == 0;
 }
 
+// What the code of a function laid over pages may take for a line beyond its words.
+uint32_t split_cost(const parsed_line &p) {
+  uint32_t select = page_select_words();
+  if (is(p.mnemonic, "goto")) return 1;  // a few jumps are long, between parts
+  if (is_call_mnemonic(p.mnemonic)) return 2 * select;
+  if (is(p.mnemonic, "ljmp")) return select;
+  return 0;
+}
+
 void count_line(const parsed_line &p) {
-  if (!ps.function || p.mnemonic.empty()) return;
+  if (!ps.function) return;
   measure &m = ps.measured[ps.function];
+  m.cost += split_cost(p) + line_words(p.mnemonic);
+  if (!p.label.empty()) m.labels.emplace_back(p.label, m.cost);
+  if (p.mnemonic.empty()) return;
   m.words += line_words(p.mnemonic);
   if (!is_call_mnemonic(p.mnemonic)) return;
   std::string target = first_operand(p.operand);
@@ -202,6 +250,83 @@ std::string rewritten(const std::string &line, const parsed_line &p, const std::
 void need_own_page(std::string &before) {
   if (ps.state == PAGE_LOST) before += RESTORE;
   ps.state = PAGE_OWN;
+}
+
+// Words of lines as the assembler writes them, long jumps and calls with their page
+// selection.
+uint32_t text_words(const std::string &text) {
+  uint32_t words = 0;
+  for (size_t at = 0; at < text.size();) {
+    size_t end = text.find('\n', at);
+    size_t next = end == std::string::npos ? text.size() : end + 1;
+    parsed_line p = parse(text.substr(at, next - at));
+    if (is(p.mnemonic, "ljmp") || is(p.mnemonic, "fcall")) words += page_select_words();
+    words += line_words(p.mnemonic);
+    at = next;
+  }
+  return words;
+}
+
+std::string far_label() { return "farjmp" + std::to_string(++ps.far_labels); }
+
+// The measured cost of the code of the split function up to a label, -1 when the label
+// is not one of the measured code.
+int64_t label_cost_of(const std::string &label) {
+  auto costs = ps.label_cost.find(ps.function);
+  if (costs == ps.label_cost.end()) return -1;
+  auto at = costs->second.find(label);
+  return at == costs->second.end() ? -1 : static_cast<int64_t>(at->second);
+}
+
+// Ends the current part of a split function in front of the line when the part is full,
+// unless a short jump waits for a label ahead: at a label, or where the line follows no
+// skip and PCLATH holds the part's own page or was changed by a call (a PCLATH written
+// otherwise may be meant for a computed jump that follows, and code that nothing falls
+// into is reached by such a jump).
+void split_before(const parsed_line &p, bool guarded) {
+  split_state &sp = ps.part;
+  bool at_label = !p.label.empty() && p.label.rfind("__end_of", 0) != 0;
+  if (!sp.pending.empty() || guarded) return;
+  if (sp.words < PART_WORDS - (at_label ? PART_LABEL_MARGIN : PART_FULL_MARGIN)) return;
+  if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
+  std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
+  sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
+  sp.lead = start + ":\n" + (at_label ? "" : target + ":\n");
+  sp.bounds.push_back(end);
+  sp.bounds.push_back(start);
+  sp.begins = true;
+  sp.words = 0;
+  sp.labels.clear();
+  // the long jump leaves PCLATH on the new part's page; nothing else reaches a label
+  ps.state = at_label ? PAGE_DEAD : PAGE_OWN;
+}
+
+// A jump within a split function: short to a label of the current part written already,
+// and to a label ahead that the measured code puts within the room left in the part, or
+// that the measured code does not know (a label of the code of one statement, whose
+// numbers the measured code does not share). No part ends before the labels ahead that
+// short jumps wait for are written. Long otherwise (a label of another part or of another
+// function). True when the line was rewritten.
+bool split_jump(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
+  split_state &sp = ps.part;
+  if (!sp.on || sp.labels.count(p.operand)) return false;
+  bool ahead = !sp.defined.count(p.operand) && !ps.functions.count(p.operand);
+  int64_t cost = label_cost_of(p.operand);
+  int64_t here = static_cast<int64_t>(sp.seen_cost) + sp.words_since;
+  bool within = cost < 0 || sp.words + std::max<int64_t>(0, cost - here) < PART_WORDS - PART_FULL_MARGIN;
+  if (ahead && within) {
+    sp.pending.insert(p.operand);
+    return false;
+  }
+  if (!guarded) {
+    line = rewritten(line, p, "ljmp", p.operand);
+    ps.state = PAGE_DEAD;
+    return true;
+  }
+  need_own_page(before);
+  std::string far = far_label(), on = far_label();
+  line = "\tgoto\t" + far + "\n\tgoto\t" + on + "\n" + far + ":\n\tljmp\t" + p.operand + "\n" + on + ":\n";
+  return true;
 }
 
 // A call: within the group a plain call (the callee returns on its own page); to
@@ -254,6 +379,7 @@ void follow_line(std::string &line, const parsed_line &p, bool guarded, std::str
     return;
   }
   if (is(m, "goto")) {
+    if (split_jump(line, p, guarded, before)) return;
     int g = group_of_name(p.operand);
     if (g >= 0 && g != own_group()) line = rewritten(line, p, "ljmp", p.operand);
     else need_own_page(before);
@@ -311,6 +437,13 @@ bool groupable(const cg_symbol *f) {
   return !(is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E);
 }
 
+// A function laid over pages: where its labels lie in its measured code.
+void plan_parts(const cg_symbol *f) {
+  ps.split.insert(f);
+  auto &costs = ps.label_cost[f];
+  for (const auto &label : ps.measured[f].labels) costs.emplace(label.first, label.second);
+}
+
 }  // namespace
 
 uint32_t long_jump_words() { return chip_params.family == FAMILY_QEL14E ? 2 : page_bits() + 1; }
@@ -320,6 +453,9 @@ void reset_paging() { ps = paging_state(); }
 void page_function_begin(const cg_symbol *f) {
   ps.function = f;
   ps.state = PAGE_OWN;
+  ps.part = split_state();
+  ps.part.on = ps.split.count(f) != 0;
+  end_code_parts();
   if (!ps.grouped) ps.measured[f] = measure();
 }
 
@@ -372,6 +508,10 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   for (const cg_symbol *f : call_order(members)) {
     const measure &m = ps.measured[f];
     uint32_t words = m.words + select * (2 * m.calls + m.table_reads + 2);
+    if (words > capacity) {  // laid over pages of its own
+      plan_parts(f);
+      continue;
+    }
     size_t g = 0;
     while (g < room.size() && room[g] < words) g++;
     if (g == room.size()) room.push_back(capacity > words ? capacity - words : 0);
@@ -383,6 +523,9 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
   if (!ps.grouped) return "";
+  char text[32];
+  snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
+  if ((kind == PSK_TEXT || kind == PSK_MAINTEXT) && ps.split.count(function)) return text;
   int g = -1;
   if (kind == PSK_STRINGS) g = ps.strings_group;
   else if (kind == PSK_TEXT || kind == PSK_MAINTEXT) g = function ? page_group_of(function) : -1;
@@ -390,8 +533,6 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
   std::string &lead = ps.lead_psect[g];
   if (lead.empty()) {
     lead = name;
-    char text[32];
-    snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
     return text;
   }
   return ",with=" + lead;
@@ -404,5 +545,48 @@ void page_line(std::string &line, bool guarded, std::string &before) {
     count_line(p);
     if (!qel12_paged()) return;
   }
-  if (!output_suppressed) follow_line(line, p, guarded, before);
+  if (output_suppressed) return;
+  if (ps.part.on) split_before(p, guarded);
+  follow_line(line, p, guarded, before);
+  if (!ps.part.on) return;
+  const std::string &m = p.mnemonic;
+  if (writes_pclath(p)) ps.part.aimed = true;
+  else if (!p.label.empty() || is_call_mnemonic(m) || is(m, "goto") || is(m, "ljmp") || is(m, "pagesel") ||
+           is(m, "return") || is(m, "retlw") || writes_pc(p))
+    ps.part.aimed = false;
+  split_state &sp = ps.part;
+  if (!p.label.empty()) {
+    sp.labels.insert(p.label);
+    sp.defined.insert(p.label);
+    sp.pending.erase(p.label);
+    if (int64_t cost = label_cost_of(p.label); cost >= 0) {
+      sp.seen_cost = static_cast<uint32_t>(cost);
+      sp.words_since = 0;
+    }
+  }
+  uint32_t words = text_words(before) + text_words(line) + text_words(sp.lead);
+  sp.words += words;
+  sp.words_since += words;
+}
+
+bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
+
+std::string code_size_expression(const std::string &start, const std::string &end) {
+  std::string sum = "(", from = start;
+  const std::vector<std::string> &b = ps.part.bounds;
+  for (size_t k = 0; k + 1 < b.size(); k += 2) {
+    sum += b[k] + "-" + from + ")+(";
+    from = b[k + 1];
+  }
+  return sum + end + "-" + from + ")";
+}
+
+bool page_part_begins(std::string &closing, std::string &lead) {
+  if (!ps.part.begins) return false;
+  ps.part.begins = false;
+  closing.swap(ps.part.closing);
+  lead.swap(ps.part.lead);
+  ps.part.closing.clear();
+  ps.part.lead.clear();
+  return true;
 }

@@ -4,6 +4,8 @@
 // page, and has the linker place each group within one page (the group's first psect
 // carries the page size as its maximum size and the others name it with "with="). A call
 // within a group is then a plain call; a call to another group selects the callee's page.
+// A function that does not fit a page is written in parts of a page each, joined by long
+// jumps.
 // Inside a function the page bits are followed line by line: a call to another page, a
 // read of a constant table on another page and a write to PCLATH leave them pointing
 // elsewhere, and "pagesel $" sets them back before the next jump, call, label or return
@@ -41,6 +43,17 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
 // page) and gives the lines that must go in front of it (and of the skip that guards it,
 // when guarded is set).
 void page_line(std::string &line, bool guarded, std::string &before);
+
+// After page_line: true when the line begins a new part of a function whose code passes
+// a page, with the lines that end the old part (its long jump to the new one, when its
+// code falls through) and those that go first in the new part (a label of its own).
+bool page_part_begins(std::string &closing, std::string &lead);
+
+// Whether the function's code is laid over several pages, and the size of the code of
+// the function last written, from its start label to its end label, as an expression
+// of the labels that bound its parts.
+bool laid_over_pages(const cg_symbol *f);
+std::string code_size_expression(const std::string &start, const std::string &end);
 
 // Words of one "ljmp" as the assembler writes it: the page selection, then the goto.
 // The enhanced family writes its movlp whatever the size of the program memory; the

@@ -19,6 +19,7 @@
 #include "html.h"
 #include "nodes.h"
 #include "hash.h"
+#include "paging.h"
 #include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
@@ -583,9 +584,16 @@ void function_header(cg_symbol *f) {
   open_sdb_function(f);
   set_output_psect(PSK_TEXT);
   if (!output_suppressed) comment_block(f);
+  // The parts of a function laid over pages lie apart: its size is theirs added up, known
+  // once its code is written.
+  const bool parts = laid_over_pages(f);
   if (!module_symbol_kept_local(f)) out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
-  out_printf("\t__size_of%s\tequ\t__end_of%s-%s\n", f->name.c_str(), f->name.c_str(), code_start_label(f).c_str());
+  if (!parts)
+    out_printf("\t__size_of%s\tequ\t__end_of%s-%s\n", f->name.c_str(), f->name.c_str(), code_start_label(f).c_str());
   code_pass(f, CODE_EMIT);
+  if (parts)
+    out_printf("\t__size_of%s\tequ\t%s\n", f->name.c_str(),
+               code_size_expression(code_start_label(f), "__end_of" + f->name).c_str());
   cur_function = f;
   close_sdb_function(f);
   out_printf("; =============== function %s ends ============\n\n", f->name.c_str());
