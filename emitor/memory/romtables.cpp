@@ -78,6 +78,11 @@ std::set<const cg_symbol *> &tables_apart() {
   return tables;
 }
 
+uint32_t &words_of_a_page() {
+  static uint32_t words = 0;
+  return words;
+}
+
 uint32_t table_words(const cg_symbol *s) {
   int64_t size = type_size(s->type);
   return size > 0 ? static_cast<uint32_t>(size) : 0;
@@ -87,6 +92,7 @@ uint32_t table_words(const cg_symbol *s) {
 
 void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
   tables_apart().clear();
+  words_of_a_page() = page_words;
   if (qel12()) return;
   // the routine that reads both memories, with room to spare
   constexpr uint32_t HEAD_WORDS = 16;
@@ -108,6 +114,12 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
 }
 
 bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
+
+bool table_spans_pages(const cg_symbol *s) {
+  // on QEL14 the jump after the bytes is a word of the table's too
+  uint32_t jump = chip_params.family == FAMILY_QEL14 ? 1 : 0;
+  return table_lies_apart(s) && table_words(s) + jump > words_of_a_page();
+}
 
 std::string table_access_entry(const cg_symbol *table) {
   if (read_through_defining_module(table)) {

@@ -44,6 +44,11 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room);
 // that follows its bytes ("stringpage<name>" on the 14-bit family), and through a
 // pointer as an absolute table is.
 bool table_lies_apart(const cg_symbol *s);
+// Whether a table that lies apart is longer than a page: its psect spans pages (class
+// BIGTABLES). QEL14 reads such a table only through stringtab, which sets PCLATH from the
+// byte's whole address: a call made with PCLATH on the byte's page finds a jump at the
+// same place of every page only where the table does not cover that place.
+bool table_spans_pages(const cg_symbol *s);
 // Whether the program defines an absolute constant table or one that lies apart (on
 // QEL14 a read through stringtab may leave PCLATH on its page, whatever page stringtab
 // lies in).

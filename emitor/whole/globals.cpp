@@ -571,12 +571,15 @@ static void emit_absolute_constant(const cg_symbol *s, const initial_value &valu
 // A table that does not fit the table psect's page beside the others: a psect of its own,
 // which the linker lays in one page as any code psect, with the jump onto its bytes
 // after them on QEL14 (a call takes its page from PCLATH, which holds the byte's).
+// A table longer than a page goes to class BIGTABLES (emit_rom_constants); QEL14 reads it
+// through stringtab alone, and it has no jump of its own.
 static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
-  set_output_psect_named("strings" + s->name, "class=CODE,delta=2");
+  bool spans = table_spans_pages(s);
+  set_output_psect_named("strings" + s->name, spans ? "class=BIGTABLES,delta=2" : "class=CODE,delta=2");
   emit_global_decl(s);
   out_printf("%s:\n", s->name.c_str());
   write_value_table(value);
-  if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
+  if (chip_params.family == FAMILY_QEL14 && !spans) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
 }
 
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
@@ -586,6 +589,13 @@ static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
 // same words as data: the low eight bits of a retlw are its byte.
 void emit_rom_constants() {
   bool head = false;
+  // The class of the tables longer than a page: the driver gives the linker one range
+  // over the pages, as this line asks.
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (table_spans_pages(s)) {
+      out_printf(";%sBIGTABLES\n", SPAN_CLASS_MARK);
+      break;
+    }
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & SF_UNDEFINED) continue;
     initial_value value;
