@@ -531,24 +531,35 @@ bool reads_other_modules_tables() {
 
 // A string that shares its tail with a longer one has no bytes of its own: its label
 // stands inside the longer string's bytes.
-bool emit_string_literals(bool head) {
+void write_string_bytes(const string_literal *s) {
   const std::vector<string_literal *> &all = string_literals();
-  for (const string_literal *s : all) {
-    if (s->container) continue;
+  for (size_t i = 0; i < s->bytes.size(); i++) {
+    if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
+    for (const string_literal *t : all)
+      if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
+    // a printable byte shows itself in a comment
+    unsigned char b = s->bytes[i];
+    if (b >= 0x20 && b < 0x7F) out_printf("\tretlw\t%d\t;'%c'\n", b, b);
+    else out_printf("\tretlw\t%d\n", b);
+  }
+}
+
+bool emit_string_literals(bool head) {
+  for (const string_literal *s : string_literals()) {
+    if (s->container || string_lies_apart(s)) continue;
     set_output_psect(PSK_STRINGS);
     if (!head) {
       emit_rom_table_head();
       head = true;
     }
-    for (size_t i = 0; i < s->bytes.size(); i++) {
-      if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
-      for (const string_literal *t : all)
-        if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
-      // a printable byte shows itself in a comment
-      unsigned char b = s->bytes[i];
-      if (b >= 0x20 && b < 0x7F) out_printf("\tretlw\t%d\t;'%c'\n", b, b);
-      else out_printf("\tretlw\t%d\n", b);
-    }
+    write_string_bytes(s);
+  }
+  // The strings laid apart, a psect for each group, which the linker lays in one page as
+  // any code psect, read as the tables laid apart are.
+  for (const string_group &g : strings_apart()) {
+    set_output_psect_named(g.psect, "class=CODE,delta=2");
+    for (const string_literal *s : g.strings) write_string_bytes(s);
+    if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
   }
   return head;
 }
@@ -664,7 +675,8 @@ uint32_t rom_table_words() {
     if ((s->flags & SF_ABSOLUTE) || table_lies_apart(s)) absolute = true;
     else words += object_size(s);
   }
-  words += storage.string_bytes;
+  words += storage.string_bytes - words_of_strings_apart();
+  if (!strings_apart().empty()) absolute = true;
   // the routine that tells data addresses from program-memory ones, alone
   if (!words && !absolute && reads_both_memories_through_tables()) return 13;
   return words || absolute ? words + 2 : 0;  // and the access routine
