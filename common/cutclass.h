@@ -7,3 +7,8 @@
 #pragma once
 
 constexpr const char CUT_CLASS_MARK[] = "linker class ";
+
+// A psect of program memory longer than a page (a constant table) goes to a class of
+// its own, named on a line ";linker span class BIGTABLES": the driver gives it the free
+// words of CODE as one range, without CODE's page boundaries.
+constexpr const char SPAN_CLASS_MARK[] = "linker span class ";

@@ -155,6 +155,25 @@ void mark_fixed_placements() {
   if (chip->arch == ARCH_QEL14 && chip->osccal) mark_code_word((chip->romsize - 1) | 0xFF, true);
 }
 
+void make_span_classes() {
+  mem_space *code = memory_space("code");
+  const mem_class *pages = code ? memory_class(code, "CODE") : nullptr;
+  if (!pages || !pages->lists[CLASS_RANGES]) return;
+  uint32_t low = UINT32_MAX, high = 0;
+  for (const range_node *n = pages->lists[CLASS_RANGES]; n; n = n->next) low = std::min(low, n->low), high = std::max(high, n->high);
+  for (const std::string &name : drv.span_classes) {
+    mem_class *c = find_class(code, name.c_str());
+    class_free_ranges(c);
+    class_add_range(c, CLASS_RANGES, low, high, 0);
+    // the words CODE leaves out (reserved, fixed placements) are CODE's used ones
+    class_intersect_ranges(c, pages, true);
+    range_node *joined = nullptr;
+    for (const range_node *n = c->lists[CLASS_RANGES]; n; n = n->next) range_update(&joined, n->low, n->high, 0, true);
+    range_list_free(c->lists[CLASS_RANGES]);
+    c->lists[CLASS_RANGES] = joined;
+  }
+}
+
 void add_linker_psect_options(arg_list *list) {
   const chip_record *chip = drv.chip;
   if (!chip) return;
@@ -215,6 +234,7 @@ void add_linker_psect_options(arg_list *list) {
     mark_code_word(at, true);
   }
   add_linker_option_copy(list, "-DCODE=2");
+  for (const std::string &name : drv.span_classes) add_linker_option(list, "-D" + name + "=2");
   if (arch == ARCH_QEL12) add_linker_option_copy(list, "-DENTRY=2");
   if (drv.html) {
     add_linker_option_format(list, "--MS=program,0,%X,%X", chip->romsize, page_size());

@@ -21,6 +21,9 @@ void add_linker_psect_options(arg_list *list);
 // them: otherwise the prelink's classes would still offer them and the prelink would
 // place code over them.
 void mark_fixed_placements();
+// The program-memory classes over pages that the assembly asked for: CODE's free words
+// as one range.
+void make_span_classes();
 void add_fill_option(arg_list *list, uint32_t format_bits);
 void add_default_fill(arg_list *list);
 

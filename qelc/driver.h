@@ -64,6 +64,8 @@ struct driver_state {
   // Data classes that the code generator cut out of a bank around absolute objects, as
   // linker class ranges ("BANK0h=041h-06Fh"), read from the assembly files.
   std::vector<std::string> cut_classes;
+  // Program-memory classes over pages that the assembly files ask for (cutclass.h).
+  std::vector<std::string> span_classes;
 
   // --checksum, as read.
   int32_t checksum_width = -2, checksum_algorithm = 2;

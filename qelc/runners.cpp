@@ -374,8 +374,17 @@ void read_cut_classes(const std::string &source) {
   FILE *f = fopen(source.c_str(), "r");
   if (!f) return;
   std::string mark = std::string(";") + CUT_CLASS_MARK;
+  std::string span = ";";
+  span += SPAN_CLASS_MARK;
   char line[512];
   while (fgets(line, sizeof line, f)) {
+    if (strncmp(line, span.c_str(), span.size()) == 0) {
+      std::string name(line + span.size());
+      while (!name.empty() && isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
+      if (!name.empty() && std::find(drv.span_classes.begin(), drv.span_classes.end(), name) == drv.span_classes.end())
+        drv.span_classes.push_back(name);
+      continue;
+    }
     if (strncmp(line, mark.c_str(), mark.size()) != 0) continue;
     std::string range = line + mark.size();
     while (!range.empty() && isspace(static_cast<unsigned char>(range.back()))) range.pop_back();
@@ -454,6 +463,7 @@ bool run_linker(bool prelink, const std::string &base, const std::string &symbol
   if (template_mode()) arglist_append(list, "-E1");
   add_absolute_function_options(list, !prelink);
   mark_fixed_placements();
+  make_span_classes();
   add_class_range_options(memory_space("code"), list);
   add_class_range_options(memory_space("data"), list);
   for (const std::string &c : drv.cut_classes) add_linker_option(list, "-A" + c);

@@ -1,6 +1,7 @@
 #include "romtables.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "asmout.h"
@@ -78,15 +79,70 @@ std::set<const cg_symbol *> &tables_apart() {
   return tables;
 }
 
+uint32_t &words_of_a_page() {
+  static uint32_t words = 0;
+  return words;
+}
+
 uint32_t table_words(const cg_symbol *s) {
   int64_t size = type_size(s->type);
   return size > 0 ? static_cast<uint32_t>(size) : 0;
+}
+
+std::vector<string_group> &string_groups() {
+  static std::vector<string_group> groups;
+  return groups;
+}
+
+// The group of each string laid apart, and of each string whose bytes lie in one of them.
+std::map<const cg_symbol *, size_t> &group_of_string() {
+  static std::map<const cg_symbol *, size_t> groups;
+  return groups;
+}
+
+const string_literal *holder_of(const string_literal *s) {
+  for (int guard = 0; s->container && guard < 64; guard++) s = s->container;
+  return s;
+}
+
+// The largest strings first, each into the first group with room (a group fits a page
+// beside the jump after its bytes), until what stays in the table psect fits page_room.
+// A string longer than a group stays.
+void choose_strings_apart(uint32_t words, uint32_t page_room) {
+  const uint32_t room = page_room - 1;
+  std::vector<const string_literal *> strings;
+  for (const string_literal *s : string_literals())
+    if (!s->container && s->bytes.size() <= room) strings.push_back(s);
+  std::stable_sort(strings.begin(), strings.end(),
+                   [](const string_literal *a, const string_literal *b) { return a->bytes.size() > b->bytes.size(); });
+  std::map<const string_literal *, size_t> group_of;
+  for (const string_literal *s : strings) {
+    if (words <= page_room) break;
+    uint32_t size = static_cast<uint32_t>(s->bytes.size());
+    size_t g = 0;
+    while (g < string_groups().size() && string_groups()[g].words + size > room) g++;
+    if (g == string_groups().size()) string_groups().push_back({"stringpage" + s->sym->name, "strings" + s->sym->name, {}, 0});
+    string_groups()[g].strings.push_back(s);
+    string_groups()[g].words += size;
+    group_of[s] = g;
+    words -= size;
+  }
+  // A string that shares its tail with one laid apart is read where its bytes lie.
+  for (const string_literal *s : string_literals()) {
+    auto at = group_of.find(holder_of(s));
+    if (at == group_of.end()) continue;
+    group_of_string()[s->sym] = at->second;
+    tables_apart().insert(s->sym);
+  }
 }
 
 }  // namespace
 
 void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
   tables_apart().clear();
+  string_groups().clear();
+  group_of_string().clear();
+  words_of_a_page() = page_words;
   if (qel12()) return;
   // the routine that reads both memories, with room to spare
   constexpr uint32_t HEAD_WORDS = 16;
@@ -105,6 +161,9 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
     tables_apart().insert(s);
     words -= table_words(s);
   }
+  // Strings too, where the tables alone could not make room enough (the table psect
+  // would not fit any page).
+  if (words > page_words) choose_strings_apart(words, page_room);
 }
 
 bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
@@ -115,6 +174,12 @@ std::set<const cg_symbol *> &tables_read_by_name() {
   return tables;
 }
 }  // namespace
+
+bool table_spans_pages(const cg_symbol *s) {
+  // on QEL14 the jump after the bytes is a word of the table's too
+  uint32_t jump = chip_params.family == FAMILY_QEL14 ? 1 : 0;
+  return table_lies_apart(s) && table_words(s) + jump > words_of_a_page();
+}
 
 std::string table_access_entry(const cg_symbol *table) {
   tables_read_by_name().insert(table);
@@ -128,7 +193,21 @@ std::string table_access_entry(const cg_symbol *table) {
   return "stringpage" + std::to_string(page_of(table));
 }
 
-std::string absolute_table_entry(const cg_symbol *table) { return "stringpage" + table->name; }
+std::string absolute_table_entry(const cg_symbol *table) {
+  auto group = group_of_string().find(table);
+  if (group != group_of_string().end()) return string_groups()[group->second].entry;
+  return "stringpage" + table->name;
+}
+
+const std::vector<string_group> &strings_apart() { return string_groups(); }
+
+bool string_lies_apart(const string_literal *s) { return s && group_of_string().count(s->sym); }
+
+uint32_t words_of_strings_apart() {
+  uint32_t words = 0;
+  for (const string_group &g : string_groups()) words += g.words;
+  return words;
+}
 
 std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
   if (!qel12()) return "";
@@ -146,6 +225,7 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects) {
 }
 
 bool program_has_absolute_tables() {
+  if (!string_groups().empty()) return true;
   for (const cg_symbol *s : storage.lists[SL_CONST])
     if (!(s->flags & SF_UNDEFINED) && (is_absolute_table(s) || table_lies_apart(s))) return true;
   return false;

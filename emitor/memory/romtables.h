@@ -40,10 +40,27 @@ std::string absolute_table_entries(const std::vector<cg_symbol *> &objects);
 // psects of their own, each in a page of its own choosing, until the rest fits beside
 // the routine in the room of a page that its code leaves (page_room words).
 void choose_tables_apart(uint32_t page_words, uint32_t page_room);
+// The string literals laid apart when the tables alone could not make the table psect
+// fit a page: groups that each fit a page, in a psect of their own ("strings<name of the
+// first>") with the jump onto their bytes after them on QEL14 ("stringpage<name>").
+struct string_literal;
+struct string_group {
+  std::string entry, psect;
+  std::vector<const string_literal *> strings;
+  uint32_t words = 0;
+};
+const std::vector<string_group> &strings_apart();
+bool string_lies_apart(const string_literal *s);
+uint32_t words_of_strings_apart();
 // Whether a table lies apart from the table psect: it is read by name through the jump
 // that follows its bytes ("stringpage<name>" on the 14-bit family), and through a
 // pointer as an absolute table is.
 bool table_lies_apart(const cg_symbol *s);
+// Whether a table that lies apart is longer than a page: its psect spans pages (class
+// BIGTABLES). QEL14 reads such a table only through stringtab, which sets PCLATH from the
+// byte's whole address: a call made with PCLATH on the byte's page finds a jump at the
+// same place of every page only where the table does not cover that place.
+bool table_spans_pages(const cg_symbol *s);
 // Whether the program defines an absolute constant table or one that lies apart (on
 // QEL14 a read through stringtab may leave PCLATH on its page, whatever page stringtab
 // lies in).

@@ -11,6 +11,7 @@
 #include "reader.h"
 #include "reg.h"
 #include "regions.h"
+#include "romtables.h"
 #include "settings.h"
 #include "target.h"
 
@@ -321,6 +322,8 @@ bool eval(uint32_t c, node *n) {
     }
     // an address plus an index known only at run time (a constant one names the object)
     case 141: return right(n) && !is_const(right(n));
+    // a table longer than a page that QEL14 reads only through stringtab
+    case 142: return chip_params.family == FAMILY_QEL14 && is_id(n) && table_spans_pages(n->sym);
     default: return false;
   }
 }

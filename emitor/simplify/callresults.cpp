@@ -4,6 +4,8 @@
 #include "build.h"
 #include "pointers.h"
 #include "regions.h"
+#include "romtables.h"
+#include "settings.h"
 #include "ptrsolve.h"
 #include "symbols.h"
 #include "tree_util.h"
@@ -44,27 +46,38 @@ bool pointer_object_off_data_memory(const cg_node *a) {
   return a && a->op == OP_ID && a->sym && !in_data_memory(a->sym);
 }
 
+// The address of a QEL14 table longer than a page (with a constant offset): its bytes
+// are read through a pointer, since the jump that a read by name calls is in one page.
+bool table_over_pages(const cg_node *a) {
+  if (chip_params.family != FAMILY_QEL14 || !a) return false;
+  if (a->op == OP_ADD && a->right && a->right->op == OP_CONST) a = a->left;
+  return a && a->op == OP_ADDR && a->left && a->left->op == OP_ID && table_spans_pages(a->left->sym);
+}
+
 bool held_value(const cg_node *a) {
-  return (is_call_node(a) || loaded_pointer(a) || pointer_object_off_data_memory(a)) && is_pointer_type(a->type);
+  return (is_call_node(a) || loaded_pointer(a) || pointer_object_off_data_memory(a) || table_over_pages(a)) &&
+         is_pointer_type(a->type);
 }
 
 // The pointer expression of a dereference: the call (or loaded pointer) itself, or it plus
-// an offset.
-cg_node **call_slot(cg_node *deref) {
+// an offset. Only a table's address where operands may go unevaluated: it has no effect
+// that could move ahead of the statement.
+cg_node **call_slot(cg_node *deref, bool tables_only) {
   cg_node *&a = deref->left;
-  if (held_value(a)) return &a;
-  if (a && a->op == OP_ADD && held_value(a->left)) return &a->left;
+  auto held = [tables_only](const cg_node *v) { return tables_only ? table_over_pages(v) && is_pointer_type(v->type) : held_value(v); };
+  if (held(a)) return &a;
+  if (a && a->op == OP_ADD && held(a->left)) return &a->left;
   return nullptr;
 }
 
-void hold(cg_node *n, statement_list &list) {
+void hold(cg_node *n, statement_list &list, bool tables_only) {
   if (!n) return;
-  for (cg_node *a : n->args) hold(a, list);
+  for (cg_node *a : n->args) hold(a, list, tables_only);
   uint32_t k = arity(n->op);
-  if (k && n->left) hold(n->left, list);
-  if (k == D_BINARY && n->right) hold(n->right, list);
+  if (k && n->left) hold(n->left, list, tables_only);
+  if (k == D_BINARY && n->right) hold(n->right, list, tables_only);
   if (n->op != OP_DEREF) return;
-  cg_node **slot = call_slot(n);
+  cg_node **slot = call_slot(n, tables_only);
   if (!slot) return;
   cg_node *call = *slot;
   cg_symbol *t = new_temp_symbol(cur_function, call, false);
@@ -88,7 +101,7 @@ void hold(cg_node *n, statement_list &list) {
 }  // namespace
 
 cg_node *hold_dereferenced_calls(cg_node *tree, statement_list &list) {
-  if (!cur_function || !tree || conditional_evaluation(tree)) return tree;
-  hold(tree, list);
+  if (!cur_function || !tree) return tree;
+  hold(tree, list, conditional_evaluation(tree));
   return tree;
 }

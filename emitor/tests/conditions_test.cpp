@@ -570,7 +570,8 @@ TEST_F(conditions_test, names_stand_at_their_numbers) {
               {95, "USE_SWAPF"},      {100, "OPTIM_OR_QEL12"}, {110, "SMALLNEG"},      {118, "HASWREG"},
               {123, "HASLTEMP"},      {126, "STRUCT2"},      {130, "STRUCT6"},         {131, "BYTEPTR"},
               {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"},
-              {139, "LINEAR_ID"},     {140, "WORD_INDEX"},   {141, "VAR_INDEX"}};
+              {139, "LINEAR_ID"},     {140, "WORD_INDEX"},   {141, "VAR_INDEX"},
+              {142, "FARTAB"}};
   for (const row &r : rows) EXPECT_STREQ(condition_names[r.number - 1], r.name) << r.number;
   for (uint32_t i = 0; i < CONDITION_COUNT; i++)
     for (uint32_t j = i + 1; j < CONDITION_COUNT; j++) EXPECT_STRNE(condition_names[i], condition_names[j]);

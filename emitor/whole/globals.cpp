@@ -531,24 +531,35 @@ bool reads_other_modules_tables() {
 
 // A string that shares its tail with a longer one has no bytes of its own: its label
 // stands inside the longer string's bytes.
-bool emit_string_literals(bool head) {
+void write_string_bytes(const string_literal *s) {
   const std::vector<string_literal *> &all = string_literals();
-  for (const string_literal *s : all) {
-    if (s->container) continue;
+  for (size_t i = 0; i < s->bytes.size(); i++) {
+    if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
+    for (const string_literal *t : all)
+      if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
+    // a printable byte shows itself in a comment
+    unsigned char b = s->bytes[i];
+    if (b >= 0x20 && b < 0x7F) out_printf("\tretlw\t%d\t;'%c'\n", b, b);
+    else out_printf("\tretlw\t%d\n", b);
+  }
+}
+
+bool emit_string_literals(bool head) {
+  for (const string_literal *s : string_literals()) {
+    if (s->container || string_lies_apart(s)) continue;
     set_output_psect(PSK_STRINGS);
     if (!head) {
       emit_rom_table_head();
       head = true;
     }
-    for (size_t i = 0; i < s->bytes.size(); i++) {
-      if (i == 0) out_printf("%s:\n", s->sym->name.c_str());
-      for (const string_literal *t : all)
-        if (t->container == s && t->offset == i) out_printf("%s:\n", t->sym->name.c_str());
-      // a printable byte shows itself in a comment
-      unsigned char b = s->bytes[i];
-      if (b >= 0x20 && b < 0x7F) out_printf("\tretlw\t%d\t;'%c'\n", b, b);
-      else out_printf("\tretlw\t%d\n", b);
-    }
+    write_string_bytes(s);
+  }
+  // The strings laid apart, a psect for each group, which the linker lays in one page as
+  // any code psect, read as the tables laid apart are.
+  for (const string_group &g : strings_apart()) {
+    set_output_psect_named(g.psect, "class=CODE,delta=2");
+    for (const string_literal *s : g.strings) write_string_bytes(s);
+    if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
   }
   return head;
 }
@@ -571,12 +582,15 @@ static void emit_absolute_constant(const cg_symbol *s, const initial_value &valu
 // A table that does not fit the table psect's page beside the others: a psect of its own,
 // which the linker lays in one page as any code psect, with the jump onto its bytes
 // after them on QEL14 (a call takes its page from PCLATH, which holds the byte's).
+// A table longer than a page goes to class BIGTABLES (emit_rom_constants); QEL14 reads it
+// through stringtab alone, and it has no jump of its own.
 static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
-  set_output_psect_named("strings" + s->name, "class=CODE,delta=2");
+  bool spans = table_spans_pages(s);
+  set_output_psect_named("strings" + s->name, spans ? "class=BIGTABLES,delta=2" : "class=CODE,delta=2");
   emit_global_decl(s);
   out_printf("%s:\n", s->name.c_str());
   write_value_table(value);
-  if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
+  if (chip_params.family == FAMILY_QEL14 && !spans) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
 }
 
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
@@ -586,6 +600,13 @@ static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
 // same words as data: the low eight bits of a retlw are its byte.
 void emit_rom_constants() {
   bool head = false;
+  // The class of the tables longer than a page: the driver gives the linker one range
+  // over the pages, as this line asks.
+  for (const cg_symbol *s : storage.lists[SL_CONST])
+    if (table_spans_pages(s)) {
+      out_printf(";%sBIGTABLES\n", SPAN_CLASS_MARK);
+      break;
+    }
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & SF_UNDEFINED) continue;
     initial_value value;
@@ -654,7 +675,8 @@ uint32_t rom_table_words() {
     if ((s->flags & SF_ABSOLUTE) || table_lies_apart(s)) absolute = true;
     else words += object_size(s);
   }
-  words += storage.string_bytes;
+  words += storage.string_bytes - words_of_strings_apart();
+  if (!strings_apart().empty()) absolute = true;
   // the routine that tells data addresses from program-memory ones, alone
   if (!words && !absolute && reads_both_memories_through_tables()) return 13;
   return words || absolute ? words + 2 : 0;  // and the access routine
