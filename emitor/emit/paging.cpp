@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <functional>
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
@@ -480,7 +481,103 @@ uint32_t program_page_words() { return PAGE_WORDS; }
 // written) is kept free.
 uint32_t page_group_room() { return PAGE_WORDS - PAGE_WORDS / 32 - 16; }
 
-void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words) {
+namespace {
+
+// The words of each page left free: those over pages from the top of program memory down,
+// as the linker lays them.
+std::vector<uint32_t> pages_beside_spanning_tables(const tables_apart_words &apart) {
+  uint32_t pages = std::max<uint32_t>(chip_params.rom_size / PAGE_WORDS, 1);
+  std::vector<uint32_t> free(pages, PAGE_WORDS);
+  uint32_t over = apart.over_pages;
+  for (uint32_t p = pages; p-- > 0 && over;) {
+    uint32_t taken = std::min(over, free[p]);
+    free[p] -= taken;
+    over -= taken;
+  }
+  return free;
+}
+
+// Lays psects of these sizes largest first, each into the first page with room, as the
+// linker does; false when one finds none.
+bool lay_largest_first(std::vector<uint32_t> sizes, std::vector<uint32_t> &free) {
+  std::stable_sort(sizes.begin(), sizes.end(), std::greater<uint32_t>());
+  bool all = true;
+  for (uint32_t words : sizes) {
+    size_t p = 0;
+    while (p < free.size() && free[p] < words) p++;
+    if (p < free.size()) free[p] -= words;
+    else all = false;
+  }
+  return all;
+}
+
+// The room of each page that the tables laid apart leave to the page groups: what the
+// groups leave free in a page is left free beside the tables too.
+std::vector<uint32_t> room_beside_tables(const tables_apart_words &apart, uint32_t capacity) {
+  std::vector<uint32_t> free = pages_beside_spanning_tables(apart);
+  lay_largest_first(apart.in_pages, free);
+  std::vector<uint32_t> room;
+  for (uint32_t f : free) room.push_back(f > PAGE_WORDS - capacity ? f - (PAGE_WORDS - capacity) : 0);
+  return room;
+}
+
+// The words a function takes in a group: a call between groups costs a page selection
+// before it and one after it, a table read from another group one after it.
+uint32_t group_words(const cg_symbol *f) {
+  const measure &m = ps.measured[f];
+  return m.words + page_select_words() * (2 * m.calls + m.table_reads + 2);
+}
+
+struct group_plan {
+  std::vector<uint32_t> room, used;
+  std::unordered_map<const cg_symbol *, int> group_of;
+  int strings_group = -1;
+};
+
+// The table psect into the first group with room for it, then the functions in call
+// order, each into the first group with room, a new group where none has.
+group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<uint32_t> room, uint32_t table_words,
+                       uint32_t capacity) {
+  group_plan plan;
+  if (room.empty() && table_words && table_words <= capacity) room.push_back(capacity);
+  plan.used.assign(room.size(), 0);
+  size_t g = 0;
+  while (g < room.size() && room[g] < table_words) g++;
+  if (table_words && g < room.size()) {
+    room[g] -= table_words;
+    plan.used[g] += table_words;
+    plan.strings_group = static_cast<int>(g);
+  }
+  for (const cg_symbol *f : order) {
+    uint32_t words = group_words(f);
+    if (words > capacity) continue;  // laid over pages of its own
+    g = 0;
+    while (g < room.size() && room[g] < words) g++;
+    if (g == room.size()) {
+      room.push_back(capacity > words ? capacity - words : 0);
+      plan.used.push_back(words);
+    } else {
+      room[g] -= words;
+      plan.used[g] += words;
+    }
+    plan.group_of[f] = static_cast<int>(g);
+  }
+  plan.room = room;
+  return plan;
+}
+
+// Whether the linker finds a page for every group and every table laid apart.
+bool fits_beside_tables(const group_plan &plan, const tables_apart_words &apart, uint32_t capacity) {
+  std::vector<uint32_t> free = pages_beside_spanning_tables(apart), sizes = apart.in_pages;
+  for (uint32_t &f : free) f = f > PAGE_WORDS - capacity ? f - (PAGE_WORDS - capacity) : 0;
+  sizes.insert(sizes.end(), plan.used.begin(), plan.used.end());
+  return lay_largest_first(sizes, free);
+}
+
+}  // namespace
+
+void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
+                        const tables_apart_words &apart) {
   uint32_t select = page_select_words();
   if (select == 0 || chip_params.family == FAMILY_QEL12) return;
   std::vector<const cg_symbol *> members;
@@ -498,27 +595,17 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
     ps.lead_psect.assign(1, "");
     return;
   }
-  // Several groups: a call between groups costs a page selection before it and one
-  // after it, a table read from another group one after it.
-  std::vector<uint32_t> room;
-  if (table_words && table_words <= capacity) {
-    room.push_back(capacity - table_words);
-    ps.strings_group = 0;
-  }
-  for (const cg_symbol *f : call_order(members)) {
-    const measure &m = ps.measured[f];
-    uint32_t words = m.words + select * (2 * m.calls + m.table_reads + 2);
-    if (words > capacity) {  // laid over pages of its own
-      plan_parts(f);
-      continue;
-    }
-    size_t g = 0;
-    while (g < room.size() && room[g] < words) g++;
-    if (g == room.size()) room.push_back(capacity > words ? capacity - words : 0);
-    else room[g] -= words;
-    ps.group_of[f] = static_cast<int>(g);
-  }
-  ps.lead_psect.assign(room.size(), "");
+  std::vector<const cg_symbol *> order = call_order(members);
+  group_plan plan = plan_groups(order, {}, table_words, capacity);
+  // Groups that fill pages whole may leave the tables laid apart no page to lie in: the
+  // groups then fill the room that the tables leave first.
+  if ((!apart.in_pages.empty() || apart.over_pages) && !fits_beside_tables(plan, apart, capacity))
+    plan = plan_groups(order, room_beside_tables(apart, capacity), table_words, capacity);
+  for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
+  for (const cg_symbol *f : order)
+    if (group_words(f) > capacity) plan_parts(f);
+  ps.strings_group = plan.strings_group;
+  ps.lead_psect.assign(plan.room.size(), "");
 }
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {

@@ -24,14 +24,23 @@ void reset_paging();
 // its page state starts as its own page (emission).
 void page_function_begin(const cg_symbol *f);
 
-// Puts the functions into page groups from their measured sizes and the words of the
-// constant tables (which share the string psect, a group's first psect when it fits).
-// Nothing is grouped on a chip of one page.
 // The words of a page of the 14-bit families' program memory, and those of them that the
 // page groups fill.
 uint32_t program_page_words();
 uint32_t page_group_room();
-void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words);
+// The constant tables laid apart from the string psect: the words of each psect that
+// lies in one page, and those of the psects that lie over pages (from the top of
+// program memory down, where the linker lays them).
+struct tables_apart_words {
+  std::vector<uint32_t> in_pages;
+  uint32_t over_pages = 0;
+};
+// Puts the functions into page groups from their measured sizes and the words of the
+// constant tables (which share the string psect, a group's first psect when it fits).
+// Where tables lie apart, the pages they take are counted: each group fits the room that
+// they leave in a page. Nothing is grouped on a chip of one page.
+void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
+                        const tables_apart_words &apart = {});
 
 // Extra psect flags for a code psect being opened: ",size=<page>" for the first psect
 // of a group, ",with=<first>" for the others, empty otherwise. kind is the code psect

@@ -1,4 +1,6 @@
 // Page groups and the page bookkeeping of a function's lines.
+#include <set>
+
 #include "asmout.h"
 #include "callgraph.h"
 #include "paging.h"
@@ -151,6 +153,30 @@ TEST_F(paging_test, calls_between_groups_select_and_restore_the_page) {
                 {"\tfcall\t_g\n", false, "\tfcall\t_g\n", ""},
                 {"__end_of_f:\n", false, "__end_of_f:\n", ""},
             });
+}
+
+// Three tables of 1301 words laid apart beside five functions of 600: groups of three and
+// two functions would take two pages whole and leave the third table none; the groups
+// fill the room beside the tables first (one function beside each table, two in the last
+// page). Groups that fit whole pages beside the tables stay as they are.
+TEST_F(paging_test, groups_fill_the_room_that_tables_laid_apart_leave) {
+  struct row {
+    std::vector<uint32_t> tables;
+    size_t groups;
+  } rows[] = {{{1301, 1301, 1301}, 4}, {{1301}, 2}};
+  for (const row &r : rows) {
+    std::vector<cg_symbol *> fs;
+    for (const char *name : {"_a", "_b", "_c", "_d", "_e"}) {
+      fs.push_back(function(name));
+      measure(fs.back(), 600, {});
+    }
+    assign_page_groups(fs, 0, {r.tables, 0});
+    std::set<int> groups;
+    for (const cg_symbol *f : fs) groups.insert(page_group_of(f));
+    EXPECT_EQ(groups.size(), r.groups) << r.tables.size();
+    EXPECT_LT(*groups.rbegin(), 4) << r.tables.size();
+    reset_paging();
+  }
 }
 
 TEST_F(paging_test, nothing_is_grouped_on_a_chip_of_one_page) {

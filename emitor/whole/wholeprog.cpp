@@ -695,6 +695,29 @@ void assume_bodiless_pointer_results(const std::vector<cg_symbol *> &objects) {
 }
 
 namespace {
+// The psects of the tables and strings laid apart, as the page groups count them.
+tables_apart_words words_of_tables_apart() {
+  tables_apart_words apart;
+  uint32_t jump = chip_params.family == FAMILY_QEL14 ? 1 : 0;
+  for (const cg_symbol *s : storage.lists[SL_CONST]) {
+    if ((s->flags & SF_UNDEFINED) || !table_lies_apart(s)) continue;
+    uint32_t words = static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
+    if (table_spans_pages(s)) apart.over_pages += words;
+    else apart.in_pages.push_back(words + jump);
+  }
+  for (const string_group &g : strings_apart()) apart.in_pages.push_back(g.words + jump);
+  // The enhanced family's table psect shares no page with the code (rom_table_words), but
+  // takes one's room all the same.
+  if (chip_params.family == FAMILY_QEL14E && (!apart.in_pages.empty() || apart.over_pages)) {
+    uint32_t words = storage.string_bytes - words_of_strings_apart();
+    for (const cg_symbol *s : storage.lists[SL_CONST])
+      if (!(s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) && !table_lies_apart(s))
+        words += static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
+    if (words) apart.in_pages.push_back(words);
+  }
+  return apart;
+}
+
 // Whether the program reads a constant object that another module defines.
 bool names_other_modules_tables() {
   for (const cg_symbol *s : storage.lists[SL_CONST])
@@ -868,7 +891,7 @@ void whole_program() {
   // In a program of modules the tables lie apart from the code that reads them: every
   // read of a table selects the code's page again after it.
   tables_in_own_class = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
-  assign_page_groups(live, tables_in_own_class ? 0 : rom_table_words());
+  assign_page_groups(live, tables_in_own_class ? 0 : rom_table_words(), words_of_tables_apart());
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
