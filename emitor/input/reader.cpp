@@ -462,7 +462,13 @@ bool parse_var_record(var_decl &d) {
     case 'p': s->storage = SK_PARAM, s->flags |= SF_PARAM, s->owner = cur_function; break;
     case 'r': s->storage = SK_PARAM, s->flags |= SF_PARAM | SF_REG_PARAM, s->owner = cur_function; break;
     case 's': s->storage = SK_STATIC; break;
-    case 't': s->storage = SK_NONE, s->cls = CL_TYPENAME; break;
+    case 't':
+      s->storage = SK_NONE, s->cls = CL_TYPENAME;
+      // The parser names a type it made up (F<n>) once for the whole file and writes its
+      // record where the type is first needed, maybe inside a function that a later
+      // function's types name it after: it outlives the block.
+      if (name[0] != '_') depth = 0;
+      break;
     default: message(267); s->storage = SK_EXTERN, depth = 0; break;
   }
   // a parameter is passed in bytes: there is no bit to pass

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "floatpat.h"
 #include "test_support.h"
 
 namespace {
@@ -253,14 +254,15 @@ TEST_F(fold, FloatingConstants) {
           EXPECT_EQ(n->type, type_bit);
         } else {
           ASSERT_EQ(n->op, OP_FCONST);
-          EXPECT_EQ(n->fvalue, o.expected) << a << lextab[o.op] << b;
+          // the result as the target's double holds it
+          EXPECT_EQ(n->fvalue, float_format_value(o.expected, type_size(type_double))) << a << lextab[o.op] << b;
           EXPECT_EQ(n->type, type_double);
         }
         free_tree(n);
       }
     }
     cg_node *neg = fold_tree(make_binary(OP_NEG, make_fconst(a)));
-    EXPECT_EQ(neg->fvalue, -a);
+    EXPECT_EQ(neg->fvalue, float_format_value(-a, type_size(type_double)));
     EXPECT_EQ(std::signbit(neg->fvalue), !std::signbit(a));
     free_tree(neg);
   }
@@ -335,7 +337,7 @@ TEST_F(fold, ConversionsOfConstants) {
     double value;
     const char *type;
   } cases[] = {
-      {"-> -> -1 `ul `d", OP_FCONST, 4294967295.0, "d"},
+      {"-> -> -1 `ul `d", OP_FCONST, 4294967296.0, "d"},  // 2^32 - 1 rounded as the format holds it
       {"-> -> -1 `l `d", OP_FCONST, -1.0, "d"},
       {"-> -> 40000 `ui `f", OP_FCONST, 40000.0, "f"},
       {"-> .3.7 `l", OP_CONST, 3, "l"},
