@@ -306,6 +306,7 @@ bool report_recursion() {
     dag_node *d = vector_at<dag_node>(reached, i);
     cg_symbol *s = static_cast<call_node *>(d->data)->sym;
     if (!(d->flags & DAG_CYCLE) || !(static_cast<call_node *>(d->data)->flags & CN_FUNCTION)) continue;
+    if (is_outside_function(s)) continue;  // the functions of the chain are named
     set_position_of_symbol(s);
     message_once(1089, s->name.c_str());
     found = true;

@@ -334,6 +334,12 @@ void add_declared_calls() {
     }
     add_call(declared_function(r.caller), declared_function(r.callee));
   });
+  // This module's own calls through a pointer that may hold another module's function
+  // (a table that a module fills) may enter what the modules store into data: their
+  // calls, which may come back here, join the chain.
+  if (!module_without_main)
+    if (cg_symbol *outside = outside_function_if_made())
+      for (cg_symbol *f : shared.stored_by_modules()) add_call(outside, f, true);
 }
 
 // The sizes of the argument block and frame that callers in other modules need (-N):
