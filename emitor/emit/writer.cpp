@@ -192,6 +192,7 @@ cg_region *temporaries_region() { return temp_low ? temp_region : nullptr; }
 uint32_t temp_bytes() { return chip_params.family == FAMILY_QEL12 ? 4 : 2; }
 
 void reserve_temporaries() {
+  limit_temp_bytes(temp_bytes());
   cg_region *common = common_region();
   if (temp_low) return;
   // the enhanced family's hardware keeps W itself

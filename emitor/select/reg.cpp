@@ -275,6 +275,18 @@ int32_t new_pseudo_reg(const cg_node *node, int32_t n) {
 
 const regset *regs_already_used = nullptr;
 
+namespace {
+bitset *missing_temps = nullptr;  // the bytes of btemp that the chip does not have
+
+bool missing(int32_t r) { return missing_temps && bitset_intersects(regset_of_reg(r), missing_temps); }
+}  // namespace
+
+void limit_temp_bytes(uint32_t bytes) {
+  if (!missing_temps) missing_temps = bitset_new();
+  bitset_clear(missing_temps);
+  for (uint32_t b = bytes; b < 4; b++) bitset_add(missing_temps, static_cast<uint32_t>(REG_BTEMP0) + b);
+}
+
 bool class_has_member(int32_t cls, int32_t r) {
   if (!r || !is_reg_class(cls)) return false;
   for (const int32_t *m = reg_table[cls].members; *m; m++)
@@ -284,11 +296,11 @@ bool class_has_member(int32_t cls, int32_t r) {
 
 int32_t pick_reg(const regset *set, int32_t r) {
   if (r > CLASS_LAST) return r;
-  if (!is_reg_class(r)) return r > 0 && regset_has_reg(set, r) ? r : 0;
+  if (!is_reg_class(r)) return r > 0 && regset_has_reg(set, r) && !missing(r) ? r : 0;
   int32_t best = 0;
   bool best_used = false;
   for (const int32_t *m = reg_table[r].members; *m; m++) {
-    if (!regset_has_reg(set, *m)) continue;
+    if (!regset_has_reg(set, *m) || missing(*m)) continue;
     bool used = regs_already_used && bitset_includes(regs_already_used, regset_of_reg(*m));
     int size = reg_table[*m].attr & RA_SIZE;
     int best_size = best ? reg_table[best].attr & RA_SIZE : 0;

@@ -89,6 +89,9 @@ extern const regset *regs_already_used;
 regset *wanted_registers();
 
 int32_t pick_reg(const regset *set, int32_t r);
+// The chip's temporary area holds this many bytes (the 14-bit families two of the four
+// the registers name): a rule's scratch or result register never takes one past them.
+void limit_temp_bytes(uint32_t bytes);
 int32_t choose_reg(const regset *available, const regset *preferred, const regset *required, int32_t r, bool last);
 int32_t choose_reg_meeting(const regset *available, int32_t r, const regset *preferred);
 bool class_has_member(int32_t cls, int32_t r);

@@ -317,6 +317,10 @@ bool hold_used_store(cg_node *&statement, statement_list &pre) {
   value->line = store->line;
   value->file = store->file;
   *slot = value;
+  // The store, a statement now, is of its place's type again: where its value was used
+  // it may have taken the type the user read it as (a one-byte pointer compared with
+  // null, as a byte).
+  if (!field && !is_struct_type(t)) store->type = place->type;
   // A store to a bit-field becomes one of its whole unit, and a compound assignment at a
   // computed address a plain one, only at the top of a statement; a field is read as its
   // unit shifted and masked: both are lowered again.
