@@ -78,6 +78,8 @@ paging_state ps;
 constexpr uint32_t PART_WORDS = 2048 - 8;
 constexpr uint32_t PART_LABEL_MARGIN = 96;
 constexpr uint32_t PART_FULL_MARGIN = 24;
+// Beside a function laid over pages the page groups take at most this share of a page.
+constexpr uint32_t SPLIT_GROUP_SHARE = 8;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
 // callee's page (a return does not restore them), and a goto takes them as they are. Its
@@ -500,21 +502,26 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   }
   // Several groups: a call between groups costs a page selection before it and one
   // after it, a table read from another group one after it.
+  auto words_of = [select](const measure &m) { return m.words + select * (2 * m.calls + m.table_reads + 2); };
+  // A function laid over pages leaves pieces of pages to the others: their groups are
+  // kept small enough to fill such pieces.
+  uint32_t group_words = capacity;
+  for (const cg_symbol *f : members)
+    if (words_of(ps.measured[f]) > capacity) group_words = capacity / SPLIT_GROUP_SHARE;
   std::vector<uint32_t> room;
   if (table_words && table_words <= capacity) {
-    room.push_back(capacity - table_words);
+    room.push_back(group_words > table_words ? group_words - table_words : 0);
     ps.strings_group = 0;
   }
   for (const cg_symbol *f : call_order(members)) {
-    const measure &m = ps.measured[f];
-    uint32_t words = m.words + select * (2 * m.calls + m.table_reads + 2);
+    uint32_t words = words_of(ps.measured[f]);
     if (words > capacity) {  // laid over pages of its own
       plan_parts(f);
       continue;
     }
     size_t g = 0;
     while (g < room.size() && room[g] < words) g++;
-    if (g == room.size()) room.push_back(capacity > words ? capacity - words : 0);
+    if (g == room.size()) room.push_back(group_words > words ? group_words - words : 0);
     else room[g] -= words;
     ps.group_of[f] = static_cast<int>(g);
   }
