@@ -79,6 +79,8 @@ paging_state ps;
 constexpr uint32_t PART_WORDS = 2048 - 8;
 constexpr uint32_t PART_LABEL_MARGIN = 96;
 constexpr uint32_t PART_FULL_MARGIN = 24;
+// Beside a function laid over pages the page groups take at most this share of a page.
+constexpr uint32_t SPLIT_GROUP_SHARE = 8;
 
 // QEL12's pages are 512 words and its page bits sit in STATUS: a call leaves them on the
 // callee's page (a return does not restore them), and a goto takes them as they are. Its
@@ -537,9 +539,9 @@ struct group_plan {
 // The table psect into the first group with room for it, then the functions in call
 // order, each into the first group with room, a new group where none has.
 group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<uint32_t> room, uint32_t table_words,
-                       uint32_t capacity) {
+                       uint32_t capacity, uint32_t group_room) {
   group_plan plan;
-  if (room.empty() && table_words && table_words <= capacity) room.push_back(capacity);
+  if (room.empty() && table_words && table_words <= capacity) room.push_back(std::max(group_room, table_words));
   plan.used.assign(room.size(), 0);
   size_t g = 0;
   while (g < room.size() && room[g] < table_words) g++;
@@ -554,7 +556,7 @@ group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<
     g = 0;
     while (g < room.size() && room[g] < words) g++;
     if (g == room.size()) {
-      room.push_back(capacity > words ? capacity - words : 0);
+      room.push_back(group_room > words ? group_room - words : 0);
       plan.used.push_back(words);
     } else {
       room[g] -= words;
@@ -596,11 +598,16 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
     return;
   }
   std::vector<const cg_symbol *> order = call_order(members);
-  group_plan plan = plan_groups(order, {}, table_words, capacity);
+  // A function laid over pages leaves pieces of pages to the others: their groups are
+  // kept small enough to fill such pieces.
+  uint32_t group_room = capacity;
+  for (const cg_symbol *f : members)
+    if (group_words(f) > capacity) group_room = capacity / SPLIT_GROUP_SHARE;
+  group_plan plan = plan_groups(order, {}, table_words, capacity, group_room);
   // Groups that fill pages whole may leave the tables laid apart no page to lie in: the
   // groups then fill the room that the tables leave first.
   if ((!apart.in_pages.empty() || apart.over_pages) && !fits_beside_tables(plan, apart, capacity))
-    plan = plan_groups(order, room_beside_tables(apart, capacity), table_words, capacity);
+    plan = plan_groups(order, room_beside_tables(apart, capacity), table_words, capacity, group_room);
   for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
   for (const cg_symbol *f : order)
     if (group_words(f) > capacity) plan_parts(f);
