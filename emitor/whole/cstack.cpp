@@ -239,6 +239,7 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
 }
 
 void place_one(void *context, cg_symbol *f, int32_t);
+uint32_t end_below(layout_state &st, cg_symbol *c, std::unordered_set<const cg_symbol *> &seen);
 
 // The functions that one pointer may call take their arguments at one address: their
 // frames all start above every callee of any of them, and the common parameter block
@@ -257,8 +258,8 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     for (cg_symbol *c : callees_of(m)) {
       if (std::find(group.begin(), group.end(), c) != group.end()) continue;
       place_one(&st, c, 0);
-      auto it = st.frames.find(c);
-      if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
+      std::unordered_set<const cg_symbol *> seen(group.begin(), group.end());
+      start = std::max(start, end_below(st, c, seen));
     }
     if (size_t reached = param_group_members_reached(m).size()) callers.push_back({reached, m});
     else below = std::max(below, frame_size(m) - param_bytes(m));
@@ -304,6 +305,23 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
   }
 }
 
+// Where the frames of a callee and of everything below it end. A callee with no frame
+// here (another module's function, which may call back into this one) passes on the
+// frames of what it calls, laid out first where the walk has not come to them.
+uint32_t end_below(layout_state &st, cg_symbol *c, std::unordered_set<const cg_symbol *> &seen) {
+  if (!seen.insert(c).second) return st.base;
+  if (lays_out(c)) {
+    auto it = st.frames.find(c);
+    return it != st.frames.end() && it->second.placed ? it->second.end : st.base;
+  }
+  uint32_t end = st.base;
+  for (cg_symbol *d : callees_of(c)) {
+    place_one(&st, d, 0);
+    end = std::max(end, end_below(st, d, seen));
+  }
+  return end;
+}
+
 // Deepest first: a function's callees are laid out before it.
 void place_one(void *context, cg_symbol *f, int32_t) {
   layout_state &st = *static_cast<layout_state *>(context);
@@ -317,10 +335,8 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   }
   frame &me = fr;
   uint32_t start = st.base;
-  for (const cg_symbol *c : callees_of(f)) {
-    auto it = st.frames.find(c);
-    if (it != st.frames.end() && it->second.placed) start = std::max(start, it->second.end);
-  }
+  std::unordered_set<const cg_symbol *> seen{f};
+  for (cg_symbol *c : callees_of(f)) start = std::max(start, end_below(st, c, seen));
   place_parts(st, me, f, start);
   st.top = std::max(st.top, me.end);
 }
