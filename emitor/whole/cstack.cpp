@@ -306,13 +306,15 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
 }
 
 // Where the frames of a callee and of everything below it end. A callee with no frame
-// here (another module's function, which may call back into this one) passes on the
-// frames of what it calls, laid out first where the walk has not come to them.
+// here (another module's function, which may call back into this one), or one of a
+// pointer group still being laid out (its frame comes above this caller's), passes on
+// the frames of what it calls, laid out first where the walk has not come to them.
 uint32_t end_below(layout_state &st, cg_symbol *c, std::unordered_set<const cg_symbol *> &seen) {
   if (!seen.insert(c).second) return st.base;
   if (lays_out(c)) {
     auto it = st.frames.find(c);
-    return it != st.frames.end() && it->second.placed ? it->second.end : st.base;
+    if (it != st.frames.end() && it->second.placed) return it->second.end;
+    if (it == st.frames.end() || !it->second.visiting) return st.base;
   }
   uint32_t end = st.base;
   for (cg_symbol *d : callees_of(c)) {
