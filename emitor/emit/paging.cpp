@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <iterator>
@@ -52,6 +53,7 @@ struct split_state {
   uint32_t words_since = 0;                   // words written since that label
   bool aimed = false;                         // PCLATH was written for a jump to come
   bool begins = false;                        // the line begins a new part
+  uint32_t relative = 0;                      // words ahead that a relative jump ("goto $+n") reaches
   std::string closing, lead;                  // lines that end the old part, begin the new one
   std::vector<std::string> bounds;            // labels that end a part and begin the next, in pairs
 };
@@ -74,10 +76,8 @@ struct paging_state {
 paging_state ps;
 
 // A part's words: the page leaves room for what the counting of lines may miss. A part
-// ends at the first label past PART_WORDS - PART_LABEL_MARGIN, or past PART_WORDS -
-// PART_FULL_MARGIN at the first line where it may.
-constexpr uint32_t PART_WORDS = 2048 - 8;
-constexpr uint32_t PART_LABEL_MARGIN = 96;
+// ends at the first label past part_words() - part_label_margin(), or past part_words()
+// - PART_FULL_MARGIN at the first line where it may.
 constexpr uint32_t PART_FULL_MARGIN = 24;
 // Beside a function laid over pages the page groups take at most this share of a page.
 constexpr uint32_t SPLIT_GROUP_SHARE = 8;
@@ -88,6 +88,9 @@ constexpr uint32_t SPLIT_GROUP_SHARE = 8;
 // after a call, before the next jump or label.
 constexpr uint32_t QEL12_PAGE_WORDS = 512;
 bool qel12_paged() { return chip_params.family == FAMILY_QEL12 && chip_params.rom_size > QEL12_PAGE_WORDS; }
+
+uint32_t part_words() { return (chip_params.family == FAMILY_QEL12 ? QEL12_PAGE_WORDS : PAGE_WORDS) - 8; }
+uint32_t part_label_margin() { return chip_params.family == FAMILY_QEL12 ? 48 : 96; }
 
 // The page bits that the program memory needs, each set by a bit instruction off the
 // enhanced family: STATUS bits 5 to 7 on QEL12 (pages of 512 words), PCLATH bits 3 and 4
@@ -289,8 +292,8 @@ int64_t label_cost_of(const std::string &label) {
 void split_before(const parsed_line &p, bool guarded) {
   split_state &sp = ps.part;
   bool at_label = !p.label.empty() && p.label.rfind("__end_of", 0) != 0;
-  if (!sp.pending.empty() || guarded) return;
-  if (sp.words < PART_WORDS - (at_label ? PART_LABEL_MARGIN : PART_FULL_MARGIN)) return;
+  if (!sp.pending.empty() || guarded || sp.relative) return;
+  if (sp.words < part_words() - (at_label ? part_label_margin() : PART_FULL_MARGIN)) return;
   if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
   std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
   sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
@@ -312,11 +315,11 @@ void split_before(const parsed_line &p, bool guarded) {
 // function). True when the line was rewritten.
 bool split_jump(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
   split_state &sp = ps.part;
-  if (!sp.on || sp.labels.count(p.operand)) return false;
+  if (!sp.on || sp.labels.count(p.operand) || p.operand.rfind("$", 0) == 0) return false;
   bool ahead = !sp.defined.count(p.operand) && !ps.functions.count(p.operand);
   int64_t cost = label_cost_of(p.operand);
   int64_t here = static_cast<int64_t>(sp.seen_cost) + sp.words_since;
-  bool within = cost < 0 || sp.words + std::max<int64_t>(0, cost - here) < PART_WORDS - PART_FULL_MARGIN;
+  bool within = cost < 0 || sp.words + std::max<int64_t>(0, cost - here) < part_words() - PART_FULL_MARGIN;
   if (ahead && within) {
     sp.pending.insert(p.operand);
     return false;
@@ -661,9 +664,19 @@ void page_line(std::string &line, bool guarded, std::string &before) {
   uint32_t words = text_words(before) + text_words(line) + text_words(sp.lead);
   sp.words += words;
   sp.words_since += words;
+  sp.relative -= std::min(sp.relative, line_words(m));
+  // no part ends between a relative jump and the words it passes over
+  if (is(m, "goto") && p.operand.rfind("$+", 0) == 0)
+    sp.relative = std::max<uint32_t>(sp.relative, static_cast<uint32_t>(strtoul(p.operand.c_str() + 2, nullptr, 0)) - 1);
 }
 
 bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
+
+void plan_function_parts(const cg_symbol *f) {
+  if (!qel12_paged() || ps.split.count(f)) return;
+  auto m = ps.measured.find(f);
+  if (m != ps.measured.end() && m->second.words > QEL12_PAGE_WORDS) plan_parts(f);
+}
 
 std::string code_size_expression(const std::string &start, const std::string &end) {
   std::string sum = "(", from = start;

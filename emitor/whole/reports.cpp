@@ -586,6 +586,7 @@ void function_header(cg_symbol *f) {
   if (!output_suppressed) comment_block(f);
   // The parts of a function laid over pages lie apart: its size is theirs added up, known
   // once its code is written.
+  plan_function_parts(f);
   const bool parts = laid_over_pages(f);
   if (!module_symbol_kept_local(f)) out_printf("\tglobal\t__size_of%s\n", f->name.c_str());
   if (!parts)
