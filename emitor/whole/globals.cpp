@@ -556,10 +556,11 @@ bool emit_string_literals(bool head) {
   }
   // The strings laid apart, a psect for each group, which the linker lays in one page as
   // any code psect, read as the tables laid apart are.
+  // A string longer than a page lies over pages, as a table longer than a page does.
   for (const string_group &g : strings_apart()) {
-    set_output_psect_named(g.psect, "class=CODE,delta=2");
+    set_output_psect_named(g.psect, g.spans ? "class=BIGTABLES,delta=2" : "class=CODE,delta=2");
     for (const string_literal *s : g.strings) write_string_bytes(s);
-    if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
+    if (chip_params.family == FAMILY_QEL14 && !g.spans) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
   }
   return head;
 }
@@ -602,11 +603,9 @@ void emit_rom_constants() {
   bool head = false;
   // The class of the tables longer than a page: the driver gives the linker one range
   // over the pages, as this line asks.
-  for (const cg_symbol *s : storage.lists[SL_CONST])
-    if (table_spans_pages(s)) {
-      out_printf(";%sBIGTABLES\n", SPAN_CLASS_MARK);
-      break;
-    }
+  bool spans = std::any_of(strings_apart().begin(), strings_apart().end(), [](const string_group &g) { return g.spans; });
+  for (const cg_symbol *s : storage.lists[SL_CONST]) spans = spans || table_spans_pages(s);
+  if (spans) out_printf(";%sBIGTABLES\n", SPAN_CLASS_MARK);
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & SF_UNDEFINED) continue;
     initial_value value;

@@ -711,7 +711,10 @@ tables_apart_words words_of_tables_apart() {
     if (table_spans_pages(s)) apart.over_pages += words;
     else apart.in_pages.push_back(words + jump);
   }
-  for (const string_group &g : strings_apart()) apart.in_pages.push_back(g.words + jump);
+  for (const string_group &g : strings_apart()) {
+    if (g.spans) apart.over_pages += g.words;
+    else apart.in_pages.push_back(g.words + jump);
+  }
   // The enhanced family's table psect shares no page with the code (rom_table_words), but
   // takes one's room all the same.
   if (chip_params.family == FAMILY_QEL14E && (!apart.in_pages.empty() || apart.over_pages)) {
