@@ -772,11 +772,9 @@ void whole_program() {
   // A pointer passed as a variable argument is read back at the size of its type, so
   // a program that takes variable arguments keeps its string pointers at two bytes.
   string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
-  // The tables of a whole program that do not fit one page together lie in several, read
-  // like absolute tables: settled before the pointers' classes. A program of modules
-  // lays its tables by module (ATABLES).
-  if (!other_modules_share_program() && !names_other_modules_tables())
-    choose_tables_apart(program_page_words(), page_group_room());
+  // The tables of a program (or of a module) that do not fit one page together lie in
+  // several, read like absolute tables: settled before the pointers' classes.
+  choose_tables_apart(program_page_words(), page_group_room());
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
   raise_declared_call_sizes();
