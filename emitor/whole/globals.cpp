@@ -563,8 +563,11 @@ bool emit_string_literals(bool head) {
   // The strings laid apart, a psect for each group, which the linker lays in one page as
   // any code psect, read as the tables laid apart are.
   // A string longer than a page lies over pages, as a table longer than a page does.
+  // In a program of modules the psect is the module's own: another module's strings have
+  // the same names.
   for (const string_group &g : strings_apart()) {
-    set_output_psect_named(g.psect, g.spans ? std::string("class=") + BIG_TABLE_CLASS + ",delta=2" : "class=CODE,delta=2");
+    std::string local = other_modules_share_program() ? "local," : "";
+    set_output_psect_named(g.psect, local + "class=" + (g.spans ? BIG_TABLE_CLASS : "CODE") + ",delta=2");
     for (const string_literal *s : g.strings) write_string_bytes(s);
     if (chip_params.family == FAMILY_QEL14 && !g.spans) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
   }
