@@ -12,3 +12,6 @@ constexpr const char CUT_CLASS_MARK[] = "linker class ";
 // its own, named on a line ";linker span class BIGTABLES": the driver gives it the free
 // words of CODE as one range, without CODE's page boundaries.
 constexpr const char SPAN_CLASS_MARK[] = "linker span class ";
+// The class of the constant tables longer than a page. A C module compiled on its own
+// may hold one: the driver that links its object gives the class its range as well.
+constexpr const char BIG_TABLE_CLASS[] = "BIGTABLES";

@@ -40,6 +40,7 @@ struct scan_state {
   bool map_taken = false;
   dag_universe *graph = nullptr;
   std::vector<obj_module *> modules;  // every module made, libraries included
+  std::set<std::string> psect_classes;
 };
 
 scan_state scan;
@@ -208,6 +209,12 @@ obj_module *new_module(const std::string &name, obj_module *library) {
   return m;
 }
 
+void read_psect_class(const object_record &r) {
+  obj_decoded d;
+  if (!decode_record(r, scan.map, d)) return;
+  if (const auto *x = std::get_if<obj_xpsect>(&d.body)) scan.psect_classes.insert(x->cls);
+}
+
 // One module, up to its END record (or the first record that cannot be read).
 void read_object_file(FILE *f, const std::string &name, obj_module *library) {
   obj_module *m = new_module(name, library);
@@ -223,6 +230,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
       case REC_SYM: read_symbols(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
       case REC_FNINFO: read_call_graph(r, scan.modules.size()); break;
+      case REC_XPSECT: read_psect_class(r); break;
       default: break;
     }
   }
@@ -378,6 +386,8 @@ std::vector<std::string> obj_module_init_entries() {
   std::sort(entries.begin(), entries.end());
   return entries;
 }
+
+bool obj_has_psect_class(const std::string &cls) { return scan.psect_classes.count(cls) != 0; }
 
 std::vector<std::string> obj_tables_without_entry() {
   std::vector<std::string> names;

@@ -55,6 +55,8 @@ std::vector<std::string> obj_codegen_options();
 // The entries beside constant tables ("stringpage<table>") that a C module compiled on its
 // own reads a table by, where the table is an assembly module's, which writes none.
 std::vector<std::string> obj_tables_without_entry();
+// Whether a module read has a psect of the class.
+bool obj_has_psect_class(const std::string &cls);
 
 // The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",
 // each ending in a jump to "<entry>_done"), sorted by name: the start-up module runs them

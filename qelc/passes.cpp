@@ -13,6 +13,7 @@
 
 #include "alert.h"
 #include "alloc.h"
+#include "cutclass.h"
 #include "driver.h"
 #include "htmlpages.h"
 #include "mapinfo.h"
@@ -130,6 +131,14 @@ bool printf_stage() {
   return !build_failed();
 }
 
+// A C module compiled on its own whose assembly asked for the class of the tables longer
+// than a page: the link of its object gives the class its range as that build would.
+void give_objects_span_classes() {
+  if (!obj_has_psect_class(BIG_TABLE_CLASS)) return;
+  if (std::find(drv.span_classes.begin(), drv.span_classes.end(), BIG_TABLE_CLASS) == drv.span_classes.end())
+    drv.span_classes.push_back(BIG_TABLE_CLASS);
+}
+
 // Runs without files to read (--noexec, --getoption) and the first-stage stops have
 // nothing to scan. Under -S the assembly sources were not assembled: their objects are
 // left out, and as nothing is linked the input list stays as it is.
@@ -137,6 +146,7 @@ void scan_objects() {
   if (drv.noexec || drv.get_options || drv.pre || drv.scandep) return;
   if (!drv.stop_at_assembly) {
     order_library_modules(drv.object_list);
+    give_objects_span_classes();
     return;
   }
   std::vector<std::string> made_here, scanned;

@@ -107,12 +107,13 @@ const string_literal *holder_of(const string_literal *s) {
 
 // The largest strings first, each into the first group with room (a group fits a page
 // beside the jump after its bytes), until what stays in the table psect fits page_room.
-// A string longer than a group stays.
+// A string longer than a group is a group of its own over pages, as a table longer than
+// a page is.
 void choose_strings_apart(uint32_t words, uint32_t page_room) {
   const uint32_t room = page_room - 1;
   std::vector<const string_literal *> strings;
   for (const string_literal *s : string_literals())
-    if (!s->container && s->bytes.size() <= room) strings.push_back(s);
+    if (!s->container) strings.push_back(s);
   std::stable_sort(strings.begin(), strings.end(),
                    [](const string_literal *a, const string_literal *b) { return a->bytes.size() > b->bytes.size(); });
   std::map<const string_literal *, size_t> group_of;
@@ -120,8 +121,9 @@ void choose_strings_apart(uint32_t words, uint32_t page_room) {
     if (words <= page_room) break;
     uint32_t size = static_cast<uint32_t>(s->bytes.size());
     size_t g = 0;
-    while (g < string_groups().size() && string_groups()[g].words + size > room) g++;
-    if (g == string_groups().size()) string_groups().push_back({"stringpage" + s->sym->name, "strings" + s->sym->name, {}, 0});
+    while (g < string_groups().size() && (string_groups()[g].spans || string_groups()[g].words + size > room)) g++;
+    if (g == string_groups().size())
+      string_groups().push_back({"stringpage" + s->sym->name, "strings" + s->sym->name, {}, 0, size > room});
     string_groups()[g].strings.push_back(s);
     string_groups()[g].words += size;
     group_of[s] = g;
@@ -176,6 +178,8 @@ std::set<const cg_symbol *> &tables_read_by_name() {
 }  // namespace
 
 bool table_spans_pages(const cg_symbol *s) {
+  auto group = group_of_string().find(s);
+  if (group != group_of_string().end()) return string_groups()[group->second].spans;
   // on QEL14 the jump after the bytes is a word of the table's too
   uint32_t jump = chip_params.family == FAMILY_QEL14 ? 1 : 0;
   return table_lies_apart(s) && table_words(s) + jump > words_of_a_page();

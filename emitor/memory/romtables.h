@@ -48,6 +48,7 @@ struct string_group {
   std::string entry, psect;
   std::vector<const string_literal *> strings;
   uint32_t words = 0;
+  bool spans = false;  // one string longer than a page: class BIGTABLES, read through stringtab alone
 };
 const std::vector<string_group> &strings_apart();
 bool string_lies_apart(const string_literal *s);

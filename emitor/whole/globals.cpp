@@ -462,6 +462,12 @@ static bool reads_both_memories_through_tables() {
 
 namespace {
 
+// Whether another module may read the table by name through its entry.
+bool entry_named_to_other_modules(const cg_symbol *s) {
+  return chip_params.family == FAMILY_QEL14 && tables_in_own_class && s->storage != SK_STATIC &&
+         !module_symbol_kept_local(s);
+}
+
 // In a 14-bit program of modules each module's tables lie where the linker finds room, in
 // any page, and another module that reads one by name calls the entry beside it, on its
 // page, which the call with PCLATH on the table's page reaches: the jump of the access
@@ -470,7 +476,7 @@ std::string table_entry_labels() {
   if (chip_params.family != FAMILY_QEL14 || !tables_in_own_class) return "";
   std::string text;
   for (const cg_symbol *s : storage.lists[SL_CONST]) {
-    if ((s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) || s->storage == SK_STATIC || module_symbol_kept_local(s)) continue;
+    if ((s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) || !entry_named_to_other_modules(s) || table_lies_apart(s)) continue;
     std::string entry = "stringpage" + s->name.str();
     text += "\tglobal\t" + entry + "\n" + entry + ":\n";
   }
@@ -556,10 +562,14 @@ bool emit_string_literals(bool head) {
   }
   // The strings laid apart, a psect for each group, which the linker lays in one page as
   // any code psect, read as the tables laid apart are.
+  // A string longer than a page lies over pages, as a table longer than a page does.
+  // In a program of modules the psect is the module's own: another module's strings have
+  // the same names.
   for (const string_group &g : strings_apart()) {
-    set_output_psect_named(g.psect, "class=CODE,delta=2");
+    std::string local = other_modules_share_program() ? "local," : "";
+    set_output_psect_named(g.psect, local + "class=" + (g.spans ? BIG_TABLE_CLASS : "CODE") + ",delta=2");
     for (const string_literal *s : g.strings) write_string_bytes(s);
-    if (chip_params.family == FAMILY_QEL14) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
+    if (chip_params.family == FAMILY_QEL14 && !g.spans) out_printf("%s:\n\tmovwf\tpc\n", g.entry.c_str());
   }
   return head;
 }
@@ -584,13 +594,19 @@ static void emit_absolute_constant(const cg_symbol *s, const initial_value &valu
 // after them on QEL14 (a call takes its page from PCLATH, which holds the byte's).
 // A table longer than a page goes to class BIGTABLES (emit_rom_constants); QEL14 reads it
 // through stringtab alone, and it has no jump of its own.
+// In a program of modules the psect is the module's own, and another module reads a
+// table by name through that jump too.
 static void emit_table_apart(const cg_symbol *s, const initial_value &value) {
   bool spans = table_spans_pages(s);
-  set_output_psect_named("strings" + s->name, spans ? "class=BIGTABLES,delta=2" : "class=CODE,delta=2");
+  std::string local = other_modules_share_program() ? "local," : "";
+  set_output_psect_named("strings" + s->name, local + "class=" + (spans ? BIG_TABLE_CLASS : "CODE") + ",delta=2");
   emit_global_decl(s);
   out_printf("%s:\n", s->name.c_str());
   write_value_table(value);
-  if (chip_params.family == FAMILY_QEL14 && !spans) out_printf("%s:\n\tmovwf\tpc\n", absolute_table_entry(s).c_str());
+  if (chip_params.family != FAMILY_QEL14 || spans) return;
+  std::string entry = absolute_table_entry(s);
+  if (entry_named_to_other_modules(s)) out_printf("\tglobal\t%s\n", entry.c_str());
+  out_printf("%s:\n\tmovwf\tpc\n", entry.c_str());
 }
 
 // Constant objects live in program memory as retlw tables in the string psect (on QEL12
@@ -602,11 +618,9 @@ void emit_rom_constants() {
   bool head = false;
   // The class of the tables longer than a page: the driver gives the linker one range
   // over the pages, as this line asks.
-  for (const cg_symbol *s : storage.lists[SL_CONST])
-    if (table_spans_pages(s)) {
-      out_printf(";%sBIGTABLES\n", SPAN_CLASS_MARK);
-      break;
-    }
+  bool spans = std::any_of(strings_apart().begin(), strings_apart().end(), [](const string_group &g) { return g.spans; });
+  for (const cg_symbol *s : storage.lists[SL_CONST]) spans = spans || table_spans_pages(s);
+  if (spans) out_printf(";%s%s\n", SPAN_CLASS_MARK, BIG_TABLE_CLASS);
   for (cg_symbol *s : storage.lists[SL_CONST]) {
     if (s->flags & SF_UNDEFINED) continue;
     initial_value value;

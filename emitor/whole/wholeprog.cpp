@@ -711,7 +711,10 @@ tables_apart_words words_of_tables_apart() {
     if (table_spans_pages(s)) apart.over_pages += words;
     else apart.in_pages.push_back(words + jump);
   }
-  for (const string_group &g : strings_apart()) apart.in_pages.push_back(g.words + jump);
+  for (const string_group &g : strings_apart()) {
+    if (g.spans) apart.over_pages += g.words;
+    else apart.in_pages.push_back(g.words + jump);
+  }
   // The enhanced family's table psect shares no page with the code (rom_table_words), but
   // takes one's room all the same.
   if (chip_params.family == FAMILY_QEL14E && (!apart.in_pages.empty() || apart.over_pages)) {
@@ -769,11 +772,9 @@ void whole_program() {
   // A pointer passed as a variable argument is read back at the size of its type, so
   // a program that takes variable arguments keeps its string pointers at two bytes.
   string_pointers_one_byte = chip_params.family == FAMILY_QEL14 && string_pointers_are_bytes() && !takes_variable_arguments();
-  // The tables of a whole program that do not fit one page together lie in several, read
-  // like absolute tables: settled before the pointers' classes. A program of modules
-  // lays its tables by module (ATABLES).
-  if (!other_modules_share_program() && !names_other_modules_tables())
-    choose_tables_apart(program_page_words(), page_group_room());
+  // The tables of a program (or of a module) that do not fit one page together lie in
+  // several, read like absolute tables: settled before the pointers' classes.
+  choose_tables_apart(program_page_words(), page_group_room());
   // A call that a rewrite makes is lowered like one the program wrote.
   lower_tree_hook = lower_tree;
   raise_declared_call_sizes();
