@@ -338,7 +338,10 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   frame &me = fr;
   uint32_t start = st.base;
   std::unordered_set<const cg_symbol *> seen{f};
+  // what its callees call back may lead here again (recursion, refused later)
+  me.visiting = true;
   for (cg_symbol *c : callees_of(f)) start = std::max(start, end_below(st, c, seen));
+  me.visiting = false;
   place_parts(st, me, f, start);
   st.top = std::max(st.top, me.end);
 }
