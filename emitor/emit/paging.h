@@ -58,14 +58,14 @@ void page_line(std::string &line, bool guarded, std::string &before);
 // code falls through) and those that go first in the new part (a label of its own).
 bool page_part_begins(std::string &closing, std::string &lead);
 
+// QEL12's functions are not grouped: one whose code, as last measured, passes a page is
+// planned in parts before it is written.
+void plan_function_parts(const cg_symbol *f);
+
 // Whether the function's code is laid over several pages, and the size of the code of
 // the function last written, from its start label to its end label, as an expression
 // of the labels that bound its parts.
 bool laid_over_pages(const cg_symbol *f);
-
-// QEL12's functions are not grouped: one whose code, as last measured, passes a page is
-// planned in parts before it is written.
-void plan_function_parts(const cg_symbol *f);
 std::string code_size_expression(const std::string &start, const std::string &end);
 
 // Words of one "ljmp" as the assembler writes it: the page selection, then the goto.

@@ -79,6 +79,12 @@ std::set<const cg_symbol *> &tables_apart() {
   return tables;
 }
 
+// The tables that code reads by name (not only through pointers).
+std::set<const cg_symbol *> &tables_read_by_name() {
+  static std::set<const cg_symbol *> tables;
+  return tables;
+}
+
 uint32_t &words_of_a_page() {
   static uint32_t words = 0;
   return words;
@@ -169,13 +175,6 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
 }
 
 bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
-
-namespace {
-std::set<const cg_symbol *> &tables_read_by_name() {
-  static std::set<const cg_symbol *> tables;
-  return tables;
-}
-}  // namespace
 
 bool table_spans_pages(const cg_symbol *s) {
   auto group = group_of_string().find(s);
