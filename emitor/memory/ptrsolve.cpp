@@ -336,6 +336,16 @@ bool pointers_reach_both_memories() {
 
 namespace {
 
+// An old-style definition (int k(k) int k; {...}) gives its type no parameter list: its
+// parameter symbols tell what a call through a prototyped pointer must hand it.
+bool fits_old_style(const cg_symbol *f, const cg_type *ct) {
+  const symbol_list &params = f->fn().params;
+  if (params.size() != ct->params.size()) return false;
+  for (size_t i = 0; i < params.size(); i++)
+    if (type_size(params[i]->type) != type_size(ct->params[i])) return false;
+  return true;
+}
+
 // Whether a function can be what a call of the given function type calls: the sets of
 // pointers held in structure members and arrays may name functions of other kinds too
 // (they are merged member by member), and those cannot be the callee.
@@ -346,6 +356,7 @@ bool fits_call(const cg_symbol *f, const cg_type *called) {
   if (!ft || !ct) return true;
   if (type_size(ft->target) != type_size(ct->target)) return false;
   if (ct->params.empty()) return true;
+  if (ft->params.empty()) return fits_old_style(f, ct);
   if (ft->params.size() != ct->params.size()) return false;
   for (size_t i = 0; i < ft->params.size(); i++)
     if (type_size(ft->params[i]) != type_size(ct->params[i])) return false;

@@ -365,6 +365,35 @@ static cg_symbol *block_filled_through(const std::vector<cg_symbol *> &targets) 
   return param_block_home(targets.front());
 }
 
+// A call through a pointer that no function's address can reach: the pointer holds null,
+// and the call has no defined effect. What the call is handed is still worked out for
+// its effects, and its value (a scalar's) is zero, so that the code around the call,
+// which may well never run, builds. A structure result keeps the call.
+static cg_node *call_reaching_nothing(cg_node *n) {
+  if (is_struct_node(n)) return n;
+  std::vector<cg_node *> args, pre;
+  cg_node *pointer = take_left(n->left);
+  n->left = nullptr;
+  if (has_side_effects(pointer)) pre.push_back(pointer);
+  else free_tree(pointer);
+  collect_arguments(n->right, args, pre);
+  n->right = nullptr;
+  for (cg_node *a : args) {
+    if (has_side_effects(a)) pre.push_back(a);
+    else free_tree(a);
+  }
+  cg_type *type = n->type;
+  free_tree(n);
+  cg_node *value;
+  if (type_size(type) > 0) {
+    value = make_const_of_type(0, type);
+  } else {
+    value = new_node(OP_EMPTY);
+    value->type = type_void;
+  }
+  return after_statements(value, pre);
+}
+
 cg_node *lower_call(cg_node *n) {
   cg_symbol *callee = n->callee;
   if (cur_function && is_inline_named(callee, "___va_start")) return lower_va_start(n);
@@ -380,6 +409,7 @@ cg_node *lower_call(cg_node *n) {
     // is not a plain variable is read into one first, which the call then names.
     cg_node *&value = n->left->left;
     targets = called_through(value, n->left->type);
+    if (targets.empty() && ptr_graph_complete) return call_reaching_nothing(n);
     if (value->op == OP_ID) proxies = value->sym;
     if (value->op != OP_ID && cur_function) {
       pointer_info *p = value->ptr;
