@@ -892,6 +892,14 @@ void whole_program() {
     resized = size_pointer_objects(nullptr, keep_wide);
     return true;
   });
+  // The last measurement came before the last layout of the frames, whose banks it did
+  // not know: a program past a page is measured once more, so that each page group is
+  // filled with what its code takes.
+  if (!have_errors() && measured_past_a_page(live)) {
+    output_suppressed = true;
+    for (cg_symbol *f : live) pass_function(f);
+    output_suppressed = false;
+  }
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);
