@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "alert.h"
@@ -672,12 +673,44 @@ void restore_snapshot(const placement_snapshot &s) {
 // largest range of its class.
 std::vector<std::pair<link_psect *, uint32_t>> place_in_order(const std::vector<link_psect *> &order) {
   std::vector<std::pair<link_psect *, uint32_t>> failed;
+  // A chain that found no room stays whole: its members are not laid apart from it,
+  // where their calls and jumps to one another could not reach.
+  std::unordered_set<const link_psect *> left_out;
   for (link_psect *p : order) {
-    if (p->state != PLACE_NONE) continue;
+    if (p->state != PLACE_NONE || left_out.count(p)) continue;
     uint32_t largest = 0;
-    if (!place_psect(p, p->cls, placement.master, 0, -1, false, 0, &largest)) failed.push_back({p, largest});
+    if (place_psect(p, p->cls, placement.master, 0, -1, false, 0, &largest)) continue;
+    failed.push_back({p, largest});
+    for (link_symbol *c : p->chain) left_out.insert(psect_of(c));
   }
   return failed;
+}
+
+// Before the psects that found no room are named, each class they belong to says what
+// it lacks: the addresses its psects take (those placed, and those left out with the
+// rest of their chains) against what its ranges hold. When the total would fit, the
+// ranges are too small for the pieces.
+void report_class_shortfall(const std::vector<std::pair<link_psect *, uint32_t>> &failed) {
+  std::vector<link_symbol *> classes;
+  for (const auto &f : failed)
+    if (std::find(classes.begin(), classes.end(), f.first->cls) == classes.end()) classes.push_back(f.first->cls);
+  for (link_symbol *cls : classes) {
+    uint32_t total = psect_of(cls)->range_total, free = 0, left = 0;
+    for (const class_range &r : placement.master)
+      if (r.cls == cls) free += r.size;
+    std::unordered_set<const link_psect *> counted;
+    auto count = [&](const link_psect *p) {
+      if (p->state == PLACE_NONE && counted.insert(p).second) left += psect_length(p);
+    };
+    for (const auto &f : failed) {
+      if (f.first->cls != cls) continue;
+      count(f.first);
+      for (link_symbol *c : f.first->chain) count(psect_of(c));
+    }
+    uint32_t take = (free < total ? total - free : 0) + left;
+    if (take > total) message(1692, cls->name, take, take - total, total);
+    else message(1693, cls->name, take, total);
+  }
 }
 
 // What -P left of the classes with ranges, largest chains first. When that order leaves
@@ -728,6 +761,7 @@ void place_remaining() {
     if (second.size() < failed.size()) failed = second;
     else restore_snapshot(first_try);
   }
+  report_class_shortfall(failed);
   for (const auto &f : failed) {
     link_psect *p = f.first;
     {
@@ -735,6 +769,9 @@ void place_remaining() {
       message(1347, psect_length(p), p->chain_total, p->sym->name, p->cls->name, f.second);
     }
     p->sym->state |= ST_TOO_BIG;
+    // the rest of its chain is left out with it
+    for (link_symbol *c : p->chain)
+      if (psect_of(c)->state == PLACE_NONE) psect_of(c)->sym->state |= ST_TOO_BIG;
   }
 }
 

@@ -23,6 +23,16 @@ link_symbol *find_psect_named(const std::string &name) {
   return link_find_symbol(name, NS_PSECT);
 }
 
+// A psect that found no room has no address: what is computed from it is not checked.
+bool left_unplaced(link_symbol *psect) {
+  if (!psect) return false;
+  if (psect->state & ST_TOO_BIG) return true;
+  const link_psect *p = psect_of(psect);
+  return p && p->sym && (p->sym->state & ST_TOO_BIG);
+}
+
+link_symbol *psect_of_symbol(const link_symbol *s) { return s ? s->psect : nullptr; }
+
 uint32_t field_bits(uint8_t type) { return type >= 0xC0 ? (type & 0x0Fu) : 8u * (type & 0x0Fu); }
 
 int32_t sign_extend(uint32_t v, uint32_t bits) {
@@ -236,6 +246,16 @@ struct evaluator {
   size_t pos = 0;
   std::vector<uint32_t> stack;
   std::string range_name;
+  bool unplaced = false;  // a value of the expression comes from a psect without room
+
+  link_symbol *psect(link_symbol *p) {
+    unplaced = unplaced || left_unplaced(p);
+    return p;
+  }
+  const link_symbol *symbol(const link_symbol *s) {
+    psect(psect_of_symbol(s));
+    return s;
+  }
 
   std::string name() {
     std::string s;
@@ -309,6 +329,7 @@ bool evaluator::range_check() {
   uint32_t bits = field_bits(type);
   int32_t left = sign_extend(stack[1], bits), right = sign_extend(stack[0], bits);
   if (left >= right) return false;
+  if (unplaced || left_unplaced(window.psect)) return false;
   if (table_reach_message(x)) return false;
   message(478, range_name, pc_address(x), window.link, static_cast<unsigned>(x), right, left);
   return false;
@@ -338,10 +359,10 @@ int evaluator::run(uint32_t &result) {
         if (op == EXPR_ABS && static_cast<int32_t>(*t) < 0) *t = 0u - *t;
         break;
       case EXPR_CONST: stack.push_back(constant()); break;
-      case EXPR_PSECT: stack.push_back(psect_address(find_psect_named(name()))); break;
-      case EXPR_PCREL_PSECT: stack.push_back(psect_address(find_psect_named(name())) - pc_address(x)); break;
-      case EXPR_SYM: stack.push_back(symbol_address(link_find_symbol(name(), 0))); break;
-      case EXPR_PCREL_SYM: stack.push_back(symbol_address(link_find_symbol(name(), 0)) - pc_address(x)); break;
+      case EXPR_PSECT: stack.push_back(psect_address(psect(find_psect_named(name())))); break;
+      case EXPR_PCREL_PSECT: stack.push_back(psect_address(psect(find_psect_named(name()))) - pc_address(x)); break;
+      case EXPR_SYM: stack.push_back(symbol_address(symbol(link_find_symbol(name(), 0)))); break;
+      case EXPR_PCREL_SYM: stack.push_back(symbol_address(symbol(link_find_symbol(name(), 0))) - pc_address(x)); break;
       case EXPR_SELECTOR: stack.push_back(psect_selector(find_psect_named(name()))); break;
       case EXPR_SYM_SELECTOR: {
         const link_symbol *s = link_find_symbol(name(), 0);

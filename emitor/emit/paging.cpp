@@ -28,6 +28,7 @@ struct measure {
   uint32_t calls = 0;                 // call sites (fcall or call of a function)
   uint32_t table_reads = 0;           // calls of stringtab
   std::vector<std::string> callees;   // in the order of their first call
+  std::unordered_map<std::string, uint32_t> calls_of;  // call sites by callee
   // The words that the code may take once written over several pages, at each label:
   // each call with its page selection and that of the caller after it.
   uint32_t cost = 0;
@@ -232,7 +233,7 @@ void count_line(const parsed_line &p) {
     return;
   }
   m.calls++;
-  if (std::find(m.callees.begin(), m.callees.end(), p.operand) == m.callees.end()) m.callees.push_back(p.operand);
+  if (m.calls_of[p.operand]++ == 0) m.callees.push_back(p.operand);
 }
 
 int group_of_name(const std::string &name) {
@@ -539,11 +540,54 @@ struct group_plan {
   int strings_group = -1;
 };
 
+// The callers of each function, with their call sites.
+using callers_map = std::unordered_map<const cg_symbol *, std::vector<std::pair<const cg_symbol *, uint32_t>>>;
+
+callers_map callers_of(const std::vector<const cg_symbol *> &order) {
+  callers_map callers;
+  for (const cg_symbol *f : order)
+    for (const auto &[name, sites] : ps.measured[f].calls_of) {
+      auto callee = ps.functions.find(name);
+      if (callee != ps.functions.end()) callers[callee->second].emplace_back(f, sites);
+    }
+  return callers;
+}
+
+bool in_group(const group_plan &plan, const cg_symbol *f, int g) {
+  auto at = plan.group_of.find(f);
+  return at != plan.group_of.end() && at->second == g;
+}
+
+// The words a function takes in group g as the groups stand: its calls of the group's
+// members (and of itself) are plain calls, the others select a page before and after.
+uint32_t words_in_group(const cg_symbol *f, int g, const group_plan &plan) {
+  const measure &m = ps.measured[f];
+  uint32_t within = 0;
+  for (const auto &[name, sites] : m.calls_of) {
+    auto callee = ps.functions.find(name);
+    if (callee != ps.functions.end() && (callee->second == f || in_group(plan, callee->second, g))) within += sites;
+  }
+  return m.words + page_select_words() * (2 * (m.calls - std::min(m.calls, within)) + m.table_reads + 2);
+}
+
+// What the group's members save when f joins them: their calls of f become plain.
+uint32_t saved_by_joining(const cg_symbol *f, int g, const group_plan &plan, const callers_map &callers) {
+  auto at = callers.find(f);
+  if (at == callers.end()) return 0;
+  uint32_t saved = 0;
+  for (const auto &[caller, sites] : at->second)
+    if (caller != f && in_group(plan, caller, g)) saved += 2 * page_select_words() * sites;
+  return saved;
+}
+
 // The table psect into the first group with room for it, then the functions in call
-// order, each into the first group with room, a new group where none has.
+// order, each into the first group with room, a new group where none has. A function's
+// words in a group count its calls between groups only, and the calls of it that a
+// group's members make come off their words when it joins them.
 group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<uint32_t> room, uint32_t table_words,
                        uint32_t capacity, uint32_t group_room) {
   group_plan plan;
+  callers_map callers = callers_of(order);
   if (room.empty() && table_words && table_words <= capacity) room.push_back(std::max(group_room, table_words));
   plan.used.assign(room.size(), 0);
   size_t g = 0;
@@ -554,16 +598,20 @@ group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<
     plan.strings_group = static_cast<int>(g);
   }
   for (const cg_symbol *f : order) {
-    uint32_t words = group_words(f);
-    if (words > capacity) continue;  // laid over pages of its own
-    g = 0;
-    while (g < room.size() && room[g] < words) g++;
+    if (group_words(f) > capacity) continue;  // laid over pages of its own
+    uint32_t words = 0, saved = 0;
+    for (g = 0; g < room.size(); g++) {
+      words = words_in_group(f, static_cast<int>(g), plan);
+      saved = saved_by_joining(f, static_cast<int>(g), plan, callers);
+      if (room[g] + saved >= words) break;
+    }
     if (g == room.size()) {
+      words = words_in_group(f, -1, plan), saved = 0;
       room.push_back(group_room > words ? group_room - words : 0);
       plan.used.push_back(words);
     } else {
-      room[g] -= words;
-      plan.used[g] += words;
+      room[g] = room[g] + saved - words;
+      plan.used[g] = plan.used[g] + words - saved;
     }
     plan.group_of[f] = static_cast<int>(g);
   }
@@ -580,6 +628,14 @@ bool fits_beside_tables(const group_plan &plan, const tables_apart_words &apart,
 }
 
 }  // namespace
+
+bool measured_past_a_page(const std::vector<cg_symbol *> &functions) {
+  if (page_select_words() == 0 || chip_params.family == FAMILY_QEL12) return false;
+  uint32_t total = 0;
+  for (const cg_symbol *f : functions)
+    if (groupable(f)) total += measured_words(f);
+  return total > page_group_room();
+}
 
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
                         const tables_apart_words &apart) {

@@ -35,6 +35,9 @@ struct tables_apart_words {
   std::vector<uint32_t> in_pages;
   uint32_t over_pages = 0;
 };
+// Whether the measured code of the functions passes the room of one page group on a
+// 14-bit chip of several pages: the functions are then put into page groups.
+bool measured_past_a_page(const std::vector<cg_symbol *> &functions);
 // Puts the functions into page groups from their measured sizes and the words of the
 // constant tables (which share the string psect, a group's first psect when it fits).
 // Where tables lie apart, the pages they take are counted: each group fits the room that

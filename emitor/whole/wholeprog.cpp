@@ -758,6 +758,22 @@ void alloc_globals(const std::function<bool(uint32_t)> &iteration) {
   }
 }
 
+namespace {
+
+// The functions measured again for their page groups: the frames stay as they were laid
+// out, so a function's temporaries keep at least the bytes that the layout gave them.
+void remeasure_for_pages(const std::vector<cg_symbol *> &live) {
+  std::vector<int32_t> temps;
+  for (const cg_symbol *f : live) temps.push_back(f->fn().temp_size);
+  output_suppressed = true;
+  for (cg_symbol *f : live) pass_function(f);
+  output_suppressed = false;
+  for (size_t k = 0; k < live.size(); k++)
+    live[k]->make_fn().temp_size = std::max(live[k]->fn().temp_size, temps[k]);
+}
+
+}  // namespace
+
 void whole_program() {
   // The printf run needs only the calls: it stops once it knows which functions are
   // called, and how, before anything is placed or written.
@@ -892,6 +908,10 @@ void whole_program() {
     resized = size_pointer_objects(nullptr, keep_wide);
     return true;
   });
+  // The last measurement came before the last layout of the frames, whose banks it did
+  // not know: a program past a page is measured once more, so that each page group is
+  // filled with what its code takes.
+  if (!have_errors() && measured_past_a_page(live)) remeasure_for_pages(live);
   release_read_statements();
   if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
   report_shared_frames(live);

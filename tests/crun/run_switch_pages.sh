@@ -16,11 +16,11 @@ python3 - "$here/programs/switch_tables.c" "$work/prog.c" <<'PY'
 import sys
 src = open(sys.argv[1]).read()
 pads = []
-for n in range(6):
+for n in range(7):
     body = "\n".join(f"  pad_sink = pad_sink * 7 + {k + n};" for k in range(60))
     pads.append(f"void pad{n}(void)\n{{\n{body}\n}}\n")
 src = src.replace("unsigned char v;\n", "unsigned char v;\nunsigned char pad_sink;\n" + "\n".join(pads), 1)
-src = src.replace("  v = 0;\n", "  pad0(); pad1(); pad2(); pad3(); pad4(); pad5();\n  v = 0;\n", 1)
+src = src.replace("  v = 0;\n", "  " + " ".join(f"pad{n}();" for n in range(7)) + "\n  v = 0;\n", 1)
 src = src.replace("miss:2 */", "miss:2 pad_sink:1 */", 1)
 open(sys.argv[2], "w").write(src)
 PY

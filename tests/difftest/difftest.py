@@ -77,7 +77,7 @@ FAILING = {'WRONG', 'crash', 'hang'}
 
 # Messages that say the program does not fit the chip (memory, stack depth), and those a
 # pass gives when it fails inside (or the driver, when it cannot start a pass).
-NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360}
+NOFIT_MESSAGES = {426, 498, 896, 1250, 1346, 1347, 1356, 1357, 1358, 1359, 1360, 1692, 1693}
 # What the linker says beside a psect that found no room (1347): the psect is longer than
 # it may be (497), and calls into a psect left out fail their range check (478). Alone
 # they may be faults of their own.
