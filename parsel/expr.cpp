@@ -165,6 +165,25 @@ bool size_value(const expr_node *e, int32_t *value) {
 
 }  // namespace
 
+// The address of an lvalue whose place is known: an object at an absolute address, or a
+// member reached through a constant pointer ("&((struct s *)0)->m", which offsetof is).
+static bool place_value(const expr_node *e, int32_t *value) {
+  if (!e) return false;
+  switch (e->op) {
+    case T_IDENT:
+      if (!e->sym || !(e->sym->flags & SF_ABSOLUTE)) return false;
+      *value = static_cast<int32_t>(e->sym->address);
+      return true;
+    case T_DOT:
+      if (!e->right || !e->right->sym || !place_value(e->left, value)) return false;
+      *value = static_cast<int32_t>(static_cast<uint32_t>(*value) + member_offset(e->right->sym));
+      return true;
+    case T_DEREF:
+      return e->left && is_pointer(e->left->type) && const_value(e->left, value);
+  }
+  return false;
+}
+
 bool const_value(const expr_node *e, int32_t *value) {
   if (!e) return false;
   int32_t a, b;
@@ -188,9 +207,7 @@ bool const_value(const expr_node *e, int32_t *value) {
       *value = fit_constant(a, e->type);
       return true;
     case T_ADDR:
-      if (!e->left || e->left->op != T_IDENT || !e->left->sym || !(e->left->sym->flags & SF_ABSOLUTE)) return false;
-      *value = static_cast<int32_t>(e->left->sym->address);
-      return true;
+      return place_value(e->left, value);
     case T_NEG:
       if (!const_value(e->left, &a)) return false;
       *value = static_cast<int32_t>(0u - static_cast<uint32_t>(a));
