@@ -440,14 +440,17 @@ uint32_t member_offset(const sym_entry *member) {
   return 0;
 }
 
-// An enum is as wide as its constants need.
+// An enum is as wide as its constants need, as the code generator lays it out; one
+// whose constants are not known has int's size.
 static uint32_t enum_bytes(const sym_entry *tag) {
   int32_t smallest = 32767, largest = -32768;
+  bool any = false;
   for (const sym_entry *c = tag ? tag->next : nullptr; c && c->sclass == C_ENUM_CONST; c = c->next) {
     if (c->value < smallest) smallest = c->value;
     if (c->value > largest) largest = c->value;
+    any = true;
   }
-  return enum_size(smallest, largest);
+  return any ? enum_size(smallest, largest) : type_code_size(TY_INT);
 }
 
 uint32_t type_sizeof(const type_desc &t) {
