@@ -8,6 +8,7 @@
 #include <set>
 
 #include "alert.h"
+#include "cutclass.h"
 #include "outfile.h"
 #include "alloc.h"
 #include "dag.h"
@@ -22,6 +23,7 @@ struct obj_module {
   std::vector<obj_symbol *> referenced;  // each once; for a library: its modules' names in order
   std::vector<std::string> ordered_names;  // a library's modules in the order chosen
   std::set<std::string> local_names;        // the symbols it defines for itself alone
+  std::set<std::string> big_table_psects;   // its psects of the class of tables longer than a page
   dag_node *node = nullptr;
   obj_module *library = nullptr;  // the library that holds the module
   bool is_library = false;
@@ -209,10 +211,13 @@ obj_module *new_module(const std::string &name, obj_module *library) {
   return m;
 }
 
-void read_psect_class(const object_record &r) {
+void read_psect_class(const object_record &r, obj_module *m) {
   obj_decoded d;
   if (!decode_record(r, scan.map, d)) return;
-  if (const auto *x = std::get_if<obj_xpsect>(&d.body)) scan.psect_classes.insert(x->cls);
+  const auto *x = std::get_if<obj_xpsect>(&d.body);
+  if (!x) return;
+  scan.psect_classes.insert(x->cls);
+  if (x->cls == BIG_TABLE_CLASS) m->big_table_psects.insert(x->name);
 }
 
 // One module, up to its END record (or the first record that cannot be read).
@@ -230,7 +235,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
       case REC_SYM: read_symbols(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
       case REC_FNINFO: read_call_graph(r, scan.modules.size()); break;
-      case REC_XPSECT: read_psect_class(r); break;
+      case REC_XPSECT: read_psect_class(r, m); break;
       default: break;
     }
   }
@@ -364,6 +369,10 @@ bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0
 bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
 // The entry that a C module writes beside a global constant table of its own.
 bool table_entry_name(const std::string &name) { return name.rfind("stringpage_", 0) == 0; }
+// A C module's table longer than a page, which lies over pages and has no entry beside it.
+bool table_over_pages(const obj_symbol *s) {
+  return s->defined() && s->module && s->name[0] == '_' && s->module->big_table_psects.count(s->psect);
+}
 
 // The name of a call pair as the main module's build knows it.
 std::string call_pair_name(const std::string &name, size_t module) {
@@ -409,6 +418,10 @@ std::vector<std::string> obj_codegen_options() {
   // their module writes beside them.
   for (const obj_symbol *s : obj_all_symbols())
     if (s->defined() && table_entry_name(s->name)) options.push_back("--tableentry=" + s->name.substr(10));
+  // and those that lie over pages, which it reads through the table routine with the
+  // byte's whole address
+  for (const obj_symbol *s : obj_all_symbols())
+    if (table_over_pages(s)) options.push_back("--tablespans=" + s->name);
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
                                  static_cast<unsigned long>(b.second)));

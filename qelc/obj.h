@@ -47,7 +47,8 @@ const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not
 // "_main", or that names a function's entry in the function table ("fp_<name>");
 // --tableentry=<table> per constant table that a module reads through the entry beside
-// it ("stringpage<table>"); -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
+// it ("stringpage<table>"); --tablespans=<table> per constant table of a C module that lies
+// over pages (class BIGTABLES), which has no such entry; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
 // (a name that no object has as a global symbol is the module's own, as its copies of the
 // run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();
