@@ -398,13 +398,31 @@ std::vector<std::string> obj_module_init_entries() {
 
 bool obj_has_psect_class(const std::string &cls) { return scan.psect_classes.count(cls) != 0; }
 
+namespace {
+// The defined table that an entry names, which the module that writes the entry lacks.
+const obj_symbol *table_of_missing_entry(const obj_symbol *entry) {
+  if (entry->defined() || !table_entry_name(entry->name)) return nullptr;
+  const auto *table = static_cast<const obj_symbol *>(hash_lookup(scan.symbols, entry->name.substr(10).c_str()));
+  return table && table->defined() ? table : nullptr;
+}
+}  // namespace
+
 std::vector<std::string> obj_tables_without_entry() {
   std::vector<std::string> names;
   for (const obj_symbol *s : obj_all_symbols()) {
-    if (s->defined() || !table_entry_name(s->name)) continue;
-    obj_symbol *table = static_cast<obj_symbol *>(hash_lookup(scan.symbols, s->name.substr(10).c_str()));
-    if (table && table->defined()) names.push_back(s->name);
+    const obj_symbol *table = table_of_missing_entry(s);
+    if (table && !table_over_pages(table)) names.push_back(s->name);
   }
+  return names;
+}
+
+std::vector<std::string> obj_tables_over_pages_read_by_name() {
+  std::vector<std::string> names;
+  for (const obj_symbol *s : obj_all_symbols()) {
+    const obj_symbol *table = table_of_missing_entry(s);
+    if (table && table_over_pages(table)) names.push_back(table->name);
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }
 

@@ -56,6 +56,10 @@ std::vector<std::string> obj_codegen_options();
 // The entries beside constant tables ("stringpage<table>") that a C module compiled on its
 // own reads a table by, where the table is an assembly module's, which writes none.
 std::vector<std::string> obj_tables_without_entry();
+// The tables of C modules that lie over pages (class BIGTABLES), which have no entry
+// beside them, and that a module compiled on its own reads by name through one: such a
+// module, not told the table's size, cannot read it that way.
+std::vector<std::string> obj_tables_over_pages_read_by_name();
 // Whether a module read has a psect of the class.
 bool obj_has_psect_class(const std::string &cls);
 
