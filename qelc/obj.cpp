@@ -43,6 +43,7 @@ struct scan_state {
   dag_universe *graph = nullptr;
   std::vector<obj_module *> modules;  // every module made, libraries included
   std::set<std::string> psect_classes;
+  std::set<std::string> psect_names;
 };
 
 scan_state scan;
@@ -217,6 +218,7 @@ void read_psect_class(const object_record &r, obj_module *m) {
   const auto *x = std::get_if<obj_xpsect>(&d.body);
   if (!x) return;
   scan.psect_classes.insert(x->cls);
+  scan.psect_names.insert(x->name);
   if (x->cls == BIG_TABLE_CLASS) m->big_table_psects.insert(x->name);
 }
 
@@ -397,6 +399,7 @@ std::vector<std::string> obj_module_init_entries() {
 }
 
 bool obj_has_psect_class(const std::string &cls) { return scan.psect_classes.count(cls) != 0; }
+bool obj_has_psect(const std::string &name) { return scan.psect_names.count(name) != 0; }
 
 namespace {
 // The defined table that an entry names, which the module that writes the entry lacks.

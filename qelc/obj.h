@@ -62,6 +62,8 @@ std::vector<std::string> obj_tables_without_entry();
 std::vector<std::string> obj_tables_over_pages_read_by_name();
 // Whether a module read has a psect of the class.
 bool obj_has_psect_class(const std::string &cls);
+// Whether a module read has a psect of the name.
+bool obj_has_psect(const std::string &name);
 
 // The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",
 // each ending in a jump to "<entry>_done"), sorted by name: the start-up module runs them
