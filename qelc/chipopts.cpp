@@ -197,8 +197,10 @@ void add_linker_psect_options(arg_list *list) {
   }
   // The modules of a program compiled on their own each add entries to the one function
   // table, whose high address every call through a pointer takes from its own part: the
-  // table is placed by name, as one block, not in per-module parts.
-  if (psect_exists("functab") && !obj_all_symbols().empty())
+  // table is placed by name, as one block, not in per-module parts: in the first link
+  // too, which knows only the modules' psects (a part in another page than the main
+  // module's was that link's range message, 478, on QEL12).
+  if ((psect_exists("functab") || obj_has_psect("functab")) && !obj_all_symbols().empty())
     add_linker_option_copy(list, arch == ARCH_QEL12 ? "-pfunctab=ENTRY" : "-pfunctab=CODE");
   // QEL12 reads a constant table by a computed jump within the page of the routine it
   // calls, which takes the table's low address alone: the tables of all the modules

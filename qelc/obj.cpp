@@ -8,6 +8,7 @@
 #include <set>
 
 #include "alert.h"
+#include "cutclass.h"
 #include "outfile.h"
 #include "alloc.h"
 #include "dag.h"
@@ -22,6 +23,7 @@ struct obj_module {
   std::vector<obj_symbol *> referenced;  // each once; for a library: its modules' names in order
   std::vector<std::string> ordered_names;  // a library's modules in the order chosen
   std::set<std::string> local_names;        // the symbols it defines for itself alone
+  std::set<std::string> big_table_psects;   // its psects of the class of tables longer than a page
   dag_node *node = nullptr;
   obj_module *library = nullptr;  // the library that holds the module
   bool is_library = false;
@@ -41,6 +43,7 @@ struct scan_state {
   dag_universe *graph = nullptr;
   std::vector<obj_module *> modules;  // every module made, libraries included
   std::set<std::string> psect_classes;
+  std::set<std::string> psect_names;
 };
 
 scan_state scan;
@@ -209,10 +212,14 @@ obj_module *new_module(const std::string &name, obj_module *library) {
   return m;
 }
 
-void read_psect_class(const object_record &r) {
+void read_psect_class(const object_record &r, obj_module *m) {
   obj_decoded d;
   if (!decode_record(r, scan.map, d)) return;
-  if (const auto *x = std::get_if<obj_xpsect>(&d.body)) scan.psect_classes.insert(x->cls);
+  const auto *x = std::get_if<obj_xpsect>(&d.body);
+  if (!x) return;
+  scan.psect_classes.insert(x->cls);
+  scan.psect_names.insert(x->name);
+  if (x->cls == BIG_TABLE_CLASS) m->big_table_psects.insert(x->name);
 }
 
 // One module, up to its END record (or the first record that cannot be read).
@@ -230,7 +237,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
       case REC_SYM: read_symbols(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
       case REC_FNINFO: read_call_graph(r, scan.modules.size()); break;
-      case REC_XPSECT: read_psect_class(r); break;
+      case REC_XPSECT: read_psect_class(r, m); break;
       default: break;
     }
   }
@@ -364,6 +371,10 @@ bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0
 bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
 // The entry that a C module writes beside a global constant table of its own.
 bool table_entry_name(const std::string &name) { return name.rfind("stringpage_", 0) == 0; }
+// A C module's table longer than a page, which lies over pages and has no entry beside it.
+bool table_over_pages(const obj_symbol *s) {
+  return s->defined() && s->module && s->name[0] == '_' && s->module->big_table_psects.count(s->psect);
+}
 
 // The name of a call pair as the main module's build knows it.
 std::string call_pair_name(const std::string &name, size_t module) {
@@ -388,14 +399,33 @@ std::vector<std::string> obj_module_init_entries() {
 }
 
 bool obj_has_psect_class(const std::string &cls) { return scan.psect_classes.count(cls) != 0; }
+bool obj_has_psect(const std::string &name) { return scan.psect_names.count(name) != 0; }
+
+namespace {
+// The defined table that an entry names, which the module that writes the entry lacks.
+const obj_symbol *table_of_missing_entry(const obj_symbol *entry) {
+  if (entry->defined() || !table_entry_name(entry->name)) return nullptr;
+  const auto *table = static_cast<const obj_symbol *>(hash_lookup(scan.symbols, entry->name.substr(10).c_str()));
+  return table && table->defined() ? table : nullptr;
+}
+}  // namespace
 
 std::vector<std::string> obj_tables_without_entry() {
   std::vector<std::string> names;
   for (const obj_symbol *s : obj_all_symbols()) {
-    if (s->defined() || !table_entry_name(s->name)) continue;
-    obj_symbol *table = static_cast<obj_symbol *>(hash_lookup(scan.symbols, s->name.substr(10).c_str()));
-    if (table && table->defined()) names.push_back(s->name);
+    const obj_symbol *table = table_of_missing_entry(s);
+    if (table && !table_over_pages(table)) names.push_back(s->name);
   }
+  return names;
+}
+
+std::vector<std::string> obj_tables_over_pages_read_by_name() {
+  std::vector<std::string> names;
+  for (const obj_symbol *s : obj_all_symbols()) {
+    const obj_symbol *table = table_of_missing_entry(s);
+    if (table && table_over_pages(table)) names.push_back(table->name);
+  }
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -409,6 +439,10 @@ std::vector<std::string> obj_codegen_options() {
   // their module writes beside them.
   for (const obj_symbol *s : obj_all_symbols())
     if (s->defined() && table_entry_name(s->name)) options.push_back("--tableentry=" + s->name.substr(10));
+  // and those that lie over pages, which it reads through the table routine with the
+  // byte's whole address
+  for (const obj_symbol *s : obj_all_symbols())
+    if (table_over_pages(s)) options.push_back("--tablespans=" + s->name);
   for (const obj_block_size &b : scan.block_sizes)
     options.push_back(str_format("-N%s:%lu:%lu", b.function.c_str(), static_cast<unsigned long>(b.first),
                                  static_cast<unsigned long>(b.second)));

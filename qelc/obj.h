@@ -47,7 +47,8 @@ const std::vector<obj_block_size> &obj_block_sizes();
 // -B<symbol> for every symbol still undefined whose name begins with "_" and is not
 // "_main", or that names a function's entry in the function table ("fp_<name>");
 // --tableentry=<table> per constant table that a module reads through the entry beside
-// it ("stringpage<table>"); -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
+// it ("stringpage<table>"); --tablespans=<table> per constant table of a C module that lies
+// over pages (class BIGTABLES), which has no such entry; -N<function>:<first>:<second> per block size; -Q<caller>:<callee> per call pair
 // (a name that no object has as a global symbol is the module's own, as its copies of the
 // run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();
@@ -55,8 +56,14 @@ std::vector<std::string> obj_codegen_options();
 // The entries beside constant tables ("stringpage<table>") that a C module compiled on its
 // own reads a table by, where the table is an assembly module's, which writes none.
 std::vector<std::string> obj_tables_without_entry();
+// The tables of C modules that lie over pages (class BIGTABLES), which have no entry
+// beside them, and that a module compiled on its own reads by name through one: such a
+// module, not told the table's size, cannot read it that way.
+std::vector<std::string> obj_tables_over_pages_read_by_name();
 // Whether a module read has a psect of the class.
 bool obj_has_psect_class(const std::string &cls);
+// Whether a module read has a psect of the name.
+bool obj_has_psect(const std::string &name);
 
 // The start-up parts of the C modules compiled without main (their entries "__cinit_<name>",
 // each ending in a jump to "<entry>_done"), sorted by name: the start-up module runs them

@@ -276,6 +276,10 @@ void write_startup_text(FILE *out, bool final_link) {
 
 bool write_startup_module(const std::string &path, bool final_link) {
   if (!drv.chip) return false;
+  // the read would call a jump that no page of the table holds
+  std::vector<std::string> unreadable = obj_tables_over_pages_read_by_name();
+  for (const std::string &table : unreadable) message(1689, table.substr(1).c_str());
+  if (!unreadable.empty()) return false;
   FILE *out = open_output_file(path, "runtime startup", "w");
   if (!out) return false;
   write_startup_text(out, final_link);

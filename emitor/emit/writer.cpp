@@ -393,7 +393,6 @@ bool entry_taken_elsewhere(const cg_symbol *f) {
 // the others' entries.
 std::vector<const cg_symbol *> function_table_targets() {
   std::vector<const cg_symbol *> targets;
-  const bool shared = other_modules_share_program();
   for (const cg_symbol *f : function_list)
     if (((f->flags2 & S2_PTR_TARGET) || entry_taken_elsewhere(f)) && is_function_type(f->type) &&
         (!module_without_main || f->storage == SK_STATIC))
@@ -402,7 +401,10 @@ std::vector<const cg_symbol *> function_table_targets() {
   // table has the entry of its own
   for (const auto &at : absolute_function_symbols())
     if (at.second->flags2 & S2_PTR_TARGET) targets.push_back(at.second);
-  if (!shared || module_without_main) return targets;
+  // The main module writes the entries of the functions that it takes the address of
+  // and another module (or assembly) defines, also where no object of this build says
+  // that there are other modules (the main module compiled on its own).
+  if (module_without_main) return targets;
   for (const cg_symbol *f : declared_objects)
     if ((f->flags2 & S2_PTR_TARGET) && is_function_type(f->type) && !f->fn().func && !(f->flags & SF_MADE_UP))
       targets.push_back(f);
@@ -492,7 +494,8 @@ void emit_function_table() {
       out_printf("fp_%s:\n\tljmp\t%s%s\n", name.c_str(), stub ? "stub_" : "", name.c_str());
       continue;
     }
-    if (shared && f->storage != SK_STATIC) out_printf("\tglobal\tfp_%s\n", f->name.c_str());
+    // another module's function: its module may hold its address as well
+    if ((shared || !f->fn().func) && f->storage != SK_STATIC) out_printf("\tglobal\tfp_%s\n", f->name.c_str());
     if (!f->fn().func) out_printf("\tglobal\t%s\n", f->name.c_str());
     // A function that nothing calls has no code, but its address is still a pointer
     // of its own, unequal to null and to every other function's.

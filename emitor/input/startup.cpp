@@ -87,6 +87,8 @@ void long_option(const char *arg) {
     exit(0);
   } else if (prefix_is(name, "tableentry=")) {
     table_entry_names.insert(name + 11);
+  } else if (prefix_is(name, "tablespans=")) {
+    table_span_names.insert(name + 11);
   } else if (prefix_is(name, "test=")) {
     // kept; no effect
   } else {

@@ -142,7 +142,9 @@ static bool in_one_movable_bank(const cg_symbol *a, const cg_symbol *b) {
 void select_bank(const cg_symbol *object, int32_t bank) {
   if (bank == BANK_UNKNOWN) {
     if (!object || banksel_object == object || in_one_movable_bank(banksel_object, object)) return;
-    bank_line_writer("\tbanksel\t" + symbol_asm_name(object) + "\n");
+    // a bit's address counts bits: the bank is that of its byte
+    std::string name = symbol_asm_name(object);
+    bank_line_writer("\tbanksel\t" + (symbol_is_bit(object) ? "(" + name + "/8)" : name) + "\n");
     track_forget(chip_params.family == FAMILY_QEL14E ? TRK_BSR
                  : chip_params.family == FAMILY_QEL12 ? TRK_FSR5 | TRK_FSR6 | TRK_FSR7
                                                       : TRK_RP0 | TRK_RP1 | TRK_IRP);

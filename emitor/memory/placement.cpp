@@ -237,8 +237,6 @@ void cut_regions_around(const std::vector<cg_symbol *> &absolutes) {
     if (s->flags & SF_ABSOLUTE) cut_around(s);
 }
 
-// The main module takes RAM from its first banks on; a module compiled without main,
-// which cannot see what the main module takes, from its last banks on.
 std::vector<cg_region *> in_module_order(std::vector<cg_region *> list) {
   if (module_without_main) std::reverse(list.begin(), list.end());
   return list;
@@ -276,7 +274,7 @@ cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   std::vector<cg_region *> candidates;
   uint32_t shared = type_qualifiers(s->type) & bank_mask_union;
   if (bit) {
-    candidates = bit_regions;
+    candidates = in_module_order(bit_regions);
   } else if (addrqual_mode != 0 && shared) {
     for (cg_region *r : ram)
       if (r->bank_class & shared) candidates.push_back(r);

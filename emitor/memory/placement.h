@@ -16,6 +16,9 @@ void cut_regions_around(const std::vector<cg_symbol *> &absolutes);
 
 // The RAM regions that take externs and statics, in preference order.
 std::vector<cg_region *> ram_regions();
+// The regions in the order that the module takes them: a module compiled without main,
+// which cannot see what the main module takes, from its last banks on.
+std::vector<cg_region *> in_module_order(std::vector<cg_region *> list);
 
 // Placement weight: per byte, how much a variable gains from an early (cheap) region.
 // Making it ready before main counts too, unless it is not cleared or main gives it its

@@ -244,9 +244,9 @@ void make_banks_movable() {
     r->psects[PS_CSTACK]->flags = flags + ",size=" + span;
     for (int i : {PS_BSS, PS_DATA, PS_NV}) r->psects[i]->flags = flags + ",with=" + first;
   }
-  for (cg_region *b : bit_regions)
-    for (const cg_region *r : all_regions)
-      if (region_is_movable(r) && r->low == b->low && r->size == b->size) b->flags |= RF_EXCLUDED;
+  // The bits over a bank keep that bank's class: a bit's address counts bits, which no
+  // bank selection by name takes, so they stay in the bank they are made for, where the
+  // linker lays them beside whatever the other modules put there.
 }
 
 namespace {

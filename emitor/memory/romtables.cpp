@@ -176,7 +176,26 @@ void choose_tables_apart(uint32_t page_words, uint32_t page_room) {
 
 bool table_lies_apart(const cg_symbol *s) { return s && tables_apart().count(s); }
 
+namespace {
+
+// Another module's table lies over pages where its module says so (the driver found it in
+// class BIGTABLES), or where it is longer than a page. A module compiled on its own knows
+// no other module's object, and its declaration of another module's table carries no
+// size: it reads such a table by name through the entry beside it, which a table over
+// pages has not (the driver refuses that read, 1689).
+bool other_module_table_spans(const cg_symbol *s) {
+  if (chip_params.family != FAMILY_QEL14 || !words_of_a_page() || s->cls != CL_OBJECT || is_function_type(s->type) ||
+      !in_program_memory(s) || is_absolute_table(s))
+    return false;
+  if (table_span_names.count(s->name.str())) return true;
+  if (type_size(s->type) <= 0) return false;
+  return table_words(s) + 1 > words_of_a_page();
+}
+
+}  // namespace
+
 bool table_spans_pages(const cg_symbol *s) {
+  if (s && (s->flags & SF_UNDEFINED)) return other_module_table_spans(s);
   auto group = group_of_string().find(s);
   if (group != group_of_string().end()) return string_groups()[group->second].spans;
   // on QEL14 the jump after the bytes is a word of the table's too

@@ -376,6 +376,8 @@ bool has_side_effects(const cg_node *n) {
     if (n->op == OP_LABEL) return true;
     if (n->op == OP_ID) {
       const cg_symbol *s = n->sym;
+      // an array's name reads nothing: its elements are read through *U
+      if (is_array_type(n->type)) return false;
       return (s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) &&
              ((s->flags2 & S2_EXTERNAL_REF) || is_volatile(s->type) || is_volatile(n->type));
     }

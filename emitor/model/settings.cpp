@@ -37,6 +37,7 @@ hash_table *extern_name_list = nullptr;
 hash_table *call_size_list = nullptr;
 hash_table *extra_call_list = nullptr;
 std::unordered_set<std::string> table_entry_names;
+std::unordered_set<std::string> table_span_names;
 
 void make_name_lists() {
   if (extern_name_list) return;

@@ -91,6 +91,8 @@ void make_name_lists();
 // The constant tables of other modules whose module reads them through an entry of its
 // own, beside them ("stringpage<name>"), which the driver found in their objects.
 extern std::unordered_set<std::string> table_entry_names;
+// The constant tables of other C modules that lie over pages, with no entry beside them.
+extern std::unordered_set<std::string> table_span_names;
 
 // The names in use: a library module that defines one of them is pulled.
 void mark_name_used(const std::string &name);

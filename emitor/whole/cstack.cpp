@@ -13,6 +13,7 @@
 #include "hash.h"
 #include "lists.h"
 #include "mainscan.h"
+#include "placement.h"
 #include "pointers.h"
 #include "progmodel.h"
 #include "regions.h"
@@ -376,7 +377,7 @@ uint32_t bytes_in_use(const cg_region *r) {
 }
 
 cg_region *bit_auto_space() {
-  for (cg_region *r : bit_regions) {
+  for (cg_region *r : in_module_order(bit_regions)) {
     // the compiled-stack bits have a psect of their own, which starts on a byte: a bit
     // that starts a new byte needs a free byte in the region and its parents
     if (bit_autos[r] % 8 != 0) return r;

@@ -677,7 +677,9 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     }
     // the elements or members of a table or a structure that modules share
     if (holds_data) reach_outside_data(s, 1);
-    if (shared && holds_function_pointer(s->type))
+    // (one that no C source defines, another module's, though no object says so: a call
+    // through what it holds has a target all the same)
+    if ((shared || (s->flags & SF_UNDEFINED)) && holds_function_pointer(s->type))
       record_ptr_assign(symbol_ptr_info(s), 1, symbol_ptr_info(outside_function_symbol()), 0);
   }
 }
