@@ -356,9 +356,11 @@ void follow_call(std::string &line, const parsed_line &p, std::string &before) {
     return;
   }
   if (target == "fpcall") {
-    // A call through a function pointer: PCLATH holds the function table's address, and
-    // the call lands on the table's page on purpose; the function leaves its own page.
+    // A call through a function pointer: PCLATH (QEL12's page bits) holds the function
+    // table's address, and the call lands on the table's page on purpose; the function
+    // leaves its own page.
     if (chip_params.family == FAMILY_QEL14) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");
+    if (chip_params.family == FAMILY_QEL12) line = rewritten(line, p, p.mnemonic, p.operand + "&01FFh");
     ps.state = PAGE_LOST;
     return;
   }
