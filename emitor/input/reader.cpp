@@ -21,6 +21,7 @@
 #include "outfile.h"
 #include "pointers.h"
 #include "reg.h"
+#include "scopes.h"
 #include "sdbfile.h"
 #include "settings.h"
 #include "structalias.h"
@@ -980,6 +981,7 @@ void init_record() {
 void open_block() {
   cur_depth++;
   open_blocks.push_back(cur_line);
+  enter_scope();
 }
 
 void end_function() {
@@ -1005,6 +1007,7 @@ void close_block() {
     return;
   }
   open_blocks.pop_back();
+  leave_scope();
   cur_depth--;
   cut_symbols_deeper(cur_depth);
   if (cur_depth == 1 && (cur_function || body_open)) end_function();
@@ -1091,6 +1094,7 @@ void read_one(ic_stream &stream) {
   if (cur_function || body_open) end_function();
   while (cur_depth > depth) {
     open_blocks.pop_back();
+    leave_scope();
     cur_depth--;
   }
   close_block();
