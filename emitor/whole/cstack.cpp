@@ -643,6 +643,23 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
   report_frames_too_big(f, bytes);
 }
 
+// What did not fit, by the figures, when the data memory is too small for it as a whole:
+// the bytes of the frames laid out in one space without end (the most that are in use at
+// once) and those that the global objects take, against the bytes of every auto space.
+// Once, after the message that names the frame (where the whole would fit, that frame's
+// part is what found no bank large enough).
+void report_data_memory_need(uint32_t frames) {
+  static bool reported = false;
+  uint32_t globals = 0, room = 0;
+  for (const cg_region *r : stack_regions) {
+    globals += region_used_size(r);
+    room += r->size;
+  }
+  if (reported || frames + globals <= room) return;
+  reported = true;
+  message(1694, frames, globals, room);
+}
+
 }  // namespace
 
 static void layout_frames(const std::vector<cg_symbol *> &functions) {
@@ -723,6 +740,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
     uint32_t room = space->size > used ? space->size - used : 0;
     if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
     else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);
+    report_data_memory_need(st.top);
   }
 }
 
