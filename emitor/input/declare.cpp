@@ -4,6 +4,7 @@
 
 #include "alert.h"
 #include "progmodel.h"
+#include "scopes.h"
 
 cg_symbol *find_at_depth(const std::string &key, int32_t depth) {
   for (cg_symbol *s = symbol_chain_head(symbol_chain(key)); s; s = s->hash_link)
@@ -145,7 +146,10 @@ cg_symbol *enter_declaration(const var_decl &d, const function_context &context)
     declared_objects.push_back(s);
     note_asm_name(s);
     if (s->storage == SK_PARAM && cur_function) cur_function->make_fn().params.push_back(s);
-    if (s->storage == SK_AUTO && cur_function) cur_function->make_fn().autos.push_back(s);
+    if (s->storage == SK_AUTO && cur_function) {
+      cur_function->make_fn().autos.push_back(s);
+      note_auto_scope(s);
+    }
   }
   if (d.function) declare_function(s, d.defining, context);
   // A function pointer gets parameter proxies: a call through it stores its arguments

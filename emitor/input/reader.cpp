@@ -21,6 +21,7 @@
 #include "outfile.h"
 #include "pointers.h"
 #include "reg.h"
+#include "scopes.h"
 #include "sdbfile.h"
 #include "settings.h"
 #include "structalias.h"
@@ -1001,6 +1002,7 @@ void init_record() {
 void open_block() {
   cur_depth++;
   open_blocks.push_back(cur_line);
+  enter_scope();
 }
 
 void end_function() {
@@ -1026,6 +1028,7 @@ void close_block() {
     return;
   }
   open_blocks.pop_back();
+  leave_scope();
   cur_depth--;
   cut_symbols_deeper(cur_depth);
   if (cur_depth == 1 && (cur_function || body_open)) end_function();
@@ -1112,6 +1115,7 @@ void read_one(ic_stream &stream) {
   if (cur_function || body_open) end_function();
   while (cur_depth > depth) {
     open_blocks.pop_back();
+    leave_scope();
     cur_depth--;
   }
   close_block();

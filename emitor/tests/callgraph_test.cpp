@@ -438,7 +438,7 @@ TEST_F(callgraph_test, a_chain_of_twenty_thousand_calls_is_entered_closed_and_wa
   // From main: n calls along the chain and 20 of side, FNROOT; from the interrupt: its
   // call, the chain's second half with 10 calls of side, and the level's three lines.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), (n + 20 + 1) + (1 + (n / 2 - 1) + 10 + 3));
-  std::vector<cg_symbol *> order = callees_first(all, callees_of);
+  std::vector<cg_symbol *> order = callees_first(all, [](cg_symbol *f) { return callees_of(f); });
   ASSERT_EQ(order.size(), all.size());
   EXPECT_EQ(order.front(), chain.back());
   EXPECT_EQ(order[n + 1], main);  // the chain and side below main

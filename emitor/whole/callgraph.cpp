@@ -71,6 +71,9 @@ dag_reach_index *call_reach = nullptr;
 // The argument edges that rebuild_calls met, entered by compute_call_closure once every
 // call edge is there to tell which of them are needed.
 std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
+// For a function that runs while another's stored arguments wait, where the argument
+// edge that would say so closed a cycle: those other functions.
+std::unordered_map<const cg_symbol *, std::vector<cg_symbol *>> waiting_callees;
 // The functions whose code calls a function without a body or through a pointer, as
 // rebuild_calls last found them.
 std::unordered_set<const cg_symbol *> outside_callers;
@@ -158,8 +161,13 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
       dag_add_edge(from, to, 1, EDGE_ARGUMENT);
       continue;
     }
-    for (dag_node *below : reached_nodes(to, EDGE_CALL))
+    for (dag_node *below : reached_nodes(to, EDGE_CALL)) {
       if (below != to && !back_to_callee.count(below)) dag_add_edge(from, below, 1, EDGE_ARGUMENT);
+      const call_node *c = static_cast<call_node *>(below->data);
+      if (!back_to_callee.count(below) || !(c->flags & CN_FUNCTION)) continue;
+      std::vector<cg_symbol *> &waiting = waiting_callees[c->sym];
+      if (std::find(waiting.begin(), waiting.end(), callee) == waiting.end()) waiting.push_back(callee);
+    }
   }
   pending_argument_edges.clear();
 }
@@ -1321,12 +1329,18 @@ void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements
   statement_entered = nullptr;
 }
 
-std::vector<cg_symbol *> callees_of(const cg_symbol *function) {
+std::vector<cg_symbol *> callees_of(const cg_symbol *function, uint32_t edges) {
   std::vector<cg_symbol *> out;
-  for_each_callee(function, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY, [&](cg_symbol *f, bool) {
+  for_each_callee(function, edges, [&](cg_symbol *f, bool) {
     if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   });
   return out;
+}
+
+const std::vector<cg_symbol *> &callees_waiting_on(const cg_symbol *function) {
+  static const std::vector<cg_symbol *> none;
+  auto it = waiting_callees.find(function);
+  return it == waiting_callees.end() ? none : it->second;
 }
 
 std::vector<cg_symbol *> param_group_of(cg_symbol *function) {

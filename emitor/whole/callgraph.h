@@ -243,8 +243,14 @@ void emit_call_graph(std::vector<cg_symbol *> &vars);
 // argument edges wait for compute_call_closure.
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements);
 // The functions that a function calls directly (call edges to function nodes), and those
-// that it calls through pointers (the functions behind a pointer node it calls).
-std::vector<cg_symbol *> callees_of(const cg_symbol *function);
+// that it calls through pointers (the functions behind a pointer node it calls); by
+// default the functions that its argument and re-entry edges lead to as well.
+std::vector<cg_symbol *> callees_of(const cg_symbol *function,
+                                    uint32_t edges = EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
+// The functions whose stored arguments may wait while this one runs though no argument
+// edge leads from them to it (it would have closed a cycle: this one reaches them): its
+// whole frame lies clear of theirs.
+const std::vector<cg_symbol *> &callees_waiting_on(const cg_symbol *function);
 // The functions that code of other modules may call through a pointer, and those that
 // share a pointer with them, form one group with the pseudo function "fpextern": their
 // parameters and results lie in the argument area that every module shares.

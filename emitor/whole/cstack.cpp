@@ -144,8 +144,52 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
   return sizes;
 }
 
-// Frames spread over the banks by parts: the bytes that the frames of everything a
-// function calls (and what they call) take. Its own frame may lie anywhere else, in the
+// What a frame's parts must lie clear of. A call made among the arguments of another
+// (an argument edge: f(g())) runs while the arguments stored into f's parameter block
+// wait, before f runs: only that block lies clear of g's frame and what g calls, and the
+// rest of f's frame may take those bytes. Everything f calls runs while f's whole frame
+// is in use, as do the functions that some call's waiting arguments cannot see below
+// them by an edge (callees_waiting_on). A function whose parameters lie in the area
+// that modules share has no block of its own: its whole frame lies clear of everything.
+// So does a frame that code of another interrupt level may use (the function, or one
+// that g reaches, runs at several levels), which may run whenever the interrupt comes.
+struct frame_bounds {
+  std::vector<cg_symbol *> whole;   // below every part
+  std::vector<cg_symbol *> params;  // below the parameter block only
+};
+
+bool runs_at_several_levels(const cg_symbol *f) {
+  uint16_t mask = f->fn().func ? f->fn().func->level_mask : 0;
+  return (mask & (mask - 1)) != 0;
+}
+
+bool reaches_several_levels(const cg_symbol *f, std::unordered_set<const cg_symbol *> &seen) {
+  if (!seen.insert(f).second) return false;
+  if (runs_at_several_levels(f)) return true;
+  for (const cg_symbol *c : callees_of(f))
+    if (reaches_several_levels(c, seen)) return true;
+  return false;
+}
+
+frame_bounds bounds_of(const cg_symbol *f) {
+  frame_bounds b;
+  if (params_apart(f) || !param_bytes(f) || runs_at_several_levels(f)) {
+    b.whole = callees_of(f);
+  } else {
+    b.whole = callees_of(f, EDGE_CALL | EDGE_REENTRY);
+    std::unordered_set<const cg_symbol *> seen;
+    for (cg_symbol *c : callees_of(f, EDGE_ARGUMENT)) {
+      if (std::find(b.whole.begin(), b.whole.end(), c) != b.whole.end()) continue;
+      (reaches_several_levels(c, seen) ? b.whole : b.params).push_back(c);
+    }
+  }
+  for (cg_symbol *c : callees_waiting_on(f))
+    if (std::find(b.whole.begin(), b.whole.end(), c) == b.whole.end()) b.whole.push_back(c);
+  return b;
+}
+
+// Frames spread over the banks by parts: the bytes that the frames of a function's
+// callees and everything they call take. Its own frame may lie anywhere else, in the
 // holes that frames of other call chains leave too.
 struct byte_map {
   std::vector<bool> taken;
@@ -161,33 +205,63 @@ struct byte_map {
 };
 
 void mark_frames_below(const layout_state &st, const cg_symbol *f, byte_map &map,
-                       std::unordered_set<const cg_symbol *> &seen) {
-  for (const cg_symbol *c : callees_of(f)) {
-    if (!seen.insert(c).second) continue;
-    auto it = st.frames.find(c);
-    if (it != st.frames.end() && it->second.placed)
-      for (const frame_part &p : it->second.parts) map.take(p.at, p.size);
-    mark_frames_below(st, c, map, seen);
-  }
+                       std::unordered_set<const cg_symbol *> &seen);
+
+void mark_frame(const layout_state &st, const cg_symbol *c, byte_map &map, std::unordered_set<const cg_symbol *> &seen) {
+  if (!seen.insert(c).second) return;
+  auto it = st.frames.find(c);
+  if (it != st.frames.end() && it->second.placed)
+    for (const frame_part &p : it->second.parts) map.take(p.at, p.size);
+  mark_frames_below(st, c, map, seen);
 }
 
-// The lowest address from the tree's base where n bytes are free within one space, or
-// none.
-uint32_t free_run(const layout_state &st, const byte_map &map, uint32_t n) {
+void mark_frames_below(const layout_state &st, const cg_symbol *f, byte_map &map,
+                       std::unordered_set<const cg_symbol *> &seen) {
+  for (const cg_symbol *c : callees_of(f)) mark_frame(st, c, map, seen);
+}
+
+// The bytes that a frame's parts lie clear of: below every part, and below the parameter
+// block (those and more).
+struct frame_maps {
+  byte_map whole, params;
+  void take(uint32_t at, uint32_t n) {
+    whole.take(at, n);
+    params.take(at, n);
+  }
+};
+
+frame_maps maps_below(const layout_state &st, const cg_symbol *f) {
+  frame_maps maps;
+  frame_bounds b = bounds_of(f);
+  std::unordered_set<const cg_symbol *> seen{f};
+  for (const cg_symbol *c : b.whole) mark_frame(st, c, maps.whole, seen);
+  seen = {f};
+  for (const std::vector<cg_symbol *> *list : {&b.whole, &b.params})
+    for (const cg_symbol *c : *list) mark_frame(st, c, maps.params, seen);
+  return maps;
+}
+
+// The lowest address from the tree's base where `low` bytes free of what lies below
+// every part are followed by `high` bytes free of what lies below the parameter block,
+// all within one space; or none.
+uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, uint32_t high) {
   for (const chunk &c : st.chunks)
-    for (uint32_t at = std::max(st.base, c.base); at + n <= c.base + c.room; at++)
-      if (map.free(at, n)) return at;
+    for (uint32_t at = std::max(st.base, c.base); at + low + high <= c.base + c.room; at++)
+      if (maps.whole.free(at, low) && maps.params.free(at + low, high)) return at;
   return no_start;
 }
 
 // Every part from the lowest address the frame may take: one run, or by parts over
 // several auto spaces each part within one space, in the lowest bytes that nothing below
-// the function holds.
-void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t start) {
+// the function holds. `below` is where the frames of everything below the function end,
+// `below_params` where those end that only its parameter block lies above.
+void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params) {
   fr.size = frame_size(f);
   fr.parts.clear();
   std::vector<uint32_t> sizes = part_sizes(f, fr.size);
+  const uint32_t params = sizes.back(), rest = fr.size - params;
   if (st.chunks.empty() || !st.by_parts) {
+    uint32_t start = std::max(below, below_params > rest ? below_params - rest : 0);
     uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
     for (uint32_t n : sizes) {
       fr.parts.push_back({at, n});
@@ -198,21 +272,20 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
     fr.placed = true;
     return;
   }
-  byte_map map;
-  std::unordered_set<const cg_symbol *> seen{f};
-  mark_frames_below(st, f, map, seen);
+  frame_maps maps = maps_below(st, f);
   // past everything: where a part goes that no space has room for (the layout fails)
-  uint32_t past = std::max<uint32_t>(st.base, static_cast<uint32_t>(map.taken.size()));
+  uint32_t past = std::max<uint32_t>(st.base, static_cast<uint32_t>(maps.params.taken.size()));
   past = std::max(past, st.chunks.back().base);
   // one bank for the whole frame when the layout may leave gaps: its code selects the
   // bank once
-  uint32_t whole = st.whole_first ? free_run(st, map, fr.size) : no_start;
+  uint32_t whole = st.whole_first ? free_run(st, maps, rest, params) : no_start;
   uint32_t at = whole;
-  for (uint32_t n : sizes) {
+  for (size_t k = 0; k < sizes.size(); k++) {
+    uint32_t n = sizes[k];
     if (whole == no_start && n) {
-      at = free_run(st, map, n);
+      at = k + 1 < sizes.size() ? free_run(st, maps, n, 0) : free_run(st, maps, 0, n);
       if (at == no_start) at = past;
-      map.take(at, n);
+      maps.take(at, n);
       past = std::max(past, at + n);
     }
     fr.parts.push_back({at, n});
@@ -234,7 +307,7 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
       else p.at = after;
   }
   fr.start = fr.parts.front().at;
-  fr.end = start;
+  fr.end = std::max(below, below_params);
   for (const frame_part &p : fr.parts) fr.end = std::max(fr.end, p.at + p.size);
   fr.placed = true;
 }
@@ -337,13 +410,16 @@ void place_one(void *context, cg_symbol *f, int32_t) {
     return;
   }
   frame &me = fr;
-  uint32_t start = st.base;
+  frame_bounds bounds = bounds_of(f);
+  uint32_t below = st.base, below_params = st.base;
   std::unordered_set<const cg_symbol *> seen{f};
   // what its callees call back may lead here again (recursion, refused later)
   me.visiting = true;
-  for (cg_symbol *c : callees_of(f)) start = std::max(start, end_below(st, c, seen));
+  for (cg_symbol *c : bounds.whole) below = std::max(below, end_below(st, c, seen));
+  seen = {f};
+  for (cg_symbol *c : bounds.params) below_params = std::max(below_params, end_below(st, c, seen));
   me.visiting = false;
-  place_parts(st, me, f, start);
+  place_parts(st, me, f, below, below_params);
   st.top = std::max(st.top, me.end);
 }
 
@@ -568,6 +644,23 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
   report_frames_too_big(f, bytes);
 }
 
+// What did not fit, by the figures, when the data memory is too small for it as a whole:
+// the bytes of the frames laid out in one space without end (the most that are in use at
+// once) and those that the global objects take, against the bytes of every auto space.
+// Once, after the message that names the frame (where the whole would fit, that frame's
+// part is what found no bank large enough).
+void report_data_memory_need(uint32_t frames) {
+  static bool reported = false;
+  uint32_t globals = 0, room = 0;
+  for (const cg_region *r : stack_regions) {
+    globals += region_used_size(r);
+    room += r->size;
+  }
+  if (reported || frames + globals <= room) return;
+  reported = true;
+  message(1694, frames, globals, room);
+}
+
 }  // namespace
 
 static void layout_frames(const std::vector<cg_symbol *> &functions) {
@@ -648,6 +741,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
     uint32_t room = space->size > used ? space->size - used : 0;
     if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
     else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);
+    report_data_memory_need(st.top);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "banksel.h"
 #include "blocks.h"
 #include "funcpass.h"
+#include "scopes.h"
 #include "settings.h"
 #include "symbols.h"
 #include "types.h"
@@ -83,7 +84,8 @@ std::vector<group> make_groups(const std::vector<cg_symbol *> &vars, const varia
   return groups;
 }
 
-void share_in(const cg_symbol *f) {
+// Groups by the statements at which the autos are busy.
+void share_by_lives(const cg_symbol *f) {
   const statement_list &statements = function_statements(f);
   if (statements.empty()) return;
   function_blocks fb;
@@ -104,6 +106,69 @@ void share_in(const cg_symbol *f) {
     for (const cg_symbol *m : g.members)
       if (m != owner) owners[m] = owner;
   }
+}
+
+// An auto whose bytes only its own block's statements reach (what inline assembly
+// names may be reached from anywhere; a structure split into member copies lies in
+// theirs); without optimisation each keeps bytes of its own.
+bool may_share_by_scope(const cg_symbol *s) {
+  if (opt_word & OPTW_PLAIN) return false;
+  if (s->cls != CL_OBJECT || s->storage != SK_AUTO || s->owner == nullptr) return false;
+  if (s->flags & (SF_ABSOLUTE | SF_MEMBER_COPY | SF_FRAME_AREA | SF_UNDEFINED)) return false;
+  if (referenced_from_asm(s->name) || !s->rare().member_copies.empty() || !s->type) return false;
+  return !symbol_is_bit(s) && auto_keeps_frame_bytes(s) && type_size(s->type) > 0;
+}
+
+// The autos that take bytes of their own now (a group of the lives' sharing counts as
+// one, by its owner), each with the autos that lie in its bytes.
+std::vector<std::vector<const cg_symbol *>> byte_holders(const cg_symbol *f) {
+  std::vector<std::vector<const cg_symbol *>> holders;
+  std::unordered_map<const cg_symbol *, size_t> at;
+  for (const cg_symbol *a : f->fn().autos) {
+    if (!auto_keeps_frame_bytes(a) || symbol_is_bit(a)) continue;
+    const cg_symbol *owner = bytes_owner(a);
+    auto [it, fresh] = at.try_emplace(owner, holders.size());
+    if (fresh) holders.push_back({owner});
+    if (owner != a) holders[it->second].push_back(a);
+  }
+  return holders;
+}
+
+bool all_apart(const std::vector<const cg_symbol *> &x, const std::vector<const cg_symbol *> &y) {
+  for (const cg_symbol *a : x)
+    for (const cg_symbol *b : y)
+      if (!may_share_by_scope(a) || !may_share_by_scope(b) || !scopes_apart(a, b)) return false;
+  return true;
+}
+
+// Then by blocks: holders whose autos all lie in blocks apart from each other's take the
+// same bytes, the largest first, each joining the first set it may join (which it does
+// not grow, coming after a larger one).
+void share_by_scopes(const cg_symbol *f) {
+  std::vector<std::vector<const cg_symbol *>> holders = byte_holders(f);
+  std::stable_sort(holders.begin(), holders.end(), [](const auto &x, const auto &y) {
+    return type_size(x.front()->type) > type_size(y.front()->type);
+  });
+  std::vector<std::vector<const cg_symbol *>> sets;  // each set's autos, its owner first
+  for (const std::vector<const cg_symbol *> &h : holders) {
+    std::vector<const cg_symbol *> *joined = nullptr;
+    for (std::vector<const cg_symbol *> &set : sets)
+      if (all_apart(set, h)) {
+        joined = &set;
+        break;
+      }
+    if (!joined) {
+      sets.push_back(h);
+      continue;
+    }
+    joined->insert(joined->end(), h.begin(), h.end());
+    for (const cg_symbol *a : h) owners[a] = joined->front();
+  }
+}
+
+void share_in(const cg_symbol *f) {
+  share_by_lives(f);
+  share_by_scopes(f);
 }
 
 }  // namespace
