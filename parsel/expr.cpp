@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "alert.h"
 #include "decl.h"
@@ -165,6 +166,25 @@ bool size_value(const expr_node *e, int32_t *value) {
 
 }  // namespace
 
+// The address of an lvalue whose place is known: an object at an absolute address, or a
+// member reached through a constant pointer ("&((struct s *)0)->m", which offsetof is).
+static bool place_value(const expr_node *e, int32_t *value) {
+  if (!e) return false;
+  switch (e->op) {
+    case T_IDENT:
+      if (!e->sym || !(e->sym->flags & SF_ABSOLUTE)) return false;
+      *value = static_cast<int32_t>(e->sym->address);
+      return true;
+    case T_DOT:
+      if (!e->right || !e->right->sym || !place_value(e->left, value)) return false;
+      *value = static_cast<int32_t>(static_cast<uint32_t>(*value) + member_offset(e->right->sym));
+      return true;
+    case T_DEREF:
+      return e->left && is_pointer(e->left->type) && const_value(e->left, value);
+  }
+  return false;
+}
+
 bool const_value(const expr_node *e, int32_t *value) {
   if (!e) return false;
   int32_t a, b;
@@ -188,9 +208,7 @@ bool const_value(const expr_node *e, int32_t *value) {
       *value = fit_constant(a, e->type);
       return true;
     case T_ADDR:
-      if (!e->left || e->left->op != T_IDENT || !e->left->sym || !(e->left->sym->flags & SF_ABSOLUTE)) return false;
-      *value = static_cast<int32_t>(e->left->sym->address);
-      return true;
+      return place_value(e->left, value);
     case T_NEG:
       if (!const_value(e->left, &a)) return false;
       *value = static_cast<int32_t>(0u - static_cast<uint32_t>(a));
@@ -309,6 +327,9 @@ bool depth_reported = false;
 bool address_wanted = false;  // the operand of "&" is being parsed
 sym_entry *first_identifier = nullptr;  // an identifier already read for the next primary
 uint16_t literal_counter = 0;
+// The bytes of each literal (by its number) before the zero the record adds: zeros
+// written in a literal count in its size.
+std::vector<uint16_t> literal_lengths;
 
 // Reports a nesting that the parser will not follow and skips to the end of the statement.
 bool too_deep() {
@@ -394,6 +415,8 @@ expr_node *string_leaf() {
   if (tok.wide) bytes += '\0';
   e->text = strdup(tok.wide ? wide_text(tok.bytes).c_str() : bytes.c_str());
   uint16_t length = static_cast<uint16_t>(bytes.size());
+  if (literal_lengths.size() <= literal_counter) literal_lengths.resize(literal_counter + 1u, 0);
+  literal_lengths[literal_counter] = length;
   save_string_literal(literal_counter, length, reinterpret_cast<const uint8_t *>(bytes.data()), string_qualifiers);
   return e;
 }
@@ -413,10 +436,10 @@ expr_node *unique_id() {
 }
 
 expr_node *sizeof_string(expr_node *e) {
-  int32_t length = static_cast<int32_t>(e->text ? strlen(e->text) : 0);
-  int32_t unit = type_sizeof(type_deref(e->type)) > 1 ? 2 : 1;
+  uint32_t number = static_cast<uint32_t>(e->value);
+  int32_t length = number < literal_lengths.size() ? literal_lengths[number] : 0;
   free_tree(e);
-  expr_node *n = make_int_leaf((length + 1) * unit, TY_INT);
+  expr_node *n = make_int_leaf(length + 1, TY_INT);
   n->type = size_type();
   return n;
 }
@@ -634,6 +657,7 @@ expr_node *parse_postfix(expr_node *e) {
 
 void expr_init() {
   literal_counter = 0;
+  literal_lengths.clear();
   first_identifier = nullptr;
   context = EC_PLAIN;
   depth = 0;

@@ -7,6 +7,7 @@
 
 #include "alert.h"
 #include "alloc.h"
+#include "layout.h"
 #include "expr.h"
 #include "qual.h"
 #include "settings.h"
@@ -410,13 +411,46 @@ static uint32_t members_size(const sym_entry *tag, bool is_union) {
   static std::vector<const sym_entry *> sizing;
   if (!tag || std::find(sizing.begin(), sizing.end(), tag) != sizing.end()) return 0;
   sizing.push_back(tag);
-  uint32_t total = 0;
+  struct_packer packer;
+  uint32_t largest = 0;
   for (const sym_entry *m = tag->next; m && m->sclass == C_MEMBER; m = m->next) {
+    bool field = m->flags & SF_BITFIELD;
     uint32_t size = type_sizeof(m->type);
-    total = is_union ? (size > total ? size : total) : total + size;
+    if (is_union) {
+      uint32_t bytes = union_member_size(field, m->width, size);
+      if (bytes > largest) largest = bytes;
+    } else {
+      packer.place(field, field && m->width > 8 * size ? 8 * size : m->width, size);
+    }
   }
   sizing.pop_back();
-  return total;
+  return is_union ? largest : packer.size();
+}
+
+uint32_t member_offset(const sym_entry *member) {
+  const sym_entry *tag = member ? member->owner : nullptr;
+  if (!tag || tag->sclass != C_STRUCT) return 0;
+  struct_packer packer;
+  for (const sym_entry *m = tag->next; m && m->sclass == C_MEMBER; m = m->next) {
+    bool field = m->flags & SF_BITFIELD;
+    uint32_t size = type_sizeof(m->type);
+    member_place p = packer.place(field, field && m->width > 8 * size ? 8 * size : m->width, size);
+    if (m == member) return p.offset;
+  }
+  return 0;
+}
+
+// An enum is as wide as its constants need, as the code generator lays it out; one
+// whose constants are not known has int's size.
+static uint32_t enum_bytes(const sym_entry *tag) {
+  int32_t smallest = 32767, largest = -32768;
+  bool any = false;
+  for (const sym_entry *c = tag ? tag->next : nullptr; c && c->sclass == C_ENUM_CONST; c = c->next) {
+    if (c->value < smallest) smallest = c->value;
+    if (c->value > largest) largest = c->value;
+    any = true;
+  }
+  return any ? enum_size(smallest, largest) : type_code_size(TY_INT);
 }
 
 uint32_t type_sizeof(const type_desc &t) {
@@ -432,7 +466,7 @@ uint32_t type_sizeof(const type_desc &t) {
     break;
   }
   switch (cur->code) {
-    case TY_ENUM: return type_code_size(TY_INT) * mult;
+    case TY_ENUM: return enum_bytes(cur->base) * mult;
     case TY_STRUCT: return members_size(cur->base, false) * mult;
     case TY_UNION: return members_size(cur->base, true) * mult;
   }

@@ -111,6 +111,8 @@ bool type_assignable(const type_desc &dst, const type_desc &src);
 bool qualifiers_assignable(uint32_t d, uint32_t s);
 
 uint32_t type_sizeof(const type_desc &t);
+// The byte at which a member starts in its structure (0 in a union).
+uint32_t member_offset(const sym_entry *member);
 
 // Texts for people: messages (standard error) and the names of the basic types.
 const char *type_name(uint32_t code);

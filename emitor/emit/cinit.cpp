@@ -138,6 +138,27 @@ void clear_call(const cinit_psect &p) {
   }
 }
 
+// An object in linear memory, through FSR0 by its linear address: the shared routine
+// counts at most 255 bytes in W, so a larger object is cleared in such pieces.
+void clear_linear(const cinit_psect &p) {
+  const char *n = p.object.c_str();
+  for (uint32_t done = 0; done < p.size; done += 255) {
+    uint32_t piece = p.size - done < 255 ? p.size - done : 255;
+    out_printf("\tmovlw\tlow(%s+0%Xh)\n\tmovwf\tfsr0l\n\tmovlw\thigh(%s+0%Xh)\n\tmovwf\tfsr0h\n", n, done, n,
+               done);
+    if (cinit_large_memory)
+      out_printf("\tmovlw\tlow(0%Xh)\n\tmovwf\tbtemp\n\tmovlw\thigh(0%Xh)\n\tmovwf\tbtemp+1\n", piece, piece);
+    else out_printf("\tmovlw\t0%Xh\n", piece);
+    out_printf("\tfcall\tclear_ram\n");
+  }
+}
+
+bool holds_linear(const std::vector<cinit_psect> &psects) {
+  for (const cinit_psect &p : psects)
+    if (!p.object.empty() && p.size) return true;
+  return false;
+}
+
 }  // namespace
 
 int32_t page_bit_count() {
@@ -159,9 +180,16 @@ void emit_clear_ram(const std::vector<cinit_psect> &psects) {
   bool routine = is14e() ? routine_pays(psects, true, large ? 22 : 13, large ? 10 : 7, large ? 12 : 6)
                          : routine_pays(psects, true, 2 * c + 3 + 8, 2 * c + 3, 8);
   uint32_t single = is14e() ? (large ? 10 : 7) : 2 * c + 3;
+  if (holds_linear(psects)) routine = true;
   if (routine) write_clear_routine();
   for (const cinit_psect &p : psects) {
     if (p.size == 0) continue;
+    if (!p.object.empty()) {
+      out_printf("; Clear %s in linear memory\n", p.object.c_str());
+      psect_line("cinit");
+      clear_linear(p);
+      continue;
+    }
     out_printf("; Clear objects allocated to %s\n", p.name.c_str());
     psect_line("cinit");
     if (is14e()) declare_psect_labels(p.name, "");

@@ -15,6 +15,7 @@ struct cinit_psect {
   std::string cls;     // its class: COMMON and BITCOMMON need no bank selection
   int32_t bank = 0;    // its bank
   std::string values;  // initialised data: the psect of its table of initial values
+  std::string object;  // an object in linear memory (no psect): its name, cleared by address
 };
 
 // The enhanced family's large-memory mode (sizes above 255 in linear memory).

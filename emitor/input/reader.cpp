@@ -315,9 +315,30 @@ cg_node *sequence_tree(std::vector<cg_node *> &seq) {
   return t ? fold_tree(t) : nullptr;
 }
 
+// The place of an lvalue reached through a constant pointer, members' offsets added.
+bool constant_place(const cg_node *n, int64_t *value) {
+  if (!n) return false;
+  if (n->op == OP_DEREF && n->left) {
+    const cg_node *pointer = n->left;
+    if (pointer->op == OP_CONV && is_pointer_type(pointer->type)) pointer = pointer->left;
+    if (!is_int_const(pointer)) return false;
+    *value = pointer->value;
+    return true;
+  }
+  if (n->op != OP_MEMBER || !n->sym || n->sym->bitfield || !constant_place(n->left, value)) return false;
+  *value += n->sym->offset;
+  return true;
+}
+
 // In a dimension or a count, sizeof and a conditional with a constant condition are
-// constants as well: the size of what is declared so far, the arm that is chosen.
+// constants as well: the size of what is declared so far, the arm that is chosen. So is
+// the address of a member reached through a constant pointer (offsetof).
 cg_node *fold_constant_part(void *, cg_node *n, bool, bool, bool) {
+  if (int64_t place; n->op == OP_ADDR && constant_place(n->left, &place)) {
+    cg_node *address = typed_const(place, n->type);
+    free_tree(n);
+    return address;
+  }
   if (n->op == OP_SIZEOF && n->left && (n->left->op == OP_TYPE || n->left->type)) {
     cg_node *size = typed_const(node_size(n->left), n->type);
     free_tree(n);
@@ -336,7 +357,7 @@ cg_node *fold_constant_part(void *, cg_node *n, bool, bool, bool) {
 
 bool holds_constant_part(const cg_node *n) {
   if (!n) return false;
-  if (n->op == OP_SIZEOF || n->op == OP_COND) return true;
+  if (n->op == OP_SIZEOF || n->op == OP_COND || n->op == OP_ADDR) return true;
   for (const cg_node *a : n->args)
     if (holds_constant_part(a)) return true;
   uint32_t k = arity(n->op);

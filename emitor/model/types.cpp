@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "alert.h"
+#include "layout.h"
 #include "pointers.h"
 #include "signature.h"
 #include "symbols.h"
@@ -465,80 +466,46 @@ cg_type *parse_type_string(const char *text) { return parse_type_from(text, text
 
 // ---- layouts ----
 
-static uint32_t member_align_mask(const cg_symbol *m) {
-  const int32_t pack = 0;  // no pack state: members are never padded
-  int32_t align = m->type ? m->type->align : 0;
-  return static_cast<uint32_t>(align < pack ? align : pack);
-}
-
-// A bit-field takes the bytes it runs over (one at least): a field wider than a byte is
-// read and written as the word at its offset, as in a struct.
-static int64_t union_member_size(const cg_symbol *m) {
-  if (!m->bitfield) return type_size(m->type);
-  int64_t width = std::min<int64_t>(m->rare().bit_width, 8 * type_size(m->type));
-  return width > 8 ? (width + 7) / 8 : 1;
+static uint32_t field_width(const cg_symbol *m) {
+  return m->rare().bit_width < 0 ? 0 : static_cast<uint32_t>(m->rare().bit_width);
 }
 
 bool layout_struct(cg_type *t) {
   if (!t) return false;
   int64_t old_size = t->size;
   if (t->flags & TF_UNION) {
-    int64_t size = 0;
+    uint32_t size = 0;
     for (cg_symbol *m : t->members) {
       m->offset = 0;
       set_rare(m, &rare_part::bit_offset, 0);
-      if (union_member_size(m) > size) size = union_member_size(m);
+      uint32_t bytes = union_member_size(m->bitfield, field_width(m), static_cast<uint32_t>(type_size(m->type)));
+      if (bytes > size) size = bytes;
     }
     t->size = static_cast<int32_t>(size);
     return t->size != old_size;
   }
-  uint32_t offset = 0, bit = 0;  // bit: bits used in the partly used byte at offset
+  struct_packer packer;
   for (cg_symbol *m : t->members) {
-    if (!m->bitfield) {
-      if (bit) offset++, bit = 0;
-      offset = round_up(offset, member_align_mask(m));
-      m->offset = static_cast<int32_t>(offset);
-      set_rare(m, &rare_part::bit_offset, 0);
-      offset += static_cast<uint32_t>(type_size(m->type));
-      continue;
+    if (m->bitfield) {
+      int32_t widest = static_cast<int32_t>(8 * std::max<int64_t>(type_size(m->type), 1));
+      if (m->rare().bit_width > widest) {
+        message(741, m->rare().bit_width);
+        m->make_rare().bit_width = widest;  // a field never runs past its type
+      }
     }
-    int32_t widest = static_cast<int32_t>(8 * std::max<int64_t>(type_size(m->type), 1));
-    if (m->rare().bit_width > widest) {
-      message(741, m->rare().bit_width);
-      m->make_rare().bit_width = widest;  // a field never runs past its type
-    }
-    uint32_t width = m->rare().bit_width < 0 ? 0 : static_cast<uint32_t>(m->rare().bit_width);
-    // A field wider than a byte starts a byte of its own and runs on into the next: it is
-    // read and written as the word (or long) at its offset.
-    bool fits = bit + width <= 8 && width != 0;
-    if (!fits && bit) offset++, bit = 0;
-    m->offset = static_cast<int32_t>(offset);
-    set_rare(m, &rare_part::bit_offset, static_cast<int32_t>(bit));
-    bit += width;
-    while (bit >= 8) offset++, bit -= 8;
+    member_place p = packer.place(m->bitfield, field_width(m), static_cast<uint32_t>(type_size(m->type)));
+    m->offset = static_cast<int32_t>(p.offset);
+    set_rare(m, &rare_part::bit_offset, static_cast<int32_t>(p.bit));
   }
-  t->size = static_cast<int32_t>(offset + (bit ? 1 : 0));
+  t->size = static_cast<int32_t>(packer.size());
   return t->size != old_size;
 }
 
 void enum_value_width(cg_type *t, int32_t smallest, int32_t largest) {
-  if (smallest < 0) {
-    t->arith = AC_SIGNED;
-    if (largest <= 127 && smallest >= -128) {
-      t->size = 1;
-    } else {
-      t->size = 2;
-      if (largest > 32767 || smallest < -32768) message(700, smallest, largest);
-    }
-  } else {
-    t->arith = AC_UNSIGNED;
-    if (largest <= 255) {
-      t->size = 1;
-    } else {
-      t->size = 2;
-      if (largest > 65535) message(700, smallest, largest);
-    }
-  }
+  t->arith = smallest < 0 ? AC_SIGNED : AC_UNSIGNED;
+  t->size = static_cast<int32_t>(enum_size(smallest, largest));
+  bool fits = smallest < 0 ? largest <= 32767 && smallest >= -32768 : largest <= 65535;
+  if (!fits) message(700, smallest, largest);
 }
 
 void finish_enum_type(cg_type *t) {

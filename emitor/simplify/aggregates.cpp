@@ -194,14 +194,17 @@ bool split_aggregate_copy(cg_node *n, statement_list &list) {
   n->left = n->right = nullptr;
   std::string comment = std::move(n->comment);
   free_node(n);
-  if (call) split_statement(value, list);
-  else source = value;
+  if (!call) source = value;
   std::vector<cg_node *> pre, stores;
   cg_node *to = address_of(dest), *from = address_of(source);
   if (copies_in_loop(to, from, size)) loop_stores(to, from, size, stores, pre);
   else byte_stores(to, from, size, stores, pre);
   size_t first = list.size();
+  // The destination's address is worked out ahead of the call: its arithmetic may call a
+  // run-time helper (an index times the size of an element), whose area may share its
+  // bytes with the callee's, where the result lies until the stores take it.
   for (cg_node *s : pre) split_statement(s, list);
+  if (call) split_statement(value, list);
   for (cg_node *s : stores) split_statement(s, list);
   if (!comment.empty() && list.size() > first) list[first]->comment = comment + list[first]->comment;
   return true;

@@ -34,6 +34,8 @@ namespace {
 
 // Bytes each data psect holds, in the order the psects were first used.
 std::vector<data_psect> cleared, initialised;
+// The objects in linear memory that start at zero: they lie in no psect.
+std::vector<const cg_symbol *> cleared_linear;
 
 void count(std::vector<data_psect> &list, const cg_psect *p, uint32_t n, const cg_psect *values) {
   for (data_psect &d : list)
@@ -412,6 +414,9 @@ void emit_linear_objects() {
     for (const linear_piece &p : pieces)
       out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(p.address), p.size, s->name.c_str());
     s->address = banked_to_linear(pieces.front().address);
+    if (std::find(storage.lists[SL_UNINITIALISED].begin(), storage.lists[SL_UNINITIALISED].end(), s) !=
+        storage.lists[SL_UNINITIALISED].end())
+      cleared_linear.push_back(s);
     out_printf("\tglobal\t%s\n%s\tequ\t0%lXh\n", s->name.c_str(), s->name.c_str(),
                static_cast<unsigned long>(s->address));
   }
@@ -422,6 +427,7 @@ void emit_linear_objects() {
 void emit_global_objects() {
   cleared.clear();
   initialised.clear();
+  cleared_linear.clear();
   emit_absolute_objects();
   emit_linear_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
@@ -739,20 +745,27 @@ std::string module_init_entry() {
 }  // namespace
 
 void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<data_psect> &init) {
+  std::vector<cinit_psect> to_clear = cinit_list(clear);
+  for (const cg_symbol *s : cleared_linear) {
+    cinit_psect c;
+    c.object = s->name;
+    c.size = object_size(s);
+    to_clear.push_back(c);
+  }
   if (module_without_main) {
     uint32_t bytes = 0;
-    for (const data_psect &d : clear) bytes += d.size;
+    for (const cinit_psect &c : to_clear) bytes += c.size;
     for (const data_psect &d : init) bytes += d.size;
     std::string entry = module_init_entry();
     if (bytes == 0 || entry.empty()) return;
     emit_module_init_start(entry);
-    emit_clear_ram(cinit_list(clear));
+    emit_clear_ram(to_clear);
     emit_cinit(cinit_list(init));
     emit_module_init_end(entry);
     return;
   }
   emit_cinit_start();
-  emit_clear_ram(cinit_list(clear));
+  emit_clear_ram(to_clear);
   emit_cinit(cinit_list(init));
   emit_cinit_end();
 }

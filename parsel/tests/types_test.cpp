@@ -60,6 +60,30 @@ TEST_F(types, sizes_follow_the_table_and_the_z_option) {
   EXPECT_EQ(reported(), std::vector<int>{211});
 }
 
+// Sizes as the code generator lays the objects out: bit-fields share bytes while they fit,
+// and an enum is a byte while its constants fit one.
+TEST_F(types, bit_fields_pack_and_enums_narrow_as_laid_out) {
+  type_desc uc = basic_type(TY_UCHAR), ui = basic_type(TY_UINT), l = basic_type(TY_LONG);
+  sym_entry *s = aggregate("bits", C_STRUCT, {{"a", uc}, {"b", uc}, {"c", ui}, {"d", l}, {"e", uc}});
+  uint16_t widths[] = {3, 4, 10, 0, 0};
+  int k = 0;
+  for (sym_entry *m = s->next; m != s; m = m->next, k++)
+    if (widths[k]) m->flags |= SF_BITFIELD, m->width = widths[k];
+  EXPECT_EQ(type_sizeof(tag_type(s, TY_STRUCT)), 8u);  // a,b in byte 0; c in 1-2; d at 3; e at 7
+  uint32_t offsets[] = {0, 0, 1, 3, 7};
+  k = 0;
+  for (sym_entry *m = s->next; m != s; m = m->next, k++) EXPECT_EQ(member_offset(m), offsets[k]) << k;
+
+  sym_entry *small = aggregate("small", C_ENUM, {});
+  sym_entry *c0 = declare("C0", C_ENUM_CONST, basic_type(TY_ENUM), small);
+  sym_entry *c1 = declare("C1", C_ENUM_CONST, basic_type(TY_ENUM), small);
+  c0->value = -3, c1->value = 100;
+  small->next = c0, c0->next = c1, c1->next = small;
+  EXPECT_EQ(type_sizeof(tag_type(small, TY_ENUM)), 1u);
+  c1->value = 300;
+  EXPECT_EQ(type_sizeof(tag_type(small, TY_ENUM)), 2u);
+}
+
 TEST_F(types, pointer_levels_derive_and_dereference) {
   type_desc p = pointer_to(pointer_to(basic_type(TY_CHAR)));
   EXPECT_EQ(p.ptr_levels, 0b11);
