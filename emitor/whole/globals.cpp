@@ -273,7 +273,9 @@ void cut_around_absolute_objects() {
 void reach_outside_objects_through_fsr() {
   if (chip_params.family != FAMILY_QEL14E || linear_regions.empty()) return;
   for (cg_symbol *s : declared_objects) {
-    if (!(s->flags & SF_UNDEFINED) || s->cls != CL_OBJECT || is_function_type(s->type) || symbol_is_bit(s)) continue;
+    if (!(s->flags & SF_UNDEFINED) || s->cls != CL_OBJECT || is_function_type(s->type) || symbol_is_bit(s) ||
+        in_program_memory(s))
+      continue;
     const cg_type *t = strip_qualifiers(s->type);
     const int64_t z = type_size(s->type);
     if (z > static_cast<int64_t>(largest_bank_region) || (t && t->kind == TK_ARRAY && z <= 0))
