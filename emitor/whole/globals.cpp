@@ -266,8 +266,26 @@ void cut_around_absolute_objects() {
 
 }  // namespace
 
+// An object of another module that may lie in the enhanced family's linear memory (it is
+// larger than a bank, or an array whose size this module is not told) is reached through
+// FSR at its address: its own module chose where it lies, and FSR reaches a banked
+// address as well as a linear one.
+void reach_outside_objects_through_fsr() {
+  if (chip_params.family != FAMILY_QEL14E || linear_regions.empty()) return;
+  for (cg_symbol *s : declared_objects) {
+    if (!(s->flags & SF_UNDEFINED) || s->cls != CL_OBJECT || is_function_type(s->type) || symbol_is_bit(s) ||
+        in_program_memory(s))
+      continue;
+    const cg_type *t = strip_qualifiers(s->type);
+    const int64_t z = type_size(s->type);
+    if (z > static_cast<int64_t>(largest_bank_region) || (t && t->kind == TK_ARRAY && z <= 0))
+      s->region = linear_regions.front();
+  }
+}
+
 bool place_globals() {
   cut_around_absolute_objects();
+  reach_outside_objects_through_fsr();
   // Constant objects live in program memory: their region tells pointers so.
   for (cg_symbol *s : storage.lists[SL_CONST])
     if (!s->region && !(s->flags & SF_UNDEFINED)) s->region = region_code;
@@ -391,6 +409,47 @@ bool fit_linear(std::vector<linear_bank> &banks, uint32_t z, std::vector<linear_
   return false;
 }
 
+// The same from the last bank down, for a module compiled on its own: the main module's
+// objects take their runs from the first banks on, and the two builds do not see each
+// other's. Within one bank above what its start already gave, or from the untouched start
+// of a bank back through untouched banks into the end of a bank.
+bool fit_linear_from_end(std::vector<linear_bank> &banks, uint32_t z, std::vector<linear_piece> &pieces) {
+  for (size_t i = banks.size(); i-- > 0;) {
+    linear_bank &b = banks[i];
+    if (z <= b.free) {
+      pieces = {{b.region->low + b.head, z}};
+      b.free -= z, b.head += z;
+      return true;
+    }
+    if (b.head || !b.free) continue;
+    std::vector<linear_piece> run{{b.region->low, b.free}};  // from the highest address down
+    uint32_t left = z - b.free;
+    for (size_t j = i; j-- > 0 && left;) {
+      const linear_bank &p = banks[j];
+      if (!follows(p, banks[j + 1]) || p.tail) break;
+      if (left >= p.region->size) {
+        if (p.free != p.region->size) break;
+        run.push_back({p.region->low, p.region->size});
+        left -= p.region->size;
+      } else {
+        if (left > p.free) break;
+        run.push_back({p.region->low + p.region->size - left, left});
+        left = 0;
+      }
+    }
+    if (left) continue;
+    for (size_t k = 0; k < run.size(); k++) {
+      linear_bank &t = banks[i - k];
+      t.free -= run[k].size;
+      if (k == 0) t.head += run[k].size;
+      else t.tail += run[k].size;
+    }
+    pieces.assign(run.rbegin(), run.rend());
+    return true;
+  }
+  return false;
+}
+
 // The objects larger than a bank, on the enhanced family: each is given a run of bytes
 // across consecutive banks (largest first), reserved for the linker bank by bank, and
 // its linear address. Message 1250 when no run is large enough.
@@ -406,7 +465,9 @@ void emit_linear_objects() {
   std::vector<linear_bank> banks = linear_banks();
   for (cg_symbol *s : objects) {
     std::vector<linear_piece> pieces;
-    if (!fit_linear(banks, object_size(s), pieces)) {
+    const bool fits = module_without_main ? fit_linear_from_end(banks, object_size(s), pieces)
+                                          : fit_linear(banks, object_size(s), pieces);
+    if (!fits) {
       set_position_of_symbol(s);
       message(1250, object_size(s), "bytes", symbol_asm_name(s));
       continue;
