@@ -124,6 +124,21 @@ TEST_F(paging_test, a_program_of_one_page_is_one_group_of_plain_calls) {
              {"\treturn\n", false, "\treturn\n", ""}});
 }
 
+// A call within a group selects no page: a callee joins its caller's group when the
+// page selections of the calls it saves make the room (f alone counts 1000 words and 100
+// calls of 4 words; with g they are plain calls).
+TEST_F(paging_test, calls_within_a_group_count_no_page_selection) {
+  cg_symbol *f = function("_f"), *g = function("_g"), *h = function("_h");
+  measure(f, 1000, std::vector<const char *>(100, "_g"));
+  measure(g, 800, {});
+  measure(h, 500, {});
+  assign_page_groups({f, g, h}, 0);
+  EXPECT_EQ(page_group_of(f), 0);
+  EXPECT_EQ(page_group_of(g), 0);
+  EXPECT_EQ(page_group_of(h), 1);
+  follow(f, {{"\tfcall\t_g\n", false, "\tcall\t_g\n", ""}});
+}
+
 TEST_F(paging_test, calls_between_groups_select_and_restore_the_page) {
   cg_symbol *f = function("_f"), *g = function("_g");
   measure(f, 1500, {"_g"});
