@@ -27,6 +27,7 @@ struct measure {
   uint32_t words = 0;                 // instruction words, page selection of fcall aside
   uint32_t calls = 0;                 // call sites (fcall or call of a function)
   uint32_t table_reads = 0;           // calls of stringtab
+  uint32_t long_jumps = 0;            // ljmp lines
   std::vector<std::string> callees;   // in the order of their first call
   std::unordered_map<std::string, uint32_t> calls_of;  // call sites by callee
   // The words that the code may take once written over several pages, at each label:
@@ -68,6 +69,7 @@ struct paging_state {
   std::unordered_map<const cg_symbol *, int> group_of;
   std::vector<std::string> lead_psect;  // by group: the psect that the others name
   int strings_group = -1;
+  uint32_t table_words = 0;  // QEL12: the constant tables' psect, at the start of a page
   bool grouped = false;
   const cg_symbol *function = nullptr;  // whose code page_line sees
   page_state state = PAGE_OWN;
@@ -226,6 +228,7 @@ void count_line(const parsed_line &p) {
   if (!p.label.empty()) m.labels.emplace_back(p.label, m.cost);
   if (p.mnemonic.empty()) return;
   m.words += line_words(p.mnemonic);
+  if (is(p.mnemonic, "ljmp")) m.long_jumps++;
   if (!is_call_mnemonic(p.mnemonic)) return;
   std::string target = first_operand(p.operand);
   if (is_table_read(target)) {
@@ -642,6 +645,7 @@ bool measured_past_a_page(const std::vector<cg_symbol *> &functions) {
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
                         const tables_apart_words &apart) {
   uint32_t select = page_select_words();
+  ps.table_words = table_words;
   if (select == 0 || chip_params.family == FAMILY_QEL12) return;
   std::vector<const cg_symbol *> members;
   for (const cg_symbol *f : functions) {
@@ -730,10 +734,16 @@ void page_line(std::string &line, bool guarded, std::string &before) {
 
 bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
 
+// A QEL12 function written whole: its measured words with the page selection of its
+// calls, table reads and long jumps, against a page less the tables' psect, which the
+// linker puts at the start of a page too, and less what the measurement may miss.
 void plan_function_parts(const cg_symbol *f) {
   if (!qel12_paged() || ps.split.count(f)) return;
   auto m = ps.measured.find(f);
-  if (m != ps.measured.end() && m->second.words > QEL12_PAGE_WORDS) plan_parts(f);
+  if (m == ps.measured.end()) return;
+  uint32_t whole = group_words(f) + page_select_words() * m->second.long_jumps;
+  uint32_t room = QEL12_PAGE_WORDS - QEL12_PAGE_WORDS / 32;
+  if (whole + ps.table_words > room) plan_parts(f);
 }
 
 std::string code_size_expression(const std::string &start, const std::string &end) {

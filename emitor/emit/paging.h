@@ -61,8 +61,9 @@ void page_line(std::string &line, bool guarded, std::string &before);
 // code falls through) and those that go first in the new part (a label of its own).
 bool page_part_begins(std::string &closing, std::string &lead);
 
-// QEL12's functions are not grouped: one whose code, as last measured, passes a page is
-// planned in parts before it is written.
+// QEL12's functions are not grouped: one whose code, as last measured with its page
+// selection, passes what a page leaves it beside the constant tables is planned in parts
+// before it is written.
 void plan_function_parts(const cg_symbol *f);
 
 // Whether the function's code is laid over several pages, and the size of the code of
