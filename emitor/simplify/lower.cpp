@@ -597,6 +597,10 @@ cg_node *lower_deref(cg_node *n) {
     free_node(n);
     return make_binary(OP_CONV, x, make_type_leaf(t));
   }
+  // An object in linear memory is named by itself only as a byte (no direct address
+  // reaches it): a wider part of it stays a read through its address, in FSR0.
+  if (y->op == OP_ID && y->sym && y->sym->region && (y->sym->region->flags & RF_ANY_SIZE) && node_size(n) > 1)
+    return n;
   if (narrowable_operand(y, node_size(n))) {
     cg_type *t = n->type;
     pointer_info *p = n->ptr;
