@@ -885,6 +885,14 @@ cg_node *byte_of_object(const cg_node *address, int32_t offset) {
   return b;
 }
 
+// The rules widen a one-byte pointer into a two-byte place from a variable, moved by a
+// constant or not; any other value (p + i, an element read) goes into the low byte as it
+// stands, the high byte being set after it anyway.
+static bool widened_by_rule(const cg_node *v) {
+  if (v->op == OP_ADD && v->right && v->right->op == OP_CONST) v = v->left;
+  return v && v->op == OP_ID;
+}
+
 // "dest = v" (dest two bytes, v such a pointer): the store, then the high byte of dest
 // set (or, for a pointer that may be null, set when its low byte is not 0), and dest as
 // the value. Null when dest has no address that can be named again.
@@ -904,8 +912,17 @@ cg_node *store_high_bank_pointer(cg_node *n, bool may_be_null) {
                               : typed_const(1, type_uchar);
   cg_node *set = make_binary(OP_ASSIGN, byte_of_object(address, 1), high);
   set->type = type_uchar;
-  free_tree(address);
   cg_node *value = copy_tree(dest);
+  if (!widened_by_rule(n->right)) {
+    cg_node *low = byte_of_object(address, 0);
+    low->type = n->right->type;
+    low->ptr = dest->ptr;
+    low->level = dest->level;
+    free_tree(dest);
+    n->left = low;
+    n->type = low->type;
+  }
+  free_tree(address);
   cg_node *first = make_binary(OP_SEQ, n, set);
   first->type = type_uchar;
   cg_node *all = make_binary(OP_SEQ, first, value);
