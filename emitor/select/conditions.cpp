@@ -324,6 +324,9 @@ bool eval(uint32_t c, node *n) {
     case 141: return right(n) && !is_const(right(n));
     // a table longer than a page that QEL14 reads only through stringtab
     case 142: return chip_params.family == FAMILY_QEL14 && is_id(n) && table_spans_pages(n->sym);
+    // the value stored is as wide as its place (a one-byte pointer object in a table may
+    // be stored into a two-byte place: its byte alone is read, and the high byte made)
+    case 143: return right(n) && size(right(n)) == size(n);
     default: return false;
   }
 }

@@ -8,7 +8,7 @@
 struct cg_node;
 struct cg_symbol;
 
-enum { CONDITION_COUNT = 142 };
+enum { CONDITION_COUNT = 143 };
 extern const char *const condition_names[CONDITION_COUNT];  // number n is entry n - 1
 
 // A number outside 1 to CONDITION_COUNT is message 689 and false.

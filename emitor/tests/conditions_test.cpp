@@ -571,7 +571,7 @@ TEST_F(conditions_test, names_stand_at_their_numbers) {
               {123, "HASLTEMP"},      {126, "STRUCT2"},      {130, "STRUCT6"},         {131, "BYTEPTR"},
               {136, "ISZERO"},        {137, "INDEXED"},      {138, "LISFLOAT"},
               {139, "LINEAR_ID"},     {140, "WORD_INDEX"},   {141, "VAR_INDEX"},
-              {142, "FARTAB"}};
+              {142, "FARTAB"},      {143, "SAME_SIZE_RIGHT"}};
   for (const row &r : rows) EXPECT_STREQ(condition_names[r.number - 1], r.name) << r.number;
   for (uint32_t i = 0; i < CONDITION_COUNT; i++)
     for (uint32_t j = i + 1; j < CONDITION_COUNT; j++) EXPECT_STRNE(condition_names[i], condition_names[j]);
