@@ -77,7 +77,7 @@ class generator(unittest.TestCase):
             ("unknown operator", BASE + "rule stmt: +++ byte byte\n", "first.rules:7:"),
             ("unknown operator in capitals", BASE + "rule stmt: CONTS\n", "first.rules:7:"),
             ("unknown condition", BASE + "rule byte: CONST\n  if ISBYTES\n  result VN\n", "first.rules:8:"),
-            ("condition number above 142", BASE + "rule byte: CONST\n  if 143\n  result VN\n", "first.rules:8:"),
+            ("condition number above 143", BASE + "rule byte: CONST\n  if 144\n  result VN\n", "first.rules:8:"),
             ("condition number 0", BASE + "rule byte: CONST\n  if !0\n  result VN\n", "first.rules:8:"),
             ("goal nothing produces", BASE + "rule stmt: $ cond byte\n  code goto R\n", "first.rules:7:"),
             ("goal nothing asks for", BASE + "rule orphan: CONST\n  result VN\n", "first.rules:7:"),
