@@ -38,10 +38,10 @@ struct cinit_sim : model_test {
 };
 
 const cinit_psect cleared[] = {
-    {"bssCOMMON", "", 3, "COMMON", -1, ""}, {"bssBANK0", "", 2, "BANK0", 0, ""},
-    {"bssBANK1", "", 20, "BANK1", 1, ""},   {"bssBANK2", "", 30, "BANK2", 2, ""}};
-const cinit_psect initialised[] = {{"dataBANK0", "", 3, "BANK0", 0, "idataBANK0"},
-                                   {"dataBANK3", "", 40, "BANK3", 3, "idataBANK3"}};
+    {"bssCOMMON", "", 3, "COMMON", -1, "", ""}, {"bssBANK0", "", 2, "BANK0", 0, "", ""},
+    {"bssBANK1", "", 20, "BANK1", 1, "", ""},   {"bssBANK2", "", 30, "BANK2", 2, "", ""}};
+const cinit_psect initialised[] = {{"dataBANK0", "", 3, "BANK0", 0, "idataBANK0", ""},
+                                   {"dataBANK3", "", 40, "BANK3", 3, "idataBANK3", ""}};
 
 std::string run(const std::string &code, const std::string &dumps, const std::string &chip = "Q14A") {
   std::string as = "\tprocessor\t" + chip + "\nindf equ 0\npc equ 2\nstatus equ 3\nfsr equ 4\npclath equ 10\n";
