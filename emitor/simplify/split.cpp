@@ -201,9 +201,21 @@ void emit_deciding_jumps(cg_node *L, uint32_t label, statement_list &list) {
   emit(jump_if(lor ? b : negate(b), label), list);
 }
 
+// Whether the tree may read the destination: by its name, or through a pointer or a
+// call, which may reach it wherever its address went.
+bool may_read_destination(const cg_node *t, const cg_node *dest) {
+  if (!t) return false;
+  if (t->op == OP_ID) return t->sym == dest->sym;
+  if (t->op == OP_DEREF || t->op == OP_CALL) return true;
+  for (const cg_node *a : t->args)
+    if (may_read_destination(a, dest)) return true;
+  if (arity(t->op) && may_read_destination(t->left, dest)) return true;
+  return arity(t->op) == D_BINARY && may_read_destination(t->right, dest);
+}
+
 void lower_logical_value(int32_t op, cg_node *dest, cg_node *L, cg_type *t, statement_list &list) {
   int64_t v = L->op == OP_LOR ? 1 : 0;
-  bool plain = dest && op == OP_ASSIGN && !(dest->op == OP_ID && tree_uses_symbol(L, dest->sym)) &&
+  bool plain = dest && op == OP_ASSIGN && !(dest->op == OP_ID && may_read_destination(L, dest)) &&
                !(type_qualifiers(dest->type) & Q_VOLATILE);
   if (!plain) {
     uint32_t decided = new_label(BAND_LOGICAL_TRUE), end = new_label(BAND_LOGICAL_END);
@@ -237,8 +249,8 @@ void lower_conditional(int32_t op, cg_node *dest, cg_node *c, cg_node *a, cg_nod
   a->partner = b->partner = nullptr;
   // The second arm is stored first and the first over it: only when neither the test nor
   // the first arm reads the destination, and the second arm may be evaluated always.
-  bool plain = dest && op == OP_ASSIGN && dest->op == OP_ID && !tree_uses_symbol(c, dest->sym) &&
-               !tree_uses_symbol(a, dest->sym) && !(type_qualifiers(dest->type) & Q_VOLATILE) &&
+  bool plain = dest && op == OP_ASSIGN && dest->op == OP_ID && !may_read_destination(c, dest) &&
+               !may_read_destination(a, dest) && !(type_qualifiers(dest->type) & Q_VOLATILE) &&
                !(calls_nonreentrant(a) && is_frame_area_symbol(dest)) && !has_side_effects(b);
   if (plain) {
     uint32_t end = new_label(BAND_COND_ASSIGN);
