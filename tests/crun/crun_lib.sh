@@ -3,6 +3,10 @@ crun_dir=$(cd "${BASH_SOURCE[0]%/*}" && pwd)
 
 fail() { echo "$*"; exit 1; }
 
+# crun_python <script> <args>...: the tests' scripts need only python's own library, so
+# the interpreter starts without site packages (the tests give its path in $QELC_PYTHON).
+crun_python() { "${QELC_PYTHON:-python3}" -S -E "$@"; }
+
 # crun_scratch <name>: a new scratch folder in $scratch, removed when the script ends.
 crun_scratch() {
   scratch=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")

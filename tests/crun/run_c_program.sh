@@ -38,8 +38,13 @@ for w in ${with_files[@]+"${with_files[@]}"}; do
   crun_sources+=("${w##*/}")
 done
 # Headers beside a program are what programs of its folder share (both builds read them);
-# those of the main program folder serve every folder's programs.
-for h in "$here"/programs/*.h "${program%/*}"/*.h; do [ -e "$h" ] && cp "$h" "$scratch/"; done
+# those of the main program folder serve every folder's programs. One cp for them all:
+# the runs of a corpus start enough programs as it is.
+shopt -s nullglob
+headers=("$here"/programs/*.h)
+[ "${program%/*}" -ef "$here/programs" ] || headers+=("${program%/*}"/*.h)
+shopt -u nullglob
+[ ${#headers[@]} -eq 0 ] || cp -f "${headers[@]}" "$scratch/" || fail "the headers could not be copied"
 cd "$scratch"
 
 # ---- the host's values ----
@@ -76,7 +81,7 @@ fi
 [ -n "${QELC_KEEP_HEX:-}" ] && cp prog.hex "$QELC_KEEP_HEX"
 # The debug-symbol file of the build must follow the file's syntax.
 if [ -e prog.sdb ]; then
-  python3 "$here/../sdb_check.py" prog.sdb || fail "the debug-symbol file is malformed"
+  crun_python "$here/../sdb_check.py" prog.sdb || fail "the debug-symbol file is malformed"
 fi
 sim_args=()
 for d in $dumps; do sim_args+=("--dump=_${d%%:*}:${d##*:}"); done

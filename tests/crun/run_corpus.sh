@@ -16,7 +16,7 @@ shift 3
 keep=${QELC_KEEP_CORPUS:-.}
 crun_scratch qelc-corpus
 names=()
-all=$(python3 "$here/opcorpus.py" --chip="$chip" --list) || exit 1
+all=$(crun_python "$here/opcorpus.py" --chip="$chip" --list) || exit 1
 for want in "$@"; do
   for name in $all; do
     case $want in
@@ -26,7 +26,7 @@ for want in "$@"; do
   done
 done
 [ ${#names[@]} -gt 0 ] || { echo "no corpus program matches: $*"; exit 1; }
-python3 "$here/opcorpus.py" --chip="$chip" --write "$scratch" "${names[@]}" || exit 1
+crun_python "$here/opcorpus.py" --chip="$chip" --write "$scratch" "${names[@]}" || exit 1
 for name in "${names[@]}"; do
   crun_check_generated "$scratch/$name.c" "$keep" "$name differs on $chip"
 done

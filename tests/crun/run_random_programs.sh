@@ -17,7 +17,7 @@ crun_scratch qelc-random
 # (randprog.py's profiles) of fewer statements.
 options=(--profile full)
 case $chip in Q12* | Q14B | Q14C) options=(--profile small --statements 8) ;; esac
-python3 "$here/randprog.py" --write "$scratch" "${options[@]}" ${QELC_RANDPROG_OPTIONS:-} "$@" || exit 1
+crun_python "$here/randprog.py" --write "$scratch" "${options[@]}" ${QELC_RANDPROG_OPTIONS:-} "$@" || exit 1
 for seed in "$@"; do
   crun_check_generated "$scratch/random-$seed.c" "$keep" "seed $seed differs"
 done
