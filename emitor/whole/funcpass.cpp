@@ -296,6 +296,7 @@ bool store_wreg_parameter(cg_symbol *f) {
 
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
+  const int32_t laid_out_temps = f->fn().temp_size;
   output_suppressed = mode != CODE_EMIT;
   // Only a function whose code is measured uses registers: other symbols have no set.
   if (mode == CODE_MEASURE && !f->fn().reg_use) f->make_fn().reg_use = bitset_new();
@@ -375,7 +376,11 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
     if (!module_symbol_kept_local(f)) out_printf("GLOBAL\t__end_of%s\n", f->name.c_str());
     out_printf("\t__end_of%s:\n", f->name.c_str());
   }
+  // The frames were laid out before the code was written: written code that reaches
+  // temporaries past its frame would share bytes with another function's.
   f->make_fn().temp_size = std::max<int32_t>(f->fn().temp_size, pseudo_regs_reached());
+  if (mode == CODE_EMIT && f->fn().temp_size > laid_out_temps)
+    alert_report_text("e", "internal: the temporaries of %s pass its frame as laid out", f->name.c_str());
   out_flush();
   cur_function = nullptr;
   cur_code_level = 0;

@@ -770,8 +770,11 @@ void remeasure_for_pages(const std::vector<cg_symbol *> &live) {
   output_suppressed = true;
   for (cg_symbol *f : live) pass_function(f);
   output_suppressed = false;
-  for (size_t k = 0; k < live.size(); k++)
+  for (size_t k = 0; k < live.size(); k++) {
+    if (live[k]->fn().temp_size > temps[k])
+      alert_report_text("e", "internal: the temporaries of %s pass its frame as laid out", live[k]->name.c_str());
     live[k]->make_fn().temp_size = std::max(live[k]->fn().temp_size, temps[k]);
+  }
 }
 
 }  // namespace
