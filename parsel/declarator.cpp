@@ -559,23 +559,35 @@ void define_local(sym_entry *s) {
   emit_var(s);
 }
 
+// The values of an automatic aggregate that are computed at run time, after the copy of
+// its constant values.
+void assign_computed(std::vector<computed_assignment> &computed) {
+  for (computed_assignment &a : computed) {
+    emit_expr_stmt_at(a.tree, a.file, a.line);
+    free_tree(a.tree);
+  }
+}
+
 // An automatic aggregate initialised from a braced list or a string literal.
 void aggregate_initializer(sym_entry *s) {
+  std::vector<computed_assignment> computed;
   if (s->type.kind == KIND_ARRAY) {
     sym_entry *hidden = hidden_copy(s->type);
-    define_with_initializer(hidden);
+    define_with_initializer(hidden, s, &computed);
     if (!s->type.dim && hidden->type.dim) {
       s->type.dim = copy_tree(hidden->type.dim);
       s->type.count = hidden->type.count;
     }
     define_local(s);
     copy_from(s, hidden);
+    assign_computed(computed);
     return;
   }
   define_local(s);
   sym_entry *hidden = hidden_copy(s->type);
-  define_with_initializer(hidden);
+  define_with_initializer(hidden, s, &computed);
   copy_from(s, hidden);
+  assign_computed(computed);
 }
 
 void scalar_initializer(sym_entry *s) {
