@@ -1,6 +1,8 @@
 // Declarators: the pointer, array and function derivations around a name, joined with the
 // specifier type and declared in the context of the declaration; type names of casts and
 // sizeof; the declaration lists of blocks and of old-style parameters.
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "alert.h"
@@ -628,13 +630,69 @@ void local_initializer(sym_entry *s, int context) {
     scalar_initializer(s);
 }
 
+// The static object of a const automatic one whose braced initialiser turned out to hold
+// a value computed at run time: its records, already written, stay as those of the
+// hidden copy of an automatic object of the name.
+sym_entry *static_part_of(sym_entry *s) {
+  sym_entry *hidden = sym_declare(new_anon_symbol(), C_STATIC, &s->type, nullptr);
+  hidden->number = s->number;
+  hidden->line = s->line;
+  hidden->file = s->file;
+  hidden->flags |= SF_WRITTEN | SF_INITIALISED;
+  s->sclass = C_AUTO;
+  s->flags &= ~(SF_WRITTEN | SF_INITIALISED | SF_ANONYMOUS);
+  return hidden;
+}
+
+// A const automatic object kept static, initialised from a braced list: its records wait
+// in memory until the list is read. When a value is computed at run time the object stays
+// automatic, a copy of the static one with the computed values assigned; unless the list
+// names the object itself, which its static records would then mean instead.
+void const_auto_braced(sym_entry *s, int context) {
+  char *text = nullptr;
+  size_t size = 0;
+  FILE *held = open_memstream(&text, &size);
+  if (!held) {
+    // Without memory to hold the records the object stays static (constants only).
+    local_initializer(s, context);
+    return;
+  }
+  FILE *body = body_file;
+  body_file = held;
+  uint32_t referenced = s->flags & SF_REFERENCED;
+  s->flags &= ~SF_REFERENCED;
+  std::vector<computed_assignment> computed;
+  if (s->level > 0) s->flags |= SF_ANONYMOUS;
+  define_with_initializer(s, s, &computed);
+  bool self_named = s->flags & SF_REFERENCED;
+  s->flags |= referenced;
+  body_file = body;
+  fclose(held);
+  fwrite(text, 1, size, body_file);
+  free(text);
+  if (computed.empty()) return;
+  if (self_named) {
+    message(188);
+    for (computed_assignment &a : computed) free_tree(a.tree);
+    return;
+  }
+  sym_entry *hidden = static_part_of(s);
+  emit_var(s);
+  copy_from(s, hidden);
+  assign_computed(computed);
+}
+
 // A const automatic object that is kept static: a braced list, a string or a constant
-// scalar value is its initial value; a value computed at run time (a scalar, or a
-// structure copied whole) leaves the object automatic, set where it is declared.
+// scalar value is its initial value; a value computed at run time (a scalar, a structure
+// copied whole, or in a braced list) leaves the object automatic, set where it is declared.
 void const_auto_initializer(sym_entry *s, int context) {
   int t = lex_token();
   push_token(t);
-  if (t == T_LBRACE || (t == T_STRING && !is_scalar(s->type))) {
+  if (t == T_LBRACE) {
+    const_auto_braced(s, context);
+    return;
+  }
+  if (t == T_STRING && !is_scalar(s->type)) {
     local_initializer(s, context);
     return;
   }

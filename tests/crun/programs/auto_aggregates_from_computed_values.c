@@ -1,4 +1,4 @@
-/* dump: ptrs:2 fromparams:2 nested:2 elided:2 partial:2 chars:2 unions:2 bits:2 calls:2 order:2 loop:2 deep:2 */
+/* dump: ptrs:2 fromparams:2 nested:2 elided:2 partial:2 chars:2 unions:2 bits:2 calls:2 order:2 loop:2 deep:2 consts:2 */
 /* An automatic array, structure or union whose braced initialiser holds values computed
    at run time (addresses of automatic objects, parameters, calls, any expression) takes
    its constant elements from its table and each computed value in its element or member:
@@ -9,7 +9,7 @@ struct flags { unsigned lo : 3; unsigned hi : 5; int word; unsigned top : 4; };
 union num { int i; unsigned char c[2]; };
 struct holder { struct pair p[2]; int *at; char tag; };
 
-int ptrs, fromparams, nested, elided, partial, chars, unions, bits, calls, order, loop, deep;
+int ptrs, fromparams, nested, elided, partial, chars, unions, bits, calls, order, loop, deep, consts;
 int g = 40;
 int trace[8];
 int traced;
@@ -111,6 +111,20 @@ static void deeper(int k)
            (h[1].at == 0) + h[1].tag * 7;
 }
 
+/* Const objects that would be kept static stay automatic when a value is computed. */
+static int const_lists(int k)
+{
+    int x = k, y = k * 2;
+    int * const at[3] = {&x, &y, &x};
+    const int ** const twice[2] = {0, (const int **)&at[1]};
+    const struct pair cp = {k, 3, count(k)};
+    const int fixed[2] = {4, 5};
+    const int mixed[3] = {fixed[1], 6, k};
+    *at[2] += 1;
+    return *at[0] * 3 + *at[1] + **twice[1] * 5 + (twice[0] == 0) + cp.a + cp.b + (int)cp.c +
+           fixed[0] + mixed[0] * 2 + mixed[1] + mixed[2] * 7;
+}
+
 void main(void)
 {
     pointers_to_autos();
@@ -124,5 +138,6 @@ void main(void)
     evaluation_order(11);
     in_a_loop();
     deeper(4);
+    consts = const_lists(3) * 3 + const_lists(8);
     for (;;) ;
 }
