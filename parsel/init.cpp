@@ -143,11 +143,10 @@ bool defer_value(expr_node *value, const type_desc &t, int line) {
 int scalar(const type_desc &t) {
   int tk = lex_token();
   bool braced = tk == T_LBRACE;
-  if (braced) {
+  if (braced)
     braces_open++;
-  } else {
+  else
     push_token(tk);
-  }
   int line = line_number;
   bool computed = false;
   expr_node *value = parse_init_value(t, computed_list ? &computed : nullptr);

@@ -120,9 +120,12 @@ static int const_lists(int k)
     const struct pair cp = {k, 3, count(k)};
     const int fixed[2] = {4, 5};
     const int mixed[3] = {fixed[1], 6, k};
+    int * const unsized[] = {&y, &x};
+    const union num cu = {k + 0x300};
     *at[2] += 1;
     return *at[0] * 3 + *at[1] + **twice[1] * 5 + (twice[0] == 0) + cp.a + cp.b + (int)cp.c +
-           fixed[0] + mixed[0] * 2 + mixed[1] + mixed[2] * 7;
+           fixed[0] + mixed[0] * 2 + mixed[1] + mixed[2] * 7 +
+           *unsized[0] * 11 + *unsized[1] * 13 + (int)(sizeof unsized / sizeof unsized[0]) * 17 + cu.c[0] + cu.c[1] * 19;
 }
 
 void main(void)
