@@ -644,21 +644,50 @@ sym_entry *static_part_of(sym_entry *s) {
   return hidden;
 }
 
+// Records held in memory in place of the body file until they are written to it; the
+// body file is put back however the parse ends (a fatal message unwinds in the fuzz
+// targets).
+class held_records {
+ public:
+  held_records() : held_(open_memstream(&text_, &size_)) {
+    if (held_) body_file = held_;
+  }
+  ~held_records() {
+    put_back();
+    free(text_);
+  }
+  held_records(const held_records &) = delete;
+  held_records &operator=(const held_records &) = delete;
+  bool holding() const { return held_ != nullptr; }
+  void write_out() {
+    put_back();
+    if (text_) fwrite(text_, 1, size_, body_file);
+  }
+
+ private:
+  void put_back() {
+    if (!held_) return;
+    body_file = body_;
+    fclose(held_);
+    held_ = nullptr;
+  }
+  FILE *body_ = body_file;
+  char *text_ = nullptr;
+  size_t size_ = 0;
+  FILE *held_;
+};
+
 // A const automatic object kept static, initialised from a braced list: its records wait
 // in memory until the list is read. When a value is computed at run time the object stays
 // automatic, a copy of the static one with the computed values assigned; unless the list
 // names the object itself, which its static records would then mean instead.
 void const_auto_braced(sym_entry *s, int context) {
-  char *text = nullptr;
-  size_t size = 0;
-  FILE *held = open_memstream(&text, &size);
-  if (!held) {
+  held_records records;
+  if (!records.holding()) {
     // Without memory to hold the records the object stays static (constants only).
     local_initializer(s, context);
     return;
   }
-  FILE *body = body_file;
-  body_file = held;
   uint32_t referenced = s->flags & SF_REFERENCED;
   s->flags &= ~SF_REFERENCED;
   std::vector<computed_assignment> computed;
@@ -666,10 +695,7 @@ void const_auto_braced(sym_entry *s, int context) {
   define_with_initializer(s, s, &computed);
   bool self_named = s->flags & SF_REFERENCED;
   s->flags |= referenced;
-  body_file = body;
-  fclose(held);
-  fwrite(text, 1, size, body_file);
-  free(text);
+  records.write_out();
   if (computed.empty()) return;
   if (self_named) {
     message(188);
