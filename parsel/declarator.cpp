@@ -1,6 +1,8 @@
 // Declarators: the pointer, array and function derivations around a name, joined with the
 // specifier type and declared in the context of the declaration; type names of casts and
 // sizeof; the declaration lists of blocks and of old-style parameters.
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "alert.h"
@@ -559,23 +561,35 @@ void define_local(sym_entry *s) {
   emit_var(s);
 }
 
+// The values of an automatic aggregate that are computed at run time, after the copy of
+// its constant values.
+void assign_computed(std::vector<computed_assignment> &computed) {
+  for (computed_assignment &a : computed) {
+    emit_expr_stmt_at(a.tree, a.file, a.line);
+    free_tree(a.tree);
+  }
+}
+
 // An automatic aggregate initialised from a braced list or a string literal.
 void aggregate_initializer(sym_entry *s) {
+  std::vector<computed_assignment> computed;
   if (s->type.kind == KIND_ARRAY) {
     sym_entry *hidden = hidden_copy(s->type);
-    define_with_initializer(hidden);
+    define_with_initializer(hidden, s, &computed);
     if (!s->type.dim && hidden->type.dim) {
       s->type.dim = copy_tree(hidden->type.dim);
       s->type.count = hidden->type.count;
     }
     define_local(s);
     copy_from(s, hidden);
+    assign_computed(computed);
     return;
   }
   define_local(s);
   sym_entry *hidden = hidden_copy(s->type);
-  define_with_initializer(hidden);
+  define_with_initializer(hidden, s, &computed);
   copy_from(s, hidden);
+  assign_computed(computed);
 }
 
 void scalar_initializer(sym_entry *s) {
@@ -616,13 +630,95 @@ void local_initializer(sym_entry *s, int context) {
     scalar_initializer(s);
 }
 
+// The static object of a const automatic one whose braced initialiser turned out to hold
+// a value computed at run time: its records, already written, stay as those of the
+// hidden copy of an automatic object of the name.
+sym_entry *static_part_of(sym_entry *s) {
+  sym_entry *hidden = sym_declare(new_anon_symbol(), C_STATIC, &s->type, nullptr);
+  hidden->number = s->number;
+  hidden->line = s->line;
+  hidden->file = s->file;
+  hidden->flags |= SF_WRITTEN | SF_INITIALISED;
+  s->sclass = C_AUTO;
+  s->flags &= ~(SF_WRITTEN | SF_INITIALISED | SF_ANONYMOUS);
+  return hidden;
+}
+
+// Records held in memory in place of the body file until they are written to it; the
+// body file is put back however the parse ends (a fatal message unwinds in the fuzz
+// targets).
+class held_records {
+ public:
+  held_records() : held_(open_memstream(&text_, &size_)) {
+    if (held_) body_file = held_;
+  }
+  ~held_records() {
+    put_back();
+    free(text_);
+  }
+  held_records(const held_records &) = delete;
+  held_records &operator=(const held_records &) = delete;
+  bool holding() const { return held_ != nullptr; }
+  void write_out() {
+    put_back();
+    if (text_) fwrite(text_, 1, size_, body_file);
+  }
+
+ private:
+  void put_back() {
+    if (!held_) return;
+    body_file = body_;
+    fclose(held_);
+    held_ = nullptr;
+  }
+  FILE *body_ = body_file;
+  char *text_ = nullptr;
+  size_t size_ = 0;
+  FILE *held_;
+};
+
+// A const automatic object kept static, initialised from a braced list: its records wait
+// in memory until the list is read. When a value is computed at run time the object stays
+// automatic, a copy of the static one with the computed values assigned; unless the list
+// names the object itself, which its static records would then mean instead.
+void const_auto_braced(sym_entry *s, int context) {
+  held_records records;
+  if (!records.holding()) {
+    // Without memory to hold the records the object stays static (constants only).
+    local_initializer(s, context);
+    return;
+  }
+  uint32_t referenced = s->flags & SF_REFERENCED;
+  s->flags &= ~SF_REFERENCED;
+  std::vector<computed_assignment> computed;
+  if (s->level > 0) s->flags |= SF_ANONYMOUS;
+  define_with_initializer(s, s, &computed);
+  bool self_named = s->flags & SF_REFERENCED;
+  s->flags |= referenced;
+  records.write_out();
+  if (computed.empty()) return;
+  if (self_named) {
+    message(188);
+    for (computed_assignment &a : computed) free_tree(a.tree);
+    return;
+  }
+  sym_entry *hidden = static_part_of(s);
+  emit_var(s);
+  copy_from(s, hidden);
+  assign_computed(computed);
+}
+
 // A const automatic object that is kept static: a braced list, a string or a constant
-// scalar value is its initial value; a value computed at run time (a scalar, or a
-// structure copied whole) leaves the object automatic, set where it is declared.
+// scalar value is its initial value; a value computed at run time (a scalar, a structure
+// copied whole, or in a braced list) leaves the object automatic, set where it is declared.
 void const_auto_initializer(sym_entry *s, int context) {
   int t = lex_token();
   push_token(t);
-  if (t == T_LBRACE || (t == T_STRING && !is_scalar(s->type))) {
+  if (t == T_LBRACE) {
+    const_auto_braced(s, context);
+    return;
+  }
+  if (t == T_STRING && !is_scalar(s->type)) {
     local_initializer(s, context);
     return;
   }

@@ -722,11 +722,10 @@ expr_node *parse_const_cond() {
   return e;
 }
 
-expr_node *parse_const_expr(expr_context c, const type_desc *target) {
-  expr_context saved = context;
-  context = c;
-  expr_node *e = parse_assign_expr();
-  context = saved;
+namespace {
+
+// The checks of a constant expression just read.
+expr_node *checked_constant(expr_node *e, expr_context c, const type_desc *target) {
   if (!e) return nullptr;
   if (!is_constant_tree(e)) {
     report_not_constant(e, 188);
@@ -739,6 +738,28 @@ expr_node *parse_const_expr(expr_context c, const type_desc *target) {
     }
   }
   return e;
+}
+
+}  // namespace
+
+expr_node *parse_const_expr(expr_context c, const type_desc *target) {
+  expr_context saved = context;
+  context = c;
+  expr_node *e = parse_assign_expr();
+  context = saved;
+  return checked_constant(e, c, target);
+}
+
+expr_node *parse_init_value(const type_desc &target, bool *computed) {
+  expr_context saved = context;
+  context = EC_INIT;
+  expr_node *e = parse_assign_expr();
+  context = saved;
+  if (computed && e && !is_constant_tree(e)) {
+    *computed = true;
+    return e;
+  }
+  return checked_constant(e, EC_INIT, &target);
 }
 
 bool parse_int_constant(int32_t *value, int number) {

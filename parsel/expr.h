@@ -55,6 +55,10 @@ expr_node *parse_const_cond();
 // An expression that must be constant; in the initialiser context an arithmetic value is
 // converted to the target type (messages 188, 189).
 expr_node *parse_const_expr(expr_context context, const type_desc *target);
+// An initial value: a constant read as parse_const_expr(EC_INIT, target) reads it; where
+// computed is given, a value that is not constant is returned as it is with *computed set
+// (an automatic object's element, assigned at run time).
+expr_node *parse_init_value(const type_desc &target, bool *computed);
 // A constant integer expression where the grammar asks for one (dimensions, enum values,
 // bit-field widths, addresses): true and its value; false after the message given.
 bool parse_int_constant(int32_t *value, int message_number);
@@ -68,6 +72,10 @@ expr_node *assign_conversion(expr_node *tree, const type_desc &target, bool chec
 expr_node *convert_for_init(expr_node *value, const type_desc &target);
 // An assignment of the value to the object; initialising skips the read-only check.
 expr_node *make_assignment(expr_node *object, expr_node *value, bool initialising);
+// The element of an array (or of what a pointer points to) at an index.
+expr_node *make_index(expr_node *array, expr_node *index, bool address_taken);
+// A member of a structure or union, by its record in the tag's member list.
+expr_node *make_member_of(expr_node *aggregate, sym_entry *member);
 expr_node *make_condition(expr_node *tree);
 // A return of the value, converted to the function's result type.
 expr_node *make_return(expr_node *value, const type_desc &result);

@@ -20,6 +20,17 @@ int depth = 0;
 bool depth_reported = false;
 int braces_open = 0;  // "{" of the initialiser being read whose "}" has not come yet
 
+// The automatic aggregate whose initial value is being read (null for any other object),
+// the assignments of its values computed at run time, and the way from the object to the
+// element or member being initialised.
+struct init_step {
+  sym_entry *member;  // null for an array element
+  uint32_t index;
+};
+sym_entry *computed_into = nullptr;
+std::vector<computed_assignment> *computed_list = nullptr;
+std::vector<init_step> place_path;
+
 bool is_char_type(const type_desc &t) {
   return is_basic(t, TY_CHAR) || is_basic(t, TY_UCHAR);
 }
@@ -116,6 +127,19 @@ bool scalar_value(expr_node *e, const type_desc &t) {
   return true;
 }
 
+// A value computed at run time: zero in the hidden object, and the assignment to the
+// place it initialises, evaluated after the copy of the hidden object.
+bool defer_value(expr_node *value, const type_desc &t, int line) {
+  expr_node *place = make_ident(computed_into);
+  for (const init_step &step : place_path)
+    place = step.member ? make_member_of(place, step.member)
+                        : make_index(place, make_int_leaf(static_cast<int32_t>(step.index), TY_INT), false);
+  expr_node *n = make_assignment(place, value, true);
+  if (!n) return false;
+  computed_list->push_back({n, current_file, line});
+  return scalar_value(make_int_leaf(0, TY_INT), t);
+}
+
 int scalar(const type_desc &t) {
   int tk = lex_token();
   bool braced = tk == T_LBRACE;
@@ -123,7 +147,10 @@ int scalar(const type_desc &t) {
     braces_open++;
   else
     push_token(tk);
-  bool written = scalar_value(parse_const_expr(EC_INIT, &t), t);
+  int line = line_number;
+  bool computed = false;
+  expr_node *value = parse_init_value(t, computed_list ? &computed : nullptr);
+  bool written = computed ? defer_value(value, t, line) : scalar_value(value, t);
   if (braced) {
     tk = lex_token();
     if (tk == T_COMMA) tk = lex_token();
@@ -135,6 +162,14 @@ int scalar(const type_desc &t) {
     braces_open--;
   }
   return written ? 1 : -1;
+}
+
+// One element or member, with its place on the way to the values computed at run time.
+int part(const type_desc &t, sym_entry *member, int index) {
+  place_path.push_back({member, static_cast<uint32_t>(index)});
+  int result = parse_initializer(t, false);
+  place_path.pop_back();
+  return result;
 }
 
 int array(const type_desc &t, bool top) {
@@ -173,7 +208,7 @@ int array(const type_desc &t, bool top) {
         message(240);
         return -1;
       }
-      if (parse_initializer(element, false) < 0) return -1;
+      if (part(element, nullptr, count) < 0) return -1;
       count++;
       if (!braced) {
         if (!unbraced_continues(count, limit)) break;
@@ -222,7 +257,7 @@ int aggregate(const type_desc &t) {
         free_tree(zero);
         continue;
       }
-      if (parse_initializer(m->type, false) < 0) return -1;
+      if (part(m->type, m, 0) < 0) return -1;
       count++;
       bool last = is_union || !m->next || m->next == tag;
       if (!braced) {
@@ -337,6 +372,14 @@ void define_with_initializer(sym_entry *sym) {
   }
 }
 
+void define_with_initializer(sym_entry *hidden, sym_entry *local, std::vector<computed_assignment> *computed) {
+  computed_into = local;
+  computed_list = computed;
+  define_with_initializer(hidden);
+  computed_into = nullptr;
+  computed_list = nullptr;
+}
+
 void define_with_value(sym_entry *sym, expr_node *value) {
   bool defined_before = sym_define(sym) != 0;
   sym->flags |= SF_INITIALISED;
@@ -353,4 +396,7 @@ void init_reset() {
   depth = 0;
   depth_reported = false;
   braces_open = 0;
+  computed_into = nullptr;
+  computed_list = nullptr;
+  place_path.clear();
 }

@@ -2,6 +2,7 @@
 // one value line per scalar, aggregates bracketed by ":U .." and "..".
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "types.h"
 
@@ -16,6 +17,18 @@ enum {
 // After "=": defines the object, writes its declaration record and its init record.
 // The record of an array declared without a dimension waits for the element count.
 void define_with_initializer(sym_entry *sym);
+// An assignment of a value computed at run time to the element or member of an
+// automatic aggregate that it initialises, with the place of the value in the source.
+struct computed_assignment {
+  expr_node *tree;
+  const char *file;
+  int line;
+};
+// define_with_initializer for the hidden static object that holds the initial value of
+// the automatic aggregate local: a value that is not constant is written there as zero,
+// and its assignment to local's element or member is added to computed, in the order of
+// the initialiser.
+void define_with_initializer(sym_entry *hidden, sym_entry *local, std::vector<computed_assignment> *computed);
 // Defines a scalar object with a constant value already read: its declaration record
 // and its init record.
 void define_with_value(sym_entry *sym, expr_node *value);

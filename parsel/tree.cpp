@@ -808,14 +808,19 @@ expr_node *make_member(expr_node *left, const char *name) {
     free_tree(left);
     return nullptr;
   }
+  expr_node *n = make_member_of(left, m);
+  // A member of an unnamed member stands for that member's own member.
+  if ((m->flags & SF_UNNAMED_MEMBER) && strcmp(m->name, name) != 0) return make_member(n, name);
+  return n;
+}
+
+expr_node *make_member_of(expr_node *left, sym_entry *m) {
   expr_node *number = make_leaf(T_NUMBER);
   number->value = m->position;
   number->type = m->type;
   number->sym = m;  // the member, for the promotion of a bit-field
   expr_node *n = make_node(T_DOT, left, number);
   n->type = m->type;
-  // A member of an unnamed member stands for that member's own member.
-  if ((m->flags & SF_UNNAMED_MEMBER) && strcmp(m->name, name) != 0) return make_member(n, name);
   return n;
 }
 
