@@ -92,7 +92,13 @@ constexpr uint32_t SPLIT_GROUP_SHARE = 8;
 constexpr uint32_t QEL12_PAGE_WORDS = 512;
 bool qel12_paged() { return chip_params.family == FAMILY_QEL12 && chip_params.rom_size > QEL12_PAGE_WORDS; }
 
-uint32_t part_words() { return (chip_params.family == FAMILY_QEL12 ? QEL12_PAGE_WORDS : PAGE_WORDS) - 8; }
+// On QEL12 the page that holds the tables' psect (which starts a page and lies within its
+// first half) holds less: a part as long as a page would fit neither that page nor the
+// one that the reset code starts.
+uint32_t part_words() {
+  if (chip_params.family != FAMILY_QEL12) return PAGE_WORDS - 8;
+  return QEL12_PAGE_WORDS - 8 - std::min(ps.table_words, QEL12_PAGE_WORDS / 2);
+}
 uint32_t part_label_margin() { return chip_params.family == FAMILY_QEL12 ? 48 : 96; }
 
 // The page bits that the program memory needs, each set by a bit instruction off the

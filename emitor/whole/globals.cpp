@@ -748,7 +748,7 @@ void emit_table_reach_checks(const std::vector<cg_symbol *> &live) {
 
 uint32_t rom_table_words() {
   // The enhanced family reads the tables as data: they need no page of their own.
-  if (chip_params.family != FAMILY_QEL14) return 0;
+  if (chip_params.family == FAMILY_QEL14E) return 0;
   uint32_t words = 0;
   bool absolute = false;  // an absolute table is read through the routine too
   for (const cg_symbol *s : storage.lists[SL_CONST]) {

@@ -32,6 +32,6 @@ void emit_rom_constants();
 // After the tables, the linker's checks that the tables another module defines lie
 // where the table routine reaches them.
 void emit_table_reach_checks(const std::vector<cg_symbol *> &live);
-// Program words of the constant tables that emit_rom_constants writes on the 14-bit
-// family (0 on the others and without tables).
+// Program words of the constant tables' psect, which shares a page with code on QEL12
+// and on the 14-bit family (0 on the enhanced family and without tables).
 uint32_t rom_table_words();

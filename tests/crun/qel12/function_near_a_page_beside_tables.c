@@ -13,6 +13,7 @@ const unsigned char weights[4] = {3, 1, 4, 1};
 void plain(void)
 {
   S4(1) S4(5) S4(9) S4(13) S4(17) S4(21) S4(25)
+  S4(29) S4(33) S1(37) S1(38) S1(39)
 }
 
 void main(void)

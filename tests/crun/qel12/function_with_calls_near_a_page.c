@@ -17,6 +17,7 @@ unsigned char half(unsigned char x) { return x >> 1; }
 void calls(void)
 {
   C3(1) C3(4) C3(7) C3(10) C3(13) C3(16) C1(19, up)
+  C3(20) C1(23, flip) C1(24, half)
 }
 
 void main(void)
