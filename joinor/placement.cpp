@@ -713,6 +713,123 @@ void report_class_shortfall(const std::vector<std::pair<link_psect *, uint32_t>>
   }
 }
 
+// ---- a second look when first fit leaves psects out ---------------------------------
+//
+// Largest first, each into the first range with room, can leave the free addresses in
+// pieces that none of the psects left out fits, though another choice of ranges would
+// hold them all (two pages, each with a few words over). The ranges free before the
+// placement are then taken as bins of addresses, and a search gives each psect (with its
+// chain) a bin whose free addresses hold it; the psects are then placed in their bins.
+
+// A stretch of free addresses of a space, and what the search has left of it.
+struct pack_bin {
+  uint8_t space;
+  uint32_t low, high, left;
+};
+
+// The bins: the free ranges of every class, overlapping ones (classes that share
+// addresses) joined.
+std::vector<pack_bin> free_bins() {
+  std::vector<pack_bin> bins;
+  for (const class_range &r : placement.master) {
+    if (!r.size) continue;
+    pack_bin b{class_space(r.cls), r.load, r.load + r.size, 0};
+    for (size_t k = 0; k < bins.size();) {
+      pack_bin &o = bins[k];
+      if (o.space == b.space && o.low < b.high && b.low < o.high) {
+        b.low = std::min(b.low, o.low), b.high = std::max(b.high, o.high);
+        bins.erase(bins.begin() + static_cast<std::ptrdiff_t>(k));
+        k = 0;
+      } else {
+        k++;
+      }
+    }
+    bins.push_back(b);
+  }
+  for (pack_bin &b : bins) b.left = b.high - b.low;
+  return bins;
+}
+
+// Whether a range of the psect's class within the bin holds the psect alone (from a
+// start on its boundary).
+bool range_in_bin_holds(const link_psect *p, const pack_bin &b) {
+  for (const class_range &r : placement.master) {
+    if (r.cls != p->cls || class_space(r.cls) != b.space || r.load < b.low || r.load + r.size > b.high) continue;
+    uint32_t start = p->boundary > 1 ? round_up(r.load, p->boundary) : r.load;
+    if (uint64_t{start} + p->chain_total <= uint64_t{r.load} + r.size) return true;
+  }
+  return false;
+}
+
+struct pack_search {
+  std::vector<link_psect *> items;     // largest first
+  std::vector<std::vector<size_t>> allowed;  // by item: the bins that may hold it
+  std::vector<pack_bin> bins;
+  std::vector<size_t> bin_of;
+  uint32_t steps = 0;
+};
+constexpr uint32_t PACK_SEARCH_STEPS = 200000;
+
+bool assign_bins(pack_search &s, size_t k) {
+  if (k == s.items.size()) return true;
+  if (++s.steps > PACK_SEARCH_STEPS) return false;
+  uint32_t need = s.items[k]->chain_total;
+  std::vector<uint32_t> tried;  // bins of the same room left are the same choice
+  for (size_t b : s.allowed[k]) {
+    pack_bin &bin = s.bins[b];
+    if (bin.left < need || std::find(tried.begin(), tried.end(), bin.left) != tried.end()) continue;
+    tried.push_back(bin.left);
+    bin.left -= need;
+    s.bin_of[k] = b;
+    if (assign_bins(s, k + 1)) return true;
+    bin.left += need;
+  }
+  return false;
+}
+
+// Places the psects left by -P (in the given order, from the state before any of them
+// was placed) by the search; false, with some placed, when it finds no way.
+bool place_by_search(const std::vector<link_psect *> &order) {
+  pack_search s;
+  s.bins = free_bins();
+  for (link_psect *p : order)
+    if (p->state == PLACE_NONE && !is_chain_member(p) && p->cls) s.items.push_back(p);
+  std::stable_sort(s.items.begin(), s.items.end(),
+                   [](const link_psect *a, const link_psect *b) { return a->chain_total > b->chain_total; });
+  for (link_psect *p : s.items) {
+    std::vector<size_t> allowed;
+    for (size_t b = 0; b < s.bins.size(); b++)
+      if (range_in_bin_holds(p, s.bins[b])) allowed.push_back(b);
+    s.allowed.push_back(allowed);
+  }
+  s.bin_of.assign(s.items.size(), 0);
+  if (!assign_bins(s, 0)) return false;
+  // Psects that must start on a boundary go first, then those whose class holds less of
+  // their bin (they take its low addresses), then the largest.
+  std::vector<size_t> place(s.items.size());
+  for (size_t k = 0; k < place.size(); k++) place[k] = k;
+  auto class_room = [&](size_t k) {
+    uint32_t room = 0;
+    const pack_bin &b = s.bins[s.bin_of[k]];
+    for (const class_range &r : placement.master)
+      if (r.cls == s.items[k]->cls && class_space(r.cls) == b.space && r.load >= b.low && r.load + r.size <= b.high)
+        room += r.size;
+    return room;
+  };
+  std::vector<uint32_t> rooms;
+  for (size_t k = 0; k < place.size(); k++) rooms.push_back(class_room(k));
+  std::stable_sort(place.begin(), place.end(), [&](size_t a, size_t b) {
+    bool ea = s.items[a]->boundary > 1, eb = s.items[b]->boundary > 1;
+    if (ea != eb) return ea;
+    return rooms[a] < rooms[b];
+  });
+  for (size_t k : place) {
+    const pack_bin &b = s.bins[s.bin_of[k]];
+    if (!place_psect(s.items[k], s.items[k]->cls, placement.master, b.low, b.high, false, 0)) return false;
+  }
+  return true;
+}
+
 // What -P left of the classes with ranges, largest chains first. When that order leaves
 // a psect that must start on a boundary without room (the others took every boundary's
 // start), the psects with the largest boundaries are placed first instead.
@@ -760,6 +877,12 @@ void place_remaining() {
     std::vector<std::pair<link_psect *, uint32_t>> second = place_in_order(aligned_first);
     if (second.size() < failed.size()) failed = second;
     else restore_snapshot(first_try);
+  }
+  if (!failed.empty()) {
+    placement_snapshot first_fit = take_snapshot();
+    restore_snapshot(start);
+    if (place_by_search(order)) failed.clear();
+    else restore_snapshot(first_fit);
   }
   report_class_shortfall(failed);
   for (const auto &f : failed) {

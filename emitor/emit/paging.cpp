@@ -30,6 +30,17 @@ struct measure {
   uint32_t long_jumps = 0;            // ljmp lines
   std::vector<std::string> callees;   // in the order of their first call
   std::unordered_map<std::string, uint32_t> calls_of;  // call sites by callee
+  // Each call of a function or table read, and what comes next that the page bits
+  // matter to: the function that the next call calls, SETS_PAGE for a line that sets
+  // them itself (a long jump, a write to PCLATH), empty for one that needs the caller's
+  // own page (a jump, label or return). A call to another page needs the caller's page
+  // selected again after it only where the next call is a plain one or the next line
+  // needs the page; so does a table read on another page.
+  struct call_site {
+    std::string callee, next;
+  };
+  std::vector<call_site> sites;
+  bool site_open = false;  // the last site's next call may still come
   // The words that the code may take once written over several pages, at each label:
   // each call with its page selection and that of the caller after it.
   uint32_t cost = 0;
@@ -227,22 +238,48 @@ uint32_t split_cost(const parsed_line &p) {
   return 0;
 }
 
+// The call sites' names for a table read (one that may lie in the caller's group, and
+// one read through an entry of no group) and for a line that sets the page bits.
+const char *const TABLE_READ = "~table", *const FAR_TABLE_READ = "~far", *const SETS_PAGE = "~sets";
+
+// What the next line means to an open call site: nullptr when the page bits do not
+// matter to it, else its next (see call_site).
+const char *page_need_of(const parsed_line &p, bool function_call) {
+  const std::string &m = p.mnemonic;
+  if (!p.label.empty() || is(m, "goto") || is(m, "return") || is(m, "retlw")) return "";
+  if (function_call) return p.operand.c_str();
+  if (is_call_mnemonic(m) || is(m, "ljmp") || is(m, "pagesel") || is(m, "retfie") || is(m, "callw") ||
+      writes_pc(p) || writes_pclath(p))
+    return SETS_PAGE;
+  return nullptr;
+}
+
 void count_line(const parsed_line &p) {
   if (!ps.function) return;
   measure &m = ps.measured[ps.function];
   m.cost += split_cost(p) + line_words(p.mnemonic);
   if (!p.label.empty()) m.labels.emplace_back(p.label, m.cost);
+  std::string target = first_operand(p.operand);
+  bool function_call = is_call_mnemonic(p.mnemonic) && !is_table_read(target);
+  if (const char *next = m.site_open ? page_need_of(p, function_call) : nullptr) {
+    m.sites.back().next = next;
+    m.site_open = false;
+  }
   if (p.mnemonic.empty()) return;
   m.words += line_words(p.mnemonic);
   if (is(p.mnemonic, "ljmp")) m.long_jumps++;
   if (!is_call_mnemonic(p.mnemonic)) return;
-  std::string target = first_operand(p.operand);
-  if (is_table_read(target)) {
+  if (!function_call) {
     m.table_reads++;
+    bool far = target.rfind("stringpage", 0) == 0 || (target == "stringtab" && program_has_absolute_tables());
+    m.sites.push_back({far ? FAR_TABLE_READ : TABLE_READ, ""});
+    m.site_open = true;
     return;
   }
   m.calls++;
   if (m.calls_of[p.operand]++ == 0) m.callees.push_back(p.operand);
+  m.sites.push_back({p.operand, ""});
+  m.site_open = true;
 }
 
 int group_of_name(const std::string &name) {
@@ -569,16 +606,25 @@ bool in_group(const group_plan &plan, const cg_symbol *f, int g) {
   return at != plan.group_of.end() && at->second == g;
 }
 
-// The words a function takes in group g as the groups stand: its calls of the group's
-// members (and of itself) are plain calls, the others select a page before and after.
-uint32_t words_in_group(const cg_symbol *f, int g, const group_plan &plan) {
+// The words a function takes in group g as the groups stand (and with joining in it):
+// its calls of the group's members (and of itself) are plain calls, the others select
+// the callee's page, and the caller's again after them unless the next call selects a
+// page of its own.
+uint32_t words_in_group(const cg_symbol *f, int g, const group_plan &plan, const cg_symbol *joining = nullptr) {
   const measure &m = ps.measured[f];
-  uint32_t within = 0;
-  for (const auto &[name, sites] : m.calls_of) {
+  auto within = [&](const std::string &name) {
     auto callee = ps.functions.find(name);
-    if (callee != ps.functions.end() && (callee->second == f || in_group(plan, callee->second, g))) within += sites;
+    return callee != ps.functions.end() &&
+           (callee->second == f || callee->second == joining || in_group(plan, callee->second, g));
+  };
+  auto restores = [&](const std::string &next) { return next.empty() || within(next) ? 1u : 0u; };
+  uint32_t selects = 0;
+  for (const measure::call_site &site : m.sites) {
+    if (site.callee == TABLE_READ && plan.strings_group == g) continue;
+    if (site.callee == TABLE_READ || site.callee == FAR_TABLE_READ) selects += restores(site.next);
+    else if (!within(site.callee)) selects += 1 + restores(site.next);
   }
-  return m.words + page_select_words() * (2 * (m.calls - std::min(m.calls, within)) + m.table_reads + 2);
+  return m.words + page_select_words() * (selects + 2);
 }
 
 // What the group's members save when f joins them: their calls of f become plain.
@@ -586,8 +632,12 @@ uint32_t saved_by_joining(const cg_symbol *f, int g, const group_plan &plan, con
   auto at = callers.find(f);
   if (at == callers.end()) return 0;
   uint32_t saved = 0;
-  for (const auto &[caller, sites] : at->second)
-    if (caller != f && in_group(plan, caller, g)) saved += 2 * page_select_words() * sites;
+  for (const auto &caller_sites : at->second) {
+    const cg_symbol *caller = caller_sites.first;
+    if (caller == f || !in_group(plan, caller, g)) continue;
+    uint32_t before = words_in_group(caller, g, plan), after = words_in_group(caller, g, plan, f);
+    saved += before > after ? before - after : 0;
+  }
   return saved;
 }
 
