@@ -123,6 +123,13 @@ static void note_size_seen(const cg_node *n) {
   if (k == D_BINARY) note_size_seen(n->right);
 }
 
+// A byte read through a pointer and stored through one (memcpy's loop, a copy through
+// char pointers) may be part of a pointer object: the pointer's targets go with it.
+static bool moves_a_byte(const cg_node *place, const cg_node *value) {
+  return place->op == OP_DEREF && value->op == OP_DEREF && node_size(place) == 1 && node_size(value) == 1 &&
+         is_integral(place->type) && is_integral(value->type);
+}
+
 static cg_node *build_conversion(cg_node *n) {
   n->type = n->right->type;
   n->flags |= n->left->flags & NF_QUIET;
@@ -336,7 +343,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       // the pointers of its members or elements along.
       if (left->ptr && right->ptr &&
           (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
-           (is_array_type(left->type) && is_array_type(right->type))))
+           (is_array_type(left->type) && is_array_type(right->type)) || moves_a_byte(left, right)))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:
