@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "ptrsolve.h"
 #include "symbols.h"
@@ -129,6 +130,19 @@ bool record_ptr_assign(pointer_info *target, int32_t target_depth, pointer_info 
 }
 
 const std::vector<ptr_assign> &ptr_assignments() { return assignments; }
+
+namespace {
+// Each rewrite of the trees notes the same values again: a set keeps one of each.
+std::set<std::pair<pointer_info *, int32_t>> viewed_set;
+std::vector<std::pair<pointer_info *, int32_t>> viewed_list;
+}  // namespace
+
+void note_viewed_whole(pointer_info *p, int32_t level) {
+  if (!p || ptr_graph_complete) return;
+  if (viewed_set.insert({p, level}).second) viewed_list.push_back({p, level});
+}
+
+const std::vector<std::pair<pointer_info *, int32_t>> &values_viewed_whole() { return viewed_list; }
 
 namespace {
 

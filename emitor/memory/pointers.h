@@ -6,6 +6,7 @@
 // (a, 1, b, 0), "a = b" (a, 1, b, 1), "*a = b" (a, 2, b, 1)).
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "bitset.h"
@@ -71,6 +72,15 @@ pointer_info *intern_ptr_info(pointer_info *p);
 cg_symbol *memory_space_symbol(bool read_only);
 // Whether s is that symbol (made or not).
 bool is_memory_space_symbol(const cg_symbol *s, bool read_only);
+
+// A pointer value through which the program sees what it points to as bytes or as an
+// object of another kind than a pointer (converted to a char, void or structure pointer),
+// or whose object's size sizeof takes ("sizeof *pp"): a pointer object it reaches keeps
+// its declared width, since its bytes or its size are then part of what the program
+// computes. Noted while the graph is being made; the records live to the end of the run.
+void note_viewed_whole(pointer_info *p, int32_t level);
+// The values noted so far, as (record, level).
+const std::vector<std::pair<pointer_info *, int32_t>> &values_viewed_whole();
 
 // The value that a call through a pointer reads into a temporary first (its record and
 // level), which the temporary of the last rewrite, made when no assignment is recorded

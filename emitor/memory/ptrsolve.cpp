@@ -226,6 +226,25 @@ std::set<const cg_symbol *> pointers_beside_other_places() {
   return out;
 }
 
+// The pointer objects whose size or bytes the program sees: named by sizeof, or reached
+// by a value that views them as bytes or as another kind of object. Narrowed, they would
+// hold fewer bytes than sizeof and the byte copies count.
+std::set<const cg_symbol *> pointers_seen_whole() {
+  std::set<const cg_symbol *> out;
+  auto add = [&](const cg_symbol *t) {
+    if (t && is_pointer_type(t->type)) out.insert(t);
+  };
+  for (const auto &[p, level] : values_viewed_whole()) {
+    if (level <= 0) {
+      add(p->owner);
+      continue;
+    }
+    for (pointer_info *q : ptr_records_reached(p, level - 1))
+      for (const cg_symbol *t : q->target_list) add(t);
+  }
+  return out;
+}
+
 // The pointer objects that size_pointer_objects made wider than they were.
 std::set<const cg_symbol *> widened_pointers;
 
@@ -237,6 +256,7 @@ bool size_pointer_objects(bool *any, bool keep_wide) {
   // and *pp takes their size (lower_deref).
   const bool qel12 = chip_params.family == FAMILY_QEL12;
   std::set<const cg_symbol *> beside = qel12 ? pointers_beside_other_places() : std::set<const cg_symbol *>();
+  const std::set<const cg_symbol *> seen = pointers_seen_whole();
   for (pointer_info *p : graph_records()) {
     cg_symbol *s = p->owner;
     if (!s || s->cls != CL_OBJECT || is_function_pointer(s)) continue;
@@ -249,7 +269,9 @@ bool size_pointer_objects(bool *any, bool keep_wide) {
     // A pointer that another pointer reaches keeps its declared width (on QEL12 one
     // reached beside a member or an element): "*pp" has the pointer type's size
     // whichever of its targets it names, so each of them must hold that many bytes.
-    bool declared = (s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s));
+    // So does one whose size or bytes the program sees.
+    bool declared = ((s->flags2 & S2_PTR_TARGET) && (!qel12 || beside.count(s))) || (s->flags2 & S2_SIZE_SEEN) ||
+                    seen.count(s);
     if (t->size == size || declared) continue;
     // A pointer's own width moves the frames and placements after it, which can bring
     // its targets back within one byte's reach and, laid out again, out of it: late in

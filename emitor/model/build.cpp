@@ -96,9 +96,44 @@ static void build_return(cg_node *n) {
     record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
 }
 
+// A pointer made one to something else than a pointer sees the bytes it points to: a
+// pointer object among them keeps its declared width.
+static void note_bytes_view(const cg_node *n) {
+  cg_type *target = is_pointer_type(n->type) ? strip_qualifiers(type_target(n->type)) : nullptr;
+  if (!target || is_pointer_type(target) || is_function_type(target) || !is_pointer_type(n->left->type)) return;
+  note_viewed_whole(n->left->ptr, n->left->level);
+}
+
+// sizeof's operand is never evaluated: what it names keeps the size that its type gives,
+// the pointer objects whose value the operand is, and those that "*pp" may name.
+static void note_size_seen(const cg_node *n) {
+  if (!n) return;
+  switch (n->op) {
+    case OP_ID:
+      if (n->sym && is_pointer_type(n->type)) n->sym->flags2 |= S2_SIZE_SEEN;
+      return;
+    case OP_DEREF:
+      if (is_pointer_type(n->type) && n->left) note_viewed_whole(n->left->ptr, n->left->level);
+      return;
+    case OP_ADDR: case OP_CALL: case OP_TYPE: return;
+    default: break;
+  }
+  uint32_t k = arity(n->op);
+  if (k) note_size_seen(n->left);
+  if (k == D_BINARY) note_size_seen(n->right);
+}
+
+// A byte read through a pointer and stored through one (memcpy's loop, a copy through
+// char pointers) may be part of a pointer object: the pointer's targets go with it.
+static bool moves_a_byte(const cg_node *place, const cg_node *value) {
+  return place->op == OP_DEREF && value->op == OP_DEREF && node_size(place) == 1 && node_size(value) == 1 &&
+         is_integral(place->type) && is_integral(value->type);
+}
+
 static cg_node *build_conversion(cg_node *n) {
   n->type = n->right->type;
   n->flags |= n->left->flags & NF_QUIET;
+  note_bytes_view(n);
   if (!is_pointer_type(n->type) || is_pointer_type(n->left->type)) return n;
   // An integer made a pointer points at what lies at that address: a function for a
   // function pointer, else anywhere in the memory space of the target.
@@ -228,6 +263,9 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_SIZEOF_TYPE:
       n->type = type_uint;
       break;
+    case OP_SIZEOF:
+      note_size_seen(left);
+      break;
     case OP_ADDR: {
       cg_type *t = left->type, *s = strip_qualifiers(t);
       if (s && s->kind == TK_ARRAY) n->type = derive_type(qualify_type(s->target, type_qualifiers(t)), TK_POINTER);
@@ -305,7 +343,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       // the pointers of its members or elements along.
       if (left->ptr && right->ptr &&
           (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
-           (is_array_type(left->type) && is_array_type(right->type))))
+           (is_array_type(left->type) && is_array_type(right->type)) || moves_a_byte(left, right)))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:

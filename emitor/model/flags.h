@@ -46,6 +46,7 @@ enum : uint32_t {
   S2_EXTERNAL_REF = 0x10,       // referenced from outside the program's C code
   S2_UNUSED = 0x20,             // object never read; function never called
   S2_PARAM = 0x40,              // parameter
+  S2_SIZE_SEEN = 0x80,          // pointer object named by sizeof: keeps its declared width
   S2_PTR_TARGET = 0x100,        // target of some pointer
   S2_INLINE = 0x800,            // inline function
   S2_NOT_START_VALUE = 0x2000,  // global object that _main's leading statements use otherwise than by "="

@@ -357,7 +357,10 @@ cg_node *fold_conversion(cg_node *n) {
     cg_node *arms = x->right;
     return convert_arms(n, arms->left, arms->right);
   }
-  if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf) {
+  // A number made a pointer reaches what the conversion reaches (the RAM of its bank),
+  // not the targets of the integer object that holds it: the conversion stays.
+  const bool made_pointer = is_pointer_type(T) && !is_pointer_type(x->type) && x->op != OP_CONST;
+  if ((narrowable_operand(x, sT) || (x->op == OP_REG && sx == sT)) && !Tf && !xf && !made_pointer) {
     if (sT < sx && !library_function()) message(752);
     // Through a sequence the value is its right operand's: that one takes the type too.
     for (cg_node *y = x; y; y = y->op == OP_SEQ ? y->right : nullptr) {

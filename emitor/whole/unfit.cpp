@@ -563,6 +563,21 @@ bool hold_constant_address(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A data address held in an integer object ("*(char *)n" with n a variable): no rule
+// reaches memory through an integer, so the converted value goes into a pointer
+// temporary, which reaches any data address as the number's conversion does.
+bool hold_number_address(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return n->op == OP_CONV && n->left && is_pointer_type(n->type) && !is_pointer_type(n->left->type) &&
+           !is_int_const(n->left) && !is_function_type(strip_qualifiers(type_target(n->type)));
+  });
+  if (!at) return false;
+  // QEL12's data addresses are one byte: the number's low byte
+  if (chip_params.family == FAMILY_QEL12 && node_size(*at) > 1) (*at)->type = resized_pointer_type((*at)->type, 1);
+  *at = into_temporary(*at, pre);
+  return true;
+}
+
 // An object's address, moved by a number or converted to another pointer type.
 bool is_object_place(const cg_node *n) {
   while (n && n->op == OP_CONV && n->left && is_pointer_type(n->type) && is_pointer_type(n->left->type)) n = n->left;
@@ -728,6 +743,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
+                 hold_number_address(statement, made) ||
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) ||
