@@ -390,6 +390,17 @@ bool obj_any_module_defines(const std::string &name) {
   return s && s->defined();
 }
 
+std::vector<std::string> obj_functions_without_entry() {
+  std::vector<std::string> names;
+  for (const obj_symbol *s : obj_all_symbols()) {
+    if (s->defined() || !function_entry_name(s->name)) continue;
+    const auto *f = static_cast<const obj_symbol *>(hash_lookup(scan.symbols, s->name.substr(3).c_str()));
+    if (f && f->defined()) names.push_back(f->name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::vector<std::string> obj_module_init_entries() {
   std::vector<std::string> entries;
   for (const obj_symbol *s : obj_all_symbols())

@@ -239,6 +239,21 @@ void tables_without_entry(writer &w) {
   }
 }
 
+// The entries of the modules' functions whose addresses modules take where no main module
+// of this run writes them (the main module compiled on its own, linked from its object):
+// a part of the one function table, which never starts with an entry, as every
+// module's part does not (a pointer of offset 0 is null).
+void function_entries(writer &w) {
+  if (!drv.intermediate_list.empty()) return;
+  std::vector<std::string> functions = obj_functions_without_entry();
+  if (functions.empty()) return;
+  if (drv.chip->arch == ARCH_QEL12) w.line("\tpsect\tfunctab,class=ENTRY,delta=2");
+  else w.line("\tpsect\tfunctab,class=CODE,delta=2,reloc=256,size=100h");
+  w.line(drv.chip->arch == ARCH_QEL14E ? "\tretlw\t0" : "\tmovwf\t2");
+  for (const std::string &f : functions)
+    w.linef("\tglobal\tfp_%s, %s\nfp_%s:\n\tljmp\t%s", f.c_str(), f.c_str(), f.c_str(), f.c_str());
+}
+
 void data_class_psects(writer &w) {
   mem_space *data = memory_space("data");
   if (!data || !data->classes) return;
@@ -270,6 +285,7 @@ void write_startup_text(FILE *out, bool final_link) {
   w.line("\tglobal start_initialization");
   w.line("\tljmp start_initialization\t;jump to C runtime clear & initialization");
   tables_without_entry(w);
+  function_entries(w);
   data_class_psects(w);
   w.line("\n\tend\tstart");
 }
