@@ -296,6 +296,15 @@ bool write_startup_module(const std::string &path, bool final_link) {
   std::vector<std::string> unreadable = obj_tables_over_pages_read_by_name();
   for (const std::string &table : unreadable) message(1689, table.substr(1).c_str());
   if (!unreadable.empty()) return false;
+  // QEL12's return stack overflows without a sign: where no code generator of this run
+  // saw the chains of calls across the modules, the link refuses one too deep.
+  if (drv.chip->arch == ARCH_QEL12 && drv.intermediate_list.empty() && drv.chip->stackdepth) {
+    std::string deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
+    if (!deep.empty()) {
+      message(1258, deep.c_str());
+      return false;
+    }
+  }
   FILE *out = open_output_file(path, "runtime startup", "w");
   if (!out) return false;
   write_startup_text(out, final_link);

@@ -313,6 +313,7 @@ void add_declared_calls() {
     if (outside_call_number(r.callee, n, module)) {
       if (fills_slot(n) || object_open(n) || (n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_PARAM_KEPT) return;
       cg_symbol *caller = declared_function(r.caller);
+      note_outside_pointer_call(caller);
       if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_CALL_PARAM_DATA) {
         for (cg_symbol *f : shared.handed_in(caller, n & ~OUTSIDE_CALL_PARAM_DATA)) add_call(caller, f, true);
         return;
