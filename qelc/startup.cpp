@@ -254,6 +254,15 @@ void function_entries(writer &w) {
     w.linef("\tglobal\tfp_%s, %s\nfp_%s:\n\tljmp\t%s", f.c_str(), f.c_str(), f.c_str(), f.c_str());
 }
 
+// The modules' objects give the size of their parts of the argument area that they share
+// (FNSIZE of its label), which the main module's object defines: the linker, reading
+// the objects in their order, must know the label before it reads a size, also where a
+// module's object comes before the main module's (a link of objects only).
+void shared_area_label(writer &w) {
+  for (const obj_block_size &b : obj_block_sizes())
+    if (b.function == "__pfpargs") return w.line("\tglobal\t__pfpargs");
+}
+
 void data_class_psects(writer &w) {
   mem_space *data = memory_space("data");
   if (!data || !data->classes) return;
@@ -286,6 +295,7 @@ void write_startup_text(FILE *out, bool final_link) {
   w.line("\tljmp start_initialization\t;jump to C runtime clear & initialization");
   tables_without_entry(w);
   function_entries(w);
+  shared_area_label(w);
   data_class_psects(w);
   w.line("\n\tend\tstart");
 }
