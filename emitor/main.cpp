@@ -92,6 +92,7 @@ const char usage_text[] =
     "  -W<n>[!]              warning level; ! makes warnings count as errors\n"
     "  --addrqual=<word>     require, request, ignore or reject address qualifiers\n"
     "  --runtime=<word>      keep, init or clear\n"
+    "  --modules             the object is linked later with modules compiled on their own\n"
     "  --udf=<page>          an HTML page of the run\n"
     PASS_OPTIONS_HELP;
 

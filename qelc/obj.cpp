@@ -6,12 +6,15 @@
 #include <cstring>
 #include <deque>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "alert.h"
 #include "cutclass.h"
 #include "outfile.h"
 #include "alloc.h"
 #include "dag.h"
+#include "fnindir.h"
 #include "hash.h"
 #include "objformat.h"
 #include "objlib.h"
@@ -37,6 +40,7 @@ struct scan_state {
   hash_table *symbols = nullptr;
   std::vector<obj_symbol *> symbol_order;  // for freeing
   std::vector<obj_call_pair> call_pairs;
+  std::vector<obj_call_pair> pointer_calls;  // the callers of the calls through pointers
   std::vector<obj_block_size> block_sizes;
   byte_order_map map;
   bool map_taken = false;
@@ -194,6 +198,7 @@ void read_call_graph(const object_record &r, size_t module) {
         std::string caller = in.name();
         unsigned n = in.u16();
         scan.call_pairs.push_back({caller, str_format("__pfpargs#%u@%lu", n, static_cast<unsigned long>(module)), module});
+        if (outside_line_calls(n)) scan.pointer_calls.push_back({caller, "", module});
         break;
       }
       case 7: in.name(), in.u16(); break;
@@ -388,6 +393,58 @@ bool obj_any_module_defines(const std::string &name) {
     if (m->local_names.count(name)) return true;
   const auto *s = scan.symbols ? static_cast<const obj_symbol *>(hash_lookup(scan.symbols, name.c_str())) : nullptr;
   return s && s->defined();
+}
+
+std::vector<std::string> obj_functions_without_entry() {
+  std::vector<std::string> names;
+  for (const obj_symbol *s : obj_all_symbols()) {
+    if (s->defined() || !function_entry_name(s->name)) continue;
+    const auto *f = static_cast<const obj_symbol *>(hash_lookup(scan.symbols, s->name.substr(3).c_str()));
+    if (f && f->defined()) names.push_back(f->name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+namespace {
+// The levels of the return stack that the calls below a function take, from the calls
+// that the modules' lines name (each takes a level) and their calls through pointers
+// (one more, whatever they reach); the deepest callee is kept for the report.
+struct stack_need {
+  std::unordered_map<std::string, std::vector<std::string>> callees;
+  std::unordered_set<std::string> pointer_callers;
+  std::unordered_map<std::string, int32_t> need;
+  std::unordered_map<std::string, std::string> deepest;
+
+  int32_t of(const std::string &f) {
+    auto it = need.find(f);
+    if (it != need.end()) return it->second;
+    need[f] = 0;  // a chain that enters the function again ends here (the code generator refuses it)
+    int32_t n = pointer_callers.count(f) ? 1 : 0;
+    for (const std::string &c : callees[f])
+      if (of(c) + 1 > n) n = of(c) + 1, deepest[f] = c;
+    return need[f] = n;
+  }
+};
+}  // namespace
+
+std::string obj_function_too_deep(int32_t limit) {
+  stack_need s;
+  std::vector<std::string> interrupt_roots;
+  for (const obj_call_pair &p : scan.call_pairs) {
+    if (p.callee.rfind("__pfpargs#", 0) == 0) continue;
+    std::string caller = call_pair_name(p.caller, p.module);
+    s.callees[caller].push_back(call_pair_name(p.callee, p.module));
+    if (caller.rfind("intlevel", 0) == 0) interrupt_roots.push_back(caller);
+  }
+  for (const obj_call_pair &p : scan.pointer_calls) s.pointer_callers.insert(call_pair_name(p.caller, p.module));
+  int32_t interrupts = 0;
+  for (const std::string &root : interrupt_roots) interrupts = std::max(interrupts, s.of(root));
+  // main is jumped to: its calls take the first level
+  if (s.of("_main") + interrupts <= limit) return "";
+  std::string f = "_main";
+  while (s.deepest.count(f)) f = s.deepest[f];
+  return f.substr(0, f.find('@'));
 }
 
 std::vector<std::string> obj_module_init_entries() {

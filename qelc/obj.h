@@ -53,6 +53,16 @@ const std::vector<obj_block_size> &obj_block_sizes();
 // run-time routines are: "<name>@<module number>" keeps it apart from the main module's).
 std::vector<std::string> obj_codegen_options();
 
+// The functions of C modules whose entries in the function table ("fp_<name>") the
+// modules use and none writes: the main module's build writes them, but one compiled on
+// its own does not know of them.
+std::vector<std::string> obj_functions_without_entry();
+// The function at the end of the deepest chain of calls that the objects' lines name,
+// where the chain, with the levels that the interrupts take, passes the return stack's
+// limit (empty when none does): the check of a program linked from objects only, whose
+// main module was compiled on its own and knew nothing of the other modules' calls.
+std::string obj_function_too_deep(int32_t limit);
+
 // The entries beside constant tables ("stringpage<table>") that a C module compiled on its
 // own reads a table by, where the table is an assembly module's, which writes none.
 std::vector<std::string> obj_tables_without_entry();

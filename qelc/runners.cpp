@@ -344,6 +344,9 @@ std::string run_code_generator(const std::string &base, const std::vector<std::s
   if (drv.runtime & 1) arglist_append(list, "--runtime=init");
   if (drv.runtime & 2) arglist_append(list, "--runtime=clear");
   for (const std::string &o : obj_codegen_options()) arglist_append(list, o.c_str());
+  // The object of a main module compiled on its own meets the other modules only at the
+  // link: its build lays out the calls and data that cross modules as theirs do.
+  if (drv.stop_at_object || (drv.output & OUT_LIB)) arglist_append(list, "--modules");
   for (const std::string &i : inputs) arglist_append(list, i.c_str());
   if (!drv.pass1) {
     std::string eeprom = eeprom_pcode_library();

@@ -239,6 +239,30 @@ void tables_without_entry(writer &w) {
   }
 }
 
+// The entries of the modules' functions whose addresses modules take where no main module
+// of this run writes them (the main module compiled on its own, linked from its object):
+// a part of the one function table, which never starts with an entry, as every
+// module's part does not (a pointer of offset 0 is null).
+void function_entries(writer &w) {
+  if (!drv.intermediate_list.empty()) return;
+  std::vector<std::string> functions = obj_functions_without_entry();
+  if (functions.empty()) return;
+  if (drv.chip->arch == ARCH_QEL12) w.line("\tpsect\tfunctab,class=ENTRY,delta=2");
+  else w.line("\tpsect\tfunctab,class=CODE,delta=2,reloc=256,size=100h");
+  w.line(drv.chip->arch == ARCH_QEL14E ? "\tretlw\t0" : "\tmovwf\t2");
+  for (const std::string &f : functions)
+    w.linef("\tglobal\tfp_%s, %s\nfp_%s:\n\tljmp\t%s", f.c_str(), f.c_str(), f.c_str(), f.c_str());
+}
+
+// The modules' objects give the size of their parts of the argument area that they share
+// (FNSIZE of its label), which the main module's object defines: the linker, reading
+// the objects in their order, must know the label before it reads a size, also where a
+// module's object comes before the main module's (a link of objects only).
+void shared_area_label(writer &w) {
+  for (const obj_block_size &b : obj_block_sizes())
+    if (b.function == "__pfpargs") return w.line("\tglobal\t__pfpargs");
+}
+
 void data_class_psects(writer &w) {
   mem_space *data = memory_space("data");
   if (!data || !data->classes) return;
@@ -270,6 +294,8 @@ void write_startup_text(FILE *out, bool final_link) {
   w.line("\tglobal start_initialization");
   w.line("\tljmp start_initialization\t;jump to C runtime clear & initialization");
   tables_without_entry(w);
+  function_entries(w);
+  shared_area_label(w);
   data_class_psects(w);
   w.line("\n\tend\tstart");
 }
@@ -280,6 +306,15 @@ bool write_startup_module(const std::string &path, bool final_link) {
   std::vector<std::string> unreadable = obj_tables_over_pages_read_by_name();
   for (const std::string &table : unreadable) message(1689, table.substr(1).c_str());
   if (!unreadable.empty()) return false;
+  // QEL12's return stack overflows without a sign: where no code generator of this run
+  // saw the chains of calls across the modules, the link refuses one too deep.
+  if (drv.chip->arch == ARCH_QEL12 && drv.intermediate_list.empty() && drv.chip->stackdepth) {
+    std::string deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
+    if (!deep.empty()) {
+      message(1258, deep.c_str());
+      return false;
+    }
+  }
   FILE *out = open_output_file(path, "runtime startup", "w");
   if (!out) return false;
   write_startup_text(out, final_link);

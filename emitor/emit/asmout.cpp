@@ -24,7 +24,7 @@ bool module_without_main = false;
 bool tables_in_own_class = false;
 
 bool other_modules_share_program() {
-  return module_without_main || (extern_name_list && hash_count(extern_name_list)) ||
+  return module_without_main || linked_with_other_modules || (extern_name_list && hash_count(extern_name_list)) ||
          (extra_call_list && hash_count(extra_call_list));
 }
 

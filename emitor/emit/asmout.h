@@ -23,7 +23,8 @@ extern bool module_without_main;
 // modules compiled on their own, which read each other's tables by name).
 extern bool tables_in_own_class;
 // Whether code of other modules compiled on their own shares the program: a module
-// without main, or a main module whose driver named functions of other modules (-B, -Q).
+// without main, or a main module whose driver named functions of other modules (-B, -Q)
+// or that is linked with such modules later (--modules).
 // A function's address may then leave the module, and a pointer may bring one in.
 bool other_modules_share_program();
 

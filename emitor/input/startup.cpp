@@ -89,6 +89,8 @@ void long_option(const char *arg) {
     table_entry_names.insert(name + 11);
   } else if (prefix_is(name, "tablespans=")) {
     table_span_names.insert(name + 11);
+  } else if (strcmp(name, "modules") == 0) {
+    linked_with_other_modules = true;
   } else if (prefix_is(name, "test=")) {
     // kept; no effect
   } else {

@@ -38,6 +38,7 @@ hash_table *call_size_list = nullptr;
 hash_table *extra_call_list = nullptr;
 std::unordered_set<std::string> table_entry_names;
 std::unordered_set<std::string> table_span_names;
+bool linked_with_other_modules = false;
 
 void make_name_lists() {
   if (extern_name_list) return;

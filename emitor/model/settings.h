@@ -93,6 +93,9 @@ void make_name_lists();
 extern std::unordered_set<std::string> table_entry_names;
 // The constant tables of other C modules that lie over pages, with no entry beside them.
 extern std::unordered_set<std::string> table_span_names;
+// The object is linked later with modules compiled on their own that no input of this
+// build shows (--modules: qelc -C, or a library of objects).
+extern bool linked_with_other_modules;
 
 // The names in use: a library module that defines one of them is pulled.
 void mark_name_used(const std::string &name);

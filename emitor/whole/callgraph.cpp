@@ -494,6 +494,11 @@ constexpr int32_t OUTSIDE_POINTER_CALL_DEPTH = 2;
 
 bool entered_through_other_modules(const cg_symbol *f) { return pointer_entry_function && pointer_entry_function(f); }
 
+std::unordered_set<const cg_symbol *> &outside_pointer_callers() {
+  static std::unordered_set<const cg_symbol *> callers;
+  return callers;
+}
+
 bool is_outside(const cg_symbol *s) {
   return !s->fn().func && is_function_type(s->type) && other_module_function && other_module_function(s);
 }
@@ -706,8 +711,12 @@ bool position_at_call_reaching(const cg_symbol *f) {
 
 bool check_outside_depths(int32_t limit) {
   std::unordered_set<const cg_symbol *> over;
-  for (const auto &[f, depth] : outside_depths)
-    if (levels_in_use(depth.main_depth, depth.int_depth) > limit) over.insert(f);
+  auto below = [](int32_t depth) { return depth >= 0 ? depth + 1 : depth; };
+  for (const auto &[f, depth] : outside_depths) {
+    const bool calls = outside_pointer_callers().count(f) != 0;
+    if (levels_in_use(calls ? below(depth.main_depth) : depth.main_depth, calls ? below(depth.int_depth) : depth.int_depth) > limit)
+      over.insert(f);
+  }
   std::vector<const cg_symbol *> reported;
   for (const auto &[f, depth] : outside_depths)
     if (!module_own_name(f)) {
@@ -869,6 +878,8 @@ bool holds_function_pointer_type(cg_type *t) {
 }
 
 }  // namespace
+
+void note_outside_pointer_call(const cg_symbol *caller) { outside_pointer_callers().insert(caller); }
 
 bool shared_function_holder(const cg_symbol *s) {
   return s && s->cls == CL_OBJECT && s->storage == SK_EXTERN && s->depth == 0 && !is_function_type(s->type) &&

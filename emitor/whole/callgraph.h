@@ -17,6 +17,7 @@
 
 #include "bitset.h"
 #include "exprtext.h"
+#include "fnindir.h"
 
 struct cg_symbol;
 struct cg_node;
@@ -78,33 +79,6 @@ bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer = false);
 // A word below 2000h for the sizes of a function type's result and parameters, which a
 // call through a pointer and the functions it may reach share (0: no type known, any).
 uint32_t call_shape(cg_type *function_type);
-// A module's call through its parameter k (FNINDIR number OUTSIDE_CALL_PARAM | k) reaches
-// what its callers pass there; a call through a slot (OUTSIDE_CALL_SLOT | slot), what
-// the callers of the functions that fill the slot pass there (each function's line
-// OUTSIDE_SLOT_FILL | slot * OUTSIDE_SLOT_PARAMS | k, k its parameter); another call,
-// any function of its shape. Slots are numbered within one module's object.
-constexpr uint32_t OUTSIDE_CALL_PARAM = 0x8000;
-constexpr uint32_t OUTSIDE_CALL_SLOT = 0x2000;
-constexpr uint32_t OUTSIDE_SLOT_FILL = 0x4000;
-constexpr uint32_t OUTSIDE_SLOT_PARAMS = 32;
-constexpr uint32_t OUTSIDE_SLOT_COUNT = 0x2000 / OUTSIDE_SLOT_PARAMS;
-// A global object that holds function pointers, which any module may write, fills the
-// slot with what it holds (the line of the object, k OUTSIDE_SLOT_OBJECT; the shared
-// area's label for data of unknown place); a module stores what the slot's lines name
-// into the object: functions by name (k OUTSIDE_SLOT_FUNCTION) and its parameters. An
-// object that a module stores what it cannot tell into is open (its line
-// OUTSIDE_OBJECT_OPEN | shape): a call through it may reach any function of that shape.
-constexpr uint32_t OUTSIDE_SLOT_OBJECT = 31;
-constexpr uint32_t OUTSIDE_SLOT_FUNCTION = 30;
-constexpr uint32_t OUTSIDE_OBJECT_OPEN = 0xE000;
-// A call through a member of the data that the caller's parameter k points to (a
-// structure that another module hands in): what the main module's calls hand in there
-// holds, and what any module stores into data of unknown place.
-constexpr uint32_t OUTSIDE_CALL_PARAM_DATA = 0xC000;
-// A module's line for a parameter k of its function whose value (a function of another
-// module) may be kept somewhere other than the parameter and the calls that take it:
-// stored into data, returned, or handed on to code that the module does not hold.
-constexpr uint32_t OUTSIDE_PARAM_KEPT = 0xA000;
 // Whether a function-pointer value that the holders hold, and the records `entered`
 // take, goes only into parameters and temporaries and is called there: no store into
 // data, no result, no record whose address is taken. `passed_on` tells of a parameter k
@@ -210,6 +184,10 @@ extern std::function<bool(const cg_symbol *)> other_module_function;
 // Whether code of another module may call the function (of this module or of another)
 // through a pointer: it runs at least two calls deep then, which the depths count.
 extern std::function<bool(const cg_symbol *)> pointer_entry_function;
+// A function of another module that calls through a pointer (a -Q pair says so): the
+// call takes a level of the stack whatever it reaches, also a function that no object
+// tells this build of (one that two modules hand each other).
+void note_outside_pointer_call(const cg_symbol *caller);
 void compute_call_depths(const std::vector<cg_symbol *> &functions);
 // After compute_call_depths: message 1258 for every function whose deepest call chain,
 // with the levels an interrupt may take on top of main's deepest chain, passes the

@@ -746,6 +746,20 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
 }
 
 namespace {
+// The bytes that a call of a function of another module passes in that module's part of
+// the shared area: its arguments, or its result where that is larger.
+uint32_t declared_call_block(cg_symbol *f) {
+  const cg_type *ft = function_type_of(f->type);
+  if (!ft) return 0;
+  int64_t bytes = 0;
+  for (const cg_type *p : ft->params) bytes += std::max<int64_t>(type_size(p), 0);
+  return static_cast<uint32_t>(std::max({bytes, type_size(ft->target), static_cast<int64_t>(f->fn().call_size[0])}));
+}
+
+bool other_modules_function(const cg_symbol *f) {
+  return f && is_function_type(f->type) && !f->fn().func && !(f->flags & (SF_LIBRARY | SF_MADE_UP));
+}
+
 // The region whose bytes the shared argument area takes.
 cg_region *first_bank_region() {
   cg_region *first = nullptr;
@@ -789,6 +803,13 @@ uint32_t reserve_shared_argument_area(const std::vector<cg_symbol *> &functions)
   for (cg_symbol *f : functions)
     if (in_outside_group(f))
       bytes = std::max(bytes, static_cast<uint32_t>(f->fn().param_size + f->fn().param_extra));
+  // The main module's calls of other modules' functions store into their parts: the
+  // area is at least as large, also where no object of theirs says how large it is
+  // (the main module compiled on its own).
+  if (!module_without_main)
+    for (cg_symbol *f : functions)
+      for (cg_symbol *callee : callees_of(f))
+        if (other_modules_function(callee)) bytes = std::max(bytes, declared_call_block(callee));
   // A call of another module's variadic function stores its variable arguments after
   // the named ones, in this area too: as many as the largest such call of this module.
   for (const cg_symbol *f : declared_objects)

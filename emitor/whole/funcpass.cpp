@@ -34,6 +34,7 @@
 #include "tracked.h"
 #include "tree_util.h"
 #include "types.h"
+#include "wholeprog.h"
 #include "writer.h"
 
 bool compiled_stack_used = false;
@@ -447,10 +448,11 @@ void note_functions_named(const cg_node *n, std::unordered_set<const cg_symbol *
   note_functions_named(n->right, named);
 }
 
-// Whether the function is entered only by calls of the program's C code, whose states
+// Whether the function is entered only by calls of this build's C code, whose states
 // the measuring passes see.
 bool entered_only_by_calls(const cg_symbol *f, const std::unordered_set<const cg_symbol *> &named) {
   return !is_interrupt_function(f) && f->name != "_main" && !(f->flags & SF_CALLED_BY_PTR) &&
+         !entered_from_other_modules(f) &&
          !(f->flags2 & (S2_PTR_TARGET | S2_EXTERNAL_REF)) && !referenced_from_asm(f->name) && !named.count(f);
 }
 

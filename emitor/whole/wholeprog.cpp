@@ -313,6 +313,7 @@ void add_declared_calls() {
     if (outside_call_number(r.callee, n, module)) {
       if (fills_slot(n) || object_open(n) || (n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_PARAM_KEPT) return;
       cg_symbol *caller = declared_function(r.caller);
+      note_outside_pointer_call(caller);
       if ((n & OUTSIDE_OBJECT_OPEN) == OUTSIDE_CALL_PARAM_DATA) {
         for (cg_symbol *f : shared.handed_in(caller, n & ~OUTSIDE_CALL_PARAM_DATA)) add_call(caller, f, true);
         return;
@@ -353,8 +354,11 @@ void raise_declared_call_sizes() {
   });
 }
 
+// (In a module without main, or in a main module compiled on its own, whose functions
+// the other modules may name as well.)
 bool callable_from_outside(const cg_symbol *f) {
-  return module_without_main && f->storage != SK_STATIC && !(f->flags & SF_LIBRARY);
+  if (!module_without_main && (!linked_with_other_modules || f->name == "_main")) return false;
+  return f->storage != SK_STATIC && !(f->flags & SF_LIBRARY);
 }
 
 // Whether another module takes the function's address (its object names the function's
@@ -419,11 +423,11 @@ std::vector<cg_symbol *> outside_entries() {
   return out;
 }
 
-// A function without a body that is C code of another module: in a module without main,
-// any such function (assembly is not told apart); in the main module, one that the call
-// pairs of the other modules' objects (-Q) name.
+// A function without a body that is C code of another module: in a module without main
+// or a main module compiled on its own, any such function (assembly is not told apart);
+// in the main module, one that the call pairs of the other modules' objects (-Q) name.
 bool in_other_c_module(const cg_symbol *f) {
-  if (module_without_main || is_outside_function(f)) return true;
+  if (module_without_main || linked_with_other_modules || is_outside_function(f)) return true;
   bool named = false;
   each_row<extra_call_row>(extra_call_list, [&](const extra_call_row &r) {
     named = named || r.caller == f->name.view() || r.callee == f->name.view();
@@ -540,6 +544,11 @@ void rewrite_all_functions() {
 }
 
 }  // namespace
+
+bool entered_from_other_modules(const cg_symbol *f) {
+  return callable_from_outside(f) || entry_taken_elsewhere(f) ||
+         (extern_name_list && hash_lookup(extern_name_list, f->name.c_str()));
+}
 
 namespace {
 // A pointer to a function (not a pointer to such pointers).
@@ -872,7 +881,12 @@ void whole_program() {
   // the no-stack option, and such functions are chosen from main down.
   const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
   other_module_function = in_other_c_module;
-  pointer_entry_function = called_through_other_modules;
+  // A main module compiled on its own learns of no module's calls: another module may
+  // call any of its functions that it can name through a pointer, as deep as such a call
+  // goes.
+  pointer_entry_function = [](const cg_symbol *f) {
+    return called_through_other_modules(f) || (!module_without_main && callable_from_outside(f));
+  };
   if (stackless) choose_stackless_calls(live);
   else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
@@ -882,7 +896,11 @@ void whole_program() {
   auto table_levels = [](const cg_symbol *f) { return measured_table_reads(f) ? 1 : 0; };
   // Every global has its region on entry to the allocation loop, as declaring it would
   // give it; a pointer's size follows from the banks of its targets.
-  const uint32_t shared_area = other_modules_share_program() ? reserve_shared_argument_area(live) : 0;
+  // A main module built alone that calls through another module's pointers (its tables
+  // of handlers) has its part of the shared area as well: it lies in the first bank too.
+  const cg_symbol *outside = outside_function_if_made();
+  const bool shares_area = other_modules_share_program() || (outside && outside->fn().call_size[0]);
+  const uint32_t shared_area = shares_area ? reserve_shared_argument_area(live) : 0;
   place_outside_area();
   bool settled = place_globals();
   bool resized = size_pointer_objects();
@@ -944,9 +962,12 @@ void whole_program() {
   if (compiled_stack_used) emit_call_graph(frame_vars);
   if (module_without_main && shared_area) out_printf("\tFNSIZE\t%s,%u,0\n", SHARED_AREA_LABEL, shared_area);
   // The main module's part of the shared area is as large as the whole (its label, global
-  // there, is what the modules' sizes of it name).
+  // there, is what the modules' sizes of it name: it is there, empty where this build
+  // knows of no bytes, whenever other modules may name it).
+  const bool main_part = !module_without_main && shares_area;
+  if (main_part) outside_function_symbol();
   if (cg_symbol *outside = outside_function_if_made();
-      outside && (outside->fn().call_size[0] || (!module_without_main && shared_area)) &&
+      outside && (outside->fn().call_size[0] || main_part) &&
       std::find(frame_vars.begin(), frame_vars.end(), func_param_symbol(outside)) == frame_vars.end()) {
     place_outside_area();
     frame_vars.push_back(func_param_symbol(outside));

@@ -24,6 +24,9 @@ void give_outside_pointer_parameters_space();
 // a module without main; in the main module, those that another module defines or
 // names) take the pseudo function "fpextern" as a target.
 void give_outside_function_pointers(const std::vector<cg_symbol *> &objects);
+// Whether code of another module compiled on its own may enter the function: by its name
+// or through its entry in the function table. Its callers there arrive with any bank.
+bool entered_from_other_modules(const cg_symbol *f);
 
 // The allocation loop: the iteration (given its number, from 1) runs while it reports a
 // change in some placement that the code depends on. A program whose placements keep

@@ -7,6 +7,9 @@ built and run on qelsim and its result compared with the whole program's.
 
   split_modules.py --chip Q14A --profile full --seeds 1-200 [--jobs N] [--keep DIR]
 
+With --alone the main module is compiled on its own too and the program linked from the
+objects (the main module's build then knows nothing of the other module).
+
 Each seed prints one line: its class (right, WRONG, refused with the message numbers,
 hang), or why it was left out (whole: the whole program does not build or run; nosplit:
 its text is not in the form the splitter knows). --keep writes the programs that are not
@@ -74,19 +77,22 @@ def run(cmd, cwd, timeout):
         return None, 'timed out'
 
 
-def build_and_run(work, chip, tree, sim, sources):
+def build_and_run(work, chip, tree, sim, sources, alone=False):
     """('ok', result) or (class, detail): the last source holds main, the others are
-    compiled on their own first."""
+    compiled on their own first (with alone, the main module as well, linked from the
+    objects)."""
     qelc = [os.path.join(tree, 'bin', 'qelc'), '-Q', '--chip=' + chip, '--output=-ncof']
-    for s in sources[:-1]:
+    apart = sources if alone else sources[:-1]
+    for s in apart:
         status, text = run(qelc + ['-C', s], work, difftest.TIMEOUTS['qelc'])
         if status != 0:
             return 'refused', text
-    objects = [os.path.splitext(s)[0] + '.obj' for s in sources[:-1]]
-    status, text = run(qelc + [sources[-1]] + objects, work, difftest.TIMEOUTS['qelc'])
+    objects = [os.path.splitext(s)[0] + '.obj' for s in apart]
+    base = os.path.splitext(sources[-1])[0]
+    linked = ['-O' + base + '.hex'] + objects[-1:] + objects[:-1] if alone else [sources[-1]] + objects
+    status, text = run(qelc + linked, work, difftest.TIMEOUTS['qelc'])
     if status != 0:
         return 'refused', text
-    base = os.path.splitext(sources[-1])[0]
     status, out = run([sim, '--chip=' + chip, '--sym=%s.sym' % base, '--cycles=20000000', '--dump=_result:4',
                        base + '.hex'], work, difftest.TIMEOUTS['qelsim'])
     m = re.search(r'^_result = (0x[0-9A-F]+)$', out or '', re.M)
@@ -113,7 +119,7 @@ def job(args):
         for name, text in zip(('main.c', 'mod.c'), parts):
             with open(os.path.join(work, name), 'w') as f:
                 f.write(text)
-        got = build_and_run(work, chip, opts['tree'], opts['sim'], ['mod.c', 'main.c'])
+        got = build_and_run(work, chip, opts['tree'], opts['sim'], ['mod.c', 'main.c'], opts['alone'])
         if got == whole:
             return seed, 'right', whole[1]
         cls = 'WRONG' if got[0] == 'ok' else got[0]
@@ -139,9 +145,10 @@ def main():
     a.add_argument('--jobs', type=int, default=1)
     a.add_argument('--keep', default='')
     a.add_argument('--tree', default=os.path.join(difftest.REPO, 'build'))
+    a.add_argument('--alone', action='store_true', help='the main module compiled on its own too')
     a = a.parse_args()
     opts = {'tree': os.path.abspath(a.tree), 'sim': os.path.join(os.path.abspath(a.tree), 'tests', 'qelsim'),
-            'keep': a.keep, 'workdir': tempfile.gettempdir()}
+            'keep': a.keep, 'workdir': tempfile.gettempdir(), 'alone': a.alone}
     jobs = [(a.chip, a.profile, s, opts) for s in difftest.parse_seeds(a.seeds)]
     counts = {}
     with multiprocessing.Pool(a.jobs) as pool:
