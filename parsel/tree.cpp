@@ -74,9 +74,11 @@ uint32_t code_of(const type_desc &t) { return type_resolve(&t)->code; }
 
 // An operand's type code as the promotions see it: an unsigned int bit-field narrower
 // than int holds only values that int holds, and is promoted to int. So is the value of
-// an assignment to one (also compound, ++ and --): the field's value.
+// an assignment to one (also compound, ++ and --): the field's value, and a comma
+// expression whose right operand is one of these.
 uint32_t promotion_code(const expr_node *e) {
   uint32_t code = code_of(e->type);
+  while (e->op == T_SEQ && e->right) e = e->right;
   const expr_node *field = e->op >= T_ASSIGN && e->op <= T_OR_ASSIGN ? e->left : e;
   const sym_entry *member = field && field->op == T_DOT && field->right ? field->right->sym : nullptr;
   if (code == TY_UINT && member && (member->flags & SF_BITFIELD) && member->width < 8 * type_code_size(TY_INT))
