@@ -4,6 +4,7 @@
 
 #include "aggregates.h"
 #include "bitfields.h"
+#include "callresults.h"
 #include "fold.h"
 #include "matcher.h"
 #include "nodes.h"
@@ -719,6 +720,16 @@ bool hold_value(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A pointer read out of memory and stored or read through ("**pp = v"), which the
+// statement's splitting left in place while "||" or "?:" stood in the statement (a call
+// below them could not move ahead): with those made into jumps, it goes into a
+// temporary, sized by its targets, as for a statement that never had them.
+bool hold_loaded_pointers(cg_node *&s, statement_list &pre) {
+  size_t before = pre.size();
+  s = hold_dereferenced_calls(s, pre);
+  return pre.size() != before;
+}
+
 }  // namespace
 
 bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
@@ -747,7 +758,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) ||
-                 hold_value(statement, made);
+                 hold_value(statement, made) || hold_loaded_pointers(statement, made);
   if (!changed) return false;
   // what was taken out is made like any statement (a product into a helper's call)
   for (cg_node *m : made) add_statement(rewrite_to_fixpoint(lower_tree(m)), pre);
