@@ -141,6 +141,13 @@ bool is_code(node *n) {
   return (c & 0x40000) && !(c & 0x3ffff);
 }
 
+// A one-byte pointer into the constant tables, or such a pointer converted to an
+// integer: the number is the table byte's whole address, as a two-byte pointer holds it.
+bool const_table_byte_pointer(node *n) {
+  if ((ptr_classes(n) & 0x7fffff) == 0x40000) return true;
+  return n && n->op == OP_CONV && !is_pointer_node(n) && (ptr_classes(left(n)) & 0x7fffff) == 0x40000;
+}
+
 bool direct_addr(node *n) {
   if (!is_id(n)) return false;
   const cg_symbol *s = n->sym;
@@ -222,7 +229,7 @@ bool eval(uint32_t c, node *n) {
     case 33: case 34: case 35: case 36: case 37: case 38: case 39: case 40:
       return bit_offset_is(n, static_cast<int>(c - 33));
     case 41: return size(n) == 1 && left_sized(n, 2);
-    case 42: return (ptr_classes(n) & 0x7fffff) == 0x40000;
+    case 42: return const_table_byte_pointer(n);
     case 43: return cls(n) == AC_BIT;
     case 44: return cls(n) == AC_SIGNED && size(n) == 1;
     case 45: return is_const(n) && n->value >= 1 && n->value <= 255;
