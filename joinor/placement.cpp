@@ -314,14 +314,16 @@ struct fit {
 
 // Where p fits into range r, within the bounds; false when it does not.
 // A used-up range takes only a psect without length, and only when used_up is set.
+// from_low: at the lowest start the range has on p's boundary, wherever the range
+// would put it otherwise.
 bool fit_range(const link_psect *p, const class_range &r, uint32_t o, uint32_t low, int64_t high, bool force_top,
-               bool used_up, fit &f) {
+               bool used_up, fit &f, bool from_low = false) {
   uint64_t rs = r.size, rx = r.extension, bnd = p->boundary;
   if (rs + rx < o || (rs + rx == 0 && (o || !used_up))) return false;
   bool top = force_top || (r.flags & 1);
   bool bottom = rs + rx == 0 || (o < rs && (top ? rx >= o : (rx == 0 || rx >= o)));
   uint64_t link_start, load_start;
-  if (bottom) {
+  if (bottom || from_low) {
     link_start = r.link, load_start = r.load;
     for (int pass = 0; pass < 2; pass++) {
       if (bnd > 1 && link_start % bnd) {
@@ -432,22 +434,31 @@ bool try_ranges(link_psect *p, link_symbol *cls, std::vector<class_range> &list,
               static_cast<unsigned long>(r.link), static_cast<unsigned long>(r.link + r.size),
               static_cast<unsigned long>(r.link + r.size + r.extension), static_cast<unsigned long>(r.load),
               class_space(r.cls), (r.flags & 1) ? " TOP" : "", force_top ? " TOP (forced)" : "");
-    fit f;
-    if (!fit_range(p, r, o, low, high, force_top, used_up, f)) continue;
-    for (bool reverse : {false, true}) {
-      std::vector<class_range> copy = list;
-      cut_addresses(copy, p->space, f.load, f.load + o);
-      if (place_at(p, copy, d, f.load, f.link, force_top, depth, reverse)) {
-        note_high_water(p->space, f.load + o);
-        if (opt.debug >= 1)
-          fprintf(stderr, "%*s  %d:Alloced %s: %lX/%lX\n", indent, "", depth, name, static_cast<unsigned long>(p->link),
-                  static_cast<unsigned long>(p->load));
-        list = std::move(copy);
-        return true;
+    // A psect on a boundary that the range puts near its top may leave its chain too
+    // little room on either side within the page: it goes to the range's low end then.
+    fit at[2];
+    int starts = 0;
+    if (fit_range(p, r, o, low, high, force_top, used_up, at[starts])) starts++;
+    if (!p->chain.empty() && fit_range(p, r, o, low, high, force_top, used_up, at[starts], true) &&
+        (starts == 0 || at[1].load != at[0].load))
+      starts++;
+    for (int k = 0; k < starts; k++) {
+      const fit &f = at[k];
+      for (bool reverse : {false, true}) {
+        std::vector<class_range> copy = list;
+        cut_addresses(copy, p->space, f.load, f.load + o);
+        if (place_at(p, copy, d, f.load, f.link, force_top, depth, reverse)) {
+          note_high_water(p->space, f.load + o);
+          if (opt.debug >= 1)
+            fprintf(stderr, "%*s  %d:Alloced %s: %lX/%lX\n", indent, "", depth, name,
+                    static_cast<unsigned long>(p->link), static_cast<unsigned long>(p->load));
+          list = std::move(copy);
+          return true;
+        }
+        if (opt.debug >= 1) fprintf(stderr, "%*s%s: UNROLL\n", indent, "", name);
+        unroll(p);
+        if (p->chain.size() < 2) break;
       }
-      if (opt.debug >= 1) fprintf(stderr, "%*s%s: UNROLL\n", indent, "", name);
-      unroll(p);
-      if (p->chain.size() < 2) break;
     }
   }
   return false;
