@@ -71,6 +71,23 @@ struct split_state {
   std::vector<std::string> bounds;            // labels that end a part and begin the next, in pairs
 };
 
+// How a plan fills its groups: the words a group may take, those of a new group (less
+// beside a function laid over pages), and the page selections counted for each function
+// over those its calls make, for what the measurement may miss.
+struct plan_rules {
+  uint32_t capacity = 0, group_room = 0, margin = 2;
+  bool largest_first = false;  // the functions by their words, not in call order
+};
+
+// Page groups: the room left in each and the words it takes, and the group of each
+// function and of the table psect.
+struct group_plan {
+  std::vector<uint32_t> room, used;
+  std::unordered_map<const cg_symbol *, int> group_of;
+  int strings_group = -1;
+  plan_rules rules;
+};
+
 struct paging_state {
   std::unordered_map<const cg_symbol *, measure> measured;
   std::unordered_set<const cg_symbol *> split;  // functions laid over several pages
@@ -86,6 +103,13 @@ struct paging_state {
   page_state state = PAGE_OWN;
   split_state part;
   uint32_t far_labels = 0;
+  // A plan put on trial: the words that each function's code takes as written, and the
+  // plan that stands if the groups do not fit.
+  bool on_trial = false;
+  std::unordered_map<const cg_symbol *, uint32_t> written;
+  group_plan fallback;
+  plan_rules trial_rules;
+  tables_apart_words table_apart;
 };
 paging_state ps;
 
@@ -512,6 +536,7 @@ void page_function_begin(const cg_symbol *f) {
   ps.part.on = ps.split.count(f) != 0;
   end_code_parts();
   if (!ps.grouped) ps.measured[f] = measure();
+  if (ps.on_trial) ps.written[f] = 0;
 }
 
 uint32_t measured_words(const cg_symbol *f) {
@@ -582,12 +607,6 @@ uint32_t group_words(const cg_symbol *f) {
   return m.words + page_select_words() * (2 * m.calls + m.table_reads + 2);
 }
 
-struct group_plan {
-  std::vector<uint32_t> room, used;
-  std::unordered_map<const cg_symbol *, int> group_of;
-  int strings_group = -1;
-};
-
 // The callers of each function, with their call sites.
 using callers_map = std::unordered_map<const cg_symbol *, std::vector<std::pair<const cg_symbol *, uint32_t>>>;
 
@@ -624,7 +643,7 @@ uint32_t words_in_group(const cg_symbol *f, int g, const group_plan &plan, const
     if (site.callee == TABLE_READ || site.callee == FAR_TABLE_READ) selects += restores(site.next);
     else if (!within(site.callee)) selects += 1 + restores(site.next);
   }
-  return m.words + page_select_words() * (selects + 2);
+  return m.words + page_select_words() * (selects + plan.rules.margin);
 }
 
 // What the group's members save when f joins them: their calls of f become plain.
@@ -646,10 +665,12 @@ uint32_t saved_by_joining(const cg_symbol *f, int g, const group_plan &plan, con
 // words in a group count its calls between groups only, and the calls of it that a
 // group's members make come off their words when it joins them.
 group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<uint32_t> room, uint32_t table_words,
-                       uint32_t capacity, uint32_t group_room) {
+                       const plan_rules &rules) {
   group_plan plan;
+  plan.rules = rules;
+  const uint32_t group_room = rules.group_room;
   callers_map callers = callers_of(order);
-  if (room.empty() && table_words && table_words <= capacity) room.push_back(std::max(group_room, table_words));
+  if (room.empty() && table_words && table_words <= rules.capacity) room.push_back(std::max(group_room, table_words));
   plan.used.assign(room.size(), 0);
   size_t g = 0;
   while (g < room.size() && room[g] < table_words) g++;
@@ -659,7 +680,7 @@ group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<
     plan.strings_group = static_cast<int>(g);
   }
   for (const cg_symbol *f : order) {
-    if (group_words(f) > capacity) continue;  // laid over pages of its own
+    if (group_words(f) > page_group_room()) continue;  // laid over pages of its own
     uint32_t words = 0, saved = 0;
     for (g = 0; g < room.size(); g++) {
       words = words_in_group(f, static_cast<int>(g), plan);
@@ -680,12 +701,35 @@ group_plan plan_groups(const std::vector<const cg_symbol *> &order, std::vector<
   return plan;
 }
 
-// Whether the linker finds a page for every group and every table laid apart.
-bool fits_beside_tables(const group_plan &plan, const tables_apart_words &apart, uint32_t capacity) {
+// Whether the linker finds a page for every group (of these words) and every table laid
+// apart.
+bool fits_beside_tables(const std::vector<uint32_t> &used, const tables_apart_words &apart, uint32_t capacity) {
   std::vector<uint32_t> free = pages_beside_spanning_tables(apart), sizes = apart.in_pages;
   for (uint32_t &f : free) f = f > PAGE_WORDS - capacity ? f - (PAGE_WORDS - capacity) : 0;
-  sizes.insert(sizes.end(), plan.used.begin(), plan.used.end());
+  sizes.insert(sizes.end(), used.begin(), used.end());
   return lay_largest_first(sizes, free);
+}
+
+// The groups filled by these rules; where groups that fill pages whole leave the tables
+// laid apart no page to lie in, the groups fill the room that the tables leave first.
+group_plan plan_by(const std::vector<const cg_symbol *> &call_ordered, uint32_t table_words,
+                   const tables_apart_words &apart, const plan_rules &rules) {
+  std::vector<const cg_symbol *> order = call_ordered;
+  if (rules.largest_first)
+    std::stable_sort(order.begin(), order.end(), [](const cg_symbol *a, const cg_symbol *b) {
+      return ps.measured[a].words > ps.measured[b].words;
+    });
+  group_plan plan = plan_groups(order, {}, table_words, rules);
+  if ((!apart.in_pages.empty() || apart.over_pages) && !fits_beside_tables(plan.used, apart, rules.capacity))
+    plan = plan_groups(order, room_beside_tables(apart, rules.capacity), table_words, rules);
+  return plan;
+}
+
+void install_plan(const group_plan &plan) {
+  ps.group_of.clear();
+  for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
+  ps.strings_group = plan.strings_group;
+  ps.lead_psect.assign(plan.room.size(), "");
 }
 
 }  // namespace
@@ -724,16 +768,41 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   uint32_t group_room = capacity;
   for (const cg_symbol *f : members)
     if (group_words(f) > capacity) group_room = capacity / SPLIT_GROUP_SHARE;
-  group_plan plan = plan_groups(order, {}, table_words, capacity, group_room);
-  // Groups that fill pages whole may leave the tables laid apart no page to lie in: the
-  // groups then fill the room that the tables leave first.
-  if ((!apart.in_pages.empty() || apart.over_pages) && !fits_beside_tables(plan, apart, capacity))
-    plan = plan_groups(order, room_beside_tables(apart, capacity), table_words, capacity, group_room);
-  for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
   for (const cg_symbol *f : order)
     if (group_words(f) > capacity) plan_parts(f);
-  ps.strings_group = plan.strings_group;
-  ps.lead_psect.assign(plan.room.size(), "");
+  ps.table_apart = apart;
+  group_plan plan = plan_by(order, table_words, apart, {capacity, group_room, 2, false});
+  install_plan(plan);
+  if (fits_beside_tables(plan.used, apart, capacity)) return;
+  // Groups too many for the pages: the code as it will be written decides instead. The
+  // groups are filled from the words that the measurement counts, fuller, and the words
+  // the code takes in each are counted as it is written once more (page_groups_on_trial);
+  // where a group would not fit its page after all, the first plan stands.
+  const uint32_t full = PAGE_WORDS - PAGE_WORDS / 64;
+  const plan_rules tighter[] = {{capacity, group_room, 0, false},
+                                {full, group_room == capacity ? full : group_room, 0, false},
+                                {full, group_room == capacity ? full : group_room, 0, true}};
+  for (const plan_rules &rules : tighter) {
+    group_plan trial = plan_by(order, table_words, apart, rules);
+    if (!fits_beside_tables(trial.used, apart, rules.capacity)) continue;
+    ps.fallback = plan;
+    ps.trial_rules = rules;
+    ps.on_trial = true;
+    install_plan(trial);
+    return;
+  }
+}
+
+bool page_groups_on_trial() { return ps.on_trial; }
+
+void settle_page_groups() {
+  if (!ps.on_trial) return;
+  ps.on_trial = false;
+  std::vector<uint32_t> used(ps.lead_psect.size(), 0);
+  if (ps.strings_group >= 0) used[ps.strings_group] += ps.table_words;
+  for (const auto &[f, g] : ps.group_of) used[g] += ps.written[f];
+  bool each_fits = std::all_of(used.begin(), used.end(), [](uint32_t w) { return w <= ps.trial_rules.capacity; });
+  if (!each_fits || !fits_beside_tables(used, ps.table_apart, ps.trial_rules.capacity)) install_plan(ps.fallback);
 }
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
@@ -753,6 +822,19 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
   return ",with=" + lead;
 }
 
+namespace {
+
+// A line of a plan's trial: the words it takes once the page selection that the groups
+// ask for is in. The parts of a function laid over pages lie in no group.
+void count_as_written(const std::string &line, const parsed_line &p, bool guarded) {
+  if (!ps.on_trial || ps.part.on) return;
+  std::string text = line, before;
+  follow_line(text, p, guarded, before);
+  ps.written[ps.function] += text_words(before) + text_words(text);
+}
+
+}  // namespace
+
 void page_line(std::string &line, bool guarded, std::string &before) {
   if (!ps.function) return;
   parsed_line p = parse(line);
@@ -760,7 +842,7 @@ void page_line(std::string &line, bool guarded, std::string &before) {
     count_line(p);
     if (!qel12_paged()) return;
   }
-  if (output_suppressed) return;
+  if (output_suppressed) return count_as_written(line, p, guarded);
   if (ps.part.on) split_before(p, guarded);
   follow_line(line, p, guarded, before);
   if (!ps.part.on) return;

@@ -44,6 +44,13 @@ bool measured_past_a_page(const std::vector<cg_symbol *> &functions);
 // they leave in a page. Nothing is grouped on a chip of one page.
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
                         const tables_apart_words &apart = {});
+// Whether the groups stand on trial: planned fuller than the measurement allows for, as
+// groups too many for the pages would be otherwise. The functions' code is then measured
+// once more with the groups' page selection (every line through page_line), and
+// settle_page_groups keeps the groups where each fits its page, else the plan that the
+// measurement allows for.
+bool page_groups_on_trial();
+void settle_page_groups();
 
 // Extra psect flags for a code psect being opened: ",size=<page>" for the first psect
 // of a group, ",with=<first>" for the others, empty otherwise. kind is the code psect

@@ -948,6 +948,10 @@ void whole_program() {
   // read of a table selects the code's page again after it.
   tables_in_own_class = chip_params.family == FAMILY_QEL14 && (other_modules_share_program() || names_other_modules_tables());
   assign_page_groups(live, tables_in_own_class ? 0 : rom_table_words(), words_of_tables_apart());
+  if (page_groups_on_trial()) {
+    summarise_calls(live);
+    settle_page_groups();
+  }
   count_object_references(live);
   report_unused_objects(live);
   write_sdb_objects();
