@@ -727,8 +727,8 @@ tables_apart_words words_of_tables_apart() {
     else apart.in_pages.push_back(g.words + jump);
   }
   // The enhanced family's table psect shares no page with the code (rom_table_words), but
-  // takes one's room all the same.
-  if (chip_params.family == FAMILY_QEL14E && (!apart.in_pages.empty() || apart.over_pages)) {
+  // takes one's room all the same, with tables apart or without.
+  if (chip_params.family == FAMILY_QEL14E) {
     uint32_t words = storage.string_bytes - words_of_strings_apart();
     for (const cg_symbol *s : storage.lists[SL_CONST])
       if (!(s->flags & (SF_UNDEFINED | SF_ABSOLUTE)) && !table_lies_apart(s))
