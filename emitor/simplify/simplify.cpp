@@ -441,12 +441,17 @@ cg_node *byte_comparison(cg_node *n) {
 
 // An unsigned byte as it stands, widened or not: a plain variable or a constant, which a
 // condition may read twice.
+bool is_plain_byte(const cg_node *n) {
+  if (byte_range_class(n) != AC_UNSIGNED) return false;
+  const cg_node *x = n->op == OP_CONV ? n->left : n;
+  if (x->op == OP_CONST) return true;
+  return x->op == OP_ID && node_size(x) == 1 && !(type_qualifiers(x->type) & Q_VOLATILE) && !has_side_effects(x);
+}
+
+// The byte of a plain byte operand, as a node of its own.
 cg_node *plain_byte(const cg_node *n) {
-  if (byte_range_class(n) != AC_UNSIGNED) return nullptr;
   const cg_node *x = n->op == OP_CONV ? n->left : n;
   if (x->op == OP_CONST) return typed_const(const_of(x), type_uchar);
-  if (x->op != OP_ID || node_size(x) != 1 || (type_qualifiers(x->type) & Q_VOLATILE) || has_side_effects(x))
-    return nullptr;
   return convert_folded(copy_tree(x), type_uchar);
 }
 
@@ -467,14 +472,12 @@ cg_node *byte_sum_comparison(cg_node *n) {
   bool sum_left = n->left->op == OP_ADD;
   const cg_node *sum = sum_left ? n->left : n->right, *other = sum_left ? n->right : n->left;
   if (sum->op != OP_ADD || !is_integer_node(sum) || node_size(sum) != 2 || type_arith(sum->type) == AC_BIT) return nullptr;
-  cg_node *c = plain_byte(other);
-  cg_node *p = c ? plain_byte(is_int_const(sum->left) ? sum->left : sum->right) : nullptr;
-  cg_node *q = p ? plain_byte(is_int_const(sum->left) ? sum->right : sum->left) : nullptr;
-  if (!q) {
-    free_tree(c);
-    free_tree(p);
-    return nullptr;
-  }
+  // Nodes made and freed again would count as a change of the tree, and a comparison
+  // that stays as it is would keep the simplification going round.
+  const cg_node *p_of = is_int_const(sum->left) ? sum->left : sum->right;
+  const cg_node *q_of = is_int_const(sum->left) ? sum->right : sum->left;
+  if (!is_plain_byte(other) || !is_plain_byte(p_of) || !is_plain_byte(q_of)) return nullptr;
+  cg_node *c = plain_byte(other), *p = plain_byte(p_of), *q = plain_byte(q_of);
   int32_t op = sum_left ? n->op : mirrored(n->op);
   cg_node *rest = convert_folded(build(OP_SUB, copy_tree(c), copy_tree(p)), type_uchar);
   cg_node *first = build(op, p, c), *second = build(op, q, rest);

@@ -53,7 +53,7 @@ class lower_test : public model_test {
   }
   typedef std::vector<std::string> texts;
   const std::vector<std::pair<const char *, const char *>> variables = {
-      {"_lx", "i"}, {"_la", "i"}, {"_lb", "i"}, {"_lc", "i"}, {"_li", "i"}, {"_lu", "ui"}, {"_lap", "*uc"}, {"_lk", "uc"}};
+      {"_lx", "i"}, {"_la", "i"}, {"_lb", "i"}, {"_lc", "i"}, {"_li", "i"}, {"_lu", "ui"}, {"_lap", "*uc"}, {"_lk", "uc"}, {"_lm", "uc"}};
   cg_symbol *function = nullptr;
   uint32_t first_label = 0;
 };
@@ -160,6 +160,18 @@ TEST_F(lower_test, a_tree_still_changing_after_the_last_round_is_reported_and_ke
   EXPECT_FALSE(last_simplify_hit_limit);
   EXPECT_EQ(last_simplify_rounds, 2);
   EXPECT_EQ(tree_text(t), "; = _lb 1 + _la _lc");
+  free_tree(t);
+}
+
+TEST_F(lower_test, a_byte_sum_condition_left_as_it_is_settles) {
+  // k < (m & 3) + 1 of unsigned bytes: the sum's operand is not a plain byte, so the
+  // condition stays as it is; nothing of it may count as a change of the tree.
+  cur_line++;
+  cg_node *t = simplify_tree(fold_tree(expr("$ < -> _lk `i + -> & _lm -> 3 `uc `i -> 1 `i 2")));
+  EXPECT_FALSE(last_simplify_hit_limit);
+  EXPECT_EQ(last_simplify_rounds, 1);
+  EXPECT_TRUE(taken_messages().empty());
+  EXPECT_EQ(tree_text(t), "$ < -> _lk `i + -> & _lm 3 `i 1 2");
   free_tree(t);
 }
 
