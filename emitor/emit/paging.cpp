@@ -107,6 +107,7 @@ struct paging_state {
   // plan that stands if the groups do not fit.
   bool on_trial = false;
   std::unordered_map<const cg_symbol *, uint32_t> written;
+  std::unordered_map<const cg_symbol *, std::vector<uint32_t>> written_parts;
   group_plan fallback;
   plan_rules trial_rules;
   tables_apart_words table_apart;
@@ -536,7 +537,7 @@ void page_function_begin(const cg_symbol *f) {
   ps.part.on = ps.split.count(f) != 0;
   end_code_parts();
   if (!ps.grouped) ps.measured[f] = measure();
-  if (ps.on_trial) ps.written[f] = 0;
+  if (ps.on_trial) ps.written[f] = 0, ps.written_parts[f].clear();
 }
 
 uint32_t measured_words(const cg_symbol *f) {
@@ -725,6 +726,39 @@ group_plan plan_by(const std::vector<const cg_symbol *> &call_ordered, uint32_t 
   return plan;
 }
 
+// Whether the tables laid apart and the parts of the functions laid over pages find
+// pages, and the groups then room beside them (less what each page keeps free).
+bool fits_beside_parts(const std::vector<uint32_t> &used, const tables_apart_words &with, uint32_t capacity) {
+  std::vector<uint32_t> free = pages_beside_spanning_tables(with);
+  if (!lay_largest_first(with.in_pages, free)) return false;
+  for (uint32_t &f : free) f = f > PAGE_WORDS - capacity ? f - (PAGE_WORDS - capacity) : 0;
+  return lay_largest_first(used, free);
+}
+
+// The tables laid apart with the parts that the functions laid over pages are expected to
+// take: each part but the last ends past part_words() less the margin of a label, and is
+// counted whole; the last takes what is left.
+tables_apart_words with_expected_parts(const tables_apart_words &apart) {
+  tables_apart_words with = apart;
+  const uint32_t part = part_words() - part_label_margin() / 2;
+  group_plan none;
+  none.rules.margin = 0;
+  for (const cg_symbol *f : ps.split) {
+    uint32_t words = words_in_group(f, -1, none) + long_jump_words() * ps.measured[f].long_jumps;
+    for (; words > part; words -= part) with.in_pages.push_back(part_words());
+    with.in_pages.push_back(words);
+  }
+  return with;
+}
+
+// With the parts written: the words of each.
+tables_apart_words with_written_parts(const tables_apart_words &apart) {
+  tables_apart_words with = apart;
+  for (const cg_symbol *f : ps.split)
+    for (uint32_t words : ps.written_parts[f]) with.in_pages.push_back(words);
+  return with;
+}
+
 void install_plan(const group_plan &plan) {
   ps.group_of.clear();
   for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
@@ -773,6 +807,21 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   ps.table_apart = apart;
   group_plan plan = plan_by(order, table_words, apart, {capacity, group_room, 2, false});
   install_plan(plan);
+  // Beside functions laid over pages the small groups cross to each other in most calls:
+  // groups as large as a page fill the page that a function's last part leaves first,
+  // where the parts and the groups as written find pages.
+  if (!ps.split.empty()) {
+    tables_apart_words with = with_expected_parts(apart);
+    const plan_rules rules{capacity, capacity, 0, false};
+    group_plan trial = plan_groups(order, room_beside_tables(with, capacity), table_words, rules);
+    if (fits_beside_parts(trial.used, with, capacity)) {
+      ps.fallback = plan;
+      ps.trial_rules = rules;
+      ps.on_trial = true;
+      install_plan(trial);
+      return;
+    }
+  }
   if (fits_beside_tables(plan.used, apart, capacity)) return;
   // Groups too many for the pages: the code as it will be written decides instead. The
   // groups are filled from the words that the measurement counts, fuller, and the words
@@ -801,8 +850,11 @@ void settle_page_groups() {
   std::vector<uint32_t> used(ps.lead_psect.size(), 0);
   if (ps.strings_group >= 0) used[ps.strings_group] += ps.table_words;
   for (const auto &[f, g] : ps.group_of) used[g] += ps.written[f];
-  bool each_fits = std::all_of(used.begin(), used.end(), [](uint32_t w) { return w <= ps.trial_rules.capacity; });
-  if (!each_fits || !fits_beside_tables(used, ps.table_apart, ps.trial_rules.capacity)) install_plan(ps.fallback);
+  const uint32_t capacity = ps.trial_rules.capacity;
+  bool each_fits = std::all_of(used.begin(), used.end(), [&](uint32_t w) { return w <= capacity; });
+  bool fits = ps.split.empty() ? fits_beside_tables(used, ps.table_apart, capacity)
+                               : fits_beside_parts(used, with_written_parts(ps.table_apart), capacity);
+  if (!each_fits || !fits) install_plan(ps.fallback);
 }
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
@@ -824,13 +876,28 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
 
 namespace {
 
+void write_paged(std::string &line, const parsed_line &p, bool guarded, std::string &before);
+
 // A line of a plan's trial: the words it takes once the page selection that the groups
-// ask for is in. The parts of a function laid over pages lie in no group.
+// ask for is in, in the function's group or in the part of a function laid over pages
+// that it ends up in (a part that ends takes its long jump to the next).
 void count_as_written(const std::string &line, const parsed_line &p, bool guarded) {
-  if (!ps.on_trial || ps.part.on) return;
+  if (!ps.on_trial) return;
   std::string text = line, before;
-  follow_line(text, p, guarded, before);
-  ps.written[ps.function] += text_words(before) + text_words(text);
+  uint32_t part_before = ps.part.words;
+  size_t bounds = ps.part.bounds.size();
+  write_paged(text, p, guarded, before);
+  if (!ps.part.on) {
+    ps.written[ps.function] += text_words(before) + text_words(text);
+    return;
+  }
+  std::vector<uint32_t> &parts = ps.written_parts[ps.function];
+  if (parts.empty()) parts.push_back(0);
+  if (ps.part.bounds.size() != bounds) {
+    parts.back() = part_before + text_words(ps.part.closing);
+    parts.push_back(0);
+  }
+  parts.back() = ps.part.words;
 }
 
 }  // namespace
@@ -843,6 +910,12 @@ void page_line(std::string &line, bool guarded, std::string &before) {
     if (!qel12_paged()) return;
   }
   if (output_suppressed) return count_as_written(line, p, guarded);
+  write_paged(line, p, guarded, before);
+}
+
+namespace {
+
+void write_paged(std::string &line, const parsed_line &p, bool guarded, std::string &before) {
   if (ps.part.on) split_before(p, guarded);
   follow_line(line, p, guarded, before);
   if (!ps.part.on) return;
@@ -869,6 +942,8 @@ void page_line(std::string &line, bool guarded, std::string &before) {
   if (is(m, "goto") && p.operand.rfind("$+", 0) == 0)
     sp.relative = std::max<uint32_t>(sp.relative, static_cast<uint32_t>(strtoul(p.operand.c_str() + 2, nullptr, 0)) - 1);
 }
+
+}  // namespace
 
 bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
 

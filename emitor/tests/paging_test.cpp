@@ -194,6 +194,37 @@ TEST_F(paging_test, groups_fill_the_room_that_tables_laid_apart_leave) {
   }
 }
 
+// Beside a function laid over pages (3000 words in two parts) five functions of 150 words
+// that call each other in a row make one group in the page that the last part leaves,
+// where the code counted as written fits; a function written far larger than measured
+// leaves the groups of an eighth of a page, one function each.
+TEST_F(paging_test, groups_beside_a_function_laid_over_pages_fill_its_last_page) {
+  for (int grown : {150, 1900}) {
+    std::vector<cg_symbol *> fs = {function("_long")};
+    measure(fs[0], 3000, {"_a"});
+    const char *names[] = {"_a", "_b", "_c", "_d", "_e"};
+    for (int i = 0; i < 5; i++) {
+      fs.push_back(function(names[i]));
+      measure(fs.back(), 150, i < 4 ? std::vector<const char *>{names[i + 1]} : std::vector<const char *>{});
+    }
+    assign_page_groups(fs, 0);
+    EXPECT_TRUE(laid_over_pages(fs[0]));
+    std::set<int> groups;
+    for (size_t i = 1; i < fs.size(); i++) groups.insert(page_group_of(fs[i]));
+    EXPECT_EQ(groups.size(), 1u);
+    ASSERT_TRUE(page_groups_on_trial());
+    // the code once more, with the groups: _a as written grows past what a page holds
+    measure(fs[0], 3000, {"_a"});
+    for (int i = 0; i < 5; i++)
+      measure(fs[i + 1], i == 0 ? grown : 150, i < 4 ? std::vector<const char *>{names[i + 1]} : std::vector<const char *>{});
+    settle_page_groups();
+    groups.clear();
+    for (size_t i = 1; i < fs.size(); i++) groups.insert(page_group_of(fs[i]));
+    EXPECT_EQ(groups.size(), grown == 150 ? 1u : 5u) << grown;
+    reset_paging();
+  }
+}
+
 TEST_F(paging_test, nothing_is_grouped_on_a_chip_of_one_page) {
   chip_params.rom_size = 0x800;
   cg_symbol *f = function("_f"), *g = function("_g");

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Writes a C program larger than one page of program memory, for the paging test.
 
-    bigprog.py <seed> <functions> [--tables N] [--table-bytes N]
+    bigprog.py <seed> <functions> [--tables N] [--table-bytes N] [--long N]
 
 Three layers of functions (leaves, middles that call leaves, tops that call middles and
 leaves) keep the call depth within the hardware stack; main calls every top function
 and a few of the others directly. The functions loop, branch, switch and read constant
 tables in program memory, so that code of one page calls, jumps and reads tables on
 another. Everything is unsigned char or unsigned short arithmetic whose low bits are
-the same on the host and on the target; run_c_program.sh compares the globals."""
+the same on the host and on the target; run_c_program.sh compares the globals.
+With --long N one more function of N steps in a row (past a page from some 150 steps),
+which calls the leaves, is called from main: code laid over pages beside the others."""
 import argparse
 import random
 
@@ -19,6 +21,7 @@ def main():
     ap.add_argument("functions", type=int)
     ap.add_argument("--tables", type=int, default=4)
     ap.add_argument("--table-bytes", type=int, default=64)
+    ap.add_argument("--long", type=int, default=0)
     args = ap.parse_args()
     r = random.Random(args.seed)
     n = max(args.functions, 6)
@@ -74,6 +77,22 @@ def main():
     for i in range(n):
         callees = [] if i in leaves else (leaves if i in middles else middles + leaves)
         out += body(i, callees)
+    if args.long:
+        # its own random numbers: the rest of the program is the same as without it
+        lr = random.Random(args.seed * 7919 + args.long)
+        lines = ["unsigned char flong(unsigned char a)", "{", "  unsigned char s = a;"]
+        for step in range(args.long):
+            g = lr.choice(globals_)
+            t = lr.randrange(args.tables)
+            kind = lr.randrange(3)
+            if kind == 0:
+                lines.append(f"  s = (unsigned char)(s * {lr.randrange(1, 16)} + tab{t}[(unsigned char)(s % {args.table_bytes})]);")
+            elif kind == 1:
+                lines.append(f"  if (s & {1 << lr.randrange(8)}) {g} += s; else {g} ^= {lr.randrange(256)};")
+            else:
+                lines.append(f"  s ^= f{lr.choice(leaves)}(s, {lr.randrange(256)});")
+        lines += ["  return s;", "}"]
+        out += lines
     out.append("void main(void)")
     out.append("{")
     out.append("  unsigned char x = 1;")
@@ -84,6 +103,8 @@ def main():
                 called.add(int(word[1:]))
     for i in tops + [j for j in leaves + middles if j not in called]:
         out.append(f"  x = f{i}(x, {r.randrange(256)});")
+    if args.long:
+        out.append("  x = flong(x);")
     out.append("  g0 += x;")
     out.append("  for (;;) ;")
     out.append("}")
