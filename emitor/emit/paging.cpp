@@ -776,6 +776,46 @@ bool measured_past_a_page(const std::vector<cg_symbol *> &functions) {
   return total > page_group_room();
 }
 
+namespace {
+
+// These groups stand on trial; the first plan stands where they do not fit as written.
+void put_on_trial(const group_plan &first, const group_plan &trial) {
+  ps.fallback = first;
+  ps.trial_rules = trial.rules;
+  ps.on_trial = true;
+  install_plan(trial);
+}
+
+// Beside functions laid over pages the small groups cross to each other in most calls:
+// groups as large as a page fill the page that a function's last part leaves first, where
+// the parts and the groups find pages.
+bool try_beside_parts(const std::vector<const cg_symbol *> &order, uint32_t table_words, const group_plan &first) {
+  const uint32_t capacity = page_group_room();
+  tables_apart_words with = with_expected_parts(ps.table_apart);
+  group_plan trial = plan_groups(order, room_beside_tables(with, capacity), table_words, {capacity, capacity, 0, false});
+  if (!fits_beside_parts(trial.used, with, capacity)) return false;
+  put_on_trial(first, trial);
+  return true;
+}
+
+// Groups too many for the pages: the code as it will be written decides instead. The
+// groups are filled from the words that the measurement counts, fuller (without the
+// margin, then up to all but a 64th of a page, then the largest functions first).
+void try_fuller(const std::vector<const cg_symbol *> &order, uint32_t table_words, const group_plan &first) {
+  const uint32_t capacity = first.rules.capacity, group_room = first.rules.group_room;
+  const uint32_t full = PAGE_WORDS - PAGE_WORDS / 64, full_room = group_room == capacity ? full : group_room;
+  const plan_rules fuller[] = {
+      {capacity, group_room, 0, false}, {full, full_room, 0, false}, {full, full_room, 0, true}};
+  for (const plan_rules &rules : fuller) {
+    group_plan trial = plan_by(order, table_words, ps.table_apart, rules);
+    if (!fits_beside_tables(trial.used, ps.table_apart, rules.capacity)) continue;
+    put_on_trial(first, trial);
+    return;
+  }
+}
+
+}  // namespace
+
 void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t table_words,
                         const tables_apart_words &apart) {
   uint32_t select = page_select_words();
@@ -807,39 +847,9 @@ void assign_page_groups(const std::vector<cg_symbol *> &functions, uint32_t tabl
   ps.table_apart = apart;
   group_plan plan = plan_by(order, table_words, apart, {capacity, group_room, 2, false});
   install_plan(plan);
-  // Beside functions laid over pages the small groups cross to each other in most calls:
-  // groups as large as a page fill the page that a function's last part leaves first,
-  // where the parts and the groups as written find pages.
-  if (!ps.split.empty()) {
-    tables_apart_words with = with_expected_parts(apart);
-    const plan_rules rules{capacity, capacity, 0, false};
-    group_plan trial = plan_groups(order, room_beside_tables(with, capacity), table_words, rules);
-    if (fits_beside_parts(trial.used, with, capacity)) {
-      ps.fallback = plan;
-      ps.trial_rules = rules;
-      ps.on_trial = true;
-      install_plan(trial);
-      return;
-    }
-  }
+  if (!ps.split.empty() && try_beside_parts(order, table_words, plan)) return;
   if (fits_beside_tables(plan.used, apart, capacity)) return;
-  // Groups too many for the pages: the code as it will be written decides instead. The
-  // groups are filled from the words that the measurement counts, fuller, and the words
-  // the code takes in each are counted as it is written once more (page_groups_on_trial);
-  // where a group would not fit its page after all, the first plan stands.
-  const uint32_t full = PAGE_WORDS - PAGE_WORDS / 64;
-  const plan_rules tighter[] = {{capacity, group_room, 0, false},
-                                {full, group_room == capacity ? full : group_room, 0, false},
-                                {full, group_room == capacity ? full : group_room, 0, true}};
-  for (const plan_rules &rules : tighter) {
-    group_plan trial = plan_by(order, table_words, apart, rules);
-    if (!fits_beside_tables(trial.used, apart, rules.capacity)) continue;
-    ps.fallback = plan;
-    ps.trial_rules = rules;
-    ps.on_trial = true;
-    install_plan(trial);
-    return;
-  }
+  try_fuller(order, table_words, plan);
 }
 
 bool page_groups_on_trial() { return ps.on_trial; }
