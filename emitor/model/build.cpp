@@ -33,6 +33,20 @@ static cg_node *first_argument(cg_node *list) {
 // may hold pointers (its record holds their targets).
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
 
+// An integer read out of memory as it lies there (through a pointer, by name, as a
+// member, as a function's result of such a read), past conversions that keep its width.
+static const cg_node *stored_integer(const cg_node *n) {
+  while (n->op == OP_CONV && n->left && is_integral(n->left->type) && node_size(n->left) == node_size(n))
+    n = n->left;
+  bool read = n->op == OP_DEREF || n->op == OP_ID || n->op == OP_MEMBER || n->op == OP_CALL;
+  return read && is_integral(n->type) && node_size(n) >= 1 && node_size(n) <= 4 ? n : nullptr;
+}
+
+// A function whose result is an integer read out of memory hands on what it may hold.
+static bool carries_result_targets(cg_type *t) {
+  return carries_targets(t) || (is_integral(t) && type_size(t) >= 1 && type_size(t) <= 4);
+}
+
 // A number made a function pointer is the address of the function at that number: its
 // entry in the function table, as for any function whose address is taken.
 static cg_node *absolute_function_pointer(cg_node *conversion, cg_symbol *function) {
@@ -84,7 +98,7 @@ static void build_call(cg_node *n) {
     if (cg_node *first = first_argument(n->right)) set_targets(n, first->ptr, first->level);
     return;
   }
-  if (callee && carries_targets(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
+  if (callee && carries_result_targets(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
 }
 
 static void build_return(cg_node *n) {
@@ -92,7 +106,7 @@ static void build_return(cg_node *n) {
   if (value->op == OP_ID) value->sym->flags |= SF_RETURNED;
   cg_type *f = cur_function ? function_type_of(cur_function->type) : nullptr;
   n->type = f && f->target ? f->target : value->type;
-  if (cur_function && carries_targets(n->type) && value->ptr)
+  if (cur_function && value->ptr && (carries_targets(n->type) || (stored_integer(value) && carries_result_targets(n->type))))
     record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
 }
 
@@ -123,11 +137,13 @@ static void note_size_seen(const cg_node *n) {
   if (k == D_BINARY) note_size_seen(n->right);
 }
 
-// A byte read through a pointer and stored through one (memcpy's loop, a copy through
-// char pointers) may be part of a pointer object: the pointer's targets go with it.
-static bool moves_a_byte(const cg_node *place, const cg_node *value) {
-  return place->op == OP_DEREF && value->op == OP_DEREF && node_size(place) == 1 && node_size(value) == 1 &&
-         is_integral(place->type) && is_integral(value->type);
+// A byte (or a word, a long) read out of memory and stored (memcpy's loop, a copy through
+// char pointers, through a byte variable or a buffer between) may be part of a pointer
+// object: the pointer's targets go with it, so that the pointer that the bytes make up
+// again points where the first did.
+static bool moves_bytes(const cg_node *place, const cg_node *value) {
+  const cg_node *v = stored_integer(value);
+  return v && place->op != OP_CALL && stored_integer(place) && node_size(place) == node_size(v);
 }
 
 static cg_node *build_conversion(cg_node *n) {
@@ -343,7 +359,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       // the pointers of its members or elements along.
       if (left->ptr && right->ptr &&
           (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
-           (is_array_type(left->type) && is_array_type(right->type)) || moves_a_byte(left, right)))
+           (is_array_type(left->type) && is_array_type(right->type)) || moves_bytes(left, right)))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
     case OP_COND:
