@@ -34,11 +34,11 @@ static cg_node *first_argument(cg_node *list) {
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
 
 // An integer read out of memory as it lies there (through a pointer, by name, as a
-// member, as a function's result of such a read), past conversions that keep its width.
+// member, as a function's result of such a read, one of two such reads), past
+// conversions between integers, which keep the low bytes.
 static const cg_node *stored_integer(const cg_node *n) {
-  while (n->op == OP_CONV && n->left && is_integral(n->left->type) && node_size(n->left) == node_size(n))
-    n = n->left;
-  bool read = n->op == OP_DEREF || n->op == OP_ID || n->op == OP_MEMBER || n->op == OP_CALL;
+  while (n->op == OP_CONV && n->left && is_integral(n->left->type) && is_integral(n->type)) n = n->left;
+  bool read = n->op == OP_DEREF || n->op == OP_ID || n->op == OP_MEMBER || n->op == OP_CALL || n->op == OP_COND;
   return read && is_integral(n->type) && node_size(n) >= 1 && node_size(n) <= 4 ? n : nullptr;
 }
 
@@ -138,12 +138,11 @@ static void note_size_seen(const cg_node *n) {
 }
 
 // A byte (or a word, a long) read out of memory and stored (memcpy's loop, a copy through
-// char pointers, through a byte variable or a buffer between) may be part of a pointer
-// object: the pointer's targets go with it, so that the pointer that the bytes make up
-// again points where the first did.
+// char pointers, through a byte or an int variable or a buffer between) may be part of a
+// pointer object: the pointer's targets go with it, so that the pointer that the bytes
+// make up again points where the first did.
 static bool moves_bytes(const cg_node *place, const cg_node *value) {
-  const cg_node *v = stored_integer(value);
-  return v && place->op != OP_CALL && stored_integer(place) && node_size(place) == node_size(v);
+  return place->op != OP_CALL && place->op != OP_COND && stored_integer(place) && stored_integer(value);
 }
 
 static cg_node *build_conversion(cg_node *n) {
