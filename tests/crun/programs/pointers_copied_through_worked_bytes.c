@@ -1,0 +1,34 @@
+/* A pointer copied byte by byte where each byte is worked on between the read and the
+   store and comes out as it was ((b ^ k) ^ k, b + 1 - 1, through a variable between), or
+   through the bytes of a union: the copy points where the original did, so stores
+   through it reach that object. */
+/* dump: x:1 y:1 r1:1 r2:1 */
+char x, y;
+char *p, *q, *r;
+unsigned char r1, r2, key = 0x5A;
+union bytes { char *at; unsigned char b[sizeof(char *)]; } ua, ub;
+
+static void copy_through_arithmetic(unsigned char *d, const unsigned char *s, unsigned char n) {
+  unsigned char c;
+  while (n--) {
+    c = (unsigned char)(key ^ *s++);
+    *d++ = (unsigned char)(c ^ key) + 1 - 1;
+  }
+}
+
+void main(void) {
+  unsigned char i;
+  p = &x;
+  copy_through_arithmetic((unsigned char *)&q, (const unsigned char *)&p, sizeof p);
+  *q = 30;
+  r1 = x;
+  ua.at = &y;
+  for (i = 0; i < sizeof ua.b; i++) {
+    unsigned char b = ua.b[i];
+    ub.b[i] = b;
+  }
+  r = ub.at;
+  *r = 31;
+  r2 = y;
+  for (;;) ;
+}
