@@ -1,11 +1,11 @@
 /* A pointer copied byte by byte where each byte is worked on between the read and the
-   store and comes out as it was ((b ^ k) ^ k, b + 1 - 1, through a variable between), or
-   through the bytes of a union: the copy points where the original did, so stores
-   through it reach that object. */
-/* dump: x:1 y:1 r1:1 r2:1 */
-char x, y;
-char *p, *q, *r;
-unsigned char r1, r2, key = 0x5A;
+   store and comes out as it was ((b ^ k) ^ k, b + 1 - 1, through a variable between, a
+   byte parameter and a function's result), or through the bytes of a union: the copy
+   points where the original did, so stores through it reach that object. */
+/* dump: x:1 y:1 z:1 r1:1 r2:1 r3:1 */
+char x, y, z;
+char *p, *q, *r, *u;
+unsigned char r1, r2, r3, key = 0x5A;
 union bytes { char *at; unsigned char b[sizeof(char *)]; } ua, ub;
 
 static void copy_through_arithmetic(unsigned char *d, const unsigned char *s, unsigned char n) {
@@ -14,6 +14,12 @@ static void copy_through_arithmetic(unsigned char *d, const unsigned char *s, un
     c = (unsigned char)(key ^ *s++);
     *d++ = (unsigned char)(c ^ key) + 1 - 1;
   }
+}
+
+static unsigned char unscrambled(unsigned char b) { return (unsigned char)(b ^ key); }
+
+static void copy_through_results(unsigned char *d, const unsigned char *s, unsigned char n) {
+  while (n--) *d++ = unscrambled((unsigned char)(*s++ ^ key));
 }
 
 void main(void) {
@@ -30,5 +36,9 @@ void main(void) {
   r = ub.at;
   *r = 31;
   r2 = y;
+  p = &z;
+  copy_through_results((unsigned char *)&u, (const unsigned char *)&p, sizeof p);
+  *u = 32;
+  r3 = z;
   for (;;) ;
 }
