@@ -401,6 +401,11 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
                 (is_array_type(left->type) && is_array_type(right->type))))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
       break;
+    case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
+    case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_DIV: case OP_ASG_MOD:
+      // the bytes put in by "c |= *s" are as much the place's as those of "c = *s"
+      if (left->ptr && integer_place(left) && is_integral(right->type)) record_moved_bytes(left, right);
+      break;
     case OP_COND:
       return build_cond(n);
     case OP_SWITCH:
