@@ -3,6 +3,7 @@
 // sizeof; the declaration lists of blocks and of old-style parameters.
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "alert.h"
@@ -644,6 +645,19 @@ sym_entry *static_part_of(sym_entry *s) {
   return hidden;
 }
 
+// Takes the source name off the variable record of the anonymous static s in the records.
+void drop_source_name(std::string &text, const sym_entry *s) {
+  const std::string head = "[v F" + std::to_string(s->number) + " ";
+  const std::string name = std::string(" ") + s->name;
+  for (size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n') continue;
+    size_t end = text.find(" ]\n", at);
+    if (end == std::string::npos || end < name.size() || text.compare(end - name.size(), name.size(), name) != 0) continue;
+    text.erase(end - name.size(), name.size());
+    return;
+  }
+}
+
 // Records held in memory in place of the body file until they are written to it; the
 // body file is put back however the parse ends (a fatal message unwinds in the fuzz
 // targets).
@@ -659,9 +673,15 @@ class held_records {
   held_records(const held_records &) = delete;
   held_records &operator=(const held_records &) = delete;
   bool holding() const { return held_ != nullptr; }
-  void write_out() {
+  // With `copy`, the held records are those of a static that becomes the hidden copy of
+  // the automatic object of its name: its variable record loses the source name, which
+  // names the automatic object alone.
+  void write_out(const sym_entry *copy = nullptr) {
     put_back();
-    if (text_) fwrite(text_, 1, size_, body_file);
+    if (!text_) return;
+    std::string text(text_, size_);
+    if (copy) drop_source_name(text, copy);
+    fwrite(text.data(), 1, text.size(), body_file);
   }
 
  private:
@@ -695,7 +715,7 @@ void const_auto_braced(sym_entry *s, int context) {
   define_with_initializer(s, s, &computed);
   bool self_named = s->flags & SF_REFERENCED;
   s->flags |= referenced;
-  records.write_out();
+  records.write_out(computed.empty() || self_named ? nullptr : s);
   if (computed.empty()) return;
   if (self_named) {
     message(188);

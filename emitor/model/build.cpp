@@ -33,6 +33,58 @@ static cg_node *first_argument(cg_node *list) {
 // may hold pointers (its record holds their targets).
 static bool carries_targets(cg_type *t) { return is_pointer_type(t) || is_struct_type(t); }
 
+// An integer read out of memory as it lies there (through a pointer, by name, as a
+// member, as a function's result of such a read, one of two such reads), past
+// conversions between integers, which keep the low bytes.
+static const cg_node *stored_integer(const cg_node *n) {
+  while (n->op == OP_CONV && n->left && is_integral(n->left->type) && is_integral(n->type)) n = n->left;
+  bool read = n->op == OP_DEREF || n->op == OP_ID || n->op == OP_MEMBER || n->op == OP_CALL || n->op == OP_COND;
+  return read && is_integral(n->type) && node_size(n) >= 1 && node_size(n) <= 4 ? n : nullptr;
+}
+
+// A function whose result is an integer read out of memory hands on what it may hold.
+static bool carries_result_targets(cg_type *t) {
+  return carries_targets(t) || (is_integral(t) && type_size(t) >= 1 && type_size(t) <= 4);
+}
+
+// A place that holds an integer: a variable, an element or member, what a pointer
+// points to.
+static bool integer_place(const cg_node *place) {
+  return place->op != OP_CALL && place->op != OP_COND && stored_integer(place);
+}
+
+// The parts of an integer value that may hold bytes of a pointer: the integers it reads
+// out of memory, a pointer converted to a number, a value stored on the way, through the
+// arithmetic between them (a byte copied as (*s ^ k) ^ k is the byte). A truth value, a
+// constant and the index of an address hold none.
+static void each_byte_source(const cg_node *v, std::vector<const cg_node *> &sources) {
+  if (!v || !is_integral(v->type)) return;
+  if (stored_integer(v) || v->op == OP_ASSIGN ||
+      (v->op == OP_CONV && v->left && is_pointer_type(v->left->type))) {
+    if (v->ptr) sources.push_back(v);
+    return;
+  }
+  uint32_t d = dope[v->op];
+  if ((d & (D_TRUTH | D_CONST_LEAF | D_CONTROL | D_SIDE_EFFECT)) || v->op == OP_ADDR || v->op == OP_CALLARGS) return;
+  if (v->op == OP_COND || v->op == OP_SEQ || v->op == OP_COMMA) {
+    each_byte_source(v->right, sources);
+    return;
+  }
+  uint32_t k = arity(v->op);
+  if (k) each_byte_source(v->left, sources);
+  if (k == D_BINARY) each_byte_source(v->right, sources);
+}
+
+// An integer read out of memory and stored (memcpy's loop, a copy through char pointers,
+// through a byte or an int variable or a buffer between, worked on on the way) may be
+// part of a pointer object: the pointer's targets go with it, so that the pointer that
+// the bytes make up again points where the first did.
+static void record_moved_bytes(const cg_node *place, const cg_node *value) {
+  std::vector<const cg_node *> sources;
+  each_byte_source(value, sources);
+  for (const cg_node *v : sources) record_ptr_assign(place->ptr, place->level, v->ptr, v->level);
+}
+
 // A number made a function pointer is the address of the function at that number: its
 // entry in the function table, as for any function whose address is taken.
 static cg_node *absolute_function_pointer(cg_node *conversion, cg_symbol *function) {
@@ -84,7 +136,7 @@ static void build_call(cg_node *n) {
     if (cg_node *first = first_argument(n->right)) set_targets(n, first->ptr, first->level);
     return;
   }
-  if (callee && carries_targets(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
+  if (callee && carries_result_targets(n->type)) set_targets(n, symbol_ptr_info(callee), 1);
 }
 
 static void build_return(cg_node *n) {
@@ -92,8 +144,15 @@ static void build_return(cg_node *n) {
   if (value->op == OP_ID) value->sym->flags |= SF_RETURNED;
   cg_type *f = cur_function ? function_type_of(cur_function->type) : nullptr;
   n->type = f && f->target ? f->target : value->type;
-  if (cur_function && carries_targets(n->type) && value->ptr)
-    record_ptr_assign(symbol_ptr_info(cur_function), 1, value->ptr, value->level);
+  if (!cur_function) return;
+  pointer_info *result = symbol_ptr_info(cur_function);
+  if (carries_targets(n->type)) {
+    if (value->ptr) record_ptr_assign(result, 1, value->ptr, value->level);
+  } else if (carries_result_targets(n->type)) {
+    std::vector<const cg_node *> sources;
+    each_byte_source(value, sources);
+    for (const cg_node *v : sources) record_ptr_assign(result, 1, v->ptr, v->level);
+  }
 }
 
 // A pointer made one to something else than a pointer sees the bytes it points to: a
@@ -123,12 +182,6 @@ static void note_size_seen(const cg_node *n) {
   if (k == D_BINARY) note_size_seen(n->right);
 }
 
-// A byte read through a pointer and stored through one (memcpy's loop, a copy through
-// char pointers) may be part of a pointer object: the pointer's targets go with it.
-static bool moves_a_byte(const cg_node *place, const cg_node *value) {
-  return place->op == OP_DEREF && value->op == OP_DEREF && node_size(place) == 1 && node_size(value) == 1 &&
-         is_integral(place->type) && is_integral(value->type);
-}
 
 static cg_node *build_conversion(cg_node *n) {
   n->type = n->right->type;
@@ -341,10 +394,17 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       else if (right->ptr) set_targets(n, right->ptr, right->level);
       // A structure or array copied whole (an automatic array's initial values) carries
       // the pointers of its members or elements along.
-      if (left->ptr && right->ptr &&
-          (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
-           (is_array_type(left->type) && is_array_type(right->type)) || moves_a_byte(left, right)))
+      if (left->ptr && integer_place(left) && is_integral(right->type))
+        record_moved_bytes(left, right);
+      else if (left->ptr && right->ptr &&
+               (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
+                (is_array_type(left->type) && is_array_type(right->type))))
         record_ptr_assign(left->ptr, left->level, right->ptr, right->level);
+      break;
+    case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
+    case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_DIV: case OP_ASG_MOD:
+      // the bytes put in by "c |= *s" are as much the place's as those of "c = *s"
+      if (left->ptr && integer_place(left) && is_integral(right->type)) record_moved_bytes(left, right);
       break;
     case OP_COND:
       return build_cond(n);

@@ -153,6 +153,8 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
   if (!param) arg = variable_argument_at_type_width(arg);
   cg_type *t = param ? param->type : arg->type;
   const int32_t reg_number = param && param_in_wreg(param, index) ? REG_WREG : param ? param->reg : 0;
+  // a parameter in a register (a byte in W) takes what the argument may point to as well
+  if (param && arg->ptr) record_ptr_assign(symbol_ptr_info(param), 1, arg->ptr, arg->level);
   if (reg_number) {
     cg_node *reg = make_reg_node(param, reg_number);
     reg->type = t;
@@ -172,7 +174,6 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
     place = make_binary(OP_DEREF, typed_const(*total, derive_type(t, TK_POINTER)));
   }
   place->type = t;
-  if (param && arg->ptr) record_ptr_assign(symbol_ptr_info(param), 1, arg->ptr, arg->level);
   // A variable argument has no parameter of its own: the callee reads it through a
   // pointer into its parameter area, so the area holds what the argument points to.
   if (!param && area && arg->ptr) record_ptr_assign(symbol_ptr_info(area), 1, arg->ptr, arg->level);

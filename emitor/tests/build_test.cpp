@@ -76,10 +76,11 @@ TEST_F(building, PointerAssignmentsAreRecorded) {
   size_t before = ptr_assignments().size();
   free_tree(expr("= _pa_p &U _pa_x"));
   free_tree(expr("= _pa_q _pa_p"));
-  free_tree(expr("= *U _pa_q _pa_x"));  // an int stored through q: no pointer moves
   free_tree(expr("= _pa_q _pa_p"));     // recorded once
+  // An int read and stored through q may be bytes of a pointer: what it holds goes along.
+  free_tree(expr("= *U _pa_q _pa_x"));
   const std::vector<ptr_assign> &list = ptr_assignments();
-  ASSERT_EQ(list.size(), before + 2);
+  ASSERT_EQ(list.size(), before + 3);
   EXPECT_EQ(list[before].target, symbol_ptr_info(p));
   EXPECT_EQ(list[before].target_depth, 1);
   EXPECT_EQ(list[before].source, symbol_ptr_info(x));
@@ -88,11 +89,15 @@ TEST_F(building, PointerAssignmentsAreRecorded) {
   EXPECT_EQ(list[before + 1].source, symbol_ptr_info(p));
   EXPECT_EQ(list[before + 1].source_depth, 1);
   EXPECT_EQ(list[before + 1].number, list[before].number + 1);
+  EXPECT_EQ(list[before + 2].target, symbol_ptr_info(q));
+  EXPECT_EQ(list[before + 2].target_depth, 2);
+  EXPECT_EQ(list[before + 2].source, symbol_ptr_info(x));
+  EXPECT_EQ(list[before + 2].source_depth, 1);
 
   // Once the graph is complete nothing more is recorded.
   ptr_graph_complete = true;
   free_tree(expr("= _pa_p _pa_q"));
-  EXPECT_EQ(ptr_assignments().size(), before + 2);
+  EXPECT_EQ(ptr_assignments().size(), before + 3);
 }
 
 TEST_F(building, ConditionalsAndArms) {
