@@ -18,6 +18,7 @@
 #include "asmout.h"
 #include "banksel.h"
 #include "matcher.h"
+#include "paging.h"
 #include "romtables.h"
 #include "nodes.h"
 #include "pointers.h"
@@ -1306,9 +1307,13 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
 void expand_template_lines(cg_node *node, const char *text, int entry) {
   ls = line_state{};
   ls.tab_pending = true;
-  bank_lines_in_front in_front;
-  expand_template(node, text, entry);
-  end_line();
+  page_rule_code(true);
+  {
+    bank_lines_in_front in_front;
+    expand_template(node, text, entry);
+    end_line();
+  }
+  page_rule_code(false);
 }
 
 void write_post_templates(cg_node *node) {
@@ -1410,9 +1415,13 @@ void write_entry(cg_node *n, int i) {
   } else if (text && *text) {
     ls = line_state{};
     if (*text != '\b') ls.tab_pending = true;
-    bank_lines_in_front in_front;
-    expand_template(n, text, i);
-    end_line();
+    page_rule_code(true);
+    {
+      bank_lines_in_front in_front;
+      expand_template(n, text, i);
+      end_line();
+    }
+    page_rule_code(false);
   }
   if (i == 0 && rule_code_hook) rule_code_hook(false);
 }

@@ -65,6 +65,8 @@ struct split_state {
   uint32_t seen_cost = 0;                     // measured cost at the last label it knows
   uint32_t words_since = 0;                   // words written since that label
   bool aimed = false;                         // PCLATH was written for a jump to come
+  int rule_depth = 0;                         // within the code of a rule (nested: its escapes)
+  bool table_held = false;                    // the rule read a table: its next reads need PCLATH as it is
   bool begins = false;                        // the line begins a new part
   uint32_t relative = 0;                      // words ahead that a relative jump ("goto $+n") reaches
   std::string closing, lead;                  // lines that end the old part, begin the new one
@@ -118,6 +120,10 @@ paging_state ps;
 // ends at the first label past part_words() - part_label_margin(), or past part_words()
 // - PART_FULL_MARGIN at the first line where it may.
 constexpr uint32_t PART_FULL_MARGIN = 24;
+// A rule's code that writes PCLATH may read a table several times through it (a long
+// read, four calls and what goes between): no part ends within that code, so the part
+// ends in front of it when it would not leave room for the whole of it.
+constexpr uint32_t PART_RULE_PCLATH_MARGIN = 64;
 // Beside a function laid over pages the page groups take at most this share of a page.
 constexpr uint32_t SPLIT_GROUP_SHARE = 8;
 
@@ -364,8 +370,10 @@ int64_t label_cost_of(const std::string &label) {
 void split_before(const parsed_line &p, bool guarded) {
   split_state &sp = ps.part;
   bool at_label = !p.label.empty() && p.label.rfind("__end_of", 0) != 0;
-  if (!sp.pending.empty() || guarded || sp.relative) return;
-  if (sp.words < part_words() - (at_label ? part_label_margin() : PART_FULL_MARGIN)) return;
+  if (!sp.pending.empty() || guarded || sp.relative || sp.table_held) return;
+  bool rule_aims = sp.rule_depth > 0 && writes_pclath(p);
+  uint32_t margin = at_label ? part_label_margin() : rule_aims ? PART_RULE_PCLATH_MARGIN : PART_FULL_MARGIN;
+  if (sp.words < part_words() - margin) return;
   if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
   std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
   sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
@@ -930,11 +938,13 @@ void write_paged(std::string &line, const parsed_line &p, bool guarded, std::str
   follow_line(line, p, guarded, before);
   if (!ps.part.on) return;
   const std::string &m = p.mnemonic;
-  if (writes_pclath(p)) ps.part.aimed = true;
+  split_state &sp = ps.part;
+  if (writes_pclath(p)) sp.aimed = true;
   else if (!p.label.empty() || is_call_mnemonic(m) || is(m, "goto") || is(m, "ljmp") || is(m, "pagesel") ||
            is(m, "return") || is(m, "retlw") || writes_pc(p))
-    ps.part.aimed = false;
-  split_state &sp = ps.part;
+    sp.aimed = sp.table_held = false;
+  // the table's page stays in PCLATH for the rule's further reads of the table
+  if (is_call_mnemonic(m) && is_table_read(first_operand(p.operand)) && sp.rule_depth > 0) sp.table_held = true;
   if (!p.label.empty()) {
     sp.labels.insert(p.label);
     sp.defined.insert(p.label);
@@ -954,6 +964,15 @@ void write_paged(std::string &line, const parsed_line &p, bool guarded, std::str
 }
 
 }  // namespace
+
+void page_rule_code(bool begin) {
+  split_state &sp = ps.part;
+  if (begin) {
+    sp.rule_depth++;
+    return;
+  }
+  if (sp.rule_depth > 0 && --sp.rule_depth == 0) sp.table_held = false;
+}
 
 bool laid_over_pages(const cg_symbol *f) { return ps.split.count(f) != 0; }
 

@@ -63,6 +63,11 @@ std::string page_psect_flags(int32_t kind, const std::string &name, const cg_sym
 // when guarded is set).
 void page_line(std::string &line, bool guarded, std::string &before);
 
+// The code of a rule begins or ends (nested for the lines that its escapes write): a
+// rule may write PCLATH once for several reads of a constant table, and a function laid
+// over pages ends no part between them.
+void page_rule_code(bool begin);
+
 // After page_line: true when the line begins a new part of a function whose code passes
 // a page, with the lines that end the old part (its long jump to the new one, when its
 // code falls through) and those that go first in the new part (a label of its own).

@@ -290,7 +290,11 @@ static cg_node *narrow_conversion(cg_node *n) {
   if (x->op == OP_CONV) {
     cg_node *a = x->left;
     bool needs_one_class = type_size(a->type) < sT || is_floating(T) || is_floating(x->type) || is_floating(a->type);
-    if (!needs_one_class ||
+    // An integer widened to x extends by its own sign whatever x's class is: the bytes of
+    // T, which x holds, are those of the integer widened to T ((int)(unsigned long)c is
+    // (int)c).
+    bool integers = is_integral(T) && is_integral(x->type) && is_integral(a->type);
+    if (!needs_one_class || integers ||
         (type_arith(T) == type_arith(x->type) && type_arith(x->type) == type_arith(a->type))) {
       return reconvert_inner(n, T);
     }

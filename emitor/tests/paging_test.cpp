@@ -225,6 +225,50 @@ TEST_F(paging_test, groups_beside_a_function_laid_over_pages_fill_its_last_page)
   }
 }
 
+// A rule's code that writes PCLATH once and reads a table twice through it, 56 words
+// apart: no part of a function laid over pages ends between the reads (the long jump to
+// the next part would leave PCLATH there); where such code begins close to the end of a
+// part, the part ends in front of it. `filled` one-word lines come first, then the
+// rule's code; the result is the line of the rule in front of which the new part begins
+// (the rule's length: the line after it; -1: none).
+TEST_F(paging_test, no_part_ends_within_a_rule_that_reads_a_table_through_pclath) {
+  std::vector<std::string> rule = {"\tmovlw\thigh(__stringbase)\n", "\tmovwf\tpclath\n", "\tmovwf\tbtemp+0\n",
+                                   "\tcall\tstringdir\n"};
+  rule.insert(rule.end(), 56, "\tmovwf\t_x\n");
+  for (const char *text : {"\tincf\tbtemp+0,w\n", "\tcall\tstringdir\n", "\tmovwf\t_x+1\n"}) rule.push_back(text);
+  const int rule_lines = static_cast<int>(rule.size());
+  struct row {
+    int filled, part_begins;
+  } rows[] = {
+      {1990, 1},           // within 64 words of the end: the part ends in front of the write to PCLATH
+      {1960, rule_lines},  // past the end's margin between the reads: the part ends after the rule
+      {1800, -1},          // not full yet
+  };
+  for (const row &r : rows) {
+    cg_symbol *f = function("_f");
+    measure(f, 3000, {});
+    assign_page_groups({f}, 0);
+    ASSERT_TRUE(laid_over_pages(f));
+    page_function_begin(f);
+    std::string closing, lead;
+    for (int i = 0; i < r.filled; i++) {
+      std::string line = "\tmovf\t_y,w\n", before;
+      page_line(line, false, before);
+      page_part_begins(closing, lead);
+    }
+    int begins = -1;
+    page_rule_code(true);
+    for (int i = 0; i <= rule_lines; i++) {
+      if (i == rule_lines) page_rule_code(false);
+      std::string line = i < rule_lines ? rule[i] : "\tmovf\t_y,w\n", before;
+      page_line(line, false, before);
+      if (page_part_begins(closing, lead) && begins < 0) begins = i;
+    }
+    EXPECT_EQ(begins, r.part_begins) << r.filled;
+    reset_paging();
+  }
+}
+
 TEST_F(paging_test, nothing_is_grouped_on_a_chip_of_one_page) {
   chip_params.rom_size = 0x800;
   cg_symbol *f = function("_f"), *g = function("_g");
