@@ -589,6 +589,16 @@ int32_t levels_in_use(int32_t main_depth, int32_t int_depth) {
 
 int32_t levels_in_use(const cg_symbol *f) { return levels_in_use(f->fn().func->main_depth, f->fn().func->int_depth); }
 
+// A main module compiled on its own sees none of the modules' calls: the message says
+// what its count takes instead.
+void report_too_deep(const std::string &name) {
+  const bool main_alone = linked_with_other_modules && !module_without_main;
+  message(1258, name.c_str(),
+          main_alone ? " (a main module compiled on its own counts each of its functions that other modules can "
+                       "name as entered two calls deep; built with the modules' objects it counts their calls)"
+                     : "");
+}
+
 bool check_outside_depths(int32_t limit);
 bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit);
 }  // namespace
@@ -605,7 +615,7 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
     if (own_levels && (own == 0 || levels_in_use(f) > limit)) continue;
     if (levels_in_use(f) + own <= limit) continue;
     set_position_of_symbol(f);
-    message(1258, f->name.c_str());
+    report_too_deep(f->name.str());
     over = true;
   }
   if (!own_levels) over = check_stub_depths(functions, limit) || over;
@@ -673,7 +683,7 @@ bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit)
     } else {
       set_position_of_symbol(caller);
     }
-    message(1258, name.c_str());
+    report_too_deep(name);
   }
   return !over.empty();
 }
@@ -729,7 +739,7 @@ bool check_outside_depths(int32_t limit) {
             [](const cg_symbol *a, const cg_symbol *b) { return a->name.view() < b->name.view(); });
   for (const cg_symbol *f : reported) {
     if (!position_at_call_reaching(f)) set_position_of_symbol(f);
-    message(1258, f->name.c_str());
+    report_too_deep(f->name.str());
   }
   return !over.empty();
 }
