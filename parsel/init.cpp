@@ -163,9 +163,8 @@ expr_node *read_value(const type_desc &t, bool *computed, bool *names_object) {
 // means the static object's address, and the automatic one's where another value makes
 // the object automatic, so its assignment goes with the values computed at run time.
 bool constant_value(expr_node *value, const type_desc &t, int line, bool names_object) {
-  if (names_object && value && computed_into->sclass == C_STATIC && !add_assignment(copy_tree(value), line, true))
-    return false;
-  return scalar_value(value, t);
+  bool kept = !names_object || !value || computed_into->sclass != C_STATIC || add_assignment(copy_tree(value), line, true);
+  return scalar_value(value, t) && kept;
 }
 
 int scalar(const type_desc &t) {
