@@ -1,6 +1,7 @@
 // Declarators: the pointer, array and function derivations around a name, joined with the
 // specifier type and declared in the context of the declaration; type names of casts and
 // sizeof; the declaration lists of blocks and of old-style parameters.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -699,8 +700,8 @@ class held_records {
 
 // A const automatic object kept static, initialised from a braced list: its records wait
 // in memory until the list is read. When a value is computed at run time the object stays
-// automatic, a copy of the static one with the computed values assigned; unless the list
-// names the object itself, which its static records would then mean instead.
+// automatic, a copy of the static one with the computed values assigned, and with the
+// values that name the object itself assigned again, as they mean the automatic object.
 void const_auto_braced(sym_entry *s, int context) {
   held_records records;
   if (!records.holding()) {
@@ -708,17 +709,12 @@ void const_auto_braced(sym_entry *s, int context) {
     local_initializer(s, context);
     return;
   }
-  uint32_t referenced = s->flags & SF_REFERENCED;
-  s->flags &= ~SF_REFERENCED;
   std::vector<computed_assignment> computed;
   if (s->level > 0) s->flags |= SF_ANONYMOUS;
   define_with_initializer(s, s, &computed);
-  bool self_named = s->flags & SF_REFERENCED;
-  s->flags |= referenced;
-  records.write_out(computed.empty() || self_named ? nullptr : s);
-  if (computed.empty()) return;
-  if (self_named) {
-    message(188);
+  bool automatic = std::any_of(computed.begin(), computed.end(), [](const computed_assignment &a) { return !a.if_automatic; });
+  records.write_out(automatic ? s : nullptr);
+  if (!automatic) {
     for (computed_assignment &a : computed) free_tree(a.tree);
     return;
   }

@@ -329,6 +329,11 @@ void emit_var(sym_entry *sym, FILE *out) {
   fputc(' ', out);
   fputc(class_letter(sym), out);
   if (sym->sclass == C_PARAM && (sym->flags & SF_VARIADIC)) fprintf(out, "%u", sym->param_ordinal);
+  // An array that another file defines keeps the size 0 of a declaration; the dimension
+  // that this file gives it goes with the class, so that the code generator knows how far
+  // the object reaches (a constant table longer than a page is read differently).
+  if (!(sym->flags & SF_DEFINED) && is_array(sym->type) && type_resolve(&sym->type)->count)
+    fprintf(out, "#%" PRIu32, type_resolve(&sym->type)->count);
   // A typedef of a prototyped function is written by name in type strings, so its record
   // carries the parameters like a function's.
   bool function = is_function(sym->type) && (sym->sclass != C_TYPEDEF || (sym->flags & (SF_REGARG | SF_VARIADIC)));

@@ -127,17 +127,44 @@ bool scalar_value(expr_node *e, const type_desc &t) {
   return true;
 }
 
-// A value computed at run time: zero in the hidden object, and the assignment to the
-// place it initialises, evaluated after the copy of the hidden object.
-bool defer_value(expr_node *value, const type_desc &t, int line) {
+// The assignment of a value to the place that it initialises, evaluated after the copy of
+// the hidden object; false when there is none.
+bool add_assignment(expr_node *value, int line, bool if_automatic) {
   expr_node *place = make_ident(computed_into);
   for (const init_step &step : place_path)
     place = step.member ? make_member_of(place, step.member)
                         : make_index(place, make_int_leaf(static_cast<int32_t>(step.index), TY_INT), false);
   expr_node *n = make_assignment(place, value, true);
   if (!n) return false;
-  computed_list->push_back({n, current_file, line});
-  return scalar_value(make_int_leaf(0, TY_INT), t);
+  computed_list->push_back({n, current_file, line, if_automatic});
+  return true;
+}
+
+// A value computed at run time: zero in the hidden object, and the assignment.
+bool defer_value(expr_node *value, const type_desc &t, int line) {
+  return add_assignment(value, line, false) && scalar_value(make_int_leaf(0, TY_INT), t);
+}
+
+// A value of the list, and whether it names the object that the list initialises (its
+// mark of use, cleared for the read, is put back).
+expr_node *read_value(const type_desc &t, bool *computed, bool *names_object) {
+  sym_entry *object = computed_list ? computed_into : nullptr;
+  uint32_t used = object ? object->flags & SF_REFERENCED : 0;
+  if (object) object->flags &= ~SF_REFERENCED;
+  expr_node *value = parse_init_value(t, computed_list ? computed : nullptr);
+  if (object) {
+    *names_object = (object->flags & SF_REFERENCED) != 0;
+    object->flags |= used;
+  }
+  return value;
+}
+
+// A constant value: its line; one that names the object while the object is static
+// means the static object's address, and the automatic one's where another value makes
+// the object automatic, so its assignment goes with the values computed at run time.
+bool constant_value(expr_node *value, const type_desc &t, int line, bool names_object) {
+  bool kept = !names_object || !value || computed_into->sclass != C_STATIC || add_assignment(copy_tree(value), line, true);
+  return scalar_value(value, t) && kept;
 }
 
 int scalar(const type_desc &t) {
@@ -148,9 +175,9 @@ int scalar(const type_desc &t) {
   else
     push_token(tk);
   int line = line_number;
-  bool computed = false;
-  expr_node *value = parse_init_value(t, computed_list ? &computed : nullptr);
-  bool written = computed ? defer_value(value, t, line) : scalar_value(value, t);
+  bool computed = false, names_object = false;
+  expr_node *value = read_value(t, &computed, &names_object);
+  bool written = computed ? defer_value(value, t, line) : constant_value(value, t, line, names_object);
   if (braced) {
     tk = lex_token();
     if (tk == T_COMMA) tk = lex_token();

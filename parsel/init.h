@@ -23,11 +23,16 @@ struct computed_assignment {
   expr_node *tree;
   const char *file;
   int line;
+  // a constant that names the object itself while it is static (a const automatic
+  // object kept static): its value there, to be assigned only where the object is made
+  // automatic after all
+  bool if_automatic = false;
 };
 // define_with_initializer for the hidden static object that holds the initial value of
 // the automatic aggregate local: a value that is not constant is written there as zero,
 // and its assignment to local's element or member is added to computed, in the order of
-// the initialiser.
+// the initialiser. Where local is the static object itself, a constant value that names
+// it is written and its assignment added as well, marked if_automatic.
 void define_with_initializer(sym_entry *hidden, sym_entry *local, std::vector<computed_assignment> *computed);
 // Defines a scalar object with a constant value already read: its declaration record
 // and its init record.

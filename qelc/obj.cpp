@@ -442,8 +442,9 @@ std::string obj_function_too_deep(int32_t limit) {
   for (const std::string &root : interrupt_roots) interrupts = std::max(interrupts, s.of(root));
   // main is jumped to: its calls take the first level
   if (s.of("_main") + interrupts <= limit) return "";
+  // a routine that is no C function (the table routine) is named by the function that calls it
   std::string f = "_main";
-  while (s.deepest.count(f)) f = s.deepest[f];
+  while (s.deepest.count(f) && s.deepest[f][0] == '_') f = s.deepest[f];
   return f.substr(0, f.find('@'));
 }
 

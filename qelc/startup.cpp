@@ -311,7 +311,7 @@ bool write_startup_module(const std::string &path, bool final_link) {
   if (drv.chip->arch == ARCH_QEL12 && drv.intermediate_list.empty() && drv.chip->stackdepth) {
     std::string deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
     if (!deep.empty()) {
-      message(1258, deep.c_str());
+      message(1258, deep.c_str(), "");
       return false;
     }
   }

@@ -410,6 +410,7 @@ struct class_token {
   bool prototype = false, variadic = false, absolute = false;
   int32_t params = 0;
   uint32_t address = 0;
+  uint32_t declared_count = 0;  // the dimension of an array that another file defines
   std::string overlay;
   uint32_t overlay_offset = 0;
   std::vector<std::string> param_types;
@@ -432,6 +433,10 @@ class_token parse_class_token(const std::string &token, bool function) {
     c.params = static_cast<int32_t>(read_digits(p));
     if (*p == 'v') c.variadic = true, p++;
   }
+  if (*p == '#') {
+    p++;
+    c.declared_count = read_digits(p);
+  }
   if (*p == '@') {
     p++;
     if (isdigit(static_cast<unsigned char>(*p))) {
@@ -450,6 +455,13 @@ class_token parse_class_token(const std::string &token, bool function) {
     p = end ? end : p + strlen(p);
   }
   return c;
+}
+
+// A declaration's array of unknown size with the dimension that the declaration gave.
+cg_type *with_declared_count(cg_type *t, uint32_t count) {
+  cg_type *a = strip_qualifiers(t);
+  if (!a || a->kind != TK_ARRAY || a->count) return t;
+  return array_of(qualify_type(a->target, type_qualifiers(t)), count);
 }
 
 // A variable or function record as a fresh symbol; false (message given) when the record
@@ -477,6 +489,7 @@ bool parse_var_record(var_decl &d) {
   if (count == 0) s->flags |= SF_UNDEFINED;
   if (!next_token(token)) return message(714), false;
   class_token c = parse_class_token(token, function);
+  if (count == 0 && c.declared_count) s->type = with_declared_count(s->type, c.declared_count);
   int32_t depth = cur_depth;
   switch (c.letter) {
     case 'a': s->storage = SK_AUTO, s->owner = cur_function; break;

@@ -374,6 +374,8 @@ bool has_side_effects(const cg_node *n) {
       if (has_side_effects(a)) return true;
     uint32_t d = dope[n->op];
     if (n->op == OP_LABEL) return true;
+    // an object's address reads nothing of it, also of a volatile one
+    if (n->op == OP_ADDR && n->left && n->left->op == OP_ID) return false;
     if (n->op == OP_ID) {
       const cg_symbol *s = n->sym;
       // an array's name reads nothing: its elements are read through *U

@@ -266,6 +266,17 @@ TEST_F(reader_test, initialisers_give_counts_and_all_zero_values_are_dropped) {
   EXPECT_TRUE(in_list(SL_CONST, "_rd_czero"));
 }
 
+TEST_F(reader_test, an_array_that_another_file_defines_takes_the_dimension_it_is_declared_with) {
+  read({"[v _rd_sized `Cuc -> 0 `x e#3000 ]\n[v _rd_unsized `Cuc -> 0 `x e ]\n[v _rd_plain `i 0 e ]\n"});
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  EXPECT_EQ(type_size(key("_rd_sized")->type), 3000);
+  EXPECT_TRUE(type_qualifiers(key("_rd_sized")->type) & Q_CONST);
+  EXPECT_TRUE(key("_rd_sized")->flags & SF_UNDEFINED);
+  EXPECT_EQ(type_size(key("_rd_unsized")->type), 0);
+  EXPECT_TRUE(key("_rd_unsized")->flags & SF_UNDEFINED);
+  EXPECT_EQ(type_size(key("_rd_plain")->type), 2);
+}
+
 TEST_F(reader_test, statics_that_clash_take_names_of_their_file) {
   read({"[v _rd_count `i 1 e ]\n", "\"1 a.c\n[v _rd_count `i 1 s ]\n", "\"1 b-c.c\n[v _rd_count `i 1 s ]\n"});
   std::vector<std::string> names;

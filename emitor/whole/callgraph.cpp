@@ -13,6 +13,7 @@
 #include "cstack.h"
 #include "dag.h"
 #include "nodes.h"
+#include "paging.h"
 #include "pointers.h"
 #include "progmodel.h"
 #include "ptrsolve.h"
@@ -588,6 +589,16 @@ int32_t levels_in_use(int32_t main_depth, int32_t int_depth) {
 
 int32_t levels_in_use(const cg_symbol *f) { return levels_in_use(f->fn().func->main_depth, f->fn().func->int_depth); }
 
+// A main module compiled on its own sees none of the modules' calls: the message says
+// what its count takes instead.
+void report_too_deep(const std::string &name) {
+  const bool main_alone = linked_with_other_modules && !module_without_main;
+  message(1258, name.c_str(),
+          main_alone ? " (a main module compiled on its own counts each of its functions that other modules can "
+                       "name as entered two calls deep; built with the modules' objects it counts their calls)"
+                     : "");
+}
+
 bool check_outside_depths(int32_t limit);
 bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit);
 }  // namespace
@@ -604,7 +615,7 @@ bool check_stack_depth(const std::vector<cg_symbol *> &functions,
     if (own_levels && (own == 0 || levels_in_use(f) > limit)) continue;
     if (levels_in_use(f) + own <= limit) continue;
     set_position_of_symbol(f);
-    message(1258, f->name.c_str());
+    report_too_deep(f->name.str());
     over = true;
   }
   if (!own_levels) over = check_stub_depths(functions, limit) || over;
@@ -672,7 +683,7 @@ bool check_stub_depths(const std::vector<cg_symbol *> &functions, int32_t limit)
     } else {
       set_position_of_symbol(caller);
     }
-    message(1258, name.c_str());
+    report_too_deep(name);
   }
   return !over.empty();
 }
@@ -728,7 +739,7 @@ bool check_outside_depths(int32_t limit) {
             [](const cg_symbol *a, const cg_symbol *b) { return a->name.view() < b->name.view(); });
   for (const cg_symbol *f : reported) {
     if (!position_at_call_reaching(f)) set_position_of_symbol(f);
-    message(1258, f->name.c_str());
+    report_too_deep(f->name.str());
   }
   return !over.empty();
 }
@@ -1154,8 +1165,15 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
   return lines;
 }
 
-void add_stack_callees(const cg_symbol *f, std::vector<const cg_symbol *> &out,
-                       std::unordered_set<const cg_symbol *> &seen) {
+// On QEL12 a module's read of a constant table calls the table routine: a level of the
+// return stack, which the main module's build and the link count from the module's lines.
+bool table_routine_listed(const cg_symbol *f) {
+  return module_without_main && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
+}
+
+void add_stack_callees(const cg_symbol *f, std::vector<std::string> &out, std::unordered_set<const cg_symbol *> &seen,
+                       bool &table_routine) {
+  table_routine = table_routine || table_routine_listed(f);
   if (!f->fn().call || !f->fn().call->node) return;
   vector *edges = f->fn().call->node->edges;
   for (uint32_t j = 0; edges && j < vector_count(edges); j++) {
@@ -1163,15 +1181,17 @@ void add_stack_callees(const cg_symbol *f, std::vector<const cg_symbol *> &out,
     const call_node *callee = static_cast<call_node *>(e->to->data);
     if (!(e->mask & EDGE_CALL) || !listed_callee(callee) || module_own_name(callee->sym)) continue;
     if (!seen.insert(callee->sym).second) continue;
-    if (module_without_main && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen);
-    else out.push_back(callee->sym);
+    if (module_without_main && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen, table_routine);
+    else out.push_back(symbol_c_name(callee->sym));
   }
 }
 
-std::vector<const cg_symbol *> stack_callees(const cg_symbol *f) {
-  std::vector<const cg_symbol *> out;
+std::vector<std::string> stack_callees(const cg_symbol *f) {
+  std::vector<std::string> out;
   std::unordered_set<const cg_symbol *> seen;
-  if (!module_own_name(f)) add_stack_callees(f, out, seen);
+  bool table_routine = false;
+  if (!module_own_name(f)) add_stack_callees(f, out, seen, table_routine);
+  if (table_routine) out.push_back("stringtab");
   return out;
 }
 }  // namespace
@@ -1187,8 +1207,8 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     if (f->flags2 & S2_UNUSED) continue;
     any = true;
     if (!(c->flags & CN_FUNCTION)) continue;
-    for (const cg_symbol *callee : stack_callees(f))
-      out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), symbol_c_name(callee).c_str());
+    for (const std::string &callee : stack_callees(f))
+      out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), callee.c_str());
     if (module_without_main && !module_own_name(f)) {
       for (const auto &[who, n] : outside_call_shapes(f))
         out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);

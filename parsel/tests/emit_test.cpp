@@ -32,6 +32,20 @@ TEST_F(writer, an_extern_array_is_written_again_when_defined) {
   EXPECT_TRUE(reported().empty());
 }
 
+TEST_F(writer, an_extern_array_defined_elsewhere_carries_its_dimension_with_the_class) {
+  type_desc undimensioned = basic_type(TY_CHAR);
+  undimensioned.kind = KIND_ARRAY;
+  line_number = 2;
+  emit_var(declare("open", C_EXTERN, undimensioned), body_file);  // references from a function body
+  emit_var(declare("big", C_EXTERN, array_of(basic_type(TY_CHAR), 3000)), body_file);
+  EXPECT_EQ(decls(),
+            "\"2 a.c\n"
+            "[v _open `c -> 0 `x e ]\n"
+            "\"2 a.c\n"
+            "[v _big `c -> 0 `x e#3000 ]\n");
+  EXPECT_TRUE(reported().empty());
+}
+
 TEST_F(writer, structures_and_enumerations_go_to_the_declaration_section) {
   sym_entry *pt = aggregate("pt", C_STRUCT, {{"x", basic_type(TY_INT)}, {"tag", pointer_to(basic_type(TY_CHAR))}});
   pt->next->next->flags |= SF_BITFIELD;

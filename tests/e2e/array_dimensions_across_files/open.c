@@ -1,0 +1,2 @@
+extern const unsigned char table[];
+int pick(int i) { return table[i] + table[i + 1] * 16; }
