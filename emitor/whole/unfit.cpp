@@ -567,14 +567,37 @@ bool hold_constant_address(cg_node *&s, statement_list &pre) {
 // A data address held in an integer object ("*(char *)n" with n a variable): no rule
 // reaches memory through an integer, so the converted value goes into a pointer
 // temporary, which reaches any data address as the number's conversion does.
-bool hold_number_address(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(s, [](const cg_node *n) {
-    return n->op == OP_CONV && n->left && is_pointer_type(n->type) && !is_pointer_type(n->left->type) &&
-           !is_int_const(n->left) && !is_function_type(strip_qualifiers(type_target(n->type)));
+bool number_address(const cg_node *n) {
+  return n->op == OP_CONV && n->left && is_pointer_type(n->type) && !is_pointer_type(n->left->type) &&
+         !is_int_const(n->left) && !is_function_type(strip_qualifiers(type_target(n->type)));
+}
+
+bool pointer_sum(const cg_node *n) {
+  return (n->op == OP_ADD || n->op == OP_SUB) && is_pointer_type(n->type) && n->left && n->right;
+}
+
+// The pointer that a sum of pointer and offset moves.
+cg_node *moved_pointer(cg_node *n) { return is_pointer_type(n->left->type) ? n->left : n->right; }
+
+// QEL12's addresses are one byte, a table's too (its offset in the page): the number's low
+// byte, and the sums that move it kept at the same width (a sum two bytes wide over a
+// byte pointer fits no rule: "*(const char *)(n + 2)" with n wider than a word, which the
+// simplifier made a sum over the converted number).
+void narrow_number_address(cg_node *&s) {
+  cg_node **top = find_place(s, [](const cg_node *n) {
+    if (!pointer_sum(n) && !number_address(n)) return false;
+    const cg_node *p = n;
+    while (pointer_sum(p)) p = moved_pointer(const_cast<cg_node *>(p));
+    return number_address(p);
   });
-  if (!at) return false;
-  // QEL12's data addresses are one byte: the number's low byte
-  if (chip_params.family == FAMILY_QEL12 && node_size(*at) > 1) (*at)->type = resized_pointer_type((*at)->type, 1);
+  for (cg_node *n = top ? *top : nullptr; n; n = pointer_sum(n) ? moved_pointer(n) : nullptr)
+    if (node_size(n) > 1) n->type = resized_pointer_type(n->type, 1);
+}
+
+bool hold_number_address(cg_node *&s, statement_list &pre) {
+  if (!find_place(s, number_address)) return false;
+  if (chip_params.family == FAMILY_QEL12) narrow_number_address(s);
+  cg_node **at = find_place(s, number_address);
   *at = into_temporary(*at, pre);
   return true;
 }
