@@ -736,7 +736,7 @@ void byte_select(cg_node *node, int entry, const char *&p) {
 // (it could select a bank).
 bool constant_zero_byte(cg_node *node, int entry, const char *&p) {
   const char *q = p + 1;
-  while (isdigit(static_cast<unsigned char>(*q)) || *q == '/') q++;
+  while (isdigit(static_cast<unsigned char>(*q)) || *q == '/' || *q == '!') q++;
   operand o;
   char letter;
   const char *after = q;
