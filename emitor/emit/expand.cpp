@@ -730,6 +730,40 @@ void byte_select(cg_node *node, int entry, const char *&p) {
   else reset_bytes();
 }
 
+// K~i/nX (K!~i/nX): the rest of the line is left out when the selected byte of X is (is
+// not) a constant zero, so that a template stores such a byte with a clear in place of a
+// load and a store. Whether it is zero is read from the byte's reference as it would be
+// written; the operand of any other shape is not zero, and its reference is not written
+// (it could select a bank).
+bool constant_zero_byte(cg_node *node, int entry, const char *&p) {
+  const char *q = p + 1;
+  while (isdigit(static_cast<unsigned char>(*q)) || *q == '/' || *q == '!') q++;
+  operand o;
+  char letter;
+  const char *after = q;
+  if (!read_operand(node, entry, after, o, letter)) {
+    p = q;
+    return false;
+  }
+  const cg_node *c = below_conversions(o.node);
+  int outer_entry = escape_entry;
+  escape_entry = o.entry;
+  bool number = c && c->op == OP_CONST && is_literal(o.node);
+  escape_entry = outer_entry;
+  if (!number) {
+    p = after;
+    return false;
+  }
+  line_state outer_line = ls;
+  std::string partial = out_take_partial();
+  ls = line_state{};
+  byte_select(node, entry, p);
+  std::string text = out_take_partial();
+  out_text(partial.c_str());
+  ls = outer_line;
+  return text == "0" || text == "00h";
+}
+
 }  // namespace
 
 // ---- the template itself ----
@@ -932,6 +966,13 @@ void expand_template(cg_node *node, const char *text, int entry) {
       if (write_register(c, node, entry, p)) continue;
       put(c);
       p++;
+      continue;
+    }
+    if (c == 'K' && (p[1] == '~' || (p[1] == '!' && p[2] == '~'))) {
+      bool want_zero = p[1] == '!';
+      p += want_zero ? 2 : 1;
+      if (constant_zero_byte(node, entry, p) != want_zero)
+        while (*p && *p != '\n' && *p != '\r') p++;
       continue;
     }
     if (strchr("ABCEINOPQSTVWZ", c)) {

@@ -184,6 +184,12 @@ def check_template(text, where):
                     bad("~%s" % text[i:j])
                 i = operand(j, "~")
             continue
+        if c == "K":
+            # K~i/nX, K!~i/nX: the line kept or left out by the selected byte's constant zero
+            i += 2 if i + 1 < n and text[i + 1] == "!" else 1
+            if i >= n or text[i] != "~":
+                bad("K without a byte selection")
+            continue
         if c in "LRU":
             i += 1
             continue

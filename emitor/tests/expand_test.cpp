@@ -165,6 +165,73 @@ TEST_F(literal_test, an_address_with_an_offset_is_a_literal_only_as_its_rule_nam
 
 }  // namespace
 
+namespace {
+
+// K~i/nX keeps its line only where the selected byte of X is not a constant zero, K!~i/nX
+// only where it is: a constant's bytes as the reference writes them, and never for an
+// operand of another shape (whose reference is not written at all by the test).
+const cg_rule zero_byte_rules[] = {
+    {},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_CONST, 0, 0, nullptr, nullptr, 1, {.one = "VN"}, RK_NONE},
+    {0, {0, 0, 0, 0}, 0, 0, 0, 0, 0, 0, 0, 0, OP_ID, 0, 0, nullptr, nullptr, 1, {.one = "E40NSN"}, RK_NONE},
+};
+
+class zero_byte_test : public model_test {
+ protected:
+  void SetUp() override {
+    model_test::SetUp();
+    saved = active_rules;
+    active_rules = rule_table{zero_byte_rules, 3, state_hash, rule_lists};
+    reset_expander();
+    declare_objects({{"_lz", "ul"}});
+    parent = new_node(OP_NEG);
+  }
+  void TearDown() override {
+    active_rules = saved;
+    free_tree(parent);
+  }
+  std::string bytes(cg_node *operand, uint16_t rule) {
+    if (parent->left) free_tree(parent->left);
+    parent->left = operand;
+    parent->type = operand->type;
+    operand->choice->length = 1;
+    operand->choice->rules[0] = rule;
+    parent->choice->length = 0;
+    std::string out;
+    for (int i = 0; i < 4; i++) {
+      reset_expander();
+      expand_template(parent, ("K~" + std::to_string(i) + "/4Lload").c_str(), 0);
+      std::string kept = out_take_partial();
+      expand_template(parent, ("K!~" + std::to_string(i) + "/4Lclear").c_str(), 0);
+      std::string cleared = out_take_partial();
+      out += kept.empty() == cleared.empty() ? "?" : kept.empty() ? "0" : "x";
+    }
+    return out;
+  }
+  rule_table saved;
+  cg_node *parent = nullptr;
+};
+
+TEST_F(zero_byte_test, a_line_is_kept_by_whether_the_constant_byte_is_zero) {
+  struct row {
+    int32_t value;
+    const char *type, *bytes;  // from the low byte up: 0 a zero byte, x another
+  } rows[] = {
+      {0x40000000, "ul", "000x"}, {0x00FF0000, "ul", "00x0"}, {0x01000100, "ul", "0x0x"},
+      {-65536, "l", "00xx"},      {-1, "l", "xxxx"},          {0, "l", "0000"},
+      {0x0100, "ui", "0x00"},     {-256, "i", "0xxx"},
+  };
+  for (const row &r : rows) {
+    cg_node *c = make_const(r.value);
+    c->type = parse_type_string(r.type);
+    EXPECT_EQ(bytes(c, 1), r.bytes) << r.value << " " << r.type;
+  }
+  EXPECT_EQ(bytes(make_ident(cg_find_key("_lz")), 2), "xxxx");
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+}
+
+}  // namespace
+
 // QEL12's writer folds a constant load and a constant xor after it into one load, but
 // keeps the pair where the next line tests Z (which only the xor sets) and leaves loads
 // that are not plain numbers, or that an xor does not follow, as they are.
