@@ -717,6 +717,38 @@ bool hold_tallest_value(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A value that stores or calls (a volatile read is neither).
+bool writes(const cg_node *n) {
+  if (!n) return false;
+  if (n->op == OP_CALL || ((dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL))) return true;
+  for (const cg_node *a : n->args)
+    if (writes(a)) return true;
+  uint32_t k = arity(n->op);
+  return (k && writes(n->left)) || (k == D_BINARY && writes(n->right));
+}
+
+// The value of an argument, without the store into its place.
+cg_node *&argument_value(cg_node *&a) {
+  return arity(a->op) == D_BINARY && (dope[a->op] & D_SIDE_EFFECT) && a->right ? a->right : a;
+}
+
+// An argument that no rule fits ("f((unsigned char)(p == q) ^ v)" with p converted to a
+// pointer of another width): its tallest value goes into a temporary in front of the
+// call, as for any other statement, where no argument stores or calls anything, so that
+// the order of the arguments' reads and the temporary's does not matter.
+bool hold_argument_value(cg_node *&s, statement_list &pre) {
+  cg_node **at = find_argument_block(s, [](const cg_node *) { return true; });
+  if (!at) return false;
+  for (cg_node *&a : (*at)->args)
+    if (a && writes(argument_value(a))) return false;
+  value_place best;
+  for (cg_node *&a : (*at)->args)
+    if (a) tallest_value(argument_value(a), best);
+  if (!best.at) return false;
+  *best.at = into_temporary(*best.at, pre);
+  return true;
+}
+
 // dest = (x = v), the value a store of its own into a variable: x = v goes in front and
 // dest takes x.
 bool hold_value_store(cg_node *&s, statement_list &pre) {
@@ -780,7 +812,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_number_address(statement, made) ||
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
-                 hold_tallest_value(statement, made) ||
+                 hold_tallest_value(statement, made) || hold_argument_value(statement, made) ||
                  hold_value(statement, made) || hold_loaded_pointers(statement, made);
   if (!changed) return false;
   // what was taken out is made like any statement (a product into a helper's call)
