@@ -32,7 +32,6 @@
 
 void (*emit_switch_hook)(cg_node *node) = nullptr;
 void (*line_directive_hook)(int32_t line, const char *file) = nullptr;
-void (*rule_code_hook)(bool begin) = nullptr;
 
 int32_t push_depth = 0;
 int32_t max_push_depth = 0;
@@ -1226,7 +1225,7 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
       if (is_volatile(node)) pending_comment = "volatile";
       break;
     case 13: case 14:
-      if (rule_code_hook) rule_code_hook(n == 13);
+      page_rule_code(n == 13);
       break;
     case 15:
       for (const cg_node *b = node; b; b = has_left_child(b) ? b->left : nullptr)
@@ -1449,7 +1448,6 @@ void write_entry(cg_node *n, int i) {
     }
     if (regs[CHOICE_G] == old || (rule.rule_flags & RK_MASK) == RK_CHOSEN) regs[CHOICE_G] = regs[CHOICE_X];
   }
-  if (i == 0 && rule_code_hook) rule_code_hook(true);
   const char *text = rule.insn_template;
   if (text && strncmp(text, "#error", 6) == 0) {
     if (!output_suppressed) message(1137, text);
@@ -1464,7 +1462,6 @@ void write_entry(cg_node *n, int i) {
     }
     page_rule_code(false);
   }
-  if (i == 0 && rule_code_hook) rule_code_hook(false);
 }
 
 // Assembler lines that only wait (nop, clrwdt, sleep) leave the bank and go on in line.

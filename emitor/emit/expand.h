@@ -61,12 +61,11 @@ void note_switch_jump(int32_t label);
 // A jump table of the switch being written: its labels' bank state is not followed.
 void note_switch_table();
 
-// Hooks filled by the other writers: the switch code of escape 9, the line directive
-// (else "\tline\t%d\n"), and the object-state tracker told where a rule's code begins
-// and ends (escapes 13 and 14, and the first chain entry of every node).
+// Hooks filled by the other writers: the switch code of escape 9 and the line directive
+// (else "\tline\t%d\n"). Where a rule's code begins and ends (each template, and
+// escapes 13 and 14) the paging writer is told directly.
 extern void (*emit_switch_hook)(cg_node *node);
 extern void (*line_directive_hook)(int32_t line, const char *file);
-extern void (*rule_code_hook)(bool begin);
 
 // State that the templates of a function share.
 extern int32_t push_depth;       // running change of the software stack pointer

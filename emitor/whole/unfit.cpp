@@ -576,8 +576,12 @@ bool pointer_sum(const cg_node *n) {
   return (n->op == OP_ADD || n->op == OP_SUB) && is_pointer_type(n->type) && n->left && n->right;
 }
 
-// The pointer that a sum of pointer and offset moves.
-cg_node *moved_pointer(cg_node *n) { return is_pointer_type(n->left->type) ? n->left : n->right; }
+// The pointer that a sum of pointer and offset moves (const for the search, plain for the
+// narrowing that follows it).
+template <class Node>
+Node *moved_pointer(Node *n) {
+  return is_pointer_type(n->left->type) ? n->left : n->right;
+}
 
 // QEL12's addresses are one byte, a table's too (its offset in the page): the number's low
 // byte, and the sums that move it kept at the same width (a sum two bytes wide over a
@@ -587,7 +591,7 @@ void narrow_number_address(cg_node *&s) {
   cg_node **top = find_place(s, [](const cg_node *n) {
     if (!pointer_sum(n) && !number_address(n)) return false;
     const cg_node *p = n;
-    while (pointer_sum(p)) p = moved_pointer(const_cast<cg_node *>(p));
+    while (pointer_sum(p)) p = moved_pointer(p);
     return number_address(p);
   });
   for (cg_node *n = top ? *top : nullptr; n; n = pointer_sum(n) ? moved_pointer(n) : nullptr)
