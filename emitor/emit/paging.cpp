@@ -71,6 +71,8 @@ struct split_state {
   uint32_t relative = 0;                      // words ahead that a relative jump ("goto $+n") reaches
   std::string closing, lead;                  // lines that end the old part, begin the new one
   std::vector<std::string> bounds;            // labels that end a part and begin the next, in pairs
+  int group = -1;                             // the page group that shares the current part's page
+  bool joined = false;                        // a part has joined its group already
 };
 
 // How a plan fills its groups: the words a group may take, those of a new group (less
@@ -88,6 +90,9 @@ struct group_plan {
   std::unordered_map<const cg_symbol *, int> group_of;
   int strings_group = -1;
   plan_rules rules;
+  // The group beside the last part of a function laid over pages: that part joins it in
+  // its page, and the part's calls of the group's members are plain calls.
+  std::unordered_map<const cg_symbol *, int> beside;
 };
 
 struct paging_state {
@@ -97,6 +102,7 @@ struct paging_state {
   std::unordered_map<const cg_symbol *, std::unordered_map<std::string, uint32_t>> label_cost;
   std::unordered_map<std::string, const cg_symbol *> functions;  // by assembly name
   std::unordered_map<const cg_symbol *, int> group_of;
+  std::unordered_map<const cg_symbol *, int> beside;  // see group_plan
   std::vector<std::string> lead_psect;  // by group: the psect that the others name
   int strings_group = -1;
   uint32_t table_words = 0;  // QEL12: the constant tables' psect, at the start of a page
@@ -110,6 +116,10 @@ struct paging_state {
   bool on_trial = false;
   std::unordered_map<const cg_symbol *, uint32_t> written;
   std::unordered_map<const cg_symbol *, std::vector<uint32_t>> written_parts;
+  // The part of each that joined its group, and the page selection that its plain calls
+  // of the group would take apart from it.
+  std::unordered_map<const cg_symbol *, size_t> written_joined;
+  std::unordered_map<const cg_symbol *, uint32_t> joined_selects;
   group_plan fallback;
   plan_rules trial_rules;
   tables_apart_words table_apart;
@@ -319,7 +329,15 @@ int group_of_name(const std::string &name) {
   return page_group_of(f->second);
 }
 
-int own_group() { return page_group_of(ps.function); }
+// The group whose page the code being written lies in: a function's own, or the group
+// that the current part of a function laid over pages joined.
+int own_group() { return ps.part.on ? ps.part.group : page_group_of(ps.function); }
+
+// A call (or table read) that is plain because the part joined its group: on trial, the
+// page selection it would take apart from the group is counted.
+void note_joined_call(uint32_t selections) {
+  if (ps.on_trial && ps.part.on) ps.joined_selects[ps.function] += selections * page_select_words();
+}
 
 // The line with its mnemonic and operand replaced.
 std::string rewritten(const std::string &line, const parsed_line &p, const std::string &mnemonic,
@@ -353,6 +371,20 @@ uint32_t text_words(const std::string &text) {
 
 std::string far_label() { return "farjmp" + std::to_string(++ps.far_labels); }
 
+// The group that a part of a function laid over pages joins as it begins at measured cost
+// `here`: the group beside the function's last part, where the measured code left is
+// expected to fit the part whole (a part ends no earlier than a label's margin before it
+// is full). One part of a function at most.
+int joining_group(uint32_t here) {
+  split_state &sp = ps.part;
+  auto beside = ps.beside.find(ps.function);
+  if (sp.joined || beside == ps.beside.end()) return -1;
+  uint32_t total = ps.measured[ps.function].cost;
+  if (total > here && total - here > part_words() - 2 * part_label_margin()) return -1;
+  sp.joined = true;
+  return beside->second;
+}
+
 // The measured cost of the code of the split function up to a label, -1 when the label
 // is not one of the measured code.
 int64_t label_cost_of(const std::string &label) {
@@ -375,6 +407,8 @@ void split_before(const parsed_line &p, bool guarded) {
   uint32_t margin = at_label ? part_label_margin() : rule_aims ? PART_RULE_PCLATH_MARGIN : PART_FULL_MARGIN;
   if (sp.words < part_words() - margin) return;
   if (!at_label && (ps.state == PAGE_DEAD || sp.aimed || p.mnemonic.empty())) return;
+  int64_t label_cost = at_label ? label_cost_of(p.label) : -1;
+  uint32_t here = label_cost >= 0 ? static_cast<uint32_t>(label_cost) : sp.seen_cost + sp.words_since;
   std::string target = at_label ? p.label : far_label(), end = far_label(), start = far_label();
   sp.closing = (ps.state == PAGE_DEAD ? "" : "\tljmp\t" + target + "\n") + end + ":\n";
   sp.lead = start + ":\n" + (at_label ? "" : target + ":\n");
@@ -383,6 +417,7 @@ void split_before(const parsed_line &p, bool guarded) {
   sp.begins = true;
   sp.words = 0;
   sp.labels.clear();
+  sp.group = joining_group(here);
   // the long jump leaves PCLATH on the new part's page; nothing else reaches a label
   ps.state = at_label ? PAGE_DEAD : PAGE_OWN;
 }
@@ -431,6 +466,7 @@ void follow_call(std::string &line, const parsed_line &p, std::string &before) {
                 !(target == "stringtab" && program_has_absolute_tables());
     // PCLATH holds the table's address: the call lands on the table's page on purpose.
     if (!home) line = rewritten(line, p, p.mnemonic, p.operand + "&07FFh");
+    else note_joined_call(1);
     ps.state = home ? PAGE_OWN : PAGE_LOST;
     return;
   }
@@ -446,6 +482,7 @@ void follow_call(std::string &line, const parsed_line &p, std::string &before) {
   int g = group_of_name(p.operand);
   if (g >= 0 && g == own_group()) {
     if (is(p.mnemonic, "fcall")) line = rewritten(line, p, "call", p.operand);
+    note_joined_call(2);
     need_own_page(before);
     return;
   }
@@ -545,7 +582,7 @@ void page_function_begin(const cg_symbol *f) {
   ps.part.on = ps.split.count(f) != 0;
   end_code_parts();
   if (!ps.grouped) ps.measured[f] = measure();
-  if (ps.on_trial) ps.written[f] = 0, ps.written_parts[f].clear();
+  if (ps.on_trial) ps.written[f] = 0, ps.written_parts[f].clear(), ps.written_joined.erase(f), ps.joined_selects[f] = 0;
 }
 
 uint32_t measured_words(const cg_symbol *f) {
@@ -586,24 +623,33 @@ std::vector<uint32_t> pages_beside_spanning_tables(const tables_apart_words &apa
 }
 
 // Lays psects of these sizes largest first, each into the first page with room, as the
-// linker does; false when one finds none.
-bool lay_largest_first(std::vector<uint32_t> sizes, std::vector<uint32_t> &free) {
-  std::stable_sort(sizes.begin(), sizes.end(), std::greater<uint32_t>());
+// linker does (the page of each, -1 for none, into page_of); false when one finds none.
+bool lay_largest_first(const std::vector<uint32_t> &sizes, std::vector<uint32_t> &free,
+                       std::vector<int> *page_of = nullptr) {
+  std::vector<size_t> order(sizes.size());
+  for (size_t i = 0; i < order.size(); i++) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return sizes[a] > sizes[b]; });
+  if (page_of) page_of->assign(sizes.size(), -1);
   bool all = true;
-  for (uint32_t words : sizes) {
+  for (size_t i : order) {
     size_t p = 0;
-    while (p < free.size() && free[p] < words) p++;
-    if (p < free.size()) free[p] -= words;
-    else all = false;
+    while (p < free.size() && free[p] < sizes[i]) p++;
+    if (p == free.size()) {
+      all = false;
+      continue;
+    }
+    free[p] -= sizes[i];
+    if (page_of) (*page_of)[i] = static_cast<int>(p);
   }
   return all;
 }
 
 // The room of each page that the tables laid apart leave to the page groups: what the
 // groups leave free in a page is left free beside the tables too.
-std::vector<uint32_t> room_beside_tables(const tables_apart_words &apart, uint32_t capacity) {
+std::vector<uint32_t> room_beside_tables(const tables_apart_words &apart, uint32_t capacity,
+                                         std::vector<int> *page_of = nullptr) {
   std::vector<uint32_t> free = pages_beside_spanning_tables(apart);
-  lay_largest_first(apart.in_pages, free);
+  lay_largest_first(apart.in_pages, free, page_of);
   std::vector<uint32_t> room;
   for (uint32_t f : free) room.push_back(f > PAGE_WORDS - capacity ? f - (PAGE_WORDS - capacity) : 0);
   return room;
@@ -745,8 +791,9 @@ bool fits_beside_parts(const std::vector<uint32_t> &used, const tables_apart_wor
 
 // The tables laid apart with the parts that the functions laid over pages are expected to
 // take: each part but the last ends past part_words() less the margin of a label, and is
-// counted whole; the last takes what is left.
-tables_apart_words with_expected_parts(const tables_apart_words &apart) {
+// counted whole; the last takes what is left (its place in in_pages into last_part).
+using part_places = std::unordered_map<const cg_symbol *, size_t>;
+tables_apart_words with_expected_parts(const tables_apart_words &apart, part_places *last_part = nullptr) {
   tables_apart_words with = apart;
   const uint32_t part = part_words() - part_label_margin() / 2;
   group_plan none;
@@ -755,22 +802,39 @@ tables_apart_words with_expected_parts(const tables_apart_words &apart) {
     uint32_t words = words_in_group(f, -1, none) + long_jump_words() * ps.measured[f].long_jumps;
     for (; words > part; words -= part) with.in_pages.push_back(part_words());
     with.in_pages.push_back(words);
+    if (last_part) (*last_part)[f] = with.in_pages.size() - 1;
   }
   return with;
 }
 
-// With the parts written: the words of each.
-tables_apart_words with_written_parts(const tables_apart_words &apart) {
+// With the parts written: the words of each (the place in in_pages of each part that
+// joined a group into joined).
+tables_apart_words with_written_parts(const tables_apart_words &apart, part_places &joined) {
   tables_apart_words with = apart;
-  for (const cg_symbol *f : ps.split)
-    for (uint32_t words : ps.written_parts[f]) with.in_pages.push_back(words);
+  for (const cg_symbol *f : ps.split) {
+    const std::vector<uint32_t> &parts = ps.written_parts[f];
+    auto k = ps.written_joined.find(f);
+    if (k != ps.written_joined.end() && k->second < parts.size()) joined[f] = with.in_pages.size() + k->second;
+    with.in_pages.insert(with.in_pages.end(), parts.begin(), parts.end());
+  }
   return with;
+}
+
+// Parts that share their group's page: their words go to the group's, out of those laid
+// apart. joins: the place of each part in in_pages and its group.
+void join_parts(std::vector<uint32_t> &used, tables_apart_words &with, std::vector<std::pair<size_t, int>> joins) {
+  std::sort(joins.rbegin(), joins.rend());
+  for (const auto &[k, g] : joins) {
+    used[g] += with.in_pages[k];
+    with.in_pages.erase(with.in_pages.begin() + static_cast<std::ptrdiff_t>(k));
+  }
 }
 
 void install_plan(const group_plan &plan) {
   ps.group_of.clear();
   for (const auto &[f, g] : plan.group_of) ps.group_of[f] = g;
   ps.strings_group = plan.strings_group;
+  ps.beside = plan.beside;
   ps.lead_psect.assign(plan.room.size(), "");
 }
 
@@ -796,12 +860,29 @@ void put_on_trial(const group_plan &first, const group_plan &trial) {
 
 // Beside functions laid over pages the small groups cross to each other in most calls:
 // groups as large as a page fill the page that a function's last part leaves first, where
-// the parts and the groups find pages.
+// the parts and the groups find pages. The last part joins the group of its page, where
+// the two find a page together.
 bool try_beside_parts(const std::vector<const cg_symbol *> &order, uint32_t table_words, const group_plan &first) {
   const uint32_t capacity = page_group_room();
-  tables_apart_words with = with_expected_parts(ps.table_apart);
-  group_plan trial = plan_groups(order, room_beside_tables(with, capacity), table_words, {capacity, capacity, 0, false});
-  if (!fits_beside_parts(trial.used, with, capacity)) return false;
+  part_places last;
+  tables_apart_words with = with_expected_parts(ps.table_apart, &last);
+  std::vector<int> page_of;
+  group_plan trial =
+      plan_groups(order, room_beside_tables(with, capacity, &page_of), table_words, {capacity, capacity, 0, false});
+  std::vector<std::pair<size_t, int>> joins;
+  for (const auto &[f, k] : last) {
+    int g = page_of[k];
+    if (g < 0 || static_cast<size_t>(g) >= trial.used.size() || trial.used[g] == 0) continue;
+    trial.beside[f] = g;
+    joins.emplace_back(k, g);
+  }
+  std::vector<uint32_t> used = trial.used;
+  tables_apart_words joined = with;
+  join_parts(used, joined, joins);
+  if (!fits_beside_parts(used, joined, capacity)) {
+    trial.beside.clear();
+    if (!fits_beside_parts(trial.used, with, capacity)) return false;
+  }
   put_on_trial(first, trial);
   return true;
 }
@@ -868,21 +949,40 @@ void settle_page_groups() {
   std::vector<uint32_t> used(ps.lead_psect.size(), 0);
   if (ps.strings_group >= 0) used[ps.strings_group] += ps.table_words;
   for (const auto &[f, g] : ps.group_of) used[g] += ps.written[f];
+  part_places joined;
+  tables_apart_words with = with_written_parts(ps.table_apart, joined);
+  std::vector<std::pair<size_t, int>> joins;
+  for (const auto &[f, k] : joined) joins.emplace_back(k, ps.beside.at(f));
   const uint32_t capacity = ps.trial_rules.capacity;
-  bool each_fits = std::all_of(used.begin(), used.end(), [&](uint32_t w) { return w <= capacity; });
-  bool fits = ps.split.empty() ? fits_beside_tables(used, ps.table_apart, capacity)
-                               : fits_beside_parts(used, with_written_parts(ps.table_apart), capacity);
-  if (!each_fits || !fits) install_plan(ps.fallback);
+  auto stands = [&](std::vector<uint32_t> u, tables_apart_words w, const std::vector<std::pair<size_t, int>> &j) {
+    join_parts(u, w, j);
+    bool each_fits = std::all_of(u.begin(), u.end(), [&](uint32_t words) { return words <= capacity; });
+    return each_fits && (ps.split.empty() ? fits_beside_tables(u, ps.table_apart, capacity)
+                                          : fits_beside_parts(u, w, capacity));
+  };
+  if (stands(used, with, joins)) {
+    if (joins.empty()) ps.beside.clear();  // as written on trial: no part joins a group
+    return;
+  }
+  // apart from its group a joined part selects the page of each call it makes
+  for (const auto &[f, k] : joined) with.in_pages[k] += ps.joined_selects[f];
+  if (!joins.empty() && stands(used, with, {})) {
+    ps.beside.clear();
+    return;
+  }
+  install_plan(ps.fallback);
 }
 
 std::string page_psect_flags(int32_t kind, const std::string &name, const cg_symbol *function) {
   if (!ps.grouped) return "";
   char text[32];
   snprintf(text, sizeof text, ",size=0%Xh", PAGE_WORDS);
-  if ((kind == PSK_TEXT || kind == PSK_MAINTEXT) && ps.split.count(function)) return text;
+  bool code = kind == PSK_TEXT || kind == PSK_MAINTEXT;
+  // a part of a function laid over pages lies in a page of its own unless it joined a group
+  if (code && ps.split.count(function) && (function != ps.function || ps.part.group < 0)) return text;
   int g = -1;
   if (kind == PSK_STRINGS) g = ps.strings_group;
-  else if (kind == PSK_TEXT || kind == PSK_MAINTEXT) g = function ? page_group_of(function) : -1;
+  else if (code) g = function == ps.function && ps.part.on ? ps.part.group : function ? page_group_of(function) : -1;
   if (g < 0 || static_cast<size_t>(g) >= ps.lead_psect.size()) return "";
   std::string &lead = ps.lead_psect[g];
   if (lead.empty()) {
@@ -914,6 +1014,7 @@ void count_as_written(const std::string &line, const parsed_line &p, bool guarde
   if (ps.part.bounds.size() != bounds) {
     parts.back() = part_before + text_words(ps.part.closing);
     parts.push_back(0);
+    if (ps.part.group >= 0) ps.written_joined[ps.function] = parts.size() - 1;
   }
   parts.back() = ps.part.words;
 }

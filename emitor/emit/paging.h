@@ -5,7 +5,7 @@
 // carries the page size as its maximum size and the others name it with "with="). A call
 // within a group is then a plain call; a call to another group selects the callee's page.
 // A function that does not fit a page is written in parts of a page each, joined by long
-// jumps.
+// jumps; its last part may join the group planned for its page.
 // Inside a function the page bits are followed line by line: a call to another page, a
 // read of a constant table on another page and a write to PCLATH leave them pointing
 // elsewhere, and "pagesel $" sets them back before the next jump, call, label or return

@@ -225,6 +225,48 @@ TEST_F(paging_test, groups_beside_a_function_laid_over_pages_fill_its_last_page)
   }
 }
 
+// The last part of a function laid over pages shares its page with the group that the
+// plan puts there: its psect joins the group's, and its call of a member is a plain call.
+// Where the groups as written do not fit and the first plan stands, the part lies in a
+// page of its own and the call selects the callee's page.
+TEST_F(paging_test, the_last_part_of_a_function_laid_over_pages_calls_the_group_of_its_page_plainly) {
+  const char *names[] = {"_a", "_b", "_c", "_d", "_e"};
+  auto measure_all = [&](const std::vector<cg_symbol *> &fs, int grown) {
+    measure(fs[0], 3000, {"_a"});
+    for (int i = 0; i < 5; i++)
+      measure(fs[i + 1], i == 0 ? grown : 150, i < 4 ? std::vector<const char *>{names[i + 1]} : std::vector<const char *>{});
+  };
+  struct row {
+    int grown;
+    const char *last_part_flags, *call;
+  } rows[] = {{150, ",with=text1", "\tcall\t_a\n"}, {1900, ",size=0800h", "\tfcall\t_a\n"}};
+  for (const row &r : rows) {
+    std::vector<cg_symbol *> fs = {function("_long")};
+    for (const char *name : names) fs.push_back(function(name));
+    measure_all(fs, 150);
+    assign_page_groups(fs, 0);
+    ASSERT_TRUE(page_groups_on_trial());
+    measure_all(fs, r.grown);
+    settle_page_groups();
+    EXPECT_EQ(page_psect_flags(PSK_TEXT, "text1", fs[1]), ",size=0800h");
+    page_function_begin(fs[0]);
+    EXPECT_EQ(page_psect_flags(PSK_TEXT, "text0", fs[0]), ",size=0800h");
+    std::vector<std::string> part_flags;
+    std::string closing, lead, before;
+    for (int i = 0; i < 3000; i++) {
+      std::string line = "\tmovlw\t1\n";
+      page_line(line, false, before);
+      if (page_part_begins(closing, lead)) part_flags.push_back(page_psect_flags(PSK_TEXT, "text9", fs[0]));
+    }
+    std::string call = "\tfcall\t_a\n";
+    page_line(call, false, before);
+    ASSERT_EQ(part_flags.size(), 1u) << r.grown;
+    EXPECT_EQ(part_flags[0], r.last_part_flags) << r.grown;
+    EXPECT_EQ(call, r.call) << r.grown;
+    reset_paging();
+  }
+}
+
 // A rule's code that writes PCLATH once and reads a table twice through it, 56 words
 // apart: no part of a function laid over pages ends between the reads (the long jump to
 // the next part would leave PCLATH there); where such code begins close to the end of a
