@@ -1,11 +1,15 @@
 /* Automatic aggregates whose initial values are read from program memory: arrays of
    bytes, ints, longs, pointers and structures, structures with pointers to RAM and to
    tables, nested structures, strings, all-zero and partial values, values beside
-   computed ones, in a chain of calls, and fresh at every call. Thirteen arrays of 76
+   computed ones, in a chain of calls, in an interrupt function and in a function that
+   both main and the interrupt call (each level has its own copy), and fresh at every
+   call. Thirteen arrays of 76
    bytes in functions that never run together fill the RAM only if their values are
    held there a second time, which the chips cannot. A local static that the program
    writes, or whose address it takes, keeps its place in RAM. */
-/* dump: bytes:5 ints:8 longs:12 via:2 text:2 pts:2 rec:2 nest:4 str:2 zeros:2 chain:4 statics:4 press:2 mixed:2 */
+/* dump: bytes:5 ints:8 longs:12 via:2 text:2 pts:2 rec:2 nest:4 str:2 zeros:2 chain:4 statics:4 press:2 mixed:2 m:2 */
+/* sim: --irq=300,383,466,549,632,715,798,881,964,1047,1130,1213,1296,1379,1462,1545,1628,1711,1794,1877,1960 */
+/* expect: wrong:1=0 seen:2=0x02C1 */
 #ifdef __QELC__
 typedef int i16; typedef long i32;
 #else
@@ -17,6 +21,8 @@ i32 longs[3];
 i16 via, text, pts, rec, str, zeros, mixed, press;
 i32 nest, chain;
 i16 statics[2];
+i16 seen, m;
+unsigned char ticks, wrong;
 unsigned char g1 = 3, g2 = 40, gbuf[4] = {9, 8, 7, 6};
 const i16 ctab[3] = {100, 200, 300};
 
@@ -154,9 +160,30 @@ static i16 addressed(unsigned char k)
 PRESS(1) PRESS(2) PRESS(3) PRESS(4) PRESS(5) PRESS(6) PRESS(7)
 PRESS(8) PRESS(9) PRESS(10) PRESS(11) PRESS(12) PRESS(13)
 
+i16 weigh(unsigned char k)
+{
+    i16 w[5] = {3, -1, 40, 7, 1000};
+    struct { unsigned char a; i16 b; } p = {2, -300};
+    w[k] += p.a;
+    return w[k] + w[4] + p.b;
+}
+
+void interrupt isr(void)
+{
+    unsigned char steps[6] = {1, 2, 3, 4, 5, 6};
+    asm("bcf 0Bh,1");
+    if (steps[ticks & 3] != (ticks & 3) + 1 || steps[5] != 6)
+        wrong = 1;
+    steps[ticks & 3] = 0;
+    ticks++;
+    seen = weigh(0) + steps[5] - 6;
+}
+
 void main(void)
 {
     unsigned char k;
+    asm("movlw 090h");
+    asm("movwf 0Bh");
     for (k = 0; k < 2; k++) {
         scalars(k + 1);
         pointers(k);
@@ -169,6 +196,9 @@ void main(void)
         statics[1] += addressed(k);
     }
     press = press1(0) + press2(1) + press3(2) + press4(3) + press5(4) + press6(5) + press7(6);
+    for (k = 0; k < 40; k++)
+        m += weigh(k % 4);
+    asm("clrf 0Bh");
     press += press8(7) + press9(8) + press10(9) + press11(10) + press12(11) + press13(75);
     for (;;) ;
 }

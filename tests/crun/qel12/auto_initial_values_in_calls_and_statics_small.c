@@ -1,13 +1,15 @@
 /* Initialised automatic aggregates in a chain of calls, and local statics that are only
    copied (read from program memory like the values of automatics), written, or reached
    through their address (auto_initial_values_from_program_memory.c, what fits Q12A). */
-/* dump: acc:12 big:4 */
+/* The RAM left beside fill holds the automatics once, not their values a second time. */
+/* dump: acc:12 big:4 fill:12 */
 #ifdef __QELC__
 typedef int i16; typedef long i32;
 #else
 typedef short i16; typedef int i32;
 #endif
 i16 acc[6];
+unsigned char fill[12];
 i32 big;
 
 struct pt { signed char x; i16 y; };
@@ -59,5 +61,6 @@ void main(void)
         acc[3] -= copied(k) + counted(k);
         acc[2] -= addressed(k);
     }
+    fill[11] = acc[0];
     for (;;) ;
 }

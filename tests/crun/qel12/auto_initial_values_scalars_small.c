@@ -1,13 +1,15 @@
 /* Automatic arrays of bytes, ints and longs whose initial values are read from program
    memory, fresh at every call (auto_initial_values_from_program_memory.c, what fits
    Q12A). */
-/* dump: acc:12 big:4 */
+/* The RAM left beside fill holds the automatics once, not their values a second time. */
+/* dump: acc:12 big:4 fill:12 */
 #ifdef __QELC__
 typedef int i16; typedef long i32;
 #else
 typedef short i16; typedef int i32;
 #endif
 i16 acc[6];
+unsigned char fill[12];
 i32 big;
 unsigned char g1 = 3, g2 = 40, gbuf[3] = {9, 8, 7};
 const i16 ctab[3] = {100, 200, 300};
@@ -44,5 +46,6 @@ void main(void)
         scalars(k + 1);
         wide(k);
     }
+    fill[11] = acc[0];
     for (;;) ;
 }
