@@ -38,8 +38,13 @@ size_t walk(const node_seq &seq, size_t pos, bool copy_source, verdicts &v) {
     if (it != v.end() && !copy_source) it->second = false;
     return pos;
   }
-  if (k == D_UNARY) return walk(seq, pos, copy_source && n.op == OP_CONV, v);
+  if (k == D_UNARY) return walk(seq, pos, false, v);
   if (k != D_BINARY) return pos;
+  // The copy's second form names the source under a conversion to the declared type.
+  if (n.op == OP_CONV) {
+    pos = walk(seq, pos, copy_source, v);
+    return walk(seq, pos, false, v);
+  }
   const bool copy = n.op == OP_ASSIGN || n.op == OP_ASSIGN2;
   pos = walk(seq, pos, false, v);
   return walk(seq, pos, copy, v);
