@@ -16,6 +16,7 @@
 #include "callgraph.h"
 #include "declare.h"
 #include "hash.h"
+#include "initvalues.h"
 #include "library.h"
 #include "lppcode.h"
 #include "outfile.h"
@@ -983,7 +984,9 @@ void take_initializer(cg_symbol *s, std::vector<cg_node *> &values) {
   for (const cg_node *v : values)
     if (v->op != OP_LABEL && v->op != OP_EMPTY && !is_zero_value(v)) all_zero = false;
   if (all_zero && !(type_qualifiers(s->type) & Q_CONST)) {
-    for (cg_node *v : values) free_tree(v);
+    if (s->storage == SK_STATIC && s->depth > 1) set_zero_initializer(s, values);
+    else
+      for (cg_node *v : values) free_tree(v);
     return;
   }
   record_initial_addresses(s, values);
@@ -1205,6 +1208,7 @@ void read_inputs(const std::vector<std::string> &names) {
   }
   if (!libraries.empty()) pull_modules(libraries);
   share_string_tails();
+  keep_initial_values_in_program_memory();
   end_of_input();
 }
 

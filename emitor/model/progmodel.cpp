@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "alert.h"
 
@@ -18,6 +19,8 @@ namespace {
 std::vector<string_literal *> strings;
 std::map<long, string_literal *> strings_by_number;
 std::unordered_map<const cg_symbol *, std::vector<cg_node *>> initializers;
+std::unordered_map<const cg_symbol *, std::vector<cg_node *>> zero_initializers;
+std::unordered_set<const cg_symbol *> zero_valued;
 std::unordered_map<const cg_symbol *, std::string> function_psects;
 // Psect mappings of the psect pragmas, per source file.
 std::map<std::string, std::map<std::string, std::string>> psect_maps;
@@ -241,6 +244,30 @@ void set_initializer(const cg_symbol *s, const std::vector<cg_node *> &values) {
   std::vector<cg_node *> &kept = initializers[s];
   for (cg_node *v : kept) free_tree(v);
   kept = values;
+}
+
+void set_zero_initializer(const cg_symbol *s, const std::vector<cg_node *> &values) {
+  std::vector<cg_node *> &kept = zero_initializers[s];
+  for (cg_node *v : kept) free_tree(v);
+  kept = values;
+}
+
+bool has_zero_initializer(const cg_symbol *s) { return zero_initializers.count(s) != 0; }
+
+void take_zero_initializer(const cg_symbol *s) {
+  auto it = zero_initializers.find(s);
+  if (it == zero_initializers.end()) return;
+  set_initializer(s, it->second);
+  zero_initializers.erase(it);
+  zero_valued.insert(s);
+}
+
+bool has_only_zero_values(const cg_symbol *s) { return zero_valued.count(s) != 0; }
+
+void drop_zero_initializers() {
+  for (auto &[s, values] : zero_initializers)
+    for (cg_node *v : values) free_tree(v);
+  zero_initializers.clear();
 }
 
 void set_text_psect(const cg_symbol *function, const std::string &psect) { function_psects[function] = psect; }

@@ -45,6 +45,14 @@ void add_string_literal(string_literal *row);  // the model owns it from now on
 // it holds the bytes of both.
 void join_string_runs(size_t first);
 void set_initializer(const cg_symbol *s, const std::vector<cg_node *> &values);  // frees the old trees
+// The values of a static object of a function that are all zero: start-up clears such an
+// object, and the values are kept aside only until the object's place is chosen
+// (initvalues.h): one that goes to program memory takes them as its initialiser.
+void set_zero_initializer(const cg_symbol *s, const std::vector<cg_node *> &values);
+bool has_zero_initializer(const cg_symbol *s);
+void take_zero_initializer(const cg_symbol *s);  // becomes its initialiser
+bool has_only_zero_values(const cg_symbol *s);   // one that took them
+void drop_zero_initializers();                   // the rest are freed
 void set_text_psect(const cg_symbol *function, const std::string &psect);
 void map_psect(const std::string &file, const std::string &name, const std::string &psect);
 

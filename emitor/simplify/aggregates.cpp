@@ -1,6 +1,8 @@
 // Copies of structures and unions as stores of their bytes.
 #include "aggregates.h"
 
+#include "progmodel.h"
+#include "regions.h"
 #include "settings.h"
 
 #include "simplify.h"
@@ -76,11 +78,12 @@ cg_node *byte_at(const cg_node *address, int64_t offset) {
 }
 
 // The byte stores of "to = from" for two addresses (both consumed).
+// A null from stores zeros.
 void byte_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *> &out, std::vector<cg_node *> &pre) {
   to = held_address(to, pre);
-  from = held_address(from, pre);
+  if (from) from = held_address(from, pre);
   for (int64_t i = 0; i < size; i++) {
-    cg_node *store = make_binary(OP_ASSIGN, byte_at(to, i), byte_at(from, i));
+    cg_node *store = make_binary(OP_ASSIGN, byte_at(to, i), from ? byte_at(from, i) : typed_const(0, type_uchar));
     store->type = type_uchar;
     out.push_back(store);
   }
@@ -100,9 +103,29 @@ bool direct_address(const cg_node *a) {
   return a->op == OP_ADDR && a->left && a->left->op == OP_ID;
 }
 
+// On the 14-bit families a byte read from program memory takes five or six words (the
+// table's address loaded for the call or into FSR0), beside the store: a copy of more
+// bytes than this from a constant runs as the loop, of some twenty words.
+constexpr int64_t QEL14_TABLE_LOOP_BYTES = 4;
+
+bool from_program_memory(const cg_node *a) {
+  if (a->op == OP_ADD) return is_int_const(a->right) && from_program_memory(a->left);
+  return a->op == OP_ADDR && a->left && a->left->op == OP_ID && in_program_memory(a->left->sym);
+}
+
+// A constant whose value is all zeros: its copy clears the bytes, a word each, and reads
+// nothing (past this many bytes in a loop).
+constexpr int64_t CLEAR_LOOP_BYTES = 8;
+
+bool zero_constant(const cg_node *a) {
+  return a->op == OP_ADDR && a->left && a->left->op == OP_ID && in_program_memory(a->left->sym) &&
+         has_only_zero_values(a->left->sym);
+}
+
 bool copies_in_loop(const cg_node *to, const cg_node *from, int64_t size) {
   // the counter is a byte
-  if (chip_params.family != FAMILY_QEL12 || !cur_function || size > 255) return false;
+  if (!cur_function || size > 255) return false;
+  if (chip_params.family != FAMILY_QEL12) return size > QEL14_TABLE_LOOP_BYTES && from_program_memory(from);
   return size > (direct_address(to) && direct_address(from) ? QEL12_DIRECT_LOOP_BYTES : QEL12_LOOP_BYTES);
 }
 
@@ -123,9 +146,10 @@ cg_node *byte_at_counter(const cg_node *address, const cg_node *counter) {
 
 // "to = from" as a loop from the last byte down: n = size; top: n = n - 1;
 // *(to + n) = *(from + n); if (n != 0) goto top.
+// A null from stores zeros.
 void loop_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *> &out, std::vector<cg_node *> &pre) {
   to = held_address(to, pre);
-  from = held_address(from, pre);
+  if (from) from = held_address(from, pre);
   cg_node *counter = into_temporary(typed_const(size, type_uchar), pre);
   uint32_t top = new_label_number() + BAND_COPY_LOOP;
   out.push_back(make_binary(OP_LABEL, label_number(top)));
@@ -133,7 +157,8 @@ void loop_stores(cg_node *to, cg_node *from, int64_t size, std::vector<cg_node *
                               make_binary(OP_SUB, copy_tree(counter), typed_const(1, type_uchar)));
   step->type = step->right->type = type_uchar;
   out.push_back(step);
-  cg_node *store = make_binary(OP_ASSIGN, byte_at_counter(to, counter), byte_at_counter(from, counter));
+  cg_node *store = make_binary(OP_ASSIGN, byte_at_counter(to, counter),
+                               from ? byte_at_counter(from, counter) : typed_const(0, type_uchar));
   store->type = type_uchar;
   out.push_back(store);
   cg_node *more = make_binary(OP_NE, counter, typed_const(0, type_uchar));
@@ -197,8 +222,15 @@ bool split_aggregate_copy(cg_node *n, statement_list &list) {
   if (!call) source = value;
   std::vector<cg_node *> pre, stores;
   cg_node *to = address_of(dest), *from = address_of(source);
-  if (copies_in_loop(to, from, size)) loop_stores(to, from, size, stores, pre);
-  else byte_stores(to, from, size, stores, pre);
+  if (zero_constant(from)) {
+    free_tree(from);
+    if (cur_function && size <= 255 && size > CLEAR_LOOP_BYTES) loop_stores(to, nullptr, size, stores, pre);
+    else byte_stores(to, nullptr, size, stores, pre);
+  } else if (copies_in_loop(to, from, size)) {
+    loop_stores(to, from, size, stores, pre);
+  } else {
+    byte_stores(to, from, size, stores, pre);
+  }
   size_t first = list.size();
   // The destination's address is worked out ahead of the call: its arithmetic may call a
   // run-time helper (an index times the size of an element), whose area may share its
