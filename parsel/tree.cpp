@@ -361,12 +361,29 @@ uint32_t integer_promotion(uint32_t code) {
   return code;
 }
 
+namespace {
+
+bool is_index_code(uint32_t code) { return code == TY_INDEX || code == TY_UINDEX; }
+
+// The pointer-sized integer (a pointer difference) stands for the integer of its size:
+// a wider operand decides the type, and one as wide and unsigned makes it unsigned.
+uint32_t with_index(uint32_t a, uint32_t b) {
+  uint32_t index = is_index_code(a) ? a : b, other = is_index_code(a) ? b : a;
+  if (is_index_code(other)) return TY_UINDEX;
+  uint32_t index_size = type_code_size(index), other_size = type_code_size(other);
+  if (other_size > index_size || (other_size == index_size && (other & 1))) return other;
+  return index;
+}
+
+}  // namespace
+
 uint32_t usual_conversions(uint32_t a, uint32_t b) {
   if (a == TY_DOUBLE || b == TY_DOUBLE) return TY_DOUBLE;
   if (a == TY_FLOAT || b == TY_FLOAT) return TY_FLOAT;
   a = integer_promotion(a);
   b = integer_promotion(b);
   if (a == b) return a;
+  if (is_index_code(a) || is_index_code(b)) return with_index(a, b);
   if ((a & 1) == (b & 1)) return a > b ? a : b;
   uint32_t u = a & 1 ? a : b, s = a & 1 ? b : a;
   return u >= s ? u : s;

@@ -368,9 +368,20 @@ bool fits_old_style(const cg_symbol *f, const cg_type *ct) {
   return true;
 }
 
+// A pointer, a structure, a floating value and an integer of one size are never handed
+// over one for another: a function whose parameter is of another of these kinds than the
+// call's cannot be what the call reaches.
+bool address_kind(const cg_type *t) { return is_pointer_type(t) || is_array_type(t) || is_function_type(t); }
+
+bool same_kind(const cg_type *a, const cg_type *b) {
+  return type_size(a) == type_size(b) && address_kind(a) == address_kind(b) &&
+         is_struct_type(a) == is_struct_type(b) && is_floating(a) == is_floating(b);
+}
+
 // Whether a function can be what a call of the given function type calls: the sets of
 // pointers held in structure members and arrays may name functions of other kinds too
-// (they are merged member by member), and those cannot be the callee.
+// (they are merged member by member, and a parameter area's record gathers the targets
+// of all its parameters), and those cannot be the callee.
 bool fits_call(const cg_symbol *f, const cg_type *called) {
   if (is_outside_function(f)) return true;
   const cg_type *ft = function_type_of(f->type);
@@ -381,7 +392,7 @@ bool fits_call(const cg_symbol *f, const cg_type *called) {
   if (ft->params.empty()) return fits_old_style(f, ct);
   if (ft->params.size() != ct->params.size()) return false;
   for (size_t i = 0; i < ft->params.size(); i++)
-    if (type_size(ft->params[i]) != type_size(ct->params[i])) return false;
+    if (!same_kind(ft->params[i], ct->params[i])) return false;
   return true;
 }
 
