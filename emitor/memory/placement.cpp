@@ -361,10 +361,16 @@ bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &ch
   const bool by_size = !frame_room.empty();
   std::vector<const placement_var *> homeless = place_in_order(vars, by_size);
   // The weights leave gaps that a larger object finds too small: packed largest first,
-  // every object may find room (each chosen afresh).
+  // every object may find room (each chosen afresh). Where that leaves as many without
+  // one, the weights' choice stands.
   if (!homeless.empty() && !by_size) {
+    const size_t by_weight = homeless.size();
     frame_room_fresh = true;
     homeless = place_in_order(vars, true);
+    if (homeless.size() >= by_weight) {
+      for (size_t k = 0; k < order.size(); k++) order[k]->region = before[k];
+      homeless = place_in_order(vars, false);
+    }
   }
   for (const placement_var *v : homeless) {
     cg_symbol *s = v->symbol;

@@ -167,6 +167,19 @@ TEST_F(placement_test, objects_that_find_no_room_by_weight_are_packed_largest_fi
   EXPECT_EQ(changed.size(), 4u);
 }
 
+TEST_F(placement_test, packing_largest_first_stands_only_where_it_places_more) {
+  bank("BANK0", 0, 0x20, 16), bank("BANK1", 1, 0xA0, 16);
+  // by weight one object finds no bank, largest first two would: the weights' choice stands
+  const uint32_t sizes[] = {6, 2, 8, 10, 12, 3}, refs[] = {600, 190, 700, 800, 900, 200};
+  std::vector<placement_var> vars;
+  for (size_t k = 0; k < 6; k++) vars.push_back({var_array(sizes[k], "uc", refs[k]), false, false});
+  std::vector<cg_symbol *> changed;
+  place_symbols(vars, changed);
+  EXPECT_EQ(taken_messages(), std::vector<int>{1250});
+  for (size_t k = 0; k < 6; k++) EXPECT_EQ(vars[k].symbol->region == nullptr, sizes[k] == 12) << sizes[k];
+  EXPECT_EQ(changed.size(), 5u);
+}
+
 TEST_F(placement_test, room_kept_for_the_frames_stays_free_where_the_objects_fit_around_it) {
   cg_region *b0 = bank("BANK0", 0, 0x20, 16), *b1 = bank("BANK1", 1, 0xA0, 16);
   cg_symbol *heavy = var_array(6, "uc", 90), *light = var_array(8, "uc", 1);
