@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "alert.h"
 #include "asmout.h"
@@ -13,6 +14,17 @@
 #include "types.h"
 
 namespace {
+
+// The bytes of each auto space that the frames keep from the global objects: none until
+// the frames found no room around a placement that ignored them. `fresh`: the next round
+// chooses every object's region anew, not from the one it had.
+std::unordered_map<const cg_region *, uint32_t> frame_room;
+bool frame_room_fresh = false;
+
+uint32_t kept_for_frames(const cg_region *r) {
+  auto it = frame_room.find(r);
+  return it == frame_room.end() ? 0 : it->second;
+}
 
 bool is_ram(const cg_region *r) {
   return r->space == 1 && !(r->flags & RF_EXCLUDED) && r->psects[PS_BSS] && r != region_data &&
@@ -190,18 +202,19 @@ bool takes_symbol(const cg_region *r, const cg_symbol *s, uint32_t z) {
   return z <= r->size || (r->flags & RF_ANY_SIZE) || !s;
 }
 
-bool region_fits(const cg_region *r, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
+bool region_fits(const cg_region *r, const cg_symbol *s, uint32_t z, bool initialised, bool bit, bool keep) {
   if (initialised && !r->psects[PS_IDATA]) return false;
   if (bit ? !(r->flags & RF_BIT) : (r->kind < 8 || (r->flags & RF_BIT))) return false;
   // what lies in the regions nested in it takes its bytes too
-  uint32_t used = std::max(region_used_size(r), r->placed);
+  uint32_t used = std::max(region_used_size(r), r->placed) + (keep ? kept_for_frames(r) : 0);
   return r->size >= z + used && fits_along_parents(r, z) && takes_symbol(r, s, z);
 }
 
-cg_region *first_fit(const std::vector<cg_region *> &list, const cg_symbol *s, uint32_t z, bool initialised, bool bit) {
-  auto from = std::find(list.begin(), list.end(), s->region);
+cg_region *first_fit(const std::vector<cg_region *> &list, const cg_symbol *s, uint32_t z, bool initialised, bool bit,
+                     bool keep) {
+  auto from = frame_room_fresh ? list.end() : std::find(list.begin(), list.end(), s->region);
   for (auto it = from == list.end() ? list.begin() : from; it != list.end(); ++it)
-    if (region_fits(*it, s, z, initialised, bit)) return *it;
+    if (region_fits(*it, s, z, initialised, bit, keep)) return *it;
   return nullptr;
 }
 
@@ -265,11 +278,10 @@ bool goes_to_linear_memory(const cg_symbol *s, uint32_t z) {
          z > largest_bank_region;
 }
 
-cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
+namespace {
+
+cg_region *choose_region_keeping(const cg_symbol *s, uint32_t z, bool initialised, bool keep) {
   bool bit = symbol_is_bit(s);
-  // Larger than any bank: the enhanced family's linear memory, where the object spans
-  // consecutive banks; its bytes in the banks are chosen once placement is done.
-  if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
   std::vector<cg_region *> ram = ram_regions();
   std::vector<cg_region *> candidates;
   uint32_t shared = type_qualifiers(s->type) & bank_mask_union;
@@ -281,41 +293,100 @@ cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   } else {
     candidates = is_local(s) ? in_module_order(stack_regions) : ram;
   }
-  if (cg_region *r = first_fit(candidates, s, z, initialised, bit)) return r;
+  if (cg_region *r = first_fit(candidates, s, z, initialised, bit, keep)) return r;
   if (bit || (addrqual_mode == 2 && shared)) return nullptr;
-  return first_fit(is_local(s) ? in_module_order(stack_regions) : ram, s, z, initialised, bit);
+  return first_fit(is_local(s) ? in_module_order(stack_regions) : ram, s, z, initialised, bit, keep);
 }
 
-bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {
+// By size (where the frames keep room, or the objects found none by their weights), the
+// largest objects go first: what fits is packed tightly, whatever bank each object's uses
+// would prefer.
+bool placed_before(const placement_var &a, const placement_var &b, bool by_size) {
+  bool abit = symbol_is_bit(a.symbol), bbit = symbol_is_bit(b.symbol);
+  if (abit != bbit) return abit;
+  if (by_size && !abit) {
+    int64_t za = type_size(a.symbol->type), zb = type_size(b.symbol->type);
+    if (za != zb) return za > zb;
+  }
+  return placement_weight(a.symbol, a.not_cleared, a.main_start) > placement_weight(b.symbol, b.not_cleared, b.main_start);
+}
+
+}  // namespace
+
+void keep_room_for_frames(const std::unordered_map<const cg_region *, uint32_t> &room) {
+  frame_room = room;
+  frame_room_fresh = true;
+}
+
+cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
+  // Larger than any bank: the enhanced family's linear memory, where the object spans
+  // consecutive banks; its bytes in the banks are chosen once placement is done.
+  if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
+  // an object that fits nowhere around the frames' room takes it (the frames then report
+  // what does not fit)
+  if (!frame_room.empty())
+    if (cg_region *r = choose_region_keeping(s, z, initialised, true)) return r;
+  return choose_region_keeping(s, z, initialised, false);
+}
+
+namespace {
+
+// One pass over the objects in the order given: the objects that found no region.
+std::vector<const placement_var *> place_in_order(std::vector<placement_var> &vars, bool by_size) {
   for (cg_region *r : all_regions) r->placed = 0, r->bit_count = 0, std::fill(r->counters, r->counters + PS_COUNT, 0u);
   begin_placed_counts();
-  std::stable_sort(vars.begin(), vars.end(), [](const placement_var &a, const placement_var &b) {
-    bool abit = symbol_is_bit(a.symbol), bbit = symbol_is_bit(b.symbol);
-    if (abit != bbit) return abit;
-    return placement_weight(a.symbol, a.not_cleared, a.main_start) > placement_weight(b.symbol, b.not_cleared, b.main_start);
-  });
-  bool any = false;
+  std::stable_sort(vars.begin(), vars.end(),
+                   [by_size](const placement_var &a, const placement_var &b) { return placed_before(a, b, by_size); });
+  std::vector<const placement_var *> homeless;
   for (const placement_var &v : vars) {
     cg_symbol *s = v.symbol;
     if ((s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) || is_function_type(s->type)) continue;
     uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
     cg_region *r = choose_region(s, z, v.initialised);
-    if (!r) {
-      if (first_report(s, REPORTED_NO_REGION)) {
-        set_position_of_symbol(s);
-        message(1250, z, z == 1 ? "byte" : "bytes", symbol_asm_name(s));
-      }
-      if (s->region) changed.push_back(s), any = true;
-      s->region = nullptr;
-      continue;
+    s->region = r;
+    if (r) count_placed(r, s, z, v.initialised);
+    else homeless.push_back(&v);
+  }
+  frame_room_fresh = false;
+  return homeless;
+}
+
+}  // namespace
+
+bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {
+  std::vector<cg_region *> before;
+  for (const placement_var &v : vars) before.push_back(v.symbol->region);
+  std::vector<cg_symbol *> order;
+  for (const placement_var &v : vars) order.push_back(v.symbol);
+  const bool by_size = !frame_room.empty();
+  std::vector<const placement_var *> homeless = place_in_order(vars, by_size);
+  // The weights leave gaps that a larger object finds too small: packed largest first,
+  // every object may find room (each chosen afresh). Where that leaves as many without
+  // one, the weights' choice stands.
+  if (!homeless.empty() && !by_size) {
+    const size_t by_weight = homeless.size();
+    frame_room_fresh = true;
+    homeless = place_in_order(vars, true);
+    if (homeless.size() >= by_weight) {
+      for (size_t k = 0; k < order.size(); k++) order[k]->region = before[k];
+      homeless = place_in_order(vars, false);
     }
-    if (r != s->region) {
-      s->region = r;
-      for (cg_symbol *m : s->rare().member_copies) m->region = r;
-      changed.push_back(s);
-      any = true;
-    }
-    count_placed(r, s, z, v.initialised);
+  }
+  for (const placement_var *v : homeless) {
+    cg_symbol *s = v->symbol;
+    if (!first_report(s, REPORTED_NO_REGION)) continue;
+    uint32_t z = symbol_is_bit(s) ? 1 : static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
+    set_position_of_symbol(s);
+    message(1250, z, z == 1 ? "byte" : "bytes", symbol_asm_name(s));
+  }
+  bool any = false;
+  for (size_t k = 0; k < order.size(); k++) {
+    cg_symbol *s = order[k];
+    if (s->region == before[k]) continue;
+    if (s->region)
+      for (cg_symbol *m : s->rare().member_copies) m->region = s->region;
+    changed.push_back(s);
+    any = true;
   }
   return any;
 }

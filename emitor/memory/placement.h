@@ -4,6 +4,7 @@
 // stage repeats placement until no variable changes region.
 #pragma once
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 struct cg_symbol;
@@ -45,6 +46,11 @@ extern int placement_round_limit;
 // An object of z bytes that is larger than any bank: on the enhanced family it lives in
 // linear memory.
 bool goes_to_linear_memory(const cg_symbol *s, uint32_t z);
+
+// The bytes of each auto space that the frames need where no global object lies: later
+// placements leave them free where they can, largest objects first, and start every
+// object's choice afresh once. Empty: the objects go by their weight alone.
+void keep_room_for_frames(const std::unordered_map<const cg_region *, uint32_t> &room);
 
 // The region chosen for a variable of z bytes (null when none).
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised);

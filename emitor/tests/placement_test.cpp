@@ -152,6 +152,55 @@ TEST_F(placement_test, heavier_variables_are_placed_first) {
   EXPECT_EQ(placement_weight(absolute("ui", 0x30), false), 0u);
 }
 
+TEST_F(placement_test, objects_that_find_no_room_by_weight_are_packed_largest_first) {
+  cg_region *b0 = bank("BANK0", 0, 0x20, 16), *b1 = bank("BANK1", 1, 0xA0, 16);
+  // by weight the words go first into bank 0, and the second array finds no bank
+  cg_symbol *l1 = var("ui", 50), *l2 = var("ui", 40), *a = var_array(14, "uc"), *b = var_array(14, "uc");
+  std::vector<cg_symbol *> changed;
+  EXPECT_TRUE(place_symbols({{l1, false, false}, {l2, false, false}, {a, false, false}, {b, false, false}}, changed));
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  EXPECT_EQ(a->region, b0);
+  EXPECT_EQ(b->region, b1);
+  EXPECT_NE(l1->region, nullptr);
+  EXPECT_NE(l2->region, nullptr);
+  EXPECT_EQ(region_used_size(b0) + region_used_size(b1), 32u);
+  EXPECT_EQ(changed.size(), 4u);
+}
+
+TEST_F(placement_test, packing_largest_first_stands_only_where_it_places_more) {
+  bank("BANK0", 0, 0x20, 16), bank("BANK1", 1, 0xA0, 16);
+  // by weight one object finds no bank, largest first two would: the weights' choice stands
+  const uint32_t sizes[] = {6, 2, 8, 10, 12, 3}, refs[] = {600, 190, 700, 800, 900, 200};
+  std::vector<placement_var> vars;
+  for (size_t k = 0; k < 6; k++) vars.push_back({var_array(sizes[k], "uc", refs[k]), false, false});
+  std::vector<cg_symbol *> changed;
+  place_symbols(vars, changed);
+  EXPECT_EQ(taken_messages(), std::vector<int>{1250});
+  for (size_t k = 0; k < 6; k++) EXPECT_EQ(vars[k].symbol->region == nullptr, sizes[k] == 12) << sizes[k];
+  EXPECT_EQ(changed.size(), 5u);
+}
+
+TEST_F(placement_test, room_kept_for_the_frames_stays_free_where_the_objects_fit_around_it) {
+  cg_region *b0 = bank("BANK0", 0, 0x20, 16), *b1 = bank("BANK1", 1, 0xA0, 16);
+  cg_symbol *heavy = var_array(6, "uc", 90), *light = var_array(8, "uc", 1);
+  std::vector<cg_symbol *> changed;
+  place_symbols({{heavy, false, false}, {light, false, false}}, changed);
+  EXPECT_EQ(heavy->region, b0);
+  EXPECT_EQ(light->region, b0);
+  // 10 bytes of bank 0 and 8 of bank 1 for the frames: the larger array goes to bank 1,
+  // the smaller one beside the frames' bytes in bank 0, each chosen afresh
+  keep_room_for_frames({{b0, 10}, {b1, 8}});
+  place_symbols({{heavy, false, false}, {light, false, false}}, changed);
+  EXPECT_EQ(light->region, b1);
+  EXPECT_EQ(heavy->region, b0);
+  // an object that fits nowhere around that room still takes a bank
+  cg_symbol *more = var_array(2, "uc", 1);
+  place_symbols({{heavy, false, false}, {light, false, false}, {more, false, false}}, changed);
+  EXPECT_NE(more->region, nullptr);
+  EXPECT_EQ(taken_messages(), std::vector<int>{});
+  keep_room_for_frames({});
+}
+
 TEST_F(placement_test, bank_qualifiers_under_each_addrqual_mode) {
   struct row {
     int32_t mode;

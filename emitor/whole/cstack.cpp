@@ -431,11 +431,16 @@ std::vector<cg_region *> auto_spaces_in_order() {
   return spaces;
 }
 
+// The bytes of an auto space that the global objects take: as placed, or none (the frames
+// laid out as if they had every byte).
+using used_bytes = uint32_t (*)(const cg_region *);
+uint32_t no_globals(const cg_region *) { return 0; }
+
 // The first auto space with room for every frame (the first one when none has).
-cg_region *choose_space(uint32_t bytes) {
+cg_region *choose_space(uint32_t bytes, used_bytes used = region_used_size) {
   std::vector<cg_region *> spaces = auto_spaces_in_order();
   for (cg_region *r : spaces)
-    if (r->size >= region_used_size(r) + bytes) return r;
+    if (r->size >= used(r) + bytes) return r;
   return spaces.empty() ? nullptr : spaces.front();
 }
 
@@ -663,7 +668,77 @@ void report_data_memory_need(uint32_t frames) {
 
 }  // namespace
 
-static void layout_frames(const std::vector<cg_symbol *> &functions) {
+namespace {
+
+// No one space holds every frame: they are spread over the auto spaces in turn, each part
+// within one space, in the bytes that `used` leaves. True when they fit.
+bool spread_frames(layout_state &spread, used_bytes used) {
+  uint32_t base = 0;
+  for (cg_region *r : auto_spaces_in_order()) {
+    uint32_t taken = used(r);
+    uint32_t room = r->size > taken ? r->size - taken : 0;
+    spread.chunks.push_back({r, base, room});
+    base += room;
+  }
+  auto again = [&spread](bool whole_first) {
+    std::vector<chunk> chunks = std::move(spread.chunks);
+    spread = layout_state{};
+    spread.chunks = std::move(chunks);
+    spread.by_parts = true;
+    spread.whole_first = whole_first;
+    lay_out(spread);
+  };
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  spread.by_parts = spread.whole_first = qel12;
+  lay_out(spread);
+  // a frame larger than any bank has room for goes by parts
+  if (!qel12 && spread.top > base) again(true);
+  // whole frames leave gaps at the ends of the banks: without them the frames may fit
+  if (spread.top > base) again(false);
+  return spread.top <= base;
+}
+
+// The bytes of each auto space that the frames take when no global object takes any
+// (`whole`: the frames laid out in one space); empty when they do not fit even so.
+std::unordered_map<const cg_region *, uint32_t> frames_alone(const layout_state &whole) {
+  std::unordered_map<const cg_region *, uint32_t> need;
+  cg_region *space = choose_space(whole.top, no_globals);
+  if (!space) return need;
+  if (whole.top <= space->size) {
+    need[space] = whole.top;
+    return need;
+  }
+  layout_state spread;
+  if (stack_regions.size() < 2 || !spread_frames(spread, no_globals)) return need;
+  for (const auto &[f, fr] : spread.frames) {
+    if (!fr.placed) continue;
+    for (const frame_part &p : fr.parts) {
+      const chunk *c = chunk_of(spread, p.at);
+      if (p.size) need[c->space] = std::max(need[c->space], p.at - c->base + p.size);
+    }
+  }
+  return need;
+}
+
+// The global objects were placed by their weight alone, and left no bank a run that some
+// frame's part needs, though the data memory may hold both: where the frames fit when
+// nothing else takes bytes, the objects are placed again around the room that they take
+// there (the tightest packing, largest first), and the frames laid out anew. Once per
+// room: the same room asked for again did not help.
+std::unordered_map<const cg_region *, uint32_t> room_asked;
+
+bool ask_room_of_globals(const layout_state &whole) {
+  std::unordered_map<const cg_region *, uint32_t> need = frames_alone(whole);
+  if (need.empty() || need == room_asked) return false;
+  room_asked = need;
+  keep_room_for_frames(need);
+  return true;
+}
+
+}  // namespace
+
+// True when the globals are to be placed again around the frames' room.
+static bool layout_frames(const std::vector<cg_symbol *> &functions, bool may_ask_room) {
   layout_state st;
   lay_out(st);
   cg_region *space = choose_space(st.top);
@@ -678,7 +753,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
       message(1358, symbol_asm_name(f).c_str(), st.top);
       break;
     }
-    return;
+    return false;
   }
   frames_end.clear();
   cg_symbol *culprit = nullptr;  // set when the frames do not fit even spread over the spaces
@@ -686,29 +761,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   if (st.top + region_used_size(space) > space->size && stack_regions.size() > 1) {
     // No one space holds them all: the frames are spread over the auto spaces in turn,
     // each frame within one space.
-    uint32_t base = 0;
-    for (cg_region *r : auto_spaces_in_order()) {
-      uint32_t used = region_used_size(r);
-      uint32_t room = r->size > used ? r->size - used : 0;
-      spread.chunks.push_back({r, base, room});
-      base += room;
-    }
-    auto again = [&spread](bool whole_first) {
-      std::vector<chunk> chunks = std::move(spread.chunks);
-      spread = layout_state{};
-      spread.chunks = std::move(chunks);
-      spread.by_parts = true;
-      spread.whole_first = whole_first;
-      lay_out(spread);
-    };
-    bool qel12 = chip_params.family == FAMILY_QEL12;
-    spread.by_parts = spread.whole_first = qel12;
-    lay_out(spread);
-    // a frame larger than any bank has room for goes by parts
-    if (!qel12 && spread.top > base) again(true);
-    // whole frames leave gaps at the ends of the banks: without them the frames may fit
-    if (spread.top > base) again(false);
-    if (spread.top <= base) {
+    if (spread_frames(spread, region_used_size)) {
       for (cg_symbol *f : functions) {
         auto it = spread.frames.find(f);
         if (it == spread.frames.end() || !it->second.placed) continue;
@@ -723,7 +776,7 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
           if (p.size) frames_end[c->space] = std::max(frames_end[c->space], p.at - c->base + p.size);
         }
       }
-      return;
+      return false;
     }
     culprit = frame_that_does_not_fit(spread, functions, 0);
   }
@@ -738,11 +791,13 @@ static void layout_frames(const std::vector<cg_symbol *> &functions) {
   }
   uint32_t used = region_used_size(space);
   if (st.top + used > space->size) {
+    if (may_ask_room && ask_room_of_globals(st)) return true;
     uint32_t room = space->size > used ? space->size - used : 0;
     if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
     else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);
     report_data_memory_need(st.top);
   }
+  return false;
 }
 
 namespace {
@@ -833,14 +888,15 @@ void place_outside_area() {
   outside->make_fn().param_size = static_cast<int32_t>(outside->fn().call_size[0]);
 }
 
-void layout_compiled_stack(const std::vector<cg_symbol *> &functions) {
+bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room) {
   areas.clear();
   place_outside_area();
   bit_autos.clear();
   pending_bit_autos.clear();
   share_frame_bytes(functions);
-  layout_frames(functions);
+  bool ask = layout_frames(functions, may_ask_room);
   give_bit_addresses();
+  return ask;
 }
 
 bool report_shared_frames(const std::vector<cg_symbol *> &functions) {

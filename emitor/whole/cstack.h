@@ -13,7 +13,11 @@
 
 struct cg_symbol;
 
-void layout_compiled_stack(const std::vector<cg_symbol *> &functions);
+// True when the frames found no room around the global objects as placed, but would
+// around another placement: the objects are to be placed again (keep_room_for_frames
+// says around what) and the frames laid out anew. Only where may_ask_room; otherwise,
+// and when that does not help either, what does not fit is reported.
+bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room = false);
 // Message 1361 for every function with a frame that runs at two interrupt levels (main
 // is level 0) whose calls may overlap and that got no per-level copy (see
 // split_interrupt_functions): one frame cannot serve both. The level masks are

@@ -919,14 +919,16 @@ void whole_program() {
       for (cg_symbol *f : live) pass_function(f);
     output_suppressed = false;
     compute_level_masks();
-    layout_compiled_stack(live);
+    // the globals placed again around the frames' room take a round or two more: not
+    // where the rounds are running out
+    const bool room_asked = layout_compiled_stack(live, n + 3 < ALLOC_ITERATION_LIMIT);
     // The frames' objects have their banks now: a pointer to them may be sized anew (a
     // pointer parameter or auto too, whose trees are then made again).
     bool local_resized = false;
     resized = size_pointer_objects(&local_resized, keep_wide) || resized;
     // QEL12's registers around calls are weighed by measuring the code: once more, now
     // that the frames have their banks (not after an error: it would be reported again).
-    if (settled && !resized) return local_resized || (!have_errors() && webs_wait_for_layout());
+    if (settled && !resized && !room_asked) return local_resized || (!have_errors() && webs_wait_for_layout());
     settled = place_globals();
     resized = size_pointer_objects(nullptr, keep_wide);
     return true;
