@@ -65,6 +65,11 @@ static void each_byte_source(const cg_node *v, std::vector<const cg_node *> &sou
     return;
   }
   uint32_t d = dope[v->op];
+  // "x--", "++x", "x ^= k": the value is the place's, before or after the change
+  if ((d & (D_SIDE_EFFECT | D_CONTROL)) == D_SIDE_EFFECT && arity(v->op) == D_BINARY) {
+    each_byte_source(v->left, sources);
+    return;
+  }
   if ((d & (D_TRUTH | D_CONST_LEAF | D_CONTROL | D_SIDE_EFFECT)) || v->op == OP_ADDR || v->op == OP_CALLARGS) return;
   if (v->op == OP_COND || v->op == OP_SEQ || v->op == OP_COMMA) {
     each_byte_source(v->right, sources);
