@@ -213,7 +213,19 @@ static cg_node *build_conversion(cg_node *n) {
                      // a null pointer reaches nothing; another number, its bank
                      : ram_bank_symbol(known ? bank_of_address(address) : BANK_UNKNOWN);
   if (known && is_function_type(target)) return absolute_function_pointer(n, s);
-  set_targets(n, symbol_ptr_info(s), 0);
+  pointer_info *reached = symbol_ptr_info(s);
+  int32_t level = 0;
+  // A number read out of memory may be an address made a number ("(char *)n" with
+  // n = (unsigned)&table[1]): the pointer made of it again reaches what that one did, a
+  // constant table too, beside the RAM of any bank. (QEL12 makes such a number a pointer
+  // of one byte, which reaches the data memory alone.)
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  if (!known && !qel12 && !is_function_type(target) && !(type_qualifiers(target) & Q_CONST)) {
+    std::vector<const cg_node *> sources;
+    each_byte_source(n->left, sources);
+    for (const cg_node *v : sources) reached = join_ptr_targets(reached, level, v->ptr, v->level, &level);
+  }
+  set_targets(n, reached, level);
   return n;
 }
 
