@@ -346,12 +346,16 @@ bool pointers_reach_both_memories() {
     if (!p->owner || is_function_pointer(p->owner)) continue;
     cg_type *t = strip_qualifiers(p->owner->type);
     while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
+    // an integer that may hold a table's address made a number: made a data pointer
+    // again, it reaches the RAM of any bank as well (not on QEL12, where such a pointer
+    // reaches the data memory alone)
+    bool number = t && is_integral(t) && chip_params.family != FAMILY_QEL12;
     // a structure's record gathers the targets of all its pointer members, and a read
     // through any member goes by that record
-    if (!t || (t->kind != TK_POINTER && !is_struct_type(t))) continue;
+    if (!t || (t->kind != TK_POINTER && !is_struct_type(t) && !number)) continue;
     uint32_t bits = 0;
     for (const cg_symbol *t : p->target_list) bits |= class_of_target(t);
-    if ((bits & PC_ROM) && (bits & 0x3FFFF & ~PC_ROM)) return true;
+    if ((bits & PC_ROM) && (number || (bits & 0x3FFFF & ~PC_ROM))) return true;
   }
   return false;
 }

@@ -65,6 +65,11 @@ static void each_byte_source(const cg_node *v, std::vector<const cg_node *> &sou
     return;
   }
   uint32_t d = dope[v->op];
+  // "x--", "++x", "x ^= k": the value is the place's, before or after the change
+  if ((d & (D_SIDE_EFFECT | D_CONTROL)) == D_SIDE_EFFECT && arity(v->op) == D_BINARY) {
+    each_byte_source(v->left, sources);
+    return;
+  }
   if ((d & (D_TRUTH | D_CONST_LEAF | D_CONTROL | D_SIDE_EFFECT)) || v->op == OP_ADDR || v->op == OP_CALLARGS) return;
   if (v->op == OP_COND || v->op == OP_SEQ || v->op == OP_COMMA) {
     each_byte_source(v->right, sources);
@@ -79,10 +84,18 @@ static void each_byte_source(const cg_node *v, std::vector<const cg_node *> &sou
 // through a byte or an int variable or a buffer between, worked on on the way) may be
 // part of a pointer object: the pointer's targets go with it, so that the pointer that
 // the bytes make up again points where the first did.
-static void record_moved_bytes(const cg_node *place, const cg_node *value) {
+static void record_moved_bytes(pointer_info *to, int32_t level, const cg_node *value) {
   std::vector<const cg_node *> sources;
   each_byte_source(value, sources);
-  for (const cg_node *v : sources) record_ptr_assign(place->ptr, place->level, v->ptr, v->level);
+  for (const cg_node *v : sources) record_ptr_assign(to, level, v->ptr, v->level);
+}
+
+void record_value_targets(pointer_info *to, int32_t level, const cg_node *value) {
+  if (!to || !value) return;
+  // an integer's own record is only one of those its value may be made of ("k ^ *s")
+  // (a register that holds the value already is read as it stands)
+  if (is_integral(value->type) && value->op != OP_REG) record_moved_bytes(to, level, value);
+  else if (value->ptr) record_ptr_assign(to, level, value->ptr, value->level);
 }
 
 // A number made a function pointer is the address of the function at that number: its
@@ -149,9 +162,7 @@ static void build_return(cg_node *n) {
   if (carries_targets(n->type)) {
     if (value->ptr) record_ptr_assign(result, 1, value->ptr, value->level);
   } else if (carries_result_targets(n->type)) {
-    std::vector<const cg_node *> sources;
-    each_byte_source(value, sources);
-    for (const cg_node *v : sources) record_ptr_assign(result, 1, v->ptr, v->level);
+    record_moved_bytes(result, 1, value);
   }
 }
 
@@ -202,7 +213,19 @@ static cg_node *build_conversion(cg_node *n) {
                      // a null pointer reaches nothing; another number, its bank
                      : ram_bank_symbol(known ? bank_of_address(address) : BANK_UNKNOWN);
   if (known && is_function_type(target)) return absolute_function_pointer(n, s);
-  set_targets(n, symbol_ptr_info(s), 0);
+  pointer_info *reached = symbol_ptr_info(s);
+  int32_t level = 0;
+  // A number read out of memory may be an address made a number ("(char *)n" with
+  // n = (unsigned)&table[1]): the pointer made of it again reaches what that one did, a
+  // constant table too, beside the RAM of any bank. (QEL12 makes such a number a pointer
+  // of one byte, which reaches the data memory alone.)
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  if (!known && !qel12 && !is_function_type(target) && !(type_qualifiers(target) & Q_CONST)) {
+    std::vector<const cg_node *> sources;
+    each_byte_source(n->left, sources);
+    for (const cg_node *v : sources) reached = join_ptr_targets(reached, level, v->ptr, v->level, &level);
+  }
+  set_targets(n, reached, level);
   return n;
 }
 
@@ -395,7 +418,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
       // A structure or array copied whole (an automatic array's initial values) carries
       // the pointers of its members or elements along.
       if (left->ptr && integer_place(left) && is_integral(right->type))
-        record_moved_bytes(left, right);
+        record_moved_bytes(left->ptr, left->level, right);
       else if (left->ptr && right->ptr &&
                (is_pointer_type(left->type) || is_pointer_type(right->type) || (is_struct_type(left->type) && is_struct_type(right->type)) ||
                 (is_array_type(left->type) && is_array_type(right->type))))
@@ -404,7 +427,7 @@ cg_node *make_binary(int32_t op, cg_node *left, cg_node *right) {
     case OP_ASG_AND: case OP_ASG_MUL: case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_XOR: case OP_ASG_OR:
     case OP_ASG_SHL: case OP_ASG_SHR: case OP_ASG_DIV: case OP_ASG_MOD:
       // the bytes put in by "c |= *s" are as much the place's as those of "c = *s"
-      if (left->ptr && integer_place(left) && is_integral(right->type)) record_moved_bytes(left, right);
+      if (left->ptr && integer_place(left) && is_integral(right->type)) record_moved_bytes(left->ptr, left->level, right);
       break;
     case OP_COND:
       return build_cond(n);

@@ -22,6 +22,9 @@ cg_node *convert_to_type(cg_node *n, cg_type *t);  // convert_like with a TYPE l
 // that an operation under a narrowing conversion takes: only its low bits count).
 void fit_const_to_type(const cg_node *type_node, cg_node *c, bool report = true);
 cg_node *substitute_ident(cg_node *n);
+// A value handed on to a parameter or a result records there what it may point to: a
+// pointer's targets, or those of the pointer bytes that an integer may be made of.
+void record_value_targets(pointer_info *to, int32_t level, const cg_node *value);
 
 // The integer type for offsets added to the pointer: by its targets' sizes while the
 // pointer analysis runs, else by the pointer's size. Null when no basic type fits.

@@ -313,6 +313,10 @@ static cg_node *narrow_conversion(cg_node *n) {
     bool binary = arity(x->op) == D_BINARY;
     if (is_pointer_type(T) && is_pointer_type(x->type) && !types_match(T, x->type)) return n;
     if (binary && node_size(x->right) < sT) return n;
+    // "(char *)(n | 1)" stays a number made a pointer, which reaches what the
+    // conversion reaches: no rule takes "|" of a pointer, and the "|" would keep the
+    // targets of the integers it was computed from. A sum is a pointer moved.
+    if (is_pointer_type(T) && !is_pointer_type(x->type) && x->op != OP_ADD && x->op != OP_SUB) return n;
     x->left = narrowed_operand(x->left, T);
     if (binary && !(d & D_SHIFT) && !is_pointer_type(T)) x->right = narrowed_operand(x->right, T);
     x->type = T;
@@ -386,7 +390,7 @@ cg_node *fold_conversion(cg_node *n) {
   }
   // Only a left shift keeps its low bits from the low bits of its operand: narrowing the
   // operand of a right shift would lose the bits that the shift brings down.
-  if (x->op == OP_SHL && sx >= sT && !Tf) {
+  if (x->op == OP_SHL && sx >= sT && !Tf && !made_pointer) {
     x->left = conv_to(x->left, T);
     x->type = T;
     return unwrap(n);

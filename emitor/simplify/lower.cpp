@@ -154,7 +154,7 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
   cg_type *t = param ? param->type : arg->type;
   const int32_t reg_number = param && param_in_wreg(param, index) ? REG_WREG : param ? param->reg : 0;
   // a parameter in a register (a byte in W) takes what the argument may point to as well
-  if (param && arg->ptr) record_ptr_assign(symbol_ptr_info(param), 1, arg->ptr, arg->level);
+  if (param) record_value_targets(symbol_ptr_info(param), 1, arg);
   if (reg_number) {
     cg_node *reg = make_reg_node(param, reg_number);
     reg->type = t;
@@ -176,7 +176,7 @@ cg_node *store_argument(cg_symbol *callee, cg_node *arg, int32_t index, int32_t 
   place->type = t;
   // A variable argument has no parameter of its own: the callee reads it through a
   // pointer into its parameter area, so the area holds what the argument points to.
-  if (!param && area && arg->ptr) record_ptr_assign(symbol_ptr_info(area), 1, arg->ptr, arg->level);
+  if (!param && area) record_value_targets(symbol_ptr_info(area), 1, arg);
   cg_node *like = make_type_leaf(t);
   cg_node *value = convert_like(arg, like);
   free_node(like);
@@ -439,11 +439,10 @@ cg_node *lower_call(cg_node *n) {
   // A variable argument lies in each variadic function's own area, which its va_list reads.
   auto record_in_parameters = [&](cg_symbol *f) {
     for (size_t i = 0; i < args.size(); i++) {
-      if (!args[i]->ptr) continue;
       if (i < f->fn().params.size())
-        record_ptr_assign(symbol_ptr_info(f->fn().params[i]), 1, args[i]->ptr, args[i]->level);
+        record_value_targets(symbol_ptr_info(f->fn().params[i]), 1, args[i]);
       else if (f->flags & SF_VARIADIC)
-        record_ptr_assign(symbol_ptr_info(func_param_symbol(f)), 1, args[i]->ptr, args[i]->level);
+        record_value_targets(symbol_ptr_info(func_param_symbol(f)), 1, args[i]);
     }
   };
   if (proxies) record_in_parameters(proxies);

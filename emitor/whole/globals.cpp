@@ -94,9 +94,11 @@ bool value_bytes(const cg_node *v, cg_type *slot, initial_value &out) {
   if (c->op != OP_CONST && c->op != OP_FCONST) {
     cg_type *t = slot && (is_pointer_type(slot) || is_function_type(slot)) ? slot : v->type;
     int64_t width = is_function_type(t) ? 1 : type_size(t);
-    cg_node *selected = select_initial_address(v, width);
+    // An address made a wider integer ((long)&x) is the address, its high bytes zero.
+    int64_t held = std::min<int64_t>(width, 2);
+    cg_node *selected = select_initial_address(v, held);
     if (!selected) return false;
-    out.addresses.push_back({bytes.size(), selected, width});
+    out.addresses.push_back({bytes.size(), selected, held});
     bytes.resize(bytes.size() + static_cast<size_t>(width), 0);
     return true;
   }
