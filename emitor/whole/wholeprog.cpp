@@ -881,12 +881,13 @@ void whole_program() {
   // the no-stack option, and such functions are chosen from main down.
   const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
   other_module_function = in_other_c_module;
-  // A main module compiled on its own learns of no module's calls: another module may
-  // call any of its functions that it can name through a pointer, as deep as such a call
-  // goes.
-  pointer_entry_function = [](const cg_symbol *f) {
-    return called_through_other_modules(f) || (!module_without_main && callable_from_outside(f));
-  };
+  // Another module's call through a pointer may enter a function whose address is taken
+  // as deep as such a call goes: no module's lines say which pointer reaches it.
+  pointer_entry_function = called_through_other_modules;
+  // A main module compiled on its own learns of no module's calls: the functions that
+  // other modules can name are entered by their calls too, which the link counts from
+  // the call lines of every module.
+  named_entry_function = [](const cg_symbol *f) { return !module_without_main && callable_from_outside(f); };
   if (stackless) choose_stackless_calls(live);
   else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
