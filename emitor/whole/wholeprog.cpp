@@ -676,9 +676,12 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
         (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches || holds_data))
       continue;
-    // a module without main shares its globals with the others; the main module, those
-    // that another module defines or names
-    if (!module_without_main && !(s->flags & SF_UNDEFINED) && !hash_lookup(extern_name_list, s->name.c_str())) continue;
+    // a module compiled on its own (main's too, which no object tells who names what)
+    // shares its globals with the others; the main module built with them, those that
+    // another module defines or names
+    if (!module_without_main && !linked_with_other_modules && !(s->flags & SF_UNDEFINED) &&
+        !hash_lookup(extern_name_list, s->name.c_str()))
+      continue;
     if (reaches) {
       reach_outside(s, t);
       s->flags2 |= S2_SHARED_POINTER;
