@@ -1181,11 +1181,15 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
   return lines;
 }
 
+// A module compiled on its own (main's too): its object's call lines are all that the
+// link and the main module's build learn of its calls.
+bool compiled_apart() { return module_without_main || linked_with_other_modules; }
+
 // On QEL12 a module's read of a constant table calls the table routine: a level of the
 // return stack, which the main module's build and the link count from the module's lines
 // (the main module's too where it is compiled on its own).
 bool table_routine_listed(const cg_symbol *f) {
-  return linked_with_other_modules && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
+  return compiled_apart() && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
 }
 
 // The functions of this module that a call through the pointer may reach: the call takes
@@ -1214,10 +1218,10 @@ void add_stack_callees(const cg_symbol *f, std::vector<std::string> &out, std::u
     dag_edge *e = vector_at<dag_edge>(edges, j);
     const call_node *callee = static_cast<call_node *>(e->to->data);
     if (!(e->mask & EDGE_CALL)) continue;
-    if (linked_with_other_modules && (callee->flags & CN_POINTER)) add_pointer_targets(callee, out, seen);
+    if (compiled_apart() && (callee->flags & CN_POINTER)) add_pointer_targets(callee, out, seen);
     if (!listed_callee(callee) || module_own_name(callee->sym)) continue;
     if (!seen.insert(callee->sym).second) continue;
-    if (linked_with_other_modules && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen, table_routine);
+    if (compiled_apart() && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen, table_routine);
     else out.push_back(symbol_c_name(callee->sym));
   }
 }

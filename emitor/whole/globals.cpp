@@ -264,7 +264,7 @@ void cut_around_absolute_objects() {
   // A module compiled on its own, main's too, does not know which banks the others take,
   // nor how much of the first bank the argument area that they share takes: the linker
   // lays each of its banks where there is room.
-  if (linked_with_other_modules) make_banks_movable();
+  if (module_without_main || linked_with_other_modules) make_banks_movable();
 }
 
 }  // namespace
