@@ -420,9 +420,11 @@ struct stack_need {
     auto it = need.find(f);
     if (it != need.end()) return it->second;
     need[f] = 0;  // a chain that enters the function again ends here (the code generator refuses it)
-    int32_t n = pointer_callers.count(f) ? 1 : 0;
+    int32_t n = 0;
     for (const std::string &c : callees[f])
       if (of(c) + 1 > n) n = of(c) + 1, deepest[f] = c;
+    // a call through a pointer whose functions no line names
+    if (pointer_callers.count(f)) n = std::max(n, 1);
     return need[f] = n;
   }
 };
@@ -460,7 +462,7 @@ obj_too_deep obj_function_too_deep(int32_t limit) {
     deep.chain += " -> " + chain_name(s.deepest[f]);
   }
   // the deepest function calls through a pointer, a level of its own
-  if (s.pointer_callers.count(f)) deep.chain += " -> (pointer)";
+  if (s.pointer_callers.count(f) && !s.deepest.count(f)) deep.chain += " -> (pointer)";
   if (deep.function.empty()) deep.function = "_main";
   if (interrupts) deep.chain += str_format(", and %d level(s) of interrupts", static_cast<int>(interrupts));
   return deep;
