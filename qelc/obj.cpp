@@ -420,15 +420,26 @@ struct stack_need {
     auto it = need.find(f);
     if (it != need.end()) return it->second;
     need[f] = 0;  // a chain that enters the function again ends here (the code generator refuses it)
-    int32_t n = pointer_callers.count(f) ? 1 : 0;
+    int32_t n = 0;
     for (const std::string &c : callees[f])
       if (of(c) + 1 > n) n = of(c) + 1, deepest[f] = c;
+    // a call through a pointer whose functions no line names
+    if (pointer_callers.count(f)) n = std::max(n, 1);
     return need[f] = n;
   }
 };
 }  // namespace
 
-std::string obj_function_too_deep(int32_t limit) {
+namespace {
+// A name of the call lines as the program names it: a C function without its leading
+// underscore, and without the module number that keeps a module's own name apart.
+std::string chain_name(const std::string &name) {
+  std::string n = name.substr(0, name.find('@'));
+  return n.size() > 1 && n[0] == '_' ? n.substr(1) : n;
+}
+}  // namespace
+
+obj_too_deep obj_function_too_deep(int32_t limit) {
   stack_need s;
   std::vector<std::string> interrupt_roots;
   for (const obj_call_pair &p : scan.call_pairs) {
@@ -441,11 +452,20 @@ std::string obj_function_too_deep(int32_t limit) {
   int32_t interrupts = 0;
   for (const std::string &root : interrupt_roots) interrupts = std::max(interrupts, s.of(root));
   // main is jumped to: its calls take the first level
-  if (s.of("_main") + interrupts <= limit) return "";
-  // a routine that is no C function (the table routine) is named by the function that calls it
+  if (s.of("_main") + interrupts <= limit) return {};
+  obj_too_deep deep;
   std::string f = "_main";
-  while (s.deepest.count(f) && s.deepest[f][0] == '_') f = s.deepest[f];
-  return f.substr(0, f.find('@'));
+  deep.chain = chain_name(f);
+  for (; s.deepest.count(f); f = s.deepest[f]) {
+    // a routine that is no C function (the table routine) is named by the function that calls it
+    if (s.deepest[f][0] == '_') deep.function = s.deepest[f].substr(0, s.deepest[f].find('@'));
+    deep.chain += " -> " + chain_name(s.deepest[f]);
+  }
+  // the deepest function calls through a pointer, a level of its own
+  if (s.pointer_callers.count(f) && !s.deepest.count(f)) deep.chain += " -> (pointer)";
+  if (deep.function.empty()) deep.function = "_main";
+  if (interrupts) deep.chain += str_format(", and %d level(s) of interrupts", static_cast<int>(interrupts));
+  return deep;
 }
 
 std::vector<std::string> obj_module_init_entries() {

@@ -59,9 +59,14 @@ std::vector<std::string> obj_codegen_options();
 std::vector<std::string> obj_functions_without_entry();
 // The function at the end of the deepest chain of calls that the objects' lines name,
 // where the chain, with the levels that the interrupts take, passes the return stack's
-// limit (empty when none does): the check of a program linked from objects only, whose
-// main module was compiled on its own and knew nothing of the other modules' calls.
-std::string obj_function_too_deep(int32_t limit);
+// limit (an empty function when none does), and the chain from main: the check of a
+// program linked from objects only, whose main module was compiled on its own and knew
+// nothing of the other modules' calls.
+struct obj_too_deep {
+  std::string function;
+  std::string chain;  // "main -> f -> g -> stringtab"
+};
+obj_too_deep obj_function_too_deep(int32_t limit);
 
 // The entries beside constant tables ("stringpage<table>") that a C module compiled on its
 // own reads a table by, where the table is an assembly module's, which writes none.

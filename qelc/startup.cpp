@@ -309,9 +309,9 @@ bool write_startup_module(const std::string &path, bool final_link) {
   // QEL12's return stack overflows without a sign: where no code generator of this run
   // saw the chains of calls across the modules, the link refuses one too deep.
   if (drv.chip->arch == ARCH_QEL12 && drv.intermediate_list.empty() && drv.chip->stackdepth) {
-    std::string deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
-    if (!deep.empty()) {
-      message(1258, deep.c_str(), "");
+    obj_too_deep deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
+    if (!deep.function.empty()) {
+      message(1258, deep.function.c_str(), (" (calls " + deep.chain + ")").c_str());
       return false;
     }
   }

@@ -234,7 +234,8 @@ void make_banks_movable() {
   for (cg_region *r : all_regions) {
     if (!can_move(r)) continue;
     r->flags |= RF_MOVABLE;
-    // Named apart from the main module's psects of that bank, which keep its class.
+    // Named apart from the psects of that bank of a main module built with the others,
+    // which keep its class.
     for (int i : {PS_CSTACK, PS_BSS, PS_DATA, PS_NV}) {
       std::string &name = r->psects[i]->name;
       name = name.substr(0, name.size() - r->name.size()) + all->name + std::to_string(r->bank);

@@ -88,8 +88,8 @@ void begin_placed_counts();
 uint32_t region_own_placed(const cg_region *r);
 void note_own_placed(cg_region *r, uint32_t own_before);
 cg_region *find_region(const std::string &name);  // null when none
-// A module compiled without main cannot see which banks the main module and the other
-// modules take. Its banks, once cut around its absolute objects, become movable: the
+// A module compiled on its own (also the main module) cannot see which banks the other
+// modules take, nor how much of the first bank their shared argument area takes. Its banks, once cut around its absolute objects, become movable: the
 // psects of each stay together within one bank of the class that spans every bank, and
 // the linker puts them in whichever bank has room; the code selects such a bank by an
 // object's name. Bits get no place in them (a bit psect counts bits, which the chain of

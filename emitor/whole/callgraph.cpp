@@ -480,6 +480,7 @@ std::vector<cg_symbol *> split_interrupt_functions(const std::vector<cg_symbol *
 int32_t main_max_depth = 0, interrupt_depth = 0;
 std::function<bool(const cg_symbol *)> other_module_function;
 std::function<bool(const cg_symbol *)> pointer_entry_function;
+std::function<bool(const cg_symbol *)> named_entry_function;
 
 namespace {
 // The functions of other modules that the walks reach, with the levels in use while their
@@ -494,6 +495,7 @@ std::unordered_map<const cg_symbol *, outside_depth> outside_depths;
 constexpr int32_t OUTSIDE_POINTER_CALL_DEPTH = 2;
 
 bool entered_through_other_modules(const cg_symbol *f) { return pointer_entry_function && pointer_entry_function(f); }
+bool named_by_other_modules(const cg_symbol *f) { return named_entry_function && named_entry_function(f); }
 
 std::unordered_set<const cg_symbol *> &outside_pointer_callers() {
   static std::unordered_set<const cg_symbol *> callers;
@@ -594,8 +596,8 @@ int32_t levels_in_use(const cg_symbol *f) { return levels_in_use(f->fn().func->m
 void report_too_deep(const std::string &name) {
   const bool main_alone = linked_with_other_modules && !module_without_main;
   message(1258, name.c_str(),
-          main_alone ? " (a main module compiled on its own counts each of its functions that other modules can "
-                       "name as entered two calls deep; built with the modules' objects it counts their calls)"
+          main_alone ? " (a main module compiled on its own counts each of its functions whose address is taken "
+                       "as entered two calls deep; built with the modules' objects it counts their calls)"
                      : "");
 }
 
@@ -747,22 +749,32 @@ bool check_outside_depths(int32_t limit) {
 // The levels that the stack calls on the way from main to a function take while it runs,
 // raised along the call edges in order of depth (callers before callees).
 struct stack_levels {
-  std::unordered_map<const cg_symbol *, int32_t> base;  // the most levels its callers use
+  // the most levels its callers use: as the choice assumes them (a function that other
+  // modules may name runs two calls deep), and as this build's calls give them
+  std::unordered_map<const cg_symbol *, int32_t> base, real;
   // called through a pointer, or by code of another module: always with a stack call
   std::unordered_set<const cg_symbol *> keeps_stack;
 
-  void raise(const cg_symbol *f, int32_t level) {
-    auto it = base.find(f);
-    if (it == base.end() || it->second < level) base[f] = level;
+  static void raise_in(std::unordered_map<const cg_symbol *, int32_t> &m, const cg_symbol *f, int32_t level) {
+    auto it = m.find(f);
+    if (it == m.end() || it->second < level) m[f] = level;
+  }
+  static int32_t of(const std::unordered_map<const cg_symbol *, int32_t> &m, const cg_symbol *f) {
+    auto it = m.find(f);
+    return it == m.end() ? 0 : it->second;
   }
 
-  void pass_down(const cg_symbol *f, int32_t level) {
+  void raise(const cg_symbol *f, int32_t level, int32_t real_level) {
+    raise_in(base, f, level);
+    raise_in(real, f, real_level);
+  }
+
+  void pass_down(const cg_symbol *f, int32_t level, int32_t real_level) {
     for_each_callee(f, EDGE_CALL, [&](const cg_symbol *c, bool pointer) {
-      raise(c, level);
+      raise(c, level, real_level);
       if (pointer || is_outside(f)) keeps_stack.insert(c);
     });
   }
-
 };
 
 // The levels that a function and what it calls need above the level it runs at, when
@@ -804,27 +816,31 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
   std::unordered_set<const cg_symbol *> chosen;
   stack_levels levels;
   levels_below below{own_levels, {}};
-  for (cg_symbol *f : order)
-    if (entered_through_other_modules(f)) {
-      levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1);
-      levels.keeps_stack.insert(f);
-    }
+  for (cg_symbol *f : order) {
+    const bool pointer_entry = entered_through_other_modules(f);
+    if (!pointer_entry && !named_by_other_modules(f)) continue;
+    levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1, pointer_entry ? OUTSIDE_POINTER_CALL_DEPTH - 1 : 0);
+    levels.keeps_stack.insert(f);
+  }
   const int32_t limit = chip_params.stack_depth;
   for (cg_symbol *f : order) {
-    auto it = levels.base.find(f);
-    int32_t base = it == levels.base.end() ? 0 : it->second;
-    int32_t level = base + 1;
+    const int32_t base = stack_levels::of(levels.base, f), real = stack_levels::of(levels.real, f);
+    int32_t level = base + 1, real_level = real + 1;
     if (!f->fn().func) {
-      if (depth(f) == 0) level = 0;  // a module's main, the other module's root
-      outside_depths[f].main_depth = level;
-      levels.pass_down(f, level);
+      if (depth(f) == 0) level = real_level = 0;  // a module's main, the other module's root
+      outside_depths[f].main_depth = real_level;
+      levels.pass_down(f, level, real_level);
       continue;
     }
-    if (f->fn().func->main_depth == 0) level = 0;  // main is jumped to
-    else if (base + 1 + below.of(f) > limit && !levels.keeps_stack.count(f)) level = base, chosen.insert(f);
-    f->fn().func->main_depth = level;
+    if (f->fn().func->main_depth == 0) {
+      level = real_level = 0;  // main is jumped to
+    } else if (base + 1 + below.of(f) > limit && !levels.keeps_stack.count(f)) {
+      level = base, real_level = real;
+      chosen.insert(f);
+    }
+    f->fn().func->main_depth = real_level;
     f->make_fn().save_size = chosen.count(f) ? 1 : 0;
-    levels.pass_down(f, level);
+    levels.pass_down(f, level, real_level);
   }
   bool changed = chosen.size() != nostack_functions.size();
   for (const cg_symbol *f : chosen) changed |= !nostack_functions.count(f);
@@ -1165,12 +1181,34 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
   return lines;
 }
 
+// A module compiled on its own (main's too): its object's call lines are all that the
+// link and the main module's build learn of its calls.
+bool compiled_apart() { return module_without_main || linked_with_other_modules; }
+
 // On QEL12 a module's read of a constant table calls the table routine: a level of the
-// return stack, which the main module's build and the link count from the module's lines.
+// return stack, which the main module's build and the link count from the module's lines
+// (the main module's too where it is compiled on its own).
 bool table_routine_listed(const cg_symbol *f) {
-  return module_without_main && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
+  return compiled_apart() && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
 }
 
+// The functions of this module that a call through the pointer may reach: the call takes
+// a level of the return stack (the jump through the function table takes none), as a
+// call by name would. Those of other modules are the FNINDIR lines' part.
+void add_pointer_targets(const call_node *pointer, std::vector<std::string> &out,
+                         std::unordered_set<const cg_symbol *> &seen) {
+  vector *targets = pointer->node ? pointer->node->edges : nullptr;
+  for (uint32_t k = 0; targets && k < vector_count(targets); k++) {
+    dag_edge *g = vector_at<dag_edge>(targets, k);
+    const call_node *t = static_cast<call_node *>(g->to->data);
+    if (!(g->mask & EDGE_CALL) || !listed_callee(t) || !t->sym->fn().func) continue;
+    if (seen.insert(t->sym).second) out.push_back(symbol_c_name(t->sym));
+  }
+}
+
+// The calls of f that take a level of the return stack, by the functions they enter. In
+// a module compiled on its own a call without the stack takes none: the callee runs at
+// f's level, and its calls are named as f's.
 void add_stack_callees(const cg_symbol *f, std::vector<std::string> &out, std::unordered_set<const cg_symbol *> &seen,
                        bool &table_routine) {
   table_routine = table_routine || table_routine_listed(f);
@@ -1179,9 +1217,11 @@ void add_stack_callees(const cg_symbol *f, std::vector<std::string> &out, std::u
   for (uint32_t j = 0; edges && j < vector_count(edges); j++) {
     dag_edge *e = vector_at<dag_edge>(edges, j);
     const call_node *callee = static_cast<call_node *>(e->to->data);
-    if (!(e->mask & EDGE_CALL) || !listed_callee(callee) || module_own_name(callee->sym)) continue;
+    if (!(e->mask & EDGE_CALL)) continue;
+    if (compiled_apart() && (callee->flags & CN_POINTER)) add_pointer_targets(callee, out, seen);
+    if (!listed_callee(callee) || module_own_name(callee->sym)) continue;
     if (!seen.insert(callee->sym).second) continue;
-    if (module_without_main && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen, table_routine);
+    if (compiled_apart() && called_without_stack(callee->sym)) add_stack_callees(callee->sym, out, seen, table_routine);
     else out.push_back(symbol_c_name(callee->sym));
   }
 }
@@ -1209,6 +1249,11 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     if (!(c->flags & CN_FUNCTION)) continue;
     for (const std::string &callee : stack_callees(f))
       out_printf("\tFNCALL\t%s,%s\n", symbol_c_name(f).c_str(), callee.c_str());
+    // The main module compiled on its own names only its calls through pointers that
+    // may reach other modules' functions: the link counts their level.
+    if (linked_with_other_modules && !module_without_main)
+      for (const auto &[who, n] : outside_call_shapes(f))
+        if (outside_line_calls(n)) out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);
     if (module_without_main && !module_own_name(f)) {
       for (const auto &[who, n] : outside_call_shapes(f))
         out_printf("\tFNINDIR\t%s,%u\n", symbol_c_name(who).c_str(), n);

@@ -184,6 +184,12 @@ extern std::function<bool(const cg_symbol *)> other_module_function;
 // Whether code of another module may call the function (of this module or of another)
 // through a pointer: it runs at least two calls deep then, which the depths count.
 extern std::function<bool(const cg_symbol *)> pointer_entry_function;
+// Whether another module may call the function by name although this build sees no such
+// call (a function of a main module compiled on its own that other modules can name): it
+// keeps the stack, and the calls below it leave the stack as if it ran two calls deep, so
+// that a chain through the other modules may still fit; its depth is what this build's
+// calls give, and the link counts the rest from the modules' call lines.
+extern std::function<bool(const cg_symbol *)> named_entry_function;
 // A function of another module that calls through a pointer (a -Q pair says so): the
 // call takes a level of the stack whatever it reaches, also a function that no object
 // tells this build of (one that two modules hand each other).

@@ -263,7 +263,10 @@ void cut_around_absolute_objects() {
   cut_regions_around(absolutes);
   // The pieces are regions like the others: nested once they are all made.
   nest_regions();
-  if (module_without_main) make_banks_movable();
+  // A module compiled on its own, main's too, does not know which banks the others take,
+  // nor how much of the first bank the argument area that they share takes: the linker
+  // lays each of its banks where there is room.
+  if (module_without_main || linked_with_other_modules) make_banks_movable();
 }
 
 }  // namespace

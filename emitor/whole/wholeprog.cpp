@@ -676,9 +676,12 @@ void give_outside_function_pointers(const std::vector<cg_symbol *> &objects) {
     if (s->cls != CL_OBJECT || is_function_type(s->type) || s->storage == SK_STATIC || s->depth > 0 ||
         (s->flags & SF_MADE_UP) || !(holds_function_pointer(s->type) || reaches || holds_data))
       continue;
-    // a module without main shares its globals with the others; the main module, those
-    // that another module defines or names
-    if (!module_without_main && !(s->flags & SF_UNDEFINED) && !hash_lookup(extern_name_list, s->name.c_str())) continue;
+    // a module compiled on its own (main's too, which no object tells who names what)
+    // shares its globals with the others; the main module built with them, those that
+    // another module defines or names
+    if (!module_without_main && !linked_with_other_modules && !(s->flags & SF_UNDEFINED) &&
+        !hash_lookup(extern_name_list, s->name.c_str()))
+      continue;
     if (reaches) {
       reach_outside(s, t);
       s->flags2 |= S2_SHARED_POINTER;
@@ -881,12 +884,13 @@ void whole_program() {
   // the no-stack option, and such functions are chosen from main down.
   const bool stackless = chip_params.family == FAMILY_QEL12 && (chip_params.flags & 2);
   other_module_function = in_other_c_module;
-  // A main module compiled on its own learns of no module's calls: another module may
-  // call any of its functions that it can name through a pointer, as deep as such a call
-  // goes.
-  pointer_entry_function = [](const cg_symbol *f) {
-    return called_through_other_modules(f) || (!module_without_main && callable_from_outside(f));
-  };
+  // Another module's call through a pointer may enter a function whose address is taken
+  // as deep as such a call goes: no module's lines say which pointer reaches it.
+  pointer_entry_function = called_through_other_modules;
+  // A main module compiled on its own learns of no module's calls: the functions that
+  // other modules can name are entered by their calls too, which the link counts from
+  // the call lines of every module.
+  named_entry_function = [](const cg_symbol *f) { return !module_without_main && callable_from_outside(f); };
   if (stackless) choose_stackless_calls(live);
   else if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) compute_call_depths(live);
   if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live);
