@@ -70,16 +70,49 @@ cg_node **call_slot(cg_node *deref, bool tables_only) {
   return nullptr;
 }
 
+// A node's pointer record: the record of the pointer its value was read through, and how
+// many reads lie between. The code rules take that record's classes for those of the
+// pointer a node reads through, so a pointer read out of memory and held in a temporary
+// is read through the temporary's record from then on: "**pp" with pp pointing into
+// program memory kept pp's record, read a data pointer as if it lay there, and no rule
+// fit a read of that width.
+struct record {
+  pointer_info *ptr;
+  int32_t level;
+};
+
+record record_of(const cg_node *n) { return {n->ptr, n->level}; }
+
+// A dereference, or a pointer moved or converted, that took its record from the operand
+// (before the operand changed) takes the operand's new one.
+void follow_operand(cg_node *n, const cg_node *operand, record before) {
+  if (operand->ptr == before.ptr && operand->level == before.level) return;
+  int32_t step = n->op == OP_DEREF ? 1 : 0;
+  bool derived = n->op == OP_DEREF || (is_pointer_type(n->type) && (n->op == OP_CONV || n->op == OP_ADD || n->op == OP_SUB));
+  if (!derived || n->ptr != before.ptr || n->level != before.level + step) return;
+  n->ptr = operand->ptr;
+  n->level = operand->level + step;
+}
+
+void hold(cg_node *n, statement_list &list, bool tables_only);
+
+void hold_operand(cg_node *n, cg_node *operand, statement_list &list, bool tables_only) {
+  record before = record_of(operand);
+  hold(operand, list, tables_only);
+  follow_operand(n, operand, before);
+}
+
 void hold(cg_node *n, statement_list &list, bool tables_only) {
   if (!n) return;
   for (cg_node *a : n->args) hold(a, list, tables_only);
   uint32_t k = arity(n->op);
-  if (k && n->left) hold(n->left, list, tables_only);
-  if (k == D_BINARY && n->right) hold(n->right, list, tables_only);
+  if (k && n->left) hold_operand(n, n->left, list, tables_only);
+  if (k == D_BINARY && n->right) hold_operand(n, n->right, list, tables_only);
   if (n->op != OP_DEREF) return;
   cg_node **slot = call_slot(n, tables_only);
   if (!slot) return;
   cg_node *call = *slot;
+  record held = record_of(call), moved = record_of(n->left);
   cg_symbol *t = new_temp_symbol(cur_function, call, false);
   // A member read through a pointer to a constant structure is itself constant; its
   // copy is an ordinary object in data memory.
@@ -96,6 +129,9 @@ void hold(cg_node *n, statement_list &list, bool tables_only) {
   store->type = t->type;
   list.push_back(store);
   *slot = make_ident(t);
+  cg_node *address = n->left;
+  if (address != *slot) follow_operand(address, *slot, held);
+  follow_operand(n, address, moved);
 }
 
 }  // namespace
