@@ -598,6 +598,38 @@ void narrow_number_address(cg_node *&s) {
     if (node_size(n) > 1) n->type = resized_pointer_type(n->type, 1);
 }
 
+// A QEL12 sum over a byte pointer into data memory that no rule takes as it stands: one
+// that kept the two bytes of its declared type (a function's result "return *pp + 1"),
+// or one over a pointer read out of memory moved by a computed offset ("*pp + k"). The
+// pointer read goes into a temporary first; a sum left wider than its pointer is made at
+// the pointer's width into a temporary, which is widened as any byte pointer assigned to
+// a wider place.
+bool byte_pointer_sum(const cg_node *n) {
+  if (!pointer_sum(n) || !is_pointer_node(n)) return false;
+  const cg_node *p = moved_pointer(n);
+  return is_pointer_node(p) && p->ptr && node_size(p) == 1 &&
+         !(value_ptr_classes(p->ptr, p->level) & (PC_ROM | PC_SPACE2));
+}
+
+bool split_sum_over_byte_pointer(cg_node *&s, statement_list &pre) {
+  if (chip_params.family != FAMILY_QEL12 || !ptr_graph_complete) return false;
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    if (!byte_pointer_sum(n)) return false;
+    const cg_node *p = moved_pointer(n), *offset = p == n->left ? n->right : n->left;
+    return node_size(n) > 1 || (p->op == OP_DEREF && !is_int_const(offset));
+  });
+  if (!at) return false;
+  cg_node *n = *at;
+  if (node_size(n) > 1) {
+    n->type = resized_pointer_type(n->type, 1);
+    *at = into_temporary(n, pre);
+    return true;
+  }
+  cg_node *&p = n->left && is_pointer_type(n->left->type) ? n->left : n->right;
+  p = into_temporary(p, pre);
+  return true;
+}
+
 bool hold_number_address(cg_node *&s, statement_list &pre) {
   if (!find_place(s, number_address)) return false;
   if (chip_params.family == FAMILY_QEL12) narrow_number_address(s);
@@ -813,7 +845,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
-                 hold_number_address(statement, made) ||
+                 hold_number_address(statement, made) || split_sum_over_byte_pointer(statement, made) ||
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) || hold_argument_value(statement, made) ||
