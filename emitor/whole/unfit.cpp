@@ -625,7 +625,7 @@ bool split_sum_over_byte_pointer(cg_node *&s, statement_list &pre) {
     *at = into_temporary(n, pre);
     return true;
   }
-  cg_node *&p = n->left && is_pointer_type(n->left->type) ? n->left : n->right;
+  cg_node *&p = moved_pointer(n) == n->left ? n->left : n->right;
   p = into_temporary(p, pre);
   return true;
 }
