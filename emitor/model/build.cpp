@@ -54,12 +54,13 @@ static bool integer_place(const cg_node *place) {
 }
 
 // The parts of an integer value that may hold bytes of a pointer: the integers it reads
-// out of memory, a pointer converted to a number, a value stored on the way, through the
+// out of memory, a pointer converted to a number (or an address that the conversion was
+// folded into, "(unsigned)&t[4]" as an argument), a value stored on the way, through the
 // arithmetic between them (a byte copied as (*s ^ k) ^ k is the byte). A truth value, a
 // constant and the index of an address hold none.
 static void each_byte_source(const cg_node *v, std::vector<const cg_node *> &sources) {
   if (!v || !is_integral(v->type)) return;
-  if (stored_integer(v) || v->op == OP_ASSIGN ||
+  if (stored_integer(v) || v->op == OP_ASSIGN || v->op == OP_ADDR ||
       (v->op == OP_CONV && v->left && is_pointer_type(v->left->type))) {
     if (v->ptr) sources.push_back(v);
     return;
