@@ -347,9 +347,8 @@ bool pointers_reach_both_memories() {
     cg_type *t = strip_qualifiers(p->owner->type);
     while (t && t->kind == TK_ARRAY) t = strip_qualifiers(t->target);
     // an integer that may hold a table's address made a number: made a data pointer
-    // again, it reaches the RAM of any bank as well (not on QEL12, where such a pointer
-    // reaches the data memory alone)
-    bool number = t && is_integral(t) && chip_params.family != FAMILY_QEL12;
+    // again, it reaches the RAM of any bank as well
+    bool number = t && is_integral(t);
     // a structure's record gathers the targets of all its pointer members, and a read
     // through any member goes by that record
     if (!t || (t->kind != TK_POINTER && !is_struct_type(t) && !number)) continue;

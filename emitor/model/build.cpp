@@ -218,10 +218,8 @@ static cg_node *build_conversion(cg_node *n) {
   int32_t level = 0;
   // A number read out of memory may be an address made a number ("(char *)n" with
   // n = (unsigned)&table[1]): the pointer made of it again reaches what that one did, a
-  // constant table too, beside the RAM of any bank. (QEL12 makes such a number a pointer
-  // of one byte, which reaches the data memory alone.)
-  bool qel12 = chip_params.family == FAMILY_QEL12;
-  if (!known && !qel12 && !is_function_type(target) && !(type_qualifiers(target) & Q_CONST)) {
+  // constant table too, beside the RAM of any bank.
+  if (!known && !is_function_type(target) && !(type_qualifiers(target) & Q_CONST)) {
     std::vector<const cg_node *> sources;
     each_byte_source(n->left, sources);
     for (const cg_node *v : sources) reached = join_ptr_targets(reached, level, v->ptr, v->level, &level);

@@ -686,23 +686,35 @@ bool writes_through_mixed_pointers() {
 // The class bits of the data memories a pointer reaches (banks and common memory).
 constexpr uint32_t DATA_MEMORY_CLASSES = 0x3FFFF;
 
+// A number made a pointer ("*(char *)n = 4" with n = (unsigned)&table[1] elsewhere):
+// it reaches what the number's bytes may hold.
+bool number_made_pointer(const cg_node *p) {
+  return p->op == OP_CONV && is_pointer_node(p) && p->left && is_integral(p->left->type);
+}
+
 void store_through_data_view(cg_node *address) {
   std::vector<cg_node *> moves;
   cg_node *p = address;
-  while (is_pointer_sum(p) || (is_pointer_node(p) && p->op == OP_CONV)) {
+  while (is_pointer_sum(p) || (is_pointer_node(p) && p->op == OP_CONV && !number_made_pointer(p))) {
     moves.push_back(p);
     p = p->left;
   }
-  if (!is_pointer_node(p) || (p->op != OP_ID && p->op != OP_DEREF) || !p->ptr || p->level != 1) return;
-  uint32_t classes = p->ptr->flags;
+  bool number = number_made_pointer(p);
+  if (!is_pointer_node(p) || (p->op != OP_ID && p->op != OP_DEREF && !number) || !p->ptr || p->level != 1) return;
+  // (a temporary's record has no classes of its own yet)
+  uint32_t classes = value_ptr_classes(p->ptr, p->level);
   if (!(classes & PC_ROM) || !(classes & DATA_MEMORY_CLASSES)) return;
   pointer_info *data = data_memory_record(p->ptr);
+  // on QEL12 the sums that move the pointer are made at its one byte as well: the low
+  // byte of a sum is the sum of the low bytes, and a sum that a temporary takes (its
+  // address worked out once for a compound store) is held as a data pointer
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  moves.push_back(p);
   for (cg_node *n : moves) {
     n->ptr = data;
-    n->level = 1;
+    if (n != p) n->level = 1;
+    if (qel12 && node_size(n) > 1) n->type = resized_pointer_type(n->type, 1);
   }
-  p->ptr = data;
-  if (chip_params.family == FAMILY_QEL12 && node_size(p) > 1) p->type = resized_pointer_type(p->type, 1);
 }
 
 bool is_store(const cg_node *n) {
@@ -990,7 +1002,9 @@ static cg_node *widen_high_bank_pointer(cg_node *n) {
 // taking over its targets. False when a part with effects is of neither kind.
 bool hold_address_effects(cg_node *&x, std::vector<cg_node *> &held) {
   if (!x || !has_side_effects(x)) return true;
-  bool value = is_integer_node(x) || (is_pointer_node(x) && x->ptr && x->level == 1);
+  // a number made a pointer keeps its conversion, which the store through it narrows to
+  // the memories it may write: the number goes into the temporary
+  bool value = is_integer_node(x) || (is_pointer_node(x) && x->ptr && x->level == 1 && !number_made_pointer(x));
   if (value && type_size(x->type) >= 1 && type_size(x->type) <= 4) {
     pointer_info *ptr = x->ptr;
     int32_t level = x->level;

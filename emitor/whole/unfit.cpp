@@ -586,7 +586,15 @@ Node *moved_pointer(Node *n) {
 // QEL12's addresses are one byte, a table's too (its offset in the page): the number's low
 // byte, and the sums that move it kept at the same width (a sum two bytes wide over a
 // byte pointer fits no rule: "*(const char *)(n + 2)" with n wider than a word, which the
-// simplifier made a sum over the converted number).
+// simplifier made a sum over the converted number). A number of two bytes or more that
+// may hold a table's address, made a pointer to plain data, reaches both memories: its
+// two low bytes are then a pointer of both memories, whose high byte tells a table's
+// address (bit 7) from a data address.
+bool reaches_both_memories(const cg_node *n) {
+  uint32_t reach = value_ptr_classes(n->ptr, n->level);
+  return (reach & PC_ROM) && (reach & (PC_BANKS | PC_COMMON | PC_RAM_SYMBOL));
+}
+
 void narrow_number_address(cg_node *&s) {
   cg_node **top = find_place(s, [](const cg_node *n) {
     if (!pointer_sum(n) && !number_address(n)) return false;
@@ -594,8 +602,11 @@ void narrow_number_address(cg_node *&s) {
     while (pointer_sum(p)) p = moved_pointer(p);
     return number_address(p);
   });
+  const cg_node *number = top ? *top : nullptr;
+  while (number && pointer_sum(number)) number = moved_pointer(number);
+  int64_t width = number && node_size(number->left) > 1 && reaches_both_memories(number) ? 2 : 1;
   for (cg_node *n = top ? *top : nullptr; n; n = pointer_sum(n) ? moved_pointer(n) : nullptr)
-    if (node_size(n) > 1) n->type = resized_pointer_type(n->type, 1);
+    if (node_size(n) != width) n->type = resized_pointer_type(n->type, width);
 }
 
 // A QEL12 sum over a byte pointer into data memory that no rule takes as it stands: one

@@ -1,0 +1,26 @@
+/* An integer that holds a constant table's address (read through it first) and then a
+   data address, made a pointer to plain data: bitwise and shifting stores of longs
+   through it, as it is and worked on, reach the data memory. */
+/* dump: r:1 l:4 */
+#ifdef __QELC__
+typedef unsigned int PN; typedef int i16; typedef long i32;
+#else
+typedef unsigned long PN; typedef short i16; typedef int i32;
+#endif
+const unsigned char tc[] = { 1, 2, 3, 0x2C, 5 };
+i32 l;
+PN one = 1, w;
+unsigned char r, sel;
+
+void main(void) {
+  w = (PN)&tc[3];
+  r = *(unsigned char *)w;
+  w = (PN)&l;
+  *(i32 *)w = 70000L;
+  *(i32 *)w |= 0x40000001L;
+  *(i32 *)(w | sel) ^= 0x0F0F0F0FL;
+  *(i32 *)w &= 0x7FFFFFFEL;
+  *(i32 *)w <<= 2;
+  *(i32 *)w >>= 3;
+  for (;;) ;
+}

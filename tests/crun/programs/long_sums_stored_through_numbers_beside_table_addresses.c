@@ -1,0 +1,27 @@
+/* An integer that holds a constant table's address (read through it first) and then a
+   data address, made a pointer to plain data: plain and additive stores, increments and
+   decrements of longs through it, as it is and worked on, reach the data memory. */
+/* dump: r:1 l:4 v:2 */
+#ifdef __QELC__
+typedef unsigned int PN; typedef int i16; typedef long i32;
+#else
+typedef unsigned long PN; typedef short i16; typedef int i32;
+#endif
+const unsigned char tc[] = { 1, 2, 3, 0x2C, 5 };
+i32 l;
+unsigned char v[2];
+PN one = 1, w;
+unsigned char r, sel;
+
+void main(void) {
+  w = (PN)&tc[3];
+  r = *(unsigned char *)w;
+  w = (PN)&l;
+  *(i32 *)w = 70000L;
+  *(i32 *)(w * one) += 300;
+  *(i32 *)w -= 7;
+  (*(i32 *)(w * one))--;
+  v[0] = (unsigned char)(*(i32 *)w)++;
+  v[1] = (unsigned char)(--*(i32 *)w >> 16);
+  for (;;) ;
+}
