@@ -41,6 +41,7 @@ struct scan_state {
   std::vector<obj_symbol *> symbol_order;  // for freeing
   std::vector<obj_call_pair> call_pairs;
   std::vector<obj_call_pair> pointer_calls;  // the callers of the calls through pointers
+  std::vector<obj_call_pair> address_taken;  // callee: a function whose entry ("fp_<name>") a module names
   std::vector<obj_block_size> block_sizes;
   byte_order_map map;
   bool map_taken = false;
@@ -81,6 +82,10 @@ struct field_reader {
   }
 };
 
+// A module's reference to a function's entry in the function table, which the main
+// module's build writes.
+bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
+
 obj_symbol *obj_insert_symbol(const std::string &name) {
   if (!scan.symbols) scan.symbols = hash_new(symbol_buckets, string_hash, string_compare);
   if (auto *s = static_cast<obj_symbol *>(hash_lookup(scan.symbols, name.c_str()))) return s;
@@ -118,6 +123,7 @@ void read_symbols(const object_record &r, obj_module *m) {
     uint16_t flags = in.u16();
     std::string psect = in.name(), name = in.name();
     int kind = flags & SYM_KIND_MASK;
+    if (function_entry_name(name)) scan.address_taken.push_back({"", name.substr(3), scan.modules.size()});
     if (!(flags & SYM_GLOBAL) && kind == SYM_DEFINED) m->local_names.insert(name);
     if (!(flags & SYM_GLOBAL) || (kind != SYM_DEFINED && kind != SYM_EXTERN)) continue;
     obj_symbol *s = obj_insert_symbol(name);
@@ -371,9 +377,6 @@ const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; 
 
 namespace {
 bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0) == 0; }
-// A module's reference to a function's entry in the function table, which the main
-// module's build writes.
-bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
 // The entry that a C module writes beside a global constant table of its own.
 bool table_entry_name(const std::string &name) { return name.rfind("stringpage_", 0) == 0; }
 // A C module's table longer than a page, which lies over pages and has no entry beside it.
@@ -409,10 +412,13 @@ std::vector<std::string> obj_functions_without_entry() {
 namespace {
 // The levels of the return stack that the calls below a function take, from the calls
 // that the modules' lines name (each takes a level) and their calls through pointers
-// (one more, whatever they reach); the deepest callee is kept for the report.
+// (one more, whatever they reach, and below it the calls of any function whose address
+// a module takes: no line says which the pointer holds); the deepest callee is kept for
+// the report.
 struct stack_need {
   std::unordered_map<std::string, std::vector<std::string>> callees;
   std::unordered_set<std::string> pointer_callers;
+  std::vector<std::string> pointer_targets;
   std::unordered_map<std::string, int32_t> need;
   std::unordered_map<std::string, std::string> deepest;
 
@@ -423,8 +429,11 @@ struct stack_need {
     int32_t n = 0;
     for (const std::string &c : callees[f])
       if (of(c) + 1 > n) n = of(c) + 1, deepest[f] = c;
-    // a call through a pointer whose functions no line names
-    if (pointer_callers.count(f)) n = std::max(n, 1);
+    if (pointer_callers.count(f)) {
+      n = std::max(n, 1);
+      for (const std::string &t : pointer_targets)
+        if (of(t) + 1 > n) n = of(t) + 1, deepest[f] = t;
+    }
     return need[f] = n;
   }
 };
@@ -449,6 +458,7 @@ obj_too_deep obj_function_too_deep(int32_t limit) {
     if (caller.rfind("intlevel", 0) == 0) interrupt_roots.push_back(caller);
   }
   for (const obj_call_pair &p : scan.pointer_calls) s.pointer_callers.insert(call_pair_name(p.caller, p.module));
+  for (const obj_call_pair &p : scan.address_taken) s.pointer_targets.push_back(call_pair_name(p.callee, p.module));
   int32_t interrupts = 0;
   for (const std::string &root : interrupt_roots) interrupts = std::max(interrupts, s.of(root));
   // main is jumped to: its calls take the first level
