@@ -312,7 +312,9 @@ bool write_startup_module(const std::string &path, bool final_link) {
   if (drv.intermediate_list.empty() && codegen_checks_stack_depth() && codegen_stack_value()) {
     obj_too_deep deep = obj_function_too_deep(static_cast<int32_t>(codegen_stack_value()));
     if (!deep.function.empty()) {
+      if (!deep.file.empty()) set_message_position(deep.file.c_str(), &deep.line, nullptr, nullptr);
       message(1258, deep.function.c_str(), (" (calls " + deep.chain + ")").c_str());
+      set_message_position(nullptr, nullptr, nullptr, nullptr);
       return false;
     }
   }
