@@ -1196,12 +1196,10 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
 // link and the main module's build learn of its calls.
 bool compiled_apart() { return module_without_main || linked_with_other_modules; }
 
-// On QEL12 a module's read of a constant table calls the table routine: a level of the
-// return stack, which the main module's build and the link count from the module's lines
-// (the main module's too where it is compiled on its own).
-bool table_routine_listed(const cg_symbol *f) {
-  return compiled_apart() && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
-}
+// A module's read of a constant table calls the table routine: a level of the return
+// stack, which the main module's build and the link count from the module's lines (the
+// main module's too where it is compiled on its own).
+bool table_routine_listed(const cg_symbol *f) { return compiled_apart() && measured_table_reads(f); }
 
 // The functions of this module that a call through the pointer may reach: the call takes
 // a level of the return stack (the jump through the function table takes none), as a
