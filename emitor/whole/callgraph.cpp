@@ -827,7 +827,7 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
     if (!pointer_entry && !named_by_other_modules(f)) continue;
     levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1, pointer_entry ? OUTSIDE_POINTER_CALL_DEPTH - 1 : 0);
     // A function that only other modules' calls by name enter with the stack has an
-    // entry of its own for them (stack_entry_for_other_modules): the calls of its module
+    // entry of its own for them (has_stack_entry_for_other_modules): the calls of its module
     // may leave the stack.
     if (pointer_entry || !has_stack_entry_for_other_modules(f)) levels.keeps_stack.insert(f);
   }
