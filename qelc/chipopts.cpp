@@ -104,6 +104,11 @@ uint32_t codegen_stack_value() {
   return depth;
 }
 
+bool codegen_checks_stack_depth() {
+  if (chip_arch_code() == ARCH_QEL12) return true;
+  return (drv.runtime & runtime_stackwarn) != 0;
+}
+
 void add_codegen_chip_option(arg_list *list) {
   if (drv.double_type & size_32_bits) arglist_append(list, "-MIEEE_DBL");
   if (drv.float_type & size_32_bits) arglist_append(list, "-MIEEE_FLT");

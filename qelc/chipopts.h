@@ -30,6 +30,9 @@ void add_default_fill(arg_list *list);
 // The code generator's stack value: STACKDEPTH (or the architecture's default), one less
 // under a debugger. Computed afresh for every run; the chip record is never changed.
 uint32_t codegen_stack_value();
+// Whether the code generator refuses a chain of calls past that depth: always on QEL12
+// (whose stack the no-stack calls stretch), on the other families while stackwarn is on.
+bool codegen_checks_stack_depth();
 // "qvqel-d<name>.<ext>" with --double=32, else "qvqel--<name>.<ext>", in the install
 // lib directory unless name is absolute.
 std::string runtime_library(const std::string &name, const char *extension);

@@ -20,8 +20,29 @@
 #include "objlib.h"
 #include "runners.h"
 
+// A place in a module's code: a psect of its own and a word in it.
+struct obj_code_place {
+  std::string psect;
+  uint32_t address = 0;
+};
+
+struct obj_line_record {
+  obj_code_place place;
+  int line = 0;
+  std::string file;
+};
+
 struct obj_module {
   std::string name;  // the object file, or the module's name in its library
+  // Where its code lies in its C source, for messages about what the code does: the line
+  // records (each of the file named last before it), where its symbols are defined, and
+  // the words that name each symbol.
+  std::string source_file;
+  std::vector<obj_line_record> lines;
+  std::unordered_map<std::string, obj_code_place> definitions;
+  std::unordered_map<std::string, std::vector<obj_code_place>> uses;
+  std::unordered_map<std::string, uint32_t> psect_deltas;
+  obj_code_place text;  // the text record that the relocations refer to, in bytes
   std::vector<obj_symbol *> defined;
   std::vector<obj_symbol *> referenced;  // each once; for a library: its modules' names in order
   std::vector<std::string> ordered_names;  // a library's modules in the order chosen
@@ -41,6 +62,7 @@ struct scan_state {
   std::vector<obj_symbol *> symbol_order;  // for freeing
   std::vector<obj_call_pair> call_pairs;
   std::vector<obj_call_pair> pointer_calls;  // the callers of the calls through pointers
+  std::vector<obj_call_pair> address_taken;  // callee: a function whose entry ("fp_<name>") a module names
   std::vector<obj_block_size> block_sizes;
   byte_order_map map;
   bool map_taken = false;
@@ -81,6 +103,10 @@ struct field_reader {
   }
 };
 
+// A module's reference to a function's entry in the function table, which the main
+// module's build writes.
+bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
+
 obj_symbol *obj_insert_symbol(const std::string &name) {
   if (!scan.symbols) scan.symbols = hash_new(symbol_buckets, string_hash, string_compare);
   if (auto *s = static_cast<obj_symbol *>(hash_lookup(scan.symbols, name.c_str()))) return s;
@@ -111,6 +137,15 @@ void read_ident(const object_record &r) {
     if (map.m2[i] != scan.map.m2[i]) message(503);
 }
 
+void note_source_place(obj_module *m, uint16_t flags, const std::string &psect, const std::string &name,
+                       uint32_t value) {
+  int kind = flags & SYM_KIND_MASK;
+  if (kind == SYM_FILE && !(flags & SYM_GLOBAL)) m->source_file = name;
+  else if (kind == SYM_LINE && !(flags & SYM_GLOBAL) && !m->source_file.empty())
+    m->lines.push_back({{psect, value}, atoi(name.c_str()), m->source_file});
+  else if (kind == SYM_DEFINED && !psect.empty()) m->definitions.emplace(name, obj_code_place{psect, value});
+}
+
 void read_symbols(const object_record &r, obj_module *m) {
   field_reader in{r.data};
   while (in.more()) {
@@ -118,6 +153,8 @@ void read_symbols(const object_record &r, obj_module *m) {
     uint16_t flags = in.u16();
     std::string psect = in.name(), name = in.name();
     int kind = flags & SYM_KIND_MASK;
+    if (function_entry_name(name)) scan.address_taken.push_back({"", name.substr(3), scan.modules.size()});
+    note_source_place(m, flags, psect, name, value);
     if (!(flags & SYM_GLOBAL) && kind == SYM_DEFINED) m->local_names.insert(name);
     if (!(flags & SYM_GLOBAL) || (kind != SYM_DEFINED && kind != SYM_EXTERN)) continue;
     obj_symbol *s = obj_insert_symbol(name);
@@ -138,9 +175,17 @@ bool has_name_operand(uint8_t op) {
 
 bool is_plain_operator(uint8_t op) { return op <= 23 && op != 3 && !has_name_operand(op); }
 
+// A word of the module's code that names the symbol (for the relocation at byte offset
+// within the current text record).
+void note_use(obj_module *m, const std::string &name, uint32_t offset) {
+  auto delta = m->psect_deltas.find(m->text.psect);
+  uint32_t unit = delta == m->psect_deltas.end() || delta->second == 0 ? 1 : delta->second;
+  m->uses[name].push_back({m->text.psect, (m->text.address + offset) / unit});
+}
+
 // Walks one expression up to its end or its range check; the symbols it names after a
 // range-check name are the module's references.
-void walk_expression(field_reader &in, obj_module *m) {
+void walk_expression(field_reader &in, obj_module *m, uint32_t offset) {
   bool after_range_name = false;
   while (in.more()) {
     uint8_t op = in.u8();
@@ -156,6 +201,7 @@ void walk_expression(field_reader &in, obj_module *m) {
       std::string name = in.name();
       if (op == EXPR_RANGE_NAME) after_range_name = true;
       else if (op == EXPR_SYM && after_range_name) add_reference(m, obj_insert_symbol(name));
+      if (op == EXPR_SYM || op == EXPR_PCREL_SYM) note_use(m, name, offset);
     } else if (!is_plain_operator(op)) {
       message(512, static_cast<uint32_t>(op));
     }
@@ -165,11 +211,11 @@ void walk_expression(field_reader &in, obj_module *m) {
 void read_relocations(const object_record &r, obj_module *m) {
   field_reader in{r.data};
   while (in.more()) {
-    in.u16();
+    uint16_t offset = in.u16();
     uint8_t type = in.u8();
     uint8_t kind = type >> 4;
-    if (kind == 3 || kind == 7 || type >= 0xF0) walk_expression(in, m);
-    else in.name();
+    if (kind == 3 || kind == 7 || type >= 0xF0) walk_expression(in, m, offset);
+    else note_use(m, in.name(), offset);
   }
 }
 
@@ -209,6 +255,12 @@ void read_call_graph(const object_record &r, size_t module) {
   }
 }
 
+void read_text_place(const object_record &r, obj_module *m) {
+  field_reader in{r.data};
+  m->text.address = in.u32();
+  m->text.psect = in.name();
+}
+
 obj_module *new_module(const std::string &name, obj_module *library) {
   auto *m = new obj_module;
   m->name = name;
@@ -222,6 +274,7 @@ void read_psect_class(const object_record &r, obj_module *m) {
   if (!decode_record(r, scan.map, d)) return;
   const auto *x = std::get_if<obj_xpsect>(&d.body);
   if (!x) return;
+  m->psect_deltas[x->name] = x->delta;
   scan.psect_classes.insert(x->cls);
   scan.psect_names.insert(x->name);
   if (x->cls == BIG_TABLE_CLASS) m->big_table_psects.insert(x->name);
@@ -240,6 +293,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
       case REC_END: return;
       case REC_IDENT: read_ident(r); break;
       case REC_SYM: read_symbols(r, m); break;
+      case REC_TEXT: read_text_place(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
       case REC_FNINFO: read_call_graph(r, scan.modules.size()); break;
       case REC_XPSECT: read_psect_class(r, m); break;
@@ -371,9 +425,6 @@ const std::vector<obj_block_size> &obj_block_sizes() { return scan.block_sizes; 
 
 namespace {
 bool module_init_name(const std::string &name) { return name.rfind("__cinit_", 0) == 0; }
-// A module's reference to a function's entry in the function table, which the main
-// module's build writes.
-bool function_entry_name(const std::string &name) { return name.rfind("fp_", 0) == 0; }
 // The entry that a C module writes beside a global constant table of its own.
 bool table_entry_name(const std::string &name) { return name.rfind("stringpage_", 0) == 0; }
 // A C module's table longer than a page, which lies over pages and has no entry beside it.
@@ -409,10 +460,13 @@ std::vector<std::string> obj_functions_without_entry() {
 namespace {
 // The levels of the return stack that the calls below a function take, from the calls
 // that the modules' lines name (each takes a level) and their calls through pointers
-// (one more, whatever they reach); the deepest callee is kept for the report.
+// (one more, whatever they reach, and below it the calls of any function whose address
+// a module takes: no line says which the pointer holds); the deepest callee is kept for
+// the report.
 struct stack_need {
   std::unordered_map<std::string, std::vector<std::string>> callees;
   std::unordered_set<std::string> pointer_callers;
+  std::vector<std::string> pointer_targets;
   std::unordered_map<std::string, int32_t> need;
   std::unordered_map<std::string, std::string> deepest;
 
@@ -423,8 +477,11 @@ struct stack_need {
     int32_t n = 0;
     for (const std::string &c : callees[f])
       if (of(c) + 1 > n) n = of(c) + 1, deepest[f] = c;
-    // a call through a pointer whose functions no line names
-    if (pointer_callers.count(f)) n = std::max(n, 1);
+    if (pointer_callers.count(f)) {
+      n = std::max(n, 1);
+      for (const std::string &t : pointer_targets)
+        if (of(t) + 1 > n) n = of(t) + 1, deepest[f] = t;
+    }
     return need[f] = n;
   }
 };
@@ -439,6 +496,56 @@ std::string chain_name(const std::string &name) {
 }
 }  // namespace
 
+namespace {
+// The module that holds a name of the call lines, and the name as its object has it.
+obj_module *module_of_chain_name(const std::string &name, std::string &raw) {
+  size_t at = name.find('@');
+  raw = name.substr(0, at);
+  if (at != std::string::npos) {
+    size_t n = strtoul(name.c_str() + at + 1, nullptr, 10);
+    return n >= 1 && n <= scan.modules.size() ? scan.modules[n - 1] : nullptr;
+  }
+  const auto *s = scan.symbols ? static_cast<const obj_symbol *>(hash_lookup(scan.symbols, raw.c_str())) : nullptr;
+  return s && s->defined() ? s->module : nullptr;
+}
+
+// The last line record at or before the place in its psect, or the first after.
+const obj_line_record *line_at(const obj_module *m, const obj_code_place &at) {
+  const obj_line_record *before = nullptr, *after = nullptr;
+  for (const obj_line_record &l : m->lines) {
+    if (l.place.psect != at.psect) continue;
+    if (l.place.address <= at.address) {
+      if (!before || l.place.address >= before->place.address) before = &l;
+    } else if (!after || l.place.address < after->place.address) {
+      after = &l;
+    }
+  }
+  return before ? before : after;
+}
+
+// The first word of the caller that names the callee (the call), or the caller's entry.
+void place_first_call(obj_too_deep &deep, const std::string &caller, const std::string &callee) {
+  std::string raw_caller, raw_callee;
+  const obj_module *m = module_of_chain_name(caller, raw_caller);
+  module_of_chain_name(callee, raw_callee);
+  if (!m) return;
+  auto def = m->definitions.find(raw_caller);
+  if (def == m->definitions.end()) return;
+  obj_code_place at = def->second;
+  auto uses = m->uses.find(raw_callee);
+  const obj_code_place *call = nullptr;
+  for (size_t i = 0; uses != m->uses.end() && i < uses->second.size(); i++) {
+    const obj_code_place &u = uses->second[i];
+    if (u.psect == at.psect && u.address >= at.address && (!call || u.address < call->address)) call = &u;
+  }
+  if (call) at = *call;
+  const obj_line_record *line = line_at(m, at);
+  if (!line || line->line <= 0) return;
+  deep.file = line->file;
+  deep.line = line->line;
+}
+}  // namespace
+
 obj_too_deep obj_function_too_deep(int32_t limit) {
   stack_need s;
   std::vector<std::string> interrupt_roots;
@@ -449,6 +556,7 @@ obj_too_deep obj_function_too_deep(int32_t limit) {
     if (caller.rfind("intlevel", 0) == 0) interrupt_roots.push_back(caller);
   }
   for (const obj_call_pair &p : scan.pointer_calls) s.pointer_callers.insert(call_pair_name(p.caller, p.module));
+  for (const obj_call_pair &p : scan.address_taken) s.pointer_targets.push_back(call_pair_name(p.callee, p.module));
   int32_t interrupts = 0;
   for (const std::string &root : interrupt_roots) interrupts = std::max(interrupts, s.of(root));
   // main is jumped to: its calls take the first level
@@ -456,6 +564,7 @@ obj_too_deep obj_function_too_deep(int32_t limit) {
   obj_too_deep deep;
   std::string f = "_main";
   deep.chain = chain_name(f);
+  place_first_call(deep, f, s.deepest.count(f) ? s.deepest[f] : "");
   for (; s.deepest.count(f); f = s.deepest[f]) {
     // a routine that is no C function (the table routine) is named by the function that calls it
     if (s.deepest[f][0] == '_') deep.function = s.deepest[f].substr(0, s.deepest[f].find('@'));

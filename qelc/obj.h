@@ -65,6 +65,10 @@ std::vector<std::string> obj_functions_without_entry();
 struct obj_too_deep {
   std::string function;
   std::string chain;  // "main -> f -> g -> stringtab"
+  // The source line of the chain's first call (of its first function where no word of
+  // that function names the callee); no file where the object has no line records.
+  std::string file;
+  int line = 0;
 };
 obj_too_deep obj_function_too_deep(int32_t limit);
 

@@ -306,12 +306,15 @@ bool write_startup_module(const std::string &path, bool final_link) {
   std::vector<std::string> unreadable = obj_tables_over_pages_read_by_name();
   for (const std::string &table : unreadable) message(1689, table.substr(1).c_str());
   if (!unreadable.empty()) return false;
-  // QEL12's return stack overflows without a sign: where no code generator of this run
-  // saw the chains of calls across the modules, the link refuses one too deep.
-  if (drv.chip->arch == ARCH_QEL12 && drv.intermediate_list.empty() && drv.chip->stackdepth) {
-    obj_too_deep deep = obj_function_too_deep(static_cast<int32_t>(drv.chip->stackdepth));
+  // The return stack overflows without a sign: where no code generator of this run saw
+  // the chains of calls across the modules, the link refuses one too deep, counted as the
+  // code generator counts a whole program's.
+  if (drv.intermediate_list.empty() && codegen_checks_stack_depth() && codegen_stack_value()) {
+    obj_too_deep deep = obj_function_too_deep(static_cast<int32_t>(codegen_stack_value()));
     if (!deep.function.empty()) {
+      if (!deep.file.empty()) set_message_position(deep.file.c_str(), &deep.line, nullptr, nullptr);
       message(1258, deep.function.c_str(), (" (calls " + deep.chain + ")").c_str());
+      set_message_position(nullptr, nullptr, nullptr, nullptr);
       return false;
     }
   }

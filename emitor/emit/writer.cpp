@@ -242,6 +242,8 @@ void emit_function_head(cg_symbol *f) {
   bitset_free(used);
 }
 
+void emit_stack_entry(const cg_symbol *f, uint32_t label);
+
 void emit_function_entry(cg_symbol *f) {
   emit_function_head(f);
   if (is_interrupt_function(f) && chip_params.family == FAMILY_QEL14E) {
@@ -252,11 +254,15 @@ void emit_function_entry(cg_symbol *f) {
   if (has_entry_trampoline(f)) {
     // A QEL12 call reaches only the first half of a page: the function's name is a jump
     // in the entry psect (placed there) to its code, which may lie anywhere.
+    const bool stack_entry = called_without_stack(f) && has_stack_entry_for_other_modules(f);
+    const uint32_t from_stack = stack_entry ? new_label_number() + BAND_STACKLESS_CALL : 0;
     set_output_psect(PSK_JMPTAB);
     out_printf("%s:\n", f->name.c_str());
     if (!module_symbol_kept_local(f)) out_printf("\tglobal\tentry_%s\n", f->name.c_str());
-    out_printf("\tljmp\tentry_%s\n\n", f->name.c_str());
+    if (stack_entry) out_printf("\tljmp\tl%u\n\n", from_stack);
+    else out_printf("\tljmp\tentry_%s\n\n", f->name.c_str());
     set_output_psect(PSK_TEXT);
+    if (stack_entry) emit_stack_entry(f, from_stack);
     out_printf("entry_%s:\n\n", f->name.c_str());
     return;
   }
@@ -319,6 +325,22 @@ void emit_stackless_call(const cg_symbol *callee) {
   out_printf("l%u:\n\tljmp\tl%u\n", entry, back);
   set_output_psect(PSK_TEXT);
   out_printf("l%u:\n", back);
+}
+
+// Another module's call with the stack of a function that its own module calls without
+// it: the return slot gets the entry of a return with the stack, and the code follows.
+void emit_stack_entry(const cg_symbol *f, uint32_t label) {
+  uint32_t back = new_label_number() + BAND_STACKLESS_CALL;
+  return_slot r = return_slot_of(f);
+  set_output_psect(PSK_JMPTAB);
+  out_printf("l%u:\n\tretlw\t0\n", back);
+  set_output_psect(PSK_TEXT);
+  out_printf("l%u:\n\tmovlw\tlow(l%u)\n", label, back);
+  forget_bank_state();
+  select_slot_bank(r);
+  out_printf("\tmovwf\t%s\n", r.ref.c_str());
+  // the module's calls arrive with any bank selected
+  lose_bank_state();
 }
 
 void emit_function_exit(cg_symbol *f) {

@@ -20,6 +20,7 @@
 #include "reader.h"
 #include "settings.h"
 #include "symbols.h"
+#include "target.h"
 #include "types.h"
 #include "writer.h"
 
@@ -799,6 +800,11 @@ struct levels_below {
 };
 }  // namespace
 
+bool has_stack_entry_for_other_modules(const cg_symbol *f) {
+  const symbol_list &params = f->fn().params;
+  return named_by_other_modules(f) && has_entry_trampoline(f) && (params.empty() || !param_in_wreg(params[0], 0));
+}
+
 bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
                             const std::function<int32_t(const cg_symbol *)> &own_levels) {
   compute_call_depths(functions);
@@ -820,7 +826,10 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
     const bool pointer_entry = entered_through_other_modules(f);
     if (!pointer_entry && !named_by_other_modules(f)) continue;
     levels.raise(f, OUTSIDE_POINTER_CALL_DEPTH - 1, pointer_entry ? OUTSIDE_POINTER_CALL_DEPTH - 1 : 0);
-    levels.keeps_stack.insert(f);
+    // A function that only other modules' calls by name enter with the stack has an
+    // entry of its own for them (has_stack_entry_for_other_modules): the calls of its module
+    // may leave the stack.
+    if (pointer_entry || !has_stack_entry_for_other_modules(f)) levels.keeps_stack.insert(f);
   }
   const int32_t limit = chip_params.stack_depth;
   for (cg_symbol *f : order) {
@@ -835,7 +844,9 @@ bool choose_stackless_calls(const std::vector<cg_symbol *> &functions,
     if (f->fn().func->main_depth == 0) {
       level = real_level = 0;  // main is jumped to
     } else if (base + 1 + below.of(f) > limit && !levels.keeps_stack.count(f)) {
-      level = base, real_level = real;
+      // entered by another module's call, it runs at least two calls deep
+      level = named_by_other_modules(f) ? std::max(base, OUTSIDE_POINTER_CALL_DEPTH) : base;
+      real_level = real;
       chosen.insert(f);
     }
     f->fn().func->main_depth = real_level;
@@ -1185,12 +1196,10 @@ std::vector<std::pair<std::string, uint32_t>> shared_object_stores() {
 // link and the main module's build learn of its calls.
 bool compiled_apart() { return module_without_main || linked_with_other_modules; }
 
-// On QEL12 a module's read of a constant table calls the table routine: a level of the
-// return stack, which the main module's build and the link count from the module's lines
-// (the main module's too where it is compiled on its own).
-bool table_routine_listed(const cg_symbol *f) {
-  return compiled_apart() && chip_params.family == FAMILY_QEL12 && measured_table_reads(f);
-}
+// A module's read of a constant table calls the table routine: a level of the return
+// stack, which the main module's build and the link count from the module's lines (the
+// main module's too where it is compiled on its own).
+bool table_routine_listed(const cg_symbol *f) { return compiled_apart() && measured_table_reads(f); }
 
 // The functions of this module that a call through the pointer may reach: the call takes
 // a level of the return stack (the jump through the function table takes none), as a

@@ -204,6 +204,11 @@ void compute_call_depths(const std::vector<cg_symbol *> &functions);
 bool check_stack_depth(const std::vector<cg_symbol *> &functions,
                        const std::function<int32_t(const cg_symbol *)> &own_levels = nullptr);
 
+// A function of a main module compiled on its own that other modules can name, which its
+// module's calls may reach without the stack: their calls with it enter it through an
+// entry that points its return slot at a return with the stack (QEL12, no parameter in W).
+bool has_stack_entry_for_other_modules(const cg_symbol *f);
+
 // QEL12 with the no-stack option: the functions that a call with the stack would take
 // past the hardware stack are called without it (the callee returns through the jump
 // table), chosen from main down so that the functions above keep the stack. Each gets

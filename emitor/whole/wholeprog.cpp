@@ -948,7 +948,9 @@ void whole_program() {
     summarise_calls(live);
   }
   release_read_statements();
-  if (chip_params.family == FAMILY_QEL12) check_stack_depth(live, table_levels);
+  // A table read is a call of the table routine on every family (QEL14E's reads through
+  // FSR take none): a function at the stack's last level that reads one runs it over.
+  if (chip_params.family == FAMILY_QEL12 || (chip_params.flags & 3)) check_stack_depth(live, table_levels);
   report_shared_frames(live);
   // In a program of modules the tables lie apart from the code that reads them: every
   // read of a table selects the code's page again after it.

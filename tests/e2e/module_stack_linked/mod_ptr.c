@@ -1,0 +1,2 @@
+/* Calls what it is handed. */
+int apply(int (*p)(int), int v) { return p(v) * 2; }
