@@ -800,6 +800,28 @@ bool hold_value_store(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A compound assignment through an address worked out without effects whose value the
+// statement reads ("*(*pp -= k)", a QEL12 one-byte pointer moved in place, which no rule
+// reads back): it goes in front, and the statement reads its destination again. Not in
+// a statement that calls, whose callee could change the destination in between.
+bool used_compound_through_address(const cg_node *n) {
+  return plain_form(n->op) != OP_NONE && n->left && n->right && n->left->op == OP_DEREF &&
+         !has_side_effects(n->left) && !has_side_effects(n->right) && !(type_qualifiers(n->left->type) & Q_VOLATILE);
+}
+
+bool hold_used_compound(cg_node *&s, statement_list &pre) {
+  if (visit_tree(s, nullptr, [](void *, cg_node *t) { return t->op == OP_CALL; })) return false;
+  cg_node *statement = s;
+  cg_node **at = find_place(s, [statement](const cg_node *n) { return n != statement && used_compound_through_address(n); });
+  if (!at) return false;
+  cg_node *n = *at;
+  cg_node *x = copy_tree(n->left);
+  x->type = n->type;
+  pre.push_back(n);
+  *at = x;
+  return true;
+}
+
 // dest = v: t = v; dest = t (not for a temporary's own store: that would go on for ever).
 // A call's value is taken so too.
 bool hold_value(cg_node *&s, statement_list &pre) {
@@ -844,6 +866,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
+                 hold_used_compound(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
                  hold_number_address(statement, made) || split_sum_over_byte_pointer(statement, made) ||
                  hold_compared_address(statement, made) ||
