@@ -647,13 +647,19 @@ bool is_object_place(const cg_node *n) {
 
 // Two addresses compared that the simplifier could not decide (an object of another
 // module, whose size this module does not know, and one just past its end may be where
-// another begins): no rule compares two addresses, so the left one goes into a pointer
-// temporary, which the rules compare with an address.
+// another begins), or an address on the left of an order test (the simplifier's "s < c"
+// for "c > s"): the rules take an address only on the right, so the left one goes into a
+// pointer temporary, which they compare as any pointer.
+bool address_compared_on_the_left(const cg_node *n) {
+  bool equality = n->op == OP_EQ || n->op == OP_NE;
+  bool order = n->op == OP_LT || n->op == OP_GE || n->op == OP_LE || n->op == OP_GT;
+  if (!(equality || order) || !n->left || !n->right || !is_pointer_type(n->left->type) || !is_object_place(n->left))
+    return false;
+  return order || is_object_place(n->right);
+}
+
 bool hold_compared_address(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(s, [](const cg_node *n) {
-    return (n->op == OP_EQ || n->op == OP_NE) && is_pointer_type(n->left->type) && is_object_place(n->left) &&
-           is_object_place(n->right);
-  });
+  cg_node **at = find_place(s, address_compared_on_the_left);
   if (!at) return false;
   (*at)->left = into_temporary((*at)->left, pre);
   return true;
