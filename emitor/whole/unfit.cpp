@@ -630,6 +630,24 @@ bool split_sum_over_byte_pointer(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// Off QEL12, a sum two bytes wide over a one-byte data pointer (a pointer read through a
+// pointer to pointers into a temporary sized by its targets, then moved by a computed
+// offset: "(*pp)[k].m += v"): the pointer is widened to the sum's width first, as where
+// it is stored into a wider place, where that keeps what it points to.
+bool widen_pointer_under_wider_sum(cg_node *&s, statement_list &) {
+  if (chip_params.family == FAMILY_QEL12 || !ptr_graph_complete) return false;
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return pointer_sum(n) && is_pointer_type(moved_pointer(n)->type) && node_size(moved_pointer(n)) < node_size(n);
+  });
+  if (!at) return false;
+  cg_node *n = *at;
+  cg_node *&p = moved_pointer(n) == n->left ? n->left : n->right;
+  cg_node *widened = at_place_width(p, n->type);
+  if (!widened) return false;
+  p = widened;
+  return true;
+}
+
 bool hold_number_address(cg_node *&s, statement_list &pre) {
   if (!find_place(s, number_address)) return false;
   if (chip_params.family == FAMILY_QEL12) narrow_number_address(s);
@@ -875,6 +893,7 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_used_compound(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
                  hold_number_address(statement, made) || split_sum_over_byte_pointer(statement, made) ||
+                 widen_pointer_under_wider_sum(statement, made) ||
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) || hold_argument_value(statement, made) ||
