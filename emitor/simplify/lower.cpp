@@ -717,6 +717,12 @@ void store_through_data_view(cg_node *address) {
   }
 }
 
+// A pointer stored through a pointer to pointers (*pp = q), or moved where it lies
+// (*pp += k), has the width of the place it goes to.
+void store_at_place_width(cg_node *n) {
+  if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+}
+
 bool is_store(const cg_node *n) {
   return arity(n->op) == D_BINARY && (dope[n->op] & D_SIDE_EFFECT) && !(dope[n->op] & D_CONTROL);
 }
@@ -1074,7 +1080,10 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
       address_without_casts(&n->left);
       return lower_deref(n);
     case OP_SUB: return lower_difference(n);
-    case OP_ASG_ADD: case OP_ASG_SUB: case OP_ASG_MUL: return lower_floating_compound(n);
+    case OP_ASG_ADD: case OP_ASG_SUB:
+      store_at_place_width(n);
+      return lower_floating_compound(n);
+    case OP_ASG_MUL: return lower_floating_compound(n);
     case OP_ASG_DIV: {
       cg_node *m = lower_floating_compound(n);
       return m == n ? lower_mixed_division(n) : m;
@@ -1082,9 +1091,7 @@ cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_seq
     case OP_ASG_MOD: return lower_mixed_division(n);
     case OP_ASSIGN:
       copy_float_as_bytes(n);
-      // a pointer stored through a pointer to pointers (*pp = q) has the width of the
-      // place it goes to
-      if (is_pointer_node(n) && is_pointer_node(n->left) && node_size(n->left) != node_size(n)) n->type = n->left->type;
+      store_at_place_width(n);
       widen_data_pointer_value(n);
       narrow_stored_data_pointer(n);
       narrow_stored_address_sum(n);

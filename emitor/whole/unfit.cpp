@@ -641,6 +641,24 @@ bool split_sum_over_byte_pointer(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// Off QEL12, a sum two bytes wide over a one-byte data pointer (a pointer read through a
+// pointer to pointers into a temporary sized by its targets, then moved by a computed
+// offset: "(*pp)[k].m += v"): the pointer is widened to the sum's width first, as where
+// it is stored into a wider place, where that keeps what it points to.
+bool widen_pointer_under_wider_sum(cg_node *&s, statement_list &) {
+  if (chip_params.family == FAMILY_QEL12 || !ptr_graph_complete) return false;
+  cg_node **at = find_place(s, [](const cg_node *n) {
+    return pointer_sum(n) && is_pointer_type(moved_pointer(n)->type) && node_size(moved_pointer(n)) < node_size(n);
+  });
+  if (!at) return false;
+  cg_node *n = *at;
+  cg_node *&p = moved_pointer(n) == n->left ? n->left : n->right;
+  cg_node *widened = at_place_width(p, n->type);
+  if (!widened) return false;
+  p = widened;
+  return true;
+}
+
 bool hold_number_address(cg_node *&s, statement_list &pre) {
   if (!find_place(s, number_address)) return false;
   if (chip_params.family == FAMILY_QEL12) narrow_number_address(s);
@@ -658,13 +676,19 @@ bool is_object_place(const cg_node *n) {
 
 // Two addresses compared that the simplifier could not decide (an object of another
 // module, whose size this module does not know, and one just past its end may be where
-// another begins): no rule compares two addresses, so the left one goes into a pointer
-// temporary, which the rules compare with an address.
+// another begins), or an address on the left of an order test (the simplifier's "s < c"
+// for "c > s"): the rules take an address only on the right, so the left one goes into a
+// pointer temporary, which they compare as any pointer.
+bool address_compared_on_the_left(const cg_node *n) {
+  bool equality = n->op == OP_EQ || n->op == OP_NE;
+  bool order = n->op == OP_LT || n->op == OP_GE || n->op == OP_LE || n->op == OP_GT;
+  if (!(equality || order) || !n->left || !n->right || !is_pointer_type(n->left->type) || !is_object_place(n->left))
+    return false;
+  return order || is_object_place(n->right);
+}
+
 bool hold_compared_address(cg_node *&s, statement_list &pre) {
-  cg_node **at = find_place(s, [](const cg_node *n) {
-    return (n->op == OP_EQ || n->op == OP_NE) && is_pointer_type(n->left->type) && is_object_place(n->left) &&
-           is_object_place(n->right);
-  });
+  cg_node **at = find_place(s, address_compared_on_the_left);
   if (!at) return false;
   (*at)->left = into_temporary((*at)->left, pre);
   return true;
@@ -811,6 +835,28 @@ bool hold_value_store(cg_node *&s, statement_list &pre) {
   return true;
 }
 
+// A compound assignment through an address worked out without effects whose value the
+// statement reads ("*(*pp -= k)", a QEL12 one-byte pointer moved in place, which no rule
+// reads back): it goes in front, and the statement reads its destination again. Not in
+// a statement that calls, whose callee could change the destination in between.
+bool used_compound_through_address(const cg_node *n) {
+  return plain_form(n->op) != OP_NONE && n->left && n->right && n->left->op == OP_DEREF &&
+         !has_side_effects(n->left) && !has_side_effects(n->right) && !(type_qualifiers(n->left->type) & Q_VOLATILE);
+}
+
+bool hold_used_compound(cg_node *&s, statement_list &pre) {
+  if (visit_tree(s, nullptr, [](void *, cg_node *t) { return t->op == OP_CALL; })) return false;
+  cg_node *statement = s;
+  cg_node **at = find_place(s, [statement](const cg_node *n) { return n != statement && used_compound_through_address(n); });
+  if (!at) return false;
+  cg_node *n = *at;
+  cg_node *x = copy_tree(n->left);
+  x->type = n->type;
+  pre.push_back(n);
+  *at = x;
+  return true;
+}
+
 // dest = v: t = v; dest = t (not for a temporary's own store: that would go on for ever).
 // A call's value is taken so too.
 bool hold_value(cg_node *&s, statement_list &pre) {
@@ -855,8 +901,10 @@ bool lower_unfit_statement(cg_node *&statement, statement_list &pre) {
                  hold_volatile_read(statement, made) || drop_structure_read(statement, made) ||
                  hold_structure_call(statement, made) ||
                  hold_inner_call(statement, made) || hold_value_store(statement, made) ||
+                 hold_used_compound(statement, made) ||
                  hold_offset_sum(statement, made) || hold_constant_address(statement, made) ||
                  hold_number_address(statement, made) || split_sum_over_byte_pointer(statement, made) ||
+                 widen_pointer_under_wider_sum(statement, made) ||
                  hold_compared_address(statement, made) ||
                  pointer_sums_over_temporaries(statement, made) ||
                  hold_tallest_value(statement, made) || hold_argument_value(statement, made) ||
