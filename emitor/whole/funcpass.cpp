@@ -295,6 +295,14 @@ bool store_wreg_parameter(cg_symbol *f) {
   return ok;
 }
 
+namespace {
+std::vector<uint32_t> temp_piece_starts(const cg_symbol *f) {
+  std::vector<uint32_t> starts;
+  for (const auto &piece : f->fn().temp_pieces) starts.push_back(piece.first);
+  return starts;
+}
+}  // namespace
+
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   const int32_t laid_out_temps = f->fn().temp_size;
@@ -303,7 +311,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   if (mode == CODE_MEASURE && !f->fn().reg_use) f->make_fn().reg_use = bitset_new();
   cur_function = f;
   cur_code_level = code_level_of(f);
-  reset_pseudo_regs();
+  reset_pseudo_regs(temp_piece_starts(f));
   reset_expander();
   begin_template_loops(bank_flow_on);
   page_function_begin(f);
@@ -380,6 +388,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   // The frames were laid out before the code was written: written code that reaches
   // temporaries past its frame would share bytes with another function's.
   f->make_fn().temp_size = std::max<int32_t>(f->fn().temp_size, pseudo_regs_reached());
+  f->make_fn().temp_joins = pseudo_reg_joins();
   if (mode == CODE_EMIT && f->fn().temp_size > laid_out_temps)
     alert_report_text("e", "internal: the temporaries of %s pass its frame as laid out", f->name.c_str());
   out_flush();
