@@ -343,6 +343,7 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
     f.param_area = f.auto_area = nullptr;
     f.temp_pieces.clear();
     f.temp_joins.clear();
+    f.temp_cuts_avoided.clear();
     f.params.clear();
     f.autos.clear();
     f.local_statics.clear();

@@ -76,6 +76,10 @@ struct function_part {
   // Byte boundaries of that block that a temporary of the last code pass spans (k: the
   // boundary before byte k): no piece may start there.
   std::vector<bool> temp_joins;
+  // Every byte where a layout started a piece: no temporary spans one, so that the code
+  // written, whose frame the last layout cut, takes its temporaries where the measuring
+  // before that layout took them.
+  std::vector<uint32_t> temp_cuts_avoided;
 };
 
 // What a few kinds of symbols have: struct tags, members and their copies, structure

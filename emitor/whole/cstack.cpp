@@ -612,6 +612,8 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
     piece->region = next(at);
     piece->address = at;
     f->make_fn().temp_pieces.push_back({fr.cuts[j], piece});
+    std::vector<uint32_t> &avoided = f->make_fn().temp_cuts_avoided;
+    if (std::find(avoided.begin(), avoided.end(), fr.cuts[j]) == avoided.end()) avoided.push_back(fr.cuts[j]);
   }
   params_in_shared_area();
   assign_param_regs(f);
@@ -787,6 +789,38 @@ bool ask_room_of_globals(const layout_state &whole) {
   return true;
 }
 
+// The bytes that the objects take in a packing being tried.
+const std::unordered_map<const cg_region *, uint32_t> *tried_packing = nullptr;
+
+uint32_t packed_bytes(const cg_region *r) {
+  auto it = tried_packing->find(r);
+  return it == tried_packing->end() ? region_used_size(r) : it->second;
+}
+
+// The frames found no room around the objects as their weights placed them, nor around
+// the room that the frames take alone: the objects may be packed otherwise, and the
+// frames spread over what each packing leaves, among the packings that a bounded search
+// finds. The first packing around which the frames fit is kept. Once: the frames that
+// the next measuring gives may still not fit, and are then reported.
+constexpr size_t PACKINGS_TRIED = 400;
+
+bool ask_other_packing() {
+  static bool asked = false;
+  if (asked || stack_regions.size() < 2) return false;
+  asked = true;
+  for (const object_packing &p : other_packings(PACKINGS_TRIED)) {
+    tried_packing = &p.used;
+    layout_state trial;
+    const bool fits = spread_frames(trial, packed_bytes);
+    tried_packing = nullptr;
+    if (fits) {
+      keep_packing(p);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // True when the globals are to be placed again around the frames' room.
@@ -843,7 +877,7 @@ static bool layout_frames(const std::vector<cg_symbol *> &functions, bool may_as
   }
   uint32_t used = region_used_size(space);
   if (st.top + used > space->size) {
-    if (may_ask_room && ask_room_of_globals(st)) return true;
+    if (may_ask_room && (ask_room_of_globals(st) || ask_other_packing())) return true;
     uint32_t room = space->size > used ? space->size - used : 0;
     if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
     else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);

@@ -295,14 +295,6 @@ bool store_wreg_parameter(cg_symbol *f) {
   return ok;
 }
 
-namespace {
-std::vector<uint32_t> temp_piece_starts(const cg_symbol *f) {
-  std::vector<uint32_t> starts;
-  for (const auto &piece : f->fn().temp_pieces) starts.push_back(piece.first);
-  return starts;
-}
-}  // namespace
-
 bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *statement_regs) {
   bool saved = output_suppressed;
   const int32_t laid_out_temps = f->fn().temp_size;
@@ -311,7 +303,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   if (mode == CODE_MEASURE && !f->fn().reg_use) f->make_fn().reg_use = bitset_new();
   cur_function = f;
   cur_code_level = code_level_of(f);
-  reset_pseudo_regs(temp_piece_starts(f));
+  reset_pseudo_regs(f->fn().temp_cuts_avoided);
   reset_expander();
   begin_template_loops(bank_flow_on);
   page_function_begin(f);
