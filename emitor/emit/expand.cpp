@@ -651,8 +651,14 @@ bool write_register(char which, cg_node *node, int entry, const char *&p) {
     return true;
   }
   if (r >= REG_PSEUDO) {
-    put_text(temp_area_name() + "+");
-    put_format("%" PRId32, r - REG_PSEUDO);
+    if (cur_function) {
+      temp_byte_place at = temp_byte(cur_function, r - REG_PSEUDO);
+      put_text(symbol_asm_name(at.area) + "+");
+      put_format("%" PRId32, at.offset);
+    } else {
+      put_text(temp_area_name() + "+");
+      put_format("%" PRId32, r - REG_PSEUDO);
+    }
     put_format("%+" PRId64, bs.offset * unit_scale(o.node));
     int64_t remaining = size_of(o.node), sum = 0;
     for (int d : digits) {
@@ -1178,6 +1184,14 @@ std::string rom_bytes(const cg_node *n) {
   return text + "\n";
 }
 
+// The label of the piece of the temporaries that holds the operand's temporary (its
+// reference names it): the bank that its code selects.
+cg_symbol *temp_piece_of(const cg_node *node, cg_symbol *area) {
+  if (!node || escape_entry < 0 || escape_entry >= CHOICE_CHAIN_LIMIT || !cur_function) return area;
+  int32_t r = node->choice->regs[escape_entry][CHOICE_X];
+  return r >= REG_PSEUDO ? temp_byte(cur_function, r - REG_PSEUDO).area : area;
+}
+
 void store_in_parameter_area(const cg_symbol *area, int32_t byte, bool leading_tab) {
   if (!area) return;
   int32_t bank = area_bank(area);
@@ -1250,10 +1264,10 @@ uint32_t expand_escape(cg_node *node, int32_t n, int32_t offset, int32_t divisor
     case 38: if (is_literal(node)) put_text("+1"); break;
     case 40: select_operand_bank(node); break;
     case 41:
-      if (!is_register_variable(node) && area) select_bank(area, area_bank(area));
+      if (!is_register_variable(node) && area) select_bank(temp_piece_of(node, area), area_bank(temp_piece_of(node, area)));
       break;
     case 42:
-      if (!is_register_variable(node) && !output_suppressed && area) put_text(area_suffix(area));
+      if (!is_register_variable(node) && !output_suppressed && area) put_text(area_suffix(temp_piece_of(node, area)));
       break;
     case 43: case 51: track_forget(TRK_IRP); break;
     case 45: in_bank_form(node); break;

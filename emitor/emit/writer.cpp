@@ -114,8 +114,10 @@ void fix_save_area(cg_symbol *f) {
   // The auto area begins after the parameters and autos; the temporaries come first in
   // it, the save slots after them (the frame's layout counts save_size).
   choose_saved_registers(f);
-  slots.area = func_auto_symbol(f);
-  slots.offset = f->fn().temp_size;
+  // the slots lie in one piece of the block (the layout cuts none between them)
+  temp_byte_place at = temp_byte(f, f->fn().temp_size);
+  slots.area = at.area;
+  slots.offset = at.offset;
   slots.bank = bank_of_object(slots.area);
   if (slots.bank < 0) slots.bank = BANK_NONE;
   f->make_fn().save_size = static_cast<int32_t>(slot_count());
@@ -290,17 +292,19 @@ struct return_slot {
 };
 
 return_slot return_slot_of(const cg_symbol *f) {
-  return_slot r{func_auto_symbol(const_cast<cg_symbol *>(f)), BANK_NONE, ""};
+  cg_symbol *function = const_cast<cg_symbol *>(f);
+  const temp_byte_place at = temp_byte(function, f->fn().temp_size);
+  return_slot r{at.area, BANK_NONE, ""};
   r.bank = bank_of_object(r.area);
   char text[160];
   const std::string name = symbol_asm_name(r.area);
   if (r.bank >= 0)
-    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), f->fn().temp_size, static_cast<unsigned>(r.bank) * 32u);
+    std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), at.offset, static_cast<unsigned>(r.bank) * 32u);
   else if (object_in_movable_bank(r.area))
-    std::snprintf(text, sizeof text, "(%s+%d)&0%Xh", name.c_str(), f->fn().temp_size,
+    std::snprintf(text, sizeof text, "(%s+%d)&0%Xh", name.c_str(), at.offset,
                   chip_params.family == FAMILY_QEL12 ? 0x1Fu : 0x7Fu);
   else
-    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), f->fn().temp_size);
+    std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), at.offset);
   r.ref = text;
   return r;
 }

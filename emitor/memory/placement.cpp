@@ -21,6 +21,11 @@ namespace {
 std::unordered_map<const cg_region *, uint32_t> frame_room;
 bool frame_room_fresh = false;
 
+// The regions that keep_packing gave the objects.
+std::unordered_map<const cg_symbol *, cg_region *> packed_regions;
+// The objects of the last placement.
+std::vector<placement_var> last_vars;
+
 uint32_t kept_for_frames(const cg_region *r) {
   auto it = frame_room.find(r);
   return it == frame_room.end() ? 0 : it->second;
@@ -322,6 +327,8 @@ cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   // Larger than any bank: the enhanced family's linear memory, where the object spans
   // consecutive banks; its bytes in the banks are chosen once placement is done.
   if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
+  auto packed = packed_regions.find(s);
+  if (packed != packed_regions.end() && region_fits(packed->second, s, z, initialised, false, false)) return packed->second;
   // an object that fits nowhere around the frames' room takes it (the frames then report
   // what does not fit)
   if (!frame_room.empty())
@@ -354,6 +361,7 @@ std::vector<const placement_var *> place_in_order(std::vector<placement_var> &va
 }  // namespace
 
 bool place_symbols(std::vector<placement_var> vars, std::vector<cg_symbol *> &changed) {
+  last_vars = vars;
   std::vector<cg_region *> before;
   for (const placement_var &v : vars) before.push_back(v.symbol->region);
   std::vector<cg_symbol *> order;
@@ -401,4 +409,84 @@ int place_until_stable(const std::vector<placement_var> &vars) {
     if (!place_symbols(vars, changed)) return rounds;
   }
   return 0;  // the caller's rounds decide what an unsettled placement means
+}
+
+namespace {
+
+uint32_t object_bytes(const cg_symbol *s) { return static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0)); }
+
+// An object that another packing may move: one that placement put in a RAM region by its
+// weight or size alone.
+bool freely_placed(const cg_symbol *s, const std::vector<cg_region *> &ram) {
+  if ((s->flags & (SF_ABSOLUTE | SF_UNDEFINED)) || is_function_type(s->type) || symbol_is_bit(s)) return false;
+  if (addrqual_mode != 0 && (type_qualifiers(s->type) & bank_mask_union)) return false;
+  uint32_t z = object_bytes(s);
+  return z && !goes_to_linear_memory(s, z) && std::find(ram.begin(), ram.end(), s->region) != ram.end();
+}
+
+bool may_hold(const cg_region *r, uint32_t z, bool initialised) {
+  return !(r->flags & (RF_BIT | RF_EXCLUDED | RF_ANY_SIZE)) && r->kind >= 8 && r->space != 2 && z <= r->size &&
+         (!initialised || r->psects[PS_IDATA]);
+}
+
+struct packing_search {
+  std::vector<cg_region *> ram;
+  std::vector<const placement_var *> objects;  // largest first
+  std::vector<uint32_t> used;                  // by the order of ram
+  std::vector<size_t> chosen;
+  std::vector<std::vector<uint32_t>> seen;
+  std::vector<object_packing> found;
+  size_t limit = 0;
+  uint32_t steps = 0;
+
+  static constexpr uint32_t STEP_LIMIT = 200000;
+
+  void record() {
+    if (std::find(seen.begin(), seen.end(), used) != seen.end()) return;
+    seen.push_back(used);
+    object_packing p;
+    for (size_t k = 0; k < objects.size(); k++) p.regions.push_back({objects[k]->symbol, ram[chosen[k]]});
+    for (size_t r = 0; r < ram.size(); r++) p.used[ram[r]] = used[r];
+    found.push_back(std::move(p));
+  }
+
+  void run(size_t k) {
+    if (found.size() >= limit || ++steps > STEP_LIMIT) return;
+    if (k == objects.size()) return record();
+    const uint32_t z = object_bytes(objects[k]->symbol);
+    for (size_t r = 0; r < ram.size(); r++) {
+      if (!may_hold(ram[r], z, objects[k]->initialised) || used[r] + z > ram[r]->size) continue;
+      used[r] += z;
+      chosen[k] = r;
+      run(k + 1);
+      used[r] -= z;
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<object_packing> other_packings(size_t limit) {
+  packing_search search;
+  search.ram = ram_regions();
+  search.limit = limit;
+  for (const cg_region *r : search.ram) search.used.push_back(region_used_size(r));
+  for (const placement_var &v : last_vars) {
+    if (!freely_placed(v.symbol, search.ram)) continue;
+    search.objects.push_back(&v);
+    size_t at = static_cast<size_t>(std::find(search.ram.begin(), search.ram.end(), v.symbol->region) - search.ram.begin());
+    uint32_t z = object_bytes(v.symbol);
+    search.used[at] = search.used[at] > z ? search.used[at] - z : 0;
+  }
+  std::stable_sort(search.objects.begin(), search.objects.end(), [](const placement_var *a, const placement_var *b) {
+    return object_bytes(a->symbol) > object_bytes(b->symbol);
+  });
+  search.chosen.assign(search.objects.size(), 0);
+  search.run(0);
+  return std::move(search.found);
+}
+
+void keep_packing(const object_packing &packing) {
+  packed_regions.clear();
+  for (const auto &[s, r] : packing.regions) packed_regions[s] = r;
 }

@@ -3,8 +3,10 @@
 // that has room for it, the heaviest (most referenced per byte) first. The whole-program
 // stage repeats placement until no variable changes region.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 struct cg_symbol;
@@ -51,6 +53,21 @@ bool goes_to_linear_memory(const cg_symbol *s, uint32_t z);
 // placements leave them free where they can, largest objects first, and start every
 // object's choice afresh once. Empty: the objects go by their weight alone.
 void keep_room_for_frames(const std::unordered_map<const cg_region *, uint32_t> &room);
+
+// Another packing of the objects that placement may put in any bank (not bits, nor
+// objects of a bank qualifier, linear memory or an address of their own): the region of
+// each, and the bytes that each RAM region holds then with the other objects as placed.
+struct object_packing {
+  std::vector<std::pair<cg_symbol *, cg_region *>> regions;
+  std::unordered_map<const cg_region *, uint32_t> used;
+};
+// Packings of the objects of the last placement that fit the regions, each with another
+// share of the regions' bytes, the largest objects decided first: for when the frames
+// find no room around the placements that the weights and sizes give. A bounded search:
+// at most `limit` of them, and none where the search runs past its steps.
+std::vector<object_packing> other_packings(size_t limit);
+// The later placements put those objects where the packing says.
+void keep_packing(const object_packing &packing);
 
 // The region chosen for a variable of z bytes (null when none).
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised);

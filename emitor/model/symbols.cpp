@@ -1,5 +1,6 @@
 #include "symbols.h"
 
+#include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
@@ -340,6 +341,9 @@ cg_symbol *copy_symbol(const cg_symbol *s, const std::string &name) {
     f.func = nullptr;
     f.call = nullptr;
     f.param_area = f.auto_area = nullptr;
+    f.temp_pieces.clear();
+    f.temp_joins.clear();
+    f.temp_cuts_avoided.clear();
     f.params.clear();
     f.autos.clear();
     f.local_statics.clear();
@@ -393,6 +397,46 @@ cg_symbol *func_param_symbol(cg_symbol *function) {
 cg_symbol *func_auto_symbol(cg_symbol *function) {
   make_frame_symbols(function);
   return function->fn().auto_area;
+}
+
+temp_byte_place temp_byte(cg_symbol *function, int32_t byte) {
+  temp_byte_place place{func_auto_symbol(function), byte};
+  for (const auto &[first, piece] : function->fn().temp_pieces)
+    if (byte >= static_cast<int32_t>(first)) place = {piece, byte - static_cast<int32_t>(first)};
+  return place;
+}
+
+cg_symbol *temp_piece_symbol(cg_symbol *function, size_t piece) {
+  // kept from one layout to the next: the labels stay the same symbols
+  static std::map<std::pair<const cg_symbol *, size_t>, cg_symbol *> pieces;
+  cg_symbol *&s = pieces[{function, piece}];
+  if (s) return s;
+  cg_symbol *area = func_auto_symbol(function);
+  s = named_symbol(area->name + "$" + std::to_string(piece));
+  s->cls = CL_OBJECT;
+  s->storage = SK_AUTO;
+  s->owner = function;
+  s->flags |= SF_FRAME_AREA;
+  s->flags2 |= area->flags2 & S2_REENTRANT;
+  note_asm_name(s);
+  return s;
+}
+
+uint32_t temp_piece_bytes(const cg_symbol *area) {
+  const cg_symbol *f = area->owner;
+  if (!f) return 0;
+  uint32_t end = static_cast<uint32_t>(f->fn().save_size + f->fn().temp_size);
+  const auto &pieces = f->fn().temp_pieces;
+  uint32_t first = 0;
+  if (area != f->fn().auto_area) {
+    auto it = std::find_if(pieces.begin(), pieces.end(), [area](const auto &p) { return p.second == area; });
+    if (it == pieces.end()) return 0;
+    first = it->first;
+    if (++it != pieces.end()) end = it->first;
+  } else if (!pieces.empty()) {
+    end = pieces.front().first;
+  }
+  return end > first ? end - first : 0;
 }
 
 cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep) {

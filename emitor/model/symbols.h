@@ -69,6 +69,17 @@ struct function_part {
   int32_t param_extra = 0;  // extra parameter-block size
   int32_t temp_size = 0;
   int32_t save_size = 0;
+  // The block of temporaries and save slots where the layout cut it in pieces (a frame
+  // spread over QEL12's small banks): each piece after the first, from its first byte,
+  // has a label of its own. Empty: one block at the auto area.
+  std::vector<std::pair<uint32_t, cg_symbol *>> temp_pieces;
+  // Byte boundaries of that block that a temporary of the last code pass spans (k: the
+  // boundary before byte k): no piece may start there.
+  std::vector<bool> temp_joins;
+  // Every byte where a layout started a piece: no temporary spans one, so that the code
+  // written, whose frame the last layout cut, takes its temporaries where the measuring
+  // before that layout took them.
+  std::vector<uint32_t> temp_cuts_avoided;
 };
 
 // What a few kinds of symbols have: struct tags, members and their copies, structure
@@ -246,6 +257,17 @@ enum : uint32_t { BAND_STACKLESS_CALL = 1000000000 };
 void make_frame_symbols(cg_symbol *function);
 cg_symbol *func_param_symbol(cg_symbol *function);
 cg_symbol *func_auto_symbol(cg_symbol *function);
+// Where a byte of the function's block of temporaries and save slots lies: the label of
+// its piece and the offset from it.
+struct temp_byte_place {
+  cg_symbol *area;
+  int32_t offset;
+};
+temp_byte_place temp_byte(cg_symbol *function, int32_t byte);
+// The label of a piece after the first (numbered from 1; made on first use).
+cg_symbol *temp_piece_symbol(cg_symbol *function, size_t piece);
+// The bytes that a piece's label (or the auto area, the first piece) stands for.
+uint32_t temp_piece_bytes(const cg_symbol *area);
 cg_symbol *new_temp_symbol(cg_symbol *function, cg_node *node, bool keep);
 void params_from_prototype(cg_symbol *function);
 void function_pointer_params(cg_symbol *pointer);

@@ -202,6 +202,17 @@ void mark_held(uint32_t at, uint32_t n, bool held) {
   std::fill(held_bytes.begin() + at, held_bytes.begin() + at + n, held);
 }
 
+// The boundaries that a temporary of the function's code spans, and where the layout
+// cut its block in pieces (in different banks).
+std::vector<bool> joins;
+std::vector<uint32_t> piece_cuts;
+
+bool crosses_cut(uint32_t at, uint32_t n) {
+  for (uint32_t c : piece_cuts)
+    if (c > at && c < at + n) return true;
+  return false;
+}
+
 bool bytes_free(uint32_t at, uint32_t n) {
   for (uint32_t k = at; k < at + n && k < held_bytes.size(); k++)
     if (held_bytes[k]) return false;
@@ -217,10 +228,14 @@ void recount() {
 
 }  // namespace
 
-void reset_pseudo_regs() {
+void reset_pseudo_regs(std::vector<uint32_t> cuts) {
   pseudo_reg_counter = 0, pseudo_reg_high = 0;
   held_bytes.clear();
+  joins.clear();
+  piece_cuts = std::move(cuts);
 }
+
+const std::vector<bool> &pseudo_reg_joins() { return joins; }
 
 void release_pseudo_regs_to(uint16_t mark) {
   if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
@@ -262,10 +277,12 @@ int32_t new_pseudo_reg(const cg_node *node, int32_t n) {
     size = n - REG_PSEUDO;
     align = static_cast<uint32_t>(basic_align_of_size(size));
   }
-  // the lowest free bytes that the alignment allows
+  // the lowest free bytes that the alignment allows, within one piece of the block
   uint32_t at = 0;
-  while ((align & at) || !bytes_free(at, static_cast<uint32_t>(size))) at++;
+  while ((align & at) || !bytes_free(at, static_cast<uint32_t>(size)) || crosses_cut(at, static_cast<uint32_t>(size))) at++;
   mark_held(at, static_cast<uint32_t>(size), true);
+  if (joins.size() < at + static_cast<uint32_t>(size)) joins.resize(at + static_cast<uint32_t>(size), false);
+  std::fill(joins.begin() + at + 1, joins.begin() + at + size, true);
   pseudo_reg_counter = std::max<uint16_t>(pseudo_reg_counter, static_cast<uint16_t>(at + size));
   if (pseudo_reg_counter > pseudo_reg_high) pseudo_reg_high = pseudo_reg_counter;
   return REG_PSEUDO + static_cast<int32_t>(at);

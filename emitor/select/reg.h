@@ -65,7 +65,11 @@ regset *parse_reg_list(char *text);
 
 // Pseudo registers: a byte offset into the current function's temporary area.
 extern uint16_t pseudo_reg_counter;
-void reset_pseudo_regs();
+// `cuts`: the bytes where pieces of the function's block start, which the layout placed
+// apart: no temporary spans one.
+void reset_pseudo_regs(std::vector<uint32_t> cuts = {});
+// The boundaries that the temporaries taken since the reset span (k: the one before byte k).
+const std::vector<bool> &pseudo_reg_joins();
 // Pseudo registers live within one statement: each statement starts again from the
 // first, and the function's temporary area is the most that one statement reached. A new
 // one takes the lowest bytes that no live temporary holds; the counter is one past the

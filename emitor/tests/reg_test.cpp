@@ -280,4 +280,23 @@ TEST_F(reg_test, pseudo_registers_take_bytes_given_back) {
   reset_pseudo_regs();
 }
 
+// Where the layout cut the block in pieces (bytes 3 and 8 start pieces in other banks), a
+// temporary that would span a cut starts at the cut; the boundaries inside the
+// temporaries taken are where no piece may start.
+TEST_F(reg_test, pseudo_registers_keep_within_pieces) {
+  reset_pseudo_regs({3, 8});
+  struct row {
+    int32_t size, at;
+  };
+  const row rows[] = {{2, 0}, {2, 3}, {1, 2}, {4, 8}, {2, 5}, {1, 7}};
+  for (const row &r : rows) EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + r.size), REG_PSEUDO + r.at) << r.size;
+  const std::vector<bool> joins = pseudo_reg_joins();
+  const std::vector<bool> expected{false, true, false, false, true, false, true, false, false, true, true, true};
+  EXPECT_EQ(joins, expected);
+  reset_pseudo_regs();
+  EXPECT_TRUE(pseudo_reg_joins().empty());
+  EXPECT_EQ(new_pseudo_reg(nullptr, REG_PSEUDO + 4), REG_PSEUDO + 0);
+  reset_pseudo_regs();
+}
+
 }  // namespace

@@ -1275,6 +1275,7 @@ bool emit_fncalls(cg_symbol *root, std::vector<cg_symbol *> &vars) {
     for (cg_symbol *p : f->fn().params) list.add_once(p);
     list.add_once(f->fn().param_area);
     list.add_once(f->fn().auto_area);
+    for (const auto &piece : f->fn().temp_pieces) list.add_once(piece.second);
   }
   vector_free(reached);
   return any;

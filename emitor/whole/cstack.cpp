@@ -39,6 +39,10 @@ struct frame {
   uint32_t start = 0;
   uint32_t size = 0;
   std::vector<frame_part> parts;
+  // Where no bank has room for the temporaries whole, the block is cut in pieces: the
+  // first piece is the first part, the others follow the parameter block in `parts`,
+  // and these are their first bytes in the block.
+  std::vector<uint32_t> cuts;
   uint32_t end = 0;
   bool placed = false;
   bool visiting = false;  // its callees are being placed (a cycle of calls ends there)
@@ -251,6 +255,37 @@ uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, 
   return no_start;
 }
 
+// The parameter block: the last part but the later pieces of the temporaries.
+const frame_part &params_part(const frame &fr) { return fr.parts[fr.parts.size() - 1 - fr.cuts.size()]; }
+
+// The temporaries and save slots (n bytes) where no space has a run for them whole: in
+// pieces, each as long as a run has room for, cut where no temporary spans the cut and
+// not between the save slots (whose code selects their bank once). Empty where they do
+// not fit so either.
+std::vector<frame_part> temp_pieces(const layout_state &st, frame_maps &maps, const cg_symbol *f, uint32_t n,
+                                    std::vector<uint32_t> &cuts) {
+  const std::vector<bool> &joins = f->fn().temp_joins;
+  const uint32_t temps = static_cast<uint32_t>(f->fn().temp_size);
+  auto may_cut = [&](uint32_t c) { return c == n || (c <= temps && (c >= joins.size() || !joins[c])); };
+  frame_maps trial = maps;
+  std::vector<frame_part> pieces;
+  for (uint32_t from = 0; from < n;) {
+    uint32_t to = n, at = no_start;
+    for (; to > from; to--)
+      if (may_cut(to) && (at = free_run(st, trial, to - from, 0)) != no_start) break;
+    if (to == from) {
+      cuts.clear();
+      return {};
+    }
+    trial.take(at, to - from);
+    pieces.push_back({at, to - from});
+    if (from) cuts.push_back(from);
+    from = to;
+  }
+  maps = trial;
+  return pieces;
+}
+
 // Every part from the lowest address the frame may take: one run, or by parts over
 // several auto spaces each part within one space, in the lowest bytes that nothing below
 // the function holds. `below` is where the frames of everything below the function end,
@@ -258,6 +293,7 @@ uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, 
 void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params) {
   fr.size = frame_size(f);
   fr.parts.clear();
+  fr.cuts.clear();
   std::vector<uint32_t> sizes = part_sizes(f, fr.size);
   const uint32_t params = sizes.back(), rest = fr.size - params;
   if (st.chunks.empty() || !st.by_parts) {
@@ -280,17 +316,25 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
   // bank once
   uint32_t whole = st.whole_first ? free_run(st, maps, rest, params) : no_start;
   uint32_t at = whole;
+  std::vector<frame_part> pieces;
   for (size_t k = 0; k < sizes.size(); k++) {
     uint32_t n = sizes[k];
     if (whole == no_start && n) {
       at = k + 1 < sizes.size() ? free_run(st, maps, n, 0) : free_run(st, maps, 0, n);
-      if (at == no_start) at = past;
-      maps.take(at, n);
-      past = std::max(past, at + n);
+      if (at == no_start && k == 0) pieces = temp_pieces(st, maps, f, n, fr.cuts);
+      if (!pieces.empty() && k == 0) {
+        at = pieces.front().at, n = pieces.front().size;
+        for (const frame_part &p : pieces) past = std::max(past, p.at + p.size);
+      } else {
+        if (at == no_start) at = past;
+        maps.take(at, n);
+        past = std::max(past, at + n);
+      }
     }
     fr.parts.push_back({at, n});
     if (whole != no_start || n) at += n;
   }
+  if (!pieces.empty()) fr.parts.insert(fr.parts.end(), pieces.begin() + 1, pieces.end());
   if (whole == no_start) {
     // an empty part (no parameters, no temporaries) names the address after the part
     // before it, or the first part's
@@ -348,6 +392,7 @@ void place_group(layout_state &st, const std::vector<cg_symbol *> &group) {
     if (!lays_out(m)) continue;
     fr.size = frame_size(m);
     std::vector<uint32_t> sizes = part_sizes(m, fr.size);
+    fr.cuts.clear();
     fr.parts.assign(sizes.size(), frame_part{common, 0});
     fr.parts.back() = {common, sizes.back()};
     fr.start = start;
@@ -520,6 +565,7 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
     pa->region = f->region = shared_argument_region();
     pa->address = f->address = 0;
   };
+  f->make_fn().temp_pieces.clear();
   if (fr.parts.empty()) {
     params_in_shared_area();
     return;
@@ -561,6 +607,14 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
     }
   pa->region = f->region = next(at);
   pa->address = f->address = at;
+  for (size_t j = 0; j < fr.cuts.size(); j++) {
+    cg_symbol *piece = temp_piece_symbol(f, j + 1);
+    piece->region = next(at);
+    piece->address = at;
+    f->make_fn().temp_pieces.push_back({fr.cuts[j], piece});
+    std::vector<uint32_t> &avoided = f->make_fn().temp_cuts_avoided;
+    if (std::find(avoided.begin(), avoided.end(), fr.cuts[j]) == avoided.end()) avoided.push_back(fr.cuts[j]);
+  }
   params_in_shared_area();
   assign_param_regs(f);
 }
@@ -630,7 +684,7 @@ void report_frame_overflow(const layout_state &st, cg_symbol *f, uint32_t room, 
     for (const frame_part &p : parts) too_large = too_large || p.size > largest;
     if (!too_large) return report_frames_too_big(f, bytes);
   }
-  if (parts.back().size && named(parts.back())) {
+  if (params_part(it->second).size && named(params_part(it->second))) {
     if (!first_report(f, REPORTED_NO_PARAM_ROOM)) return;
     set_position_of_symbol(f);
     message(1359, symbol_asm_name(f).c_str());
@@ -735,6 +789,38 @@ bool ask_room_of_globals(const layout_state &whole) {
   return true;
 }
 
+// The bytes that the objects take in a packing being tried.
+const std::unordered_map<const cg_region *, uint32_t> *tried_packing = nullptr;
+
+uint32_t packed_bytes(const cg_region *r) {
+  auto it = tried_packing->find(r);
+  return it == tried_packing->end() ? region_used_size(r) : it->second;
+}
+
+// The frames found no room around the objects as their weights placed them, nor around
+// the room that the frames take alone: the objects may be packed otherwise, and the
+// frames spread over what each packing leaves, among the packings that a bounded search
+// finds. The first packing around which the frames fit is kept. Once: the frames that
+// the next measuring gives may still not fit, and are then reported.
+constexpr size_t PACKINGS_TRIED = 400;
+
+bool ask_other_packing() {
+  static bool asked = false;
+  if (asked || stack_regions.size() < 2) return false;
+  asked = true;
+  for (const object_packing &p : other_packings(PACKINGS_TRIED)) {
+    tried_packing = &p.used;
+    layout_state trial;
+    const bool fits = spread_frames(trial, packed_bytes);
+    tried_packing = nullptr;
+    if (fits) {
+      keep_packing(p);
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 // True when the globals are to be placed again around the frames' room.
@@ -791,7 +877,7 @@ static bool layout_frames(const std::vector<cg_symbol *> &functions, bool may_as
   }
   uint32_t used = region_used_size(space);
   if (st.top + used > space->size) {
-    if (may_ask_room && ask_room_of_globals(st)) return true;
+    if (may_ask_room && (ask_room_of_globals(st) || ask_other_packing())) return true;
     uint32_t room = space->size > used ? space->size - used : 0;
     if (culprit) report_frame_overflow(spread, culprit, 0, st.top);
     else report_frame_overflow(st, frame_that_does_not_fit(st, functions, room), room, st.top);

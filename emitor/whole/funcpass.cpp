@@ -303,7 +303,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   if (mode == CODE_MEASURE && !f->fn().reg_use) f->make_fn().reg_use = bitset_new();
   cur_function = f;
   cur_code_level = code_level_of(f);
-  reset_pseudo_regs();
+  reset_pseudo_regs(f->fn().temp_cuts_avoided);
   reset_expander();
   begin_template_loops(bank_flow_on);
   page_function_begin(f);
@@ -380,6 +380,7 @@ bool code_pass(cg_symbol *f, code_pass_mode mode, std::vector<bitset *> *stateme
   // The frames were laid out before the code was written: written code that reaches
   // temporaries past its frame would share bytes with another function's.
   f->make_fn().temp_size = std::max<int32_t>(f->fn().temp_size, pseudo_regs_reached());
+  f->make_fn().temp_joins = pseudo_reg_joins();
   if (mode == CODE_EMIT && f->fn().temp_size > laid_out_temps)
     alert_report_text("e", "internal: the temporaries of %s pass its frame as laid out", f->name.c_str());
   out_flush();

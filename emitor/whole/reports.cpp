@@ -45,7 +45,8 @@ uint32_t extent_of(const cg_symbol *s) {
   if (symbol_is_bit(s)) return 1;  // one unit of a bit psect
   if (s->owner && s == s->owner->fn().param_area)
     return static_cast<uint32_t>(s->owner->fn().param_size + s->owner->fn().param_extra);
-  if (s->owner && s == s->owner->fn().auto_area) return static_cast<uint32_t>(s->owner->fn().save_size + s->owner->fn().temp_size);
+  // the auto area and the other pieces of the temporaries: the bytes of their piece
+  if (s->owner && (s->flags & SF_FRAME_AREA)) return temp_piece_bytes(s);
   return static_cast<uint32_t>(std::max<int64_t>(type_size(s->type), 0));
 }
 
@@ -248,8 +249,11 @@ void comment_block(cg_symbol *f) {
   for (const cg_region *r : stack_regions) {
     // the frame's bytes in the space, less the temporaries when they lie there
     uint32_t n = 0;
+    uint32_t temps_here = func_auto_symbol(f)->region == r ? temp_piece_bytes(func_auto_symbol(f)) : 0;
+    for (const auto &piece : f->fn().temp_pieces)
+      if (piece.second->region == r) temps_here += temp_piece_bytes(piece.second);
     for (const frame_area &a : frame_areas(f))
-      if (a.space == r) n = a.size - (r == func_auto_symbol(f)->region ? std::min(a.size, temps) : 0);
+      if (a.space == r) n = a.size - std::min(a.size, temps_here);
     out_printf("%8lu", static_cast<unsigned long>(n));
     total += n;
   }
