@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <unordered_map>
 
 #include "asmlines.h"
 #include "banksel.h"
 #include "blocks.h"
 #include "funcpass.h"
+#include "nodes.h"
 #include "scopes.h"
 #include "settings.h"
 #include "symbols.h"
@@ -108,6 +110,172 @@ void share_by_lives(const cg_symbol *f) {
   }
 }
 
+// ---- structure temporaries ----
+
+// A temporary of the rewrites that holds a structure (a call's result, an argument
+// built for a call): its bytes are stored and read one by one through its address, so
+// the lives above do not follow it.
+bool structure_temporary(const cg_symbol *f, const cg_symbol *s) {
+  if (!(s->flags2 & S2_REWRITE_TEMP) || s->cls != CL_OBJECT || s->storage != SK_AUTO) return false;
+  if (s->flags & (SF_ABSOLUTE | SF_MEMBER_COPY | SF_FRAME_AREA | SF_UNDEFINED)) return false;
+  if ((s->flags2 & S2_PTR_TARGET) || referenced_from_asm(s->name)) return false;
+  if (!s->rare().member_copies.empty() || !s->type || (type_qualifiers(s->type) & Q_VOLATILE)) return false;
+  const std::vector<cg_symbol *> &kept = f->fn().kept_temps;
+  if (std::find(kept.begin(), kept.end(), s) != kept.end()) return false;
+  const cg_type *t = strip_qualifiers(s->type);
+  return t && t->kind == TK_STRUCT && type_size(t) >= 1 && auto_keeps_frame_bytes(s);
+}
+
+// The statements that name a structure temporary: the first and the last; escapes when
+// its address may outlive the statement that takes it.
+struct extent {
+  size_t first = std::numeric_limits<size_t>::max(), last = 0;
+  bool escapes = false;
+};
+
+typedef std::unordered_map<const cg_symbol *, extent> extent_map;
+
+// Whether an address taken at path.back() ("&t") is only read through where it is
+// taken: moved by pointer arithmetic up to a dereference whose value is not itself an
+// address (not the operand of another "&", not an array).
+bool read_through(const std::vector<const cg_node *> &path) {
+  for (size_t k = path.size() - 1; k-- > 0;) {
+    const cg_node *up = path[k], *below = path[k + 1];
+    if (up->op == OP_DEREF) {
+      const cg_type *t = up->type ? strip_qualifiers(up->type) : nullptr;
+      return !(k > 0 && path[k - 1]->op == OP_ADDR) && t && t->kind != TK_ARRAY;
+    }
+    bool moved = up->op == OP_CONV || up->op == OP_ADD || (up->op == OP_SUB && up->left == below);
+    if (!moved || !is_pointer_type(up->type)) return false;
+  }
+  return false;
+}
+
+void scan_names(const cg_node *n, std::vector<const cg_node *> &path, size_t at, extent_map &extents) {
+  if (!n) return;
+  path.push_back(n);
+  if (n->sym)
+    if (auto it = extents.find(n->sym); it != extents.end()) {
+      extent &e = it->second;
+      e.first = std::min(e.first, at);
+      e.last = std::max(e.last, at);
+      size_t k = path.size();
+      bool address = k >= 2 && path[k - 2]->op == OP_ADDR;
+      if (n->op != OP_ID || (address && !read_through({path.begin(), path.end() - 1}))) e.escapes = true;
+    }
+  for (const cg_node *a : n->args) scan_names(a, path, at, extents);
+  uint32_t k = arity(n->op);
+  if (k && n->left) scan_names(n->left, path, at, extents);
+  if (k == D_BINARY && n->right) scan_names(n->right, path, at, extents);
+  path.pop_back();
+}
+
+bool names(const cg_node *n, const cg_symbol *t) {
+  if (!n) return false;
+  if (n->sym == t) return true;
+  for (const cg_node *a : n->args)
+    if (names(a, t)) return true;
+  uint32_t k = arity(n->op);
+  return (k && names(n->left, t)) || (k == D_BINARY && names(n->right, t));
+}
+
+// The bytes of t that x is, at a constant offset: t itself, *&t or *(&t + k).
+bool constant_place(const cg_node *x, const cg_symbol *t, int64_t *offset) {
+  *offset = 0;
+  if (x->op == OP_ID) return x->sym == t;
+  if (x->op != OP_DEREF || !x->left) return false;
+  const cg_node *a = x->left;
+  if (a->op == OP_ADD && a->right && a->right->op == OP_CONST && !is_pointer_type(a->right->type)) {
+    *offset = a->right->value;
+    a = a->left;
+  }
+  return a && a->op == OP_ADDR && a->left && a->left->op == OP_ID && a->left->sym == t;
+}
+
+// Whether the statements from the temporary's first on, before any of them reads it or
+// does anything else, store every byte of it.
+bool stored_whole_first(const statement_list &statements, const cg_symbol *t, size_t first) {
+  std::vector<bool> stored(static_cast<size_t>(type_size(t->type)), false);
+  size_t left = stored.size();
+  for (size_t i = first; i < statements.size() && left; i++) {
+    const cg_node *s = statements[i];
+    if (!s) continue;
+    int64_t offset, size;
+    if (s->op != OP_ASSIGN || !s->left || names(s->right, t) || !constant_place(s->left, t, &offset)) return false;
+    size = node_size(s->left);
+    if (size < 1 || offset < 0 || offset + size > static_cast<int64_t>(stored.size())) return false;
+    for (int64_t b = offset; b < offset + size; b++)
+      if (!stored[static_cast<size_t>(b)]) stored[static_cast<size_t>(b)] = true, left--;
+  }
+  return left == 0;
+}
+
+// Whether control comes into the statements first..last only at the first: every block
+// that starts after it, up to the last, is reached only from a block that ends in them.
+bool entered_at_first(const function_blocks &fb, const extent &e) {
+  for (const cg_block *b : fb.blocks) {
+    if (b->begin <= e.first || b->begin > e.last) continue;
+    for (const cg_block *p : b->preds)
+      if (p->end - 1 < e.first || p->end - 1 > e.last) return false;
+  }
+  return true;
+}
+
+struct extent_group {
+  std::vector<std::pair<size_t, size_t>> extents;
+  std::vector<const cg_symbol *> members;
+  int64_t size = 0;
+};
+
+// Structure temporaries share bytes where the statements that name one never meet those
+// that name another. This is sound for a temporary whose address is only read through in
+// the statement that takes it (nothing outside the statements reaches its bytes), that
+// control enters only at its first statement, and whose first statements store every
+// byte of it before any is read: on every way from a statement outside its extent to a
+// read of it, its bytes are stored anew first, so between its extents its value is never
+// wanted; and one that lives in the same bytes is stored or read only in its own extent,
+// which is outside.
+void share_structure_temporaries(const cg_symbol *f) {
+  extent_map extents;
+  for (const cg_symbol *a : f->fn().autos)
+    if (structure_temporary(f, a)) extents[a];
+  if (extents.size() < 2) return;
+  const statement_list &statements = function_statements(f);
+  function_blocks fb;
+  if (!make_blocks(statements, fb)) return;
+  link_blocks(statements, fb);
+  build_flow_graph(statements, fb);
+  std::vector<const cg_node *> path;
+  for (size_t i = 0; i < statements.size(); i++) scan_names(statements[i], path, i, extents);
+  std::vector<extent_group> groups;
+  for (const cg_symbol *a : f->fn().autos) {
+    auto it = extents.find(a);
+    if (it == extents.end()) continue;
+    const extent &e = it->second;
+    if (e.escapes || e.first > e.last || !entered_at_first(fb, e) || !stored_whole_first(statements, a, e.first))
+      continue;
+    int64_t size = type_size(a->type);
+    extent_group *best = nullptr;
+    for (extent_group &g : groups) {
+      bool apart = std::all_of(g.extents.begin(), g.extents.end(),
+                               [&e](const std::pair<size_t, size_t> &x) { return x.second < e.first || e.last < x.first; });
+      if (apart && (!best || std::max<int64_t>(size - g.size, 0) < std::max<int64_t>(size - best->size, 0))) best = &g;
+    }
+    if (!best) best = &groups.emplace_back();
+    best->extents.emplace_back(e.first, e.last);
+    best->members.push_back(a);
+    best->size = std::max(best->size, size);
+  }
+  for (const extent_group &g : groups) {
+    if (g.members.size() < 2) continue;
+    const cg_symbol *owner = g.members.front();
+    for (const cg_symbol *m : g.members)
+      if (type_size(m->type) > type_size(owner->type)) owner = m;
+    for (const cg_symbol *m : g.members)
+      if (m != owner) owners[m] = owner;
+  }
+}
+
 // An auto whose bytes only its own block's statements reach (what inline assembly
 // names may be reached from anywhere; a structure split into member copies lies in
 // theirs); without optimisation each keeps bytes of its own.
@@ -168,6 +336,7 @@ void share_by_scopes(const cg_symbol *f) {
 
 void share_in(const cg_symbol *f) {
   share_by_lives(f);
+  share_structure_temporaries(f);
   share_by_scopes(f);
 }
 

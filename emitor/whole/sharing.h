@@ -10,6 +10,12 @@
 // statements' back. A function whose control the blocks cannot follow shares nothing.
 // Without optimisation only the temporaries that the rewrites make share bytes.
 //
+// The temporaries that hold structures (a call's result, an argument built for a call)
+// are read and stored a byte at a time through their address, which the lives do not
+// follow; such a one whose address is only read through where it is taken, and whose
+// first statements store all of it, is needed only from its first statement to its last
+// (control entering them only at the first): two whose statements never meet share bytes.
+//
 // The autos that share bytes form a group whose largest member takes the bytes in the
 // frame; the others lie at its address.
 #pragma once

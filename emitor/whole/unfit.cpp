@@ -514,7 +514,12 @@ bool hold_structure_call(cg_node *&s, statement_list &pre) {
       true);
   if (!at) return false;
   statement_list copy;
+  const cg_symbol *callee = (*at)->callee;
   *at = into_temporary(*at, copy);
+  // A pointer that the program takes into the result ("f(g().arr)") was solved as one
+  // into the callee's parameter area, where the result lay: it may now point into the
+  // temporary as well, and must reach the temporary's bank.
+  if (ptr_graph_complete && callee) add_target_beside(callee, (*at)->sym);
   for (cg_node *c : copy) split_statement(c, pre);
   return true;
 }
