@@ -339,6 +339,13 @@ std::set<const cg_symbol *> targets_beside(const cg_symbol *target) {
   return out;
 }
 
+std::map<const cg_symbol *, uint32_t> target_classes() {
+  std::map<const cg_symbol *, uint32_t> classes;
+  for (pointer_info *p : graph_records())
+    for (const cg_symbol *t : p->target_list) classes.emplace(t, class_of_target(t));
+  return classes;
+}
+
 bool pointers_reach_both_memories() {
   for (pointer_info *p : graph_records()) {
     // a pointer variable (or an array of them); a parameter area's record gathers the

@@ -4,6 +4,7 @@
 // each pointer's class (which memories its targets lie in) and its size.
 #pragma once
 
+#include <map>
 #include <set>
 #include <cstdint>
 #include <vector>
@@ -81,6 +82,11 @@ pointer_info *data_memory_record(pointer_info *p);
 bool pointers_reach_both_memories();
 // The targets of every record that has the given target among its own.
 std::set<const cg_symbol *> targets_beside(const cg_symbol *target);
+// The class of every pointer target as the objects are placed now: the trees made from
+// one placement lower pointers by these classes (a one-byte pointer into banks 2 and 3
+// widened with its IRP bit), so a layout that moves a target to another bank pair leaves
+// them stale.
+std::map<const cg_symbol *, uint32_t> target_classes();
 
 struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may
