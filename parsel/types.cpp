@@ -331,6 +331,14 @@ bool is_boolean(const type_desc &t) {
   return r->boolean && !r->ptr_levels && r->kind == KIND_PLAIN;
 }
 
+// Arrays behind a pointer or inside another array differ when both sizes are known and
+// differ: int (*)[2] and int (*)[4] step by other strides. An object's own size is
+// checked where it is declared again (251).
+static bool same_known_count(const type_desc &a, const type_desc &b) {
+  if (a.kind != KIND_ARRAY || b.kind != KIND_ARRAY) return true;
+  return !a.count || !b.count || a.count == b.count;
+}
+
 bool type_same(const type_desc &a, const type_desc &b, bool loose) {
   if (&a == &b) return true;
   if (a.kind != b.kind || a.code != b.code || a.ptr_levels != b.ptr_levels) return false;
@@ -350,6 +358,7 @@ bool type_same(const type_desc &a, const type_desc &b, bool loose) {
     case TY_TYPEDEF:
       if (a.base == b.base) return true;
       if (!a.base || !b.base) return false;
+      if (!same_known_count(a.base->type, b.base->type)) return false;
       return type_same(a.base->type, b.base->type, loose);
     case TY_ENUM: case TY_STRUCT: case TY_UNION:
       return a.base == b.base;

@@ -256,6 +256,15 @@ void init_call(const cinit_psect &p) {
   }
 }
 
+// An object in linear memory (enhanced family only), copied by its linear address in
+// FSR1 from its table, which FSR0 reads as program memory.
+void init_linear(const cinit_psect &p) {
+  const char *d = p.object.c_str(), *t = p.values.c_str();
+  out_printf("\tmovlw low(%s)\n\tmovwf fsr0l\n\tmovlw high(%s)|80h\n\tmovwf fsr0h\n", t, t);
+  out_printf("\tmovlw low(%s)\n\tmovwf fsr1l\n\tmovlw high(%s)\n\tmovwf fsr1h\n", d, d);
+  out_printf("\tmovlw high(0%Xh)\n\tmovwf btemp+1\n\tmovlw low(0%Xh)\n\tfcall init_ram\n", p.size, p.size);
+}
+
 void init_bytes(const cinit_psect &p) {
   const char *d = p.name.c_str(), *t = p.values.c_str();
   if (is14e()) {
@@ -290,9 +299,16 @@ void emit_cinit(const std::vector<cinit_psect> &psects) {
     base = 2 * c + 8;
     routine = routine_pays(psects, false, 4 * c + 22, base, 2 * c + 14);
   }
+  if (holds_linear(psects)) routine = true;
   if (routine) write_init_routines();
   for (const cinit_psect &p : psects) {
     if (p.size == 0) continue;
+    if (!p.object.empty()) {
+      out_printf("; Initialize %s in linear memory\n", p.object.c_str());
+      psect_line("cinit");
+      init_linear(p);
+      continue;
+    }
     out_printf("; Initialize objects allocated to %s\n", p.name.c_str());
     if (is14e()) {
       declare_psect_labels(p.values, p.name);

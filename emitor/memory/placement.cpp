@@ -325,8 +325,9 @@ void keep_room_for_frames(const std::unordered_map<const cg_region *, uint32_t> 
 
 cg_region *choose_region(const cg_symbol *s, uint32_t z, bool initialised) {
   // Larger than any bank: the enhanced family's linear memory, where the object spans
-  // consecutive banks; its bytes in the banks are chosen once placement is done.
-  if (goes_to_linear_memory(s, z)) return initialised ? nullptr : linear_regions.front();
+  // consecutive banks; its bytes in the banks are chosen once placement is done (an
+  // initial value is copied there by its linear address).
+  if (goes_to_linear_memory(s, z)) return linear_regions.front();
   auto packed = packed_regions.find(s);
   if (packed != packed_regions.end() && region_fits(packed->second, s, z, initialised, false, false)) return packed->second;
   // an object that fits nowhere around the frames' room takes it (the frames then report

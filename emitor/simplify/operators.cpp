@@ -124,9 +124,33 @@ static void compare_at_pointer_size(cg_node *n) {
   tree_changed = true;
 }
 
+// An object's address below a pointer's value, A < p, is p >= A + 1 (and A >= p is
+// p < A + 1): the rules of words read the value from memory on the left and take an
+// address on the right as a constant. The address is the object's or one past it, so
+// A + 1 does not wrap round.
+static cg_node *address_to_the_right(cg_node *n, bool lt) {
+  cg_node *a = n->left;
+  n->left = n->right;
+  if (a->op == OP_ADD) {
+    set_right_const(a, const_of(a->right) + 1, a->right->type);
+  } else {
+    cg_type *t = a->type;
+    a = make_binary(OP_ADD, a, typed_const(1, type_offset));
+    a->type = t;
+  }
+  n->right = a;
+  return become(n, lt ? OP_GE : OP_LT);
+}
+
+static bool address_below_pointer_word(const cg_node *n) {
+  return is_pointer_type(n->left->type) && is_object_address(n->left) && node_size(n->left) >= 2 &&
+         !is_object_address(n->right) && !is_int_const(n->right);
+}
+
 cg_node *less_rules(cg_node *n) {
   bool lt = n->op == OP_LT;
   compare_at_pointer_size(n);
+  if (address_below_pointer_word(n)) return address_to_the_right(n, lt);
   if (is_int_const(n->left) && !is_int_const(n->right)) {
     int64_t k, min, max;
     cg_node *x = n->right;

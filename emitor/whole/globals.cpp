@@ -34,8 +34,10 @@ namespace {
 
 // Bytes each data psect holds, in the order the psects were first used.
 std::vector<data_psect> cleared, initialised;
-// The objects in linear memory that start at zero: they lie in no psect.
+// The objects in linear memory that start at zero, and those with an initial value:
+// they lie in no psect.
 std::vector<const cg_symbol *> cleared_linear;
+std::vector<const cg_symbol *> initialised_linear;
 
 void count(std::vector<data_psect> &list, const cg_psect *p, uint32_t n, const cg_psect *values) {
   for (data_psect &d : list)
@@ -464,6 +466,8 @@ void emit_linear_objects() {
     if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
   for (cg_symbol *s : storage.lists[SL_NOT_CLEARED])
     if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
+  for (cg_symbol *s : storage.lists[SL_INITIALISED])
+    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
   if (objects.empty()) return;
   std::stable_sort(objects.begin(), objects.end(),
                    [](const cg_symbol *a, const cg_symbol *b) { return object_size(a) > object_size(b); });
@@ -483,8 +487,28 @@ void emit_linear_objects() {
     if (std::find(storage.lists[SL_UNINITIALISED].begin(), storage.lists[SL_UNINITIALISED].end(), s) !=
         storage.lists[SL_UNINITIALISED].end())
       cleared_linear.push_back(s);
+    if (std::find(storage.lists[SL_INITIALISED].begin(), storage.lists[SL_INITIALISED].end(), s) !=
+        storage.lists[SL_INITIALISED].end())
+      initialised_linear.push_back(s);
     out_printf("\tglobal\t%s\n%s\tequ\t0%lXh\n", s->name.c_str(), s->name.c_str(),
                static_cast<unsigned long>(s->address));
+  }
+}
+
+// The table of an initial value in linear memory: after the values of a bank's objects
+// in that bank's table psect (whose copy reads only its own bytes), under a label of its own.
+std::string linear_values_label(const cg_symbol *s) { return "__idata" + s->name.str(); }
+
+void emit_linear_initial_values() {
+  const cg_psect *values = nullptr;
+  for (const cg_region *r : all_regions)
+    if (!values && r->psects[PS_IDATA] && !(r->flags & (RF_ANY_SIZE | RF_BIT))) values = r->psects[PS_IDATA];
+  for (const cg_symbol *s : initialised_linear) {
+    initial_value value;
+    if (!values || !object_bytes(s, value)) continue;
+    set_output_data_psect(values);
+    out_printf("\n;initializer for %s\n%s:\n", symbol_c_name(s).c_str(), linear_values_label(s).c_str());
+    write_value_table(value);
   }
 }
 
@@ -494,6 +518,7 @@ void emit_global_objects() {
   cleared.clear();
   initialised.clear();
   cleared_linear.clear();
+  initialised_linear.clear();
   emit_absolute_objects();
   emit_linear_objects();
   for (cg_symbol *s : storage.lists[SL_UNINITIALISED]) {
@@ -511,7 +536,7 @@ void emit_global_objects() {
     label_and_space(s, object_size(s));
   }
   for (cg_symbol *s : storage.lists[SL_INITIALISED]) {
-    if (!placeable(s)) continue;
+    if (!placeable(s) || (s->region->flags & RF_ANY_SIZE)) continue;
     const cg_psect *p = s->region->psects[PS_DATA], *values = s->region->psects[PS_IDATA];
     initial_value value;
     if (!object_bytes(s, value)) continue;
@@ -522,6 +547,7 @@ void emit_global_objects() {
     label_and_space(s, object_size(s));
     count(initialised, p, object_size(s), values);
   }
+  emit_linear_initial_values();
 }
 
 // A pointer that may hold a data address or a program-memory one is read through
@@ -818,20 +844,28 @@ void emit_startup_data(const std::vector<data_psect> &clear, const std::vector<d
     c.size = object_size(s);
     to_clear.push_back(c);
   }
+  std::vector<cinit_psect> to_copy = cinit_list(init);
+  for (const cg_symbol *s : initialised_linear) {
+    cinit_psect c;
+    c.object = s->name;
+    c.values = linear_values_label(s);
+    c.size = object_size(s);
+    to_copy.push_back(c);
+  }
   if (module_without_main) {
     uint32_t bytes = 0;
     for (const cinit_psect &c : to_clear) bytes += c.size;
-    for (const data_psect &d : init) bytes += d.size;
+    for (const cinit_psect &c : to_copy) bytes += c.size;
     std::string entry = module_init_entry();
     if (bytes == 0 || entry.empty()) return;
     emit_module_init_start(entry);
     emit_clear_ram(to_clear);
-    emit_cinit(cinit_list(init));
+    emit_cinit(to_copy);
     emit_module_init_end(entry);
     return;
   }
   emit_cinit_start();
   emit_clear_ram(to_clear);
-  emit_cinit(cinit_list(init));
+  emit_cinit(to_copy);
   emit_cinit_end();
 }
