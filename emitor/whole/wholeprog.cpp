@@ -913,37 +913,24 @@ void whole_program() {
   // space that the globals take, then the globals placed again when the sizes changed
   // (or the last placement did not settle). A new placement always goes round once more,
   // so that the last layout has seen the final placement and no frame overlaps a global.
-  std::unordered_map<const cg_symbol *, uint32_t> frame_floor;
   alloc_globals([&](uint32_t n) {
     const bool keep_wide = n >= ALLOC_KEEP_WIDE_ITERATION;
     const std::map<const cg_symbol *, uint32_t> classes_rewritten = target_classes();
     rewrite_all_functions();
     live = live_functions(false, false);
-    std::unordered_map<const cg_symbol *, int32_t> temps_before;
-    for (const cg_symbol *f : live) temps_before[f] = f->fn().temp_size;
     output_suppressed = true;
     for (cg_symbol *f : live) pass_function(f);
     if (stackless && choose_stackless_calls(live, table_levels))
       for (cg_symbol *f : live) pass_function(f);
     output_suppressed = false;
-    // Trees made for a target in one bank pair can take more bytes (temporaries, autos
-    // that hold a widened pointer) than for the other, and a frame that grows or shrinks
-    // by them can move the target back: late in the loop a frame only grows (its block of
-    // temporaries padded), so the layout comes to rest.
-    if (keep_wide)
-      for (cg_symbol *f : live) {
-        const uint32_t autos = auto_frame_bytes(f), least = frame_floor[f];
-        int32_t temps = std::max(f->fn().temp_size, temps_before[f]);
-        if (autos + static_cast<uint32_t>(temps) < least) temps = static_cast<int32_t>(least - autos);
-        f->make_fn().temp_size = temps;
-      }
     compute_level_masks();
     // the globals placed again around the frames' room take a round or two more: not
     // where the rounds are running out
-    const bool room_asked = layout_compiled_stack(live, n + 3 < ALLOC_ITERATION_LIMIT);
-    if (n + 1 >= ALLOC_KEEP_WIDE_ITERATION)
-      for (const cg_symbol *f : live)
-        frame_floor[f] = std::max(frame_floor[f], auto_frame_bytes(f) + static_cast<uint32_t>(f->fn().temp_size));
+    // Trees made for a pointer target in one bank pair can take more bytes (temporaries,
+    // an auto that holds a widened pointer) than for the other, and a frame that grows or
+    // shrinks by them can move the target back: late in the loop a frame only grows, so
+    // the layout comes to rest.
+    const bool room_asked = layout_compiled_stack(live, n + 3 < ALLOC_ITERATION_LIMIT, n >= ALLOC_FRAMES_GROW_ITERATION);
     // The frames' objects have their banks now: a pointer to them may be sized anew (a
     // pointer parameter or auto too, whose trees are then made again).
     bool local_resized = false;
