@@ -19,6 +19,18 @@ namespace {
 
 std::unordered_map<const cg_symbol *, const cg_symbol *> owners;  // autos that lie in another's bytes
 
+// The largest member of a group that shares bytes holds them (the first of the largest:
+// the frame keeps its order).
+template <typename Symbol>
+void share_in_largest(const std::vector<Symbol *> &members) {
+  if (members.size() < 2) return;
+  const cg_symbol *owner = members.front();
+  for (const cg_symbol *m : members)
+    if (type_size(m->type) > type_size(owner->type)) owner = m;
+  for (const cg_symbol *m : members)
+    if (m != owner) owners[m] = owner;
+}
+
 bool scalar(const cg_type *t) {
   if (is_pointer_type(t)) return true;
   arith_class a = type_arith(t);
@@ -98,16 +110,7 @@ void share_by_lives(const cg_symbol *f) {
   if (fb.candidates.size() < 2) return;
   compute_block_uses(statements, fb);
   variable_lives lives = statement_lives(statements, fb);
-  for (const group &g : make_groups(fb.candidates, lives)) {
-    if (g.members.size() < 2) continue;
-    // the largest member holds the group's bytes (the first of them: the frame keeps
-    // its order)
-    const cg_symbol *owner = g.members.front();
-    for (const cg_symbol *m : g.members)
-      if (type_size(m->type) > type_size(owner->type)) owner = m;
-    for (const cg_symbol *m : g.members)
-      if (m != owner) owners[m] = owner;
-  }
+  for (const group &g : make_groups(fb.candidates, lives)) share_in_largest(g.members);
 }
 
 // ---- structure temporaries ----
@@ -266,14 +269,7 @@ void share_structure_temporaries(const cg_symbol *f) {
     best->members.push_back(a);
     best->size = std::max(best->size, size);
   }
-  for (const extent_group &g : groups) {
-    if (g.members.size() < 2) continue;
-    const cg_symbol *owner = g.members.front();
-    for (const cg_symbol *m : g.members)
-      if (type_size(m->type) > type_size(owner->type)) owner = m;
-    for (const cg_symbol *m : g.members)
-      if (m != owner) owners[m] = owner;
-  }
+  for (const extent_group &g : groups) share_in_largest(g.members);
 }
 
 // An auto whose bytes only its own block's statements reach (what inline assembly
