@@ -536,9 +536,56 @@ void make_level_copies() {
   }
 }
 
+// The library modules are pulled for every helper that lowering may call, and most of
+// them end up called by nothing: making their trees again in every round took most of a
+// small program's compile. A library function is made into trees once a tree made before
+// (or a global's initial value) names it, or when anything outside the trees may enter
+// it; from then on it is made in every round, so no function keeps trees of an earlier one.
+std::unordered_set<const cg_symbol *> library_functions_made;
+
+bool entered_other_than_by_trees(const cg_symbol *f) {
+  return !(f->flags & SF_LIBRARY) || library_functions_made.count(f) || f->name == "_main" ||
+         is_interrupt_function(f) || (f->flags & SF_CALLED_BY_PTR) || (f->flags2 & (S2_PTR_TARGET | S2_INLINE | S2_EXTERNAL_REF)) ||
+         (f->fn().func && f->fn().func->copy_of) || referenced_from_asm(f->name.str()) ||
+         (extern_name_list && hash_lookup(extern_name_list, f->name.c_str())) || (extra_call_list && hash_count(extra_call_list)) ||
+         callable_from_outside(f) || entry_taken_elsewhere(f) || escapes(f);
+}
+
+void note_functions_named(const cg_node *n, std::unordered_set<const cg_symbol *> &named) {
+  for (; n; n = n->right) {
+    if (n->op == OP_ID && n->sym && is_function_type(n->sym->type)) named.insert(n->sym);
+    if (n->callee) named.insert(n->callee);
+    for (const cg_node *a : n->args) note_functions_named(a, named);
+    note_functions_named(n->left, named);
+  }
+}
+
+std::unordered_set<const cg_symbol *> functions_named_by_initial_values() {
+  std::unordered_set<const cg_symbol *> named;
+  for (const cg_symbol *s : declared_objects) {
+    note_functions_named(s->rare().const_value, named);
+    if (const std::vector<cg_node *> *values = initializer_of(s))
+      for (const cg_node *v : *values) note_functions_named(v, named);
+  }
+  return named;
+}
+
 void rewrite_all_functions() {
   for (cg_symbol *f : function_list) place_parameters(f);
-  for (cg_symbol *f : function_list) rewrite_function(f);
+  std::unordered_set<const cg_symbol *> named = functions_named_by_initial_values();
+  std::unordered_set<const cg_symbol *> made;
+  // A pass in the list's order, then again for the functions that a later one named.
+  for (bool more = true; more;) {
+    more = false;
+    for (cg_symbol *f : function_list) {
+      if (made.count(f) || !(entered_other_than_by_trees(f) || named.count(f))) continue;
+      rewrite_function(f);
+      made.insert(f);
+      if (f->flags & SF_LIBRARY) library_functions_made.insert(f);
+      for (const cg_node *s : function_statements(f)) note_functions_named(s, named);
+      more = true;
+    }
+  }
   // The printf run only asks which functions are called.
   if (!printf_scan_mode) make_level_copies();
 }

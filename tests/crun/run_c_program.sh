@@ -64,10 +64,22 @@ cd "$scratch"
   for d in $dumps; do echo "  crun_host_dump(\"${d%%:*}\", (const unsigned char *)&${d%%:*}, ${d##*:});"; done
   echo '  return 0; }'
 } > host.c
-cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -o host host.c \
-  "${crun_sources[@]:1}" -lm ||
-  fail "the host could not build the program"
-./host > host.out || fail "the host run failed"
+host_build=(cc -w -std=gnu99 -O0 -Dmain=host_main -Dinterrupt= -Dbit=_Bool -Dbank1= -Dbank2= -Dbank3= -o host host.c
+  "${crun_sources[@]:1}" -lm)
+# With $QELC_HOST_CACHE the host's values are kept there under a digest of everything the
+# host build reads: the sanitizer run of the suite compiles the same programs again.
+host_key=
+if [ -n "${QELC_HOST_CACHE:-}" ]; then
+  host_key=$({ cat host.c "${crun_sources[@]:1}" ./*.h; echo "${host_build[*]}"; cc -dumpfullversion; } 2>/dev/null | sha1sum)
+  host_key=$QELC_HOST_CACHE/${host_key%% *}
+fi
+if [ -z "$host_key" ] || ! cp "$host_key" host.out 2>/dev/null; then
+  "${host_build[@]}" || fail "the host could not build the program"
+  ./host > host.out || fail "the host run failed"
+  if [ -n "$host_key" ]; then
+    mkdir -p "$QELC_HOST_CACHE" && cp host.out "$host_key.$$" && mv -f "$host_key.$$" "$host_key"
+  fi
+fi
 
 # ---- the target's values ----
 crun_target_env
