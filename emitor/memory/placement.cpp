@@ -278,10 +278,12 @@ uint64_t placement_weight(const cg_symbol *s, bool not_cleared, bool main_start)
   return w * 256 / static_cast<uint64_t>(z);
 }
 
-bool goes_to_linear_memory(const cg_symbol *s, uint32_t z) {
-  return chip_params.family == FAMILY_QEL14E && !linear_regions.empty() && !symbol_is_bit(s) && !is_local(s) &&
+bool larger_than_a_bank(const cg_symbol *s, uint32_t z) {
+  return chip_params.family == FAMILY_QEL14E && !linear_regions.empty() && !symbol_is_bit(s) &&
          z > largest_bank_region;
 }
+
+bool goes_to_linear_memory(const cg_symbol *s, uint32_t z) { return !is_local(s) && larger_than_a_bank(s, z); }
 
 namespace {
 

@@ -48,6 +48,9 @@ extern int placement_round_limit;
 // An object of z bytes that is larger than any bank: on the enhanced family it lives in
 // linear memory.
 bool goes_to_linear_memory(const cg_symbol *s, uint32_t z);
+// The same test for any object, an auto too (whose place in linear memory the compiled
+// stack chooses).
+bool larger_than_a_bank(const cg_symbol *s, uint32_t z);
 
 // The bytes of each auto space that the frames need where no global object lies: later
 // placements leave them free where they can, largest objects first, and start every

@@ -151,9 +151,10 @@ bool const_table_byte_pointer(node *n) {
 bool direct_addr(node *n) {
   if (!is_id(n)) return false;
   const cg_symbol *s = n->sym;
+  // an auto larger than a bank lies in linear memory as well
+  if (in_linear_memory(n)) return false;
   if (s->storage == SK_AUTO || s->storage == SK_PARAM) return true;
-  if (chip_params.family == FAMILY_QEL12 && (type_qualifiers(s->type) & Q_CONTROL)) return false;
-  return !in_linear_memory(n);
+  return chip_params.family != FAMILY_QEL12 || !(type_qualifiers(s->type) & Q_CONTROL);
 }
 
 // Special function registers of the 14-bit family lie outside the general-purpose parts

@@ -11,6 +11,7 @@
 #include "callgraph.h"
 #include "funcpass.h"
 #include "hash.h"
+#include "linautos.h"
 #include "lists.h"
 #include "mainscan.h"
 #include "placement.h"
@@ -101,9 +102,10 @@ uint32_t frame_size(const cg_symbol *f) {
 
 bool lays_out(const cg_symbol *f) { return f->fn().func && !(f->flags2 & S2_REENTRANT); }
 
-// An auto that lies in another's bytes takes none of its own.
+// An auto that lies in another's bytes takes none of its own, nor does one in linear
+// memory.
 bool takes_bytes(const cg_symbol *a) {
-  return auto_keeps_frame_bytes(a) && !symbol_is_bit(a) && bytes_owner(a) == a;
+  return auto_keeps_frame_bytes(a) && !symbol_is_bit(a) && bytes_owner(a) == a && !auto_in_linear_memory(a);
 }
 
 uint32_t auto_bytes(const cg_symbol *a) { return static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0)); }
@@ -993,6 +995,7 @@ bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_a
   bit_autos.clear();
   pending_bit_autos.clear();
   share_frame_bytes(functions);
+  layout_linear_autos(functions);
   if (frames_only_grow) keep_frames_from_shrinking(functions);
   bool ask = layout_frames(functions, may_ask_room);
   give_bit_addresses();
@@ -1030,6 +1033,7 @@ uint32_t compiled_stack_end(const cg_region *space) {
 uint32_t auto_frame_bytes(const cg_symbol *f) {
   uint32_t n = 0;
   for (const cg_symbol *a : f->fn().autos)
-    if (auto_keeps_frame_bytes(a) && bytes_owner(a) == a) n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
+    if (auto_keeps_frame_bytes(a) && bytes_owner(a) == a && !auto_in_linear_memory(a))
+      n += static_cast<uint32_t>(std::max<int64_t>(type_size(a->type), 0));
   return n;
 }

@@ -16,6 +16,7 @@
 #include "floatpat.h"
 #include "mainscan.h"
 #include "initaddr.h"
+#include "linautos.h"
 #include "lower.h"
 #include "nodes.h"
 #include "paging.h"
@@ -457,39 +458,63 @@ bool fit_linear_from_end(std::vector<linear_bank> &banks, uint32_t z, std::vecto
   return false;
 }
 
+// The block of the autos larger than a bank takes its run of linear memory like an
+// object (reserved under the label of its first auto); each auto there is named at its
+// linear address.
+void name_linear_autos(uint32_t block) {
+  for (cg_symbol *a : autos_in_linear_block()) {
+    a->address += block;
+    out_printf("\tglobal\t%s\n%s\tequ\t0%lXh\n", a->name.c_str(), a->name.c_str(),
+               static_cast<unsigned long>(a->address));
+  }
+}
+
+// What takes a run of linear memory: an object, or (none) the block of large autos.
+struct linear_item {
+  cg_symbol *object;
+  uint32_t size;
+};
+
+std::vector<linear_item> linear_items() {
+  std::vector<linear_item> items;
+  for (int list : {SL_UNINITIALISED, SL_NOT_CLEARED, SL_INITIALISED})
+    for (cg_symbol *s : storage.lists[list])
+      if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) items.push_back({s, object_size(s)});
+  if (uint32_t block = linear_autos_bytes()) items.push_back({nullptr, block});
+  std::stable_sort(items.begin(), items.end(), [](const linear_item &a, const linear_item &b) { return a.size > b.size; });
+  return items;
+}
+
+bool in_list(int list, const cg_symbol *s) {
+  return std::find(storage.lists[list].begin(), storage.lists[list].end(), s) != storage.lists[list].end();
+}
+
 // The objects larger than a bank, on the enhanced family: each is given a run of bytes
 // across consecutive banks (largest first), reserved for the linker bank by bank, and
 // its linear address. Message 1250 when no run is large enough.
 void emit_linear_objects() {
-  std::vector<cg_symbol *> objects;
-  for (cg_symbol *s : storage.lists[SL_UNINITIALISED])
-    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
-  for (cg_symbol *s : storage.lists[SL_NOT_CLEARED])
-    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
-  for (cg_symbol *s : storage.lists[SL_INITIALISED])
-    if (placeable(s) && (s->region->flags & RF_ANY_SIZE)) objects.push_back(s);
-  if (objects.empty()) return;
-  std::stable_sort(objects.begin(), objects.end(),
-                   [](const cg_symbol *a, const cg_symbol *b) { return object_size(a) > object_size(b); });
+  std::vector<linear_item> items = linear_items();
+  if (items.empty()) return;
   std::vector<linear_bank> banks = linear_banks();
-  for (cg_symbol *s : objects) {
+  for (const linear_item &item : items) {
+    cg_symbol *s = item.object ? item.object : autos_in_linear_block().front();
     std::vector<linear_piece> pieces;
-    const bool fits = module_without_main ? fit_linear_from_end(banks, object_size(s), pieces)
-                                          : fit_linear(banks, object_size(s), pieces);
+    const bool fits = module_without_main ? fit_linear_from_end(banks, item.size, pieces)
+                                          : fit_linear(banks, item.size, pieces);
     if (!fits) {
       set_position_of_symbol(s);
-      message(1250, object_size(s), "bytes", symbol_asm_name(s));
+      message(1250, item.size, "bytes", symbol_asm_name(s));
       continue;
     }
     for (const linear_piece &p : pieces)
       out_printf("\tDABS\t1,%lu,%u\t;%s\n", static_cast<unsigned long>(p.address), p.size, s->name.c_str());
+    if (!item.object) {
+      name_linear_autos(banked_to_linear(pieces.front().address));
+      continue;
+    }
     s->address = banked_to_linear(pieces.front().address);
-    if (std::find(storage.lists[SL_UNINITIALISED].begin(), storage.lists[SL_UNINITIALISED].end(), s) !=
-        storage.lists[SL_UNINITIALISED].end())
-      cleared_linear.push_back(s);
-    if (std::find(storage.lists[SL_INITIALISED].begin(), storage.lists[SL_INITIALISED].end(), s) !=
-        storage.lists[SL_INITIALISED].end())
-      initialised_linear.push_back(s);
+    if (in_list(SL_UNINITIALISED, s)) cleared_linear.push_back(s);
+    if (in_list(SL_INITIALISED, s)) initialised_linear.push_back(s);
     out_printf("\tglobal\t%s\n%s\tequ\t0%lXh\n", s->name.c_str(), s->name.c_str(),
                static_cast<unsigned long>(s->address));
   }

@@ -31,6 +31,7 @@
 #include "matcher.h"
 #include "globals.h"
 #include "hash.h"
+#include "linautos.h"
 #include "vector.h"
 #include "program.h"
 #include "progmodel.h"
@@ -953,6 +954,7 @@ void whole_program() {
   const bool shares_area = other_modules_share_program() || (outside && outside->fn().call_size[0]);
   const uint32_t shared_area = shares_area ? reserve_shared_argument_area(live) : 0;
   place_outside_area();
+  mark_large_autos(live);
   bool settled = place_globals();
   bool resized = size_pointer_objects();
   // Allocation loop: the trees made again with the pointers' sizes, each live function
