@@ -635,6 +635,13 @@ std::vector<std::string> obj_codegen_options() {
                                  static_cast<unsigned long>(b.second)));
   for (const obj_call_pair &p : scan.call_pairs)
     options.push_back("-Q" + call_pair_name(p.caller, p.module) + ":" + call_pair_name(p.callee, p.module));
+  // An interrupt function of a module stores W in common memory, below the temporaries,
+  // before it knows any bank: the main module's data must leave that byte free.
+  for (const obj_symbol *s : obj_all_symbols())
+    if (s->defined() && s->name == "saved_w") {
+      options.push_back("--intsave");
+      break;
+    }
   return options;
 }
 

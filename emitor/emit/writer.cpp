@@ -197,8 +197,12 @@ void reserve_temporaries() {
   limit_temp_bytes(temp_bytes());
   cg_region *common = common_region();
   if (temp_low) return;
-  // the enhanced family's hardware keeps W itself
-  saved_w_reserved = !interrupt_levels.empty() && !hardware_saves_context();
+  // The enhanced family's hardware keeps W itself. An interrupt function of another
+  // module stores W into the byte below the temporaries too; the main module compiled on
+  // its own cannot know whether one will, so it leaves that byte free as well.
+  const bool interrupt_anywhere = !interrupt_levels.empty() || interrupt_in_other_module ||
+                                  (linked_with_other_modules && !module_without_main);
+  saved_w_reserved = interrupt_anywhere && !hardware_saves_context();
   literal_temp_reserved = chip_params.family == FAMILY_QEL12;
   // The bytes below the temporaries depend on the program: a common area too small for
   // all of them gives the temporaries no address (reported at the end of the file)
