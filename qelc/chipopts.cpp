@@ -179,6 +179,10 @@ void make_span_classes() {
   }
 }
 
+std::string module_table_class() {
+  return drv.chip && drv.chip->arch == ARCH_QEL14 && !obj_all_symbols().empty() ? "ATABLES" : "";
+}
+
 void add_linker_psect_options(arg_list *list) {
   const chip_record *chip = drv.chip;
   if (!chip) return;
@@ -217,7 +221,7 @@ void add_linker_psect_options(arg_list *list) {
   // the first page and then to the next with room, a page each (ATABLES, which the
   // linker places before CODE, whose name follows it): a module that reads another's
   // table by name calls the entry beside it.
-  if (arch == ARCH_QEL14 && !obj_all_symbols().empty()) {
+  if (!module_table_class().empty()) {
     std::string ranges;
     for (uint32_t page = 0; page < chip->romsize; page += 0x800)
       ranges += str_format("%s0%Xh-0%Xh", ranges.empty() ? "" : ",", page, std::min<uint32_t>(chip->romsize, page + 0x800) - 1);
