@@ -394,7 +394,9 @@ bool module_symbol_kept_local(const cg_symbol *s) {
   if (!module_without_main) return false;
   auto own = [](const cg_symbol *x) { return (x->flags & SF_LIBRARY) || x->storage == SK_STATIC; };
   if (own(s)) return true;
-  const cg_symbol *owner = frame_owner(s->name);
+  // the owner names the frame of a temporary too ("_f$12", "??_f$1"), whose name alone
+  // does not
+  const cg_symbol *owner = s->owner ? s->owner : frame_owner(s->name);
   return owner && own(owner);
 }
 
