@@ -103,6 +103,8 @@ std::string slot_text(uint32_t slot) {
   if (slots.bank >= 0)
     std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), at,
                   static_cast<unsigned>(slots.bank) * (chip_params.family == FAMILY_QEL12 ? 32u : 128u));
+  else if (slots.bank == BANK_UNKNOWN)
+    std::snprintf(text, sizeof text, "(%s+%d)&07Fh", name.c_str(), at);
   else
     std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), at);
   return text;
@@ -119,7 +121,9 @@ void fix_save_area(cg_symbol *f) {
   slots.area = at.area;
   slots.offset = at.offset;
   slots.bank = bank_of_object(slots.area);
-  if (slots.bank < 0) slots.bank = BANK_NONE;
+  // A module compiled on its own knows only that its frames share one bank, which the
+  // linker chooses: the slots are reached through a bank selection by name.
+  if (slots.bank < 0 && !object_in_movable_bank(slots.area)) slots.bank = BANK_NONE;
   f->make_fn().save_size = static_cast<int32_t>(slot_count());
 }
 
@@ -170,7 +174,7 @@ void emit_context_save(uint32_t slot, cg_symbol *) {
   // W holds the register before the bank is selected: STATUS goes out with the
   // interrupted code's bank bits.
   out_printf("\tmovf\t%s,w\n", slot_register(slot).c_str());
-  if (slot == 0 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  if (slot == 0 && slots.bank != BANK_NONE) select_bank(slots.area, slots.bank);
   out_printf("\tmovwf\t%s\n", slot_text(slot).c_str());
 }
 
@@ -180,7 +184,7 @@ void emit_context_restore(uint32_t slot, cg_symbol *) {
     out_printf("\tswapf\tsaved_w,f\n\tswapf\tsaved_w,w\n");
     return;
   }
-  if (slot == slot_count() - 1 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  if (slot == slot_count() - 1 && slots.bank != BANK_NONE) select_bank(slots.area, slots.bank);
   out_printf("\tmovf\t%s,w\n", slot_text(slot).c_str());
   out_printf("\tmovwf\t%s\n", slot_register(slot).c_str());
 }
