@@ -93,6 +93,7 @@ const char usage_text[] =
     "  --addrqual=<word>     require, request, ignore or reject address qualifiers\n"
     "  --runtime=<word>      keep, init or clear\n"
     "  --modules             the object is linked later with modules compiled on their own\n"
+    "  --intsave             a module linked with this one has an interrupt function\n"
     "  --udf=<page>          an HTML page of the run\n"
     PASS_OPTIONS_HELP;
 

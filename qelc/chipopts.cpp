@@ -179,6 +179,32 @@ void make_span_classes() {
   }
 }
 
+namespace {
+
+// The words of CODE (what --rom leaves of program memory), in pieces that each lie in
+// one page: a table must not land where the code may not.
+std::string module_table_ranges() {
+  mem_space *code = memory_space("code");
+  const mem_class *pages = code ? memory_class(code, "CODE") : nullptr;
+  range_node *free = pages ? class_free_list(pages) : nullptr;
+  std::string ranges;
+  for (const range_node *n = free; n; n = n->next)
+    for (uint32_t low = n->low; low <= n->high;) {
+      const uint32_t high = std::min<uint32_t>(n->high, (low | 0x7FF));
+      ranges += str_format("%s0%Xh-0%Xh", ranges.empty() ? "" : ",", low, high);
+      if (high == UINT32_MAX) break;
+      low = high + 1;
+    }
+  range_list_free(free);
+  return ranges;
+}
+
+}  // namespace
+
+std::string module_table_class() {
+  return drv.chip && drv.chip->arch == ARCH_QEL14 && !obj_all_symbols().empty() ? MODULE_TABLE_CLASS : "";
+}
+
 void add_linker_psect_options(arg_list *list) {
   const chip_record *chip = drv.chip;
   if (!chip) return;
@@ -217,11 +243,9 @@ void add_linker_psect_options(arg_list *list) {
   // the first page and then to the next with room, a page each (ATABLES, which the
   // linker places before CODE, whose name follows it): a module that reads another's
   // table by name calls the entry beside it.
-  if (arch == ARCH_QEL14 && !obj_all_symbols().empty()) {
-    std::string ranges;
-    for (uint32_t page = 0; page < chip->romsize; page += 0x800)
-      ranges += str_format("%s0%Xh-0%Xh", ranges.empty() ? "" : ",", page, std::min<uint32_t>(chip->romsize, page + 0x800) - 1);
-    add_linker_option(list, "-AATABLES=" + ranges);
+  if (!module_table_class().empty()) {
+    const std::string ranges = module_table_ranges();
+    if (!ranges.empty()) add_linker_option(list, std::string("-A") + MODULE_TABLE_CLASS + "=" + ranges);
   }
   add_linker_option_copy(list, "-ppowerup=CODE");
   add_class_range_options(memory_space("config"), list);

@@ -24,6 +24,12 @@ void mark_fixed_placements();
 // The program-memory classes over pages that the assembly asked for: CODE's free words
 // as one range.
 void make_span_classes();
+// The class of program memory that the 14-bit modules' constant tables go to in a link
+// with objects (MODULE_TABLE_CLASS), or "" when the link has none. It is the linker's
+// alone: the debug files and the memory summary learn of it beside the code space's
+// classes.
+inline constexpr const char *MODULE_TABLE_CLASS = "ATABLES";
+std::string module_table_class();
 void add_fill_option(arg_list *list, uint32_t format_bits);
 void add_default_fill(arg_list *list);
 

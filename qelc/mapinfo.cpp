@@ -9,6 +9,7 @@
 
 #include "alert.h"
 #include "alloc.h"
+#include "chipopts.h"
 #include "driver.h"
 
 namespace {
@@ -82,6 +83,9 @@ bool is_cut_class(const std::string &name) {
 mem_class *class_for_map(mem_space **spaces, const std::string &name) {
   if (mem_class *c = find_class_in_spaces(*spaces, name.c_str())) return c;
   if (drv.ram_space && is_cut_class(name)) return find_class(drv.ram_space, name.c_str(), 0);
+  // the modules' tables are program words, of no range of their own beside CODE's
+  if (name == MODULE_TABLE_CLASS)
+    if (mem_space *code = space_by_name(*spaces, "code")) return find_class(code, name.c_str(), 0);
   mem_space *other = find_space(spaces, -1, "OTHER", "", 0);
   mem_class *c = find_class(other, name.c_str(), 0);
   class_add_range(c, CLASS_RANGES, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "obj.h"
 
+#include <strings.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 #include <unordered_set>
 
 #include "alert.h"
+#include "chipdb.h"
+#include "driver.h"
 #include "cutclass.h"
 #include "outfile.h"
 #include "alloc.h"
@@ -121,7 +125,21 @@ void add_reference(obj_module *m, obj_symbol *s) {
   if (std::find(m->referenced.begin(), m->referenced.end(), s) == m->referenced.end()) m->referenced.push_back(s);
 }
 
-void read_ident(const object_record &r) {
+// An object made for another architecture than the chip's holds instructions that the
+// chip does not run: the build stops at it rather than link an image that cannot work.
+void check_machine(const object_record &r, const std::string &file) {
+  const char *arch = drv.chip ? arch_name(drv.chip->arch) : nullptr;
+  if (!arch || r.data.size() <= 6) return;
+  std::string machine;
+  for (size_t i = 6; i < r.data.size() && r.data[i]; i++) machine += static_cast<char>(r.data[i]);
+  if (machine.empty() || strcasecmp(machine.c_str(), arch) == 0) return;
+  set_message_position(file.c_str(), nullptr, nullptr, nullptr);
+  message(1518, machine.c_str(), drv.chip->name.c_str());
+  set_message_position(nullptr, nullptr, nullptr, nullptr);
+}
+
+void read_ident(const object_record &r, const std::string &file) {
+  check_machine(r, file);
   if (r.data.size() < 6) return;
   byte_order_map map;
   std::copy(r.data.begin(), r.data.begin() + 4, map.m4);
@@ -291,7 +309,7 @@ void read_object_file(FILE *f, const std::string &name, obj_module *library) {
     if (status == READ_BAD_TYPE) continue;
     switch (r.type) {
       case REC_END: return;
-      case REC_IDENT: read_ident(r); break;
+      case REC_IDENT: read_ident(r, library ? library->name + "(" + name + ")" : name); break;
       case REC_SYM: read_symbols(r, m); break;
       case REC_TEXT: read_text_place(r, m); break;
       case REC_RELOC: read_relocations(r, m); break;
@@ -635,6 +653,13 @@ std::vector<std::string> obj_codegen_options() {
                                  static_cast<unsigned long>(b.second)));
   for (const obj_call_pair &p : scan.call_pairs)
     options.push_back("-Q" + call_pair_name(p.caller, p.module) + ":" + call_pair_name(p.callee, p.module));
+  // An interrupt function of a module stores W in common memory, below the temporaries,
+  // before it knows any bank: the main module's data must leave that byte free.
+  for (const obj_symbol *s : obj_all_symbols())
+    if (s->defined() && s->name == "saved_w") {
+      options.push_back("--intsave");
+      break;
+    }
   return options;
 }
 

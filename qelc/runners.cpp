@@ -637,6 +637,9 @@ bool run_symvert(const std::string &hex_file, const std::string &symbol_file, ui
   std::string classes;
   if (const mem_space *code = memory_space("code"))
     for (const mem_class *c = code->classes; c; c = c->next) classes += (classes.empty() ? "" : ",") + c->name;
+  // the tables' class of a link with objects holds program words too
+  const std::string tables = module_table_class();
+  if (!tables.empty()) classes += (classes.empty() ? "" : ",") + tables;
   arglist_append(list, ("-N" + classes).c_str());
   arglist_append(list, hex_file.c_str());
   arglist_append(list, symbol_file.c_str());

@@ -103,6 +103,8 @@ std::string slot_text(uint32_t slot) {
   if (slots.bank >= 0)
     std::snprintf(text, sizeof text, "(%s+%d)^0%Xh", name.c_str(), at,
                   static_cast<unsigned>(slots.bank) * (chip_params.family == FAMILY_QEL12 ? 32u : 128u));
+  else if (slots.bank == BANK_UNKNOWN)
+    std::snprintf(text, sizeof text, "(%s+%d)&07Fh", name.c_str(), at);
   else
     std::snprintf(text, sizeof text, "(%s+%d)", name.c_str(), at);
   return text;
@@ -119,7 +121,9 @@ void fix_save_area(cg_symbol *f) {
   slots.area = at.area;
   slots.offset = at.offset;
   slots.bank = bank_of_object(slots.area);
-  if (slots.bank < 0) slots.bank = BANK_NONE;
+  // A module compiled on its own knows only that its frames share one bank, which the
+  // linker chooses: the slots are reached through a bank selection by name.
+  if (slots.bank < 0 && !object_in_movable_bank(slots.area)) slots.bank = BANK_NONE;
   f->make_fn().save_size = static_cast<int32_t>(slot_count());
 }
 
@@ -170,7 +174,7 @@ void emit_context_save(uint32_t slot, cg_symbol *) {
   // W holds the register before the bank is selected: STATUS goes out with the
   // interrupted code's bank bits.
   out_printf("\tmovf\t%s,w\n", slot_register(slot).c_str());
-  if (slot == 0 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  if (slot == 0 && slots.bank != BANK_NONE) select_bank(slots.area, slots.bank);
   out_printf("\tmovwf\t%s\n", slot_text(slot).c_str());
 }
 
@@ -180,7 +184,7 @@ void emit_context_restore(uint32_t slot, cg_symbol *) {
     out_printf("\tswapf\tsaved_w,f\n\tswapf\tsaved_w,w\n");
     return;
   }
-  if (slot == slot_count() - 1 && slots.bank >= 0) select_bank(slots.area, slots.bank);
+  if (slot == slot_count() - 1 && slots.bank != BANK_NONE) select_bank(slots.area, slots.bank);
   out_printf("\tmovf\t%s,w\n", slot_text(slot).c_str());
   out_printf("\tmovwf\t%s\n", slot_register(slot).c_str());
 }
@@ -197,8 +201,12 @@ void reserve_temporaries() {
   limit_temp_bytes(temp_bytes());
   cg_region *common = common_region();
   if (temp_low) return;
-  // the enhanced family's hardware keeps W itself
-  saved_w_reserved = !interrupt_levels.empty() && !hardware_saves_context();
+  // The enhanced family's hardware keeps W itself. An interrupt function of another
+  // module stores W into the byte below the temporaries too; the main module compiled on
+  // its own cannot know whether one will, so it leaves that byte free as well.
+  const bool interrupt_anywhere = !interrupt_levels.empty() || interrupt_in_other_module ||
+                                  (linked_with_other_modules && !module_without_main);
+  saved_w_reserved = interrupt_anywhere && !hardware_saves_context();
   literal_temp_reserved = chip_params.family == FAMILY_QEL12;
   // The bytes below the temporaries depend on the program: a common area too small for
   // all of them gives the temporaries no address (reported at the end of the file)
@@ -390,7 +398,9 @@ bool module_symbol_kept_local(const cg_symbol *s) {
   if (!module_without_main) return false;
   auto own = [](const cg_symbol *x) { return (x->flags & SF_LIBRARY) || x->storage == SK_STATIC; };
   if (own(s)) return true;
-  const cg_symbol *owner = frame_owner(s->name);
+  // the owner names the frame of a temporary too ("_f$12", "??_f$1"), whose name alone
+  // does not
+  const cg_symbol *owner = s->owner ? s->owner : frame_owner(s->name);
   return owner && own(owner);
 }
 

@@ -91,6 +91,8 @@ void long_option(const char *arg) {
     table_span_names.insert(name + 11);
   } else if (strcmp(name, "modules") == 0) {
     linked_with_other_modules = true;
+  } else if (strcmp(name, "intsave") == 0) {
+    interrupt_in_other_module = true;
   } else if (prefix_is(name, "test=")) {
     // kept; no effect
   } else {

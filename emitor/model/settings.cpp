@@ -39,6 +39,7 @@ hash_table *extra_call_list = nullptr;
 std::unordered_set<std::string> table_entry_names;
 std::unordered_set<std::string> table_span_names;
 bool linked_with_other_modules = false;
+bool interrupt_in_other_module = false;
 
 void make_name_lists() {
   if (extern_name_list) return;

@@ -96,6 +96,8 @@ extern std::unordered_set<std::string> table_span_names;
 // The object is linked later with modules compiled on their own that no input of this
 // build shows (--modules: qelc -C, or a library of objects).
 extern bool linked_with_other_modules;
+// An object linked with this one holds an interrupt function (the driver read its saved_w).
+extern bool interrupt_in_other_module;
 
 // The names in use: a library module that defines one of them is pulled.
 void mark_name_used(const std::string &name);

@@ -304,6 +304,23 @@ bool place_globals() {
   return place_until_stable(vars) != 0;
 }
 
+namespace {
+
+// An object that the program places at an address of memory it allocates (a buffer in
+// RAM, a table in program memory), as opposed to a register of the chip headers: another
+// module compiled on its own may name it, so its module exports the name. Each module
+// that includes a header declares the registers itself, and the linker takes an absolute
+// name defined alike by several modules once.
+bool absolute_object_is_exported(const cg_symbol *s) {
+  if (s->storage == SK_STATIC || (s->flags & SF_MADE_UP)) return false;
+  const cg_region *r = s->region;
+  if (!r) return false;
+  if (r == region_code) return true;
+  return r->space == 1 && !(r->flags & RF_EXCLUDED) && ((r->flags & RF_ANY_SIZE) || r->psects[PS_BSS]);
+}
+
+}  // namespace
+
 // Objects at an address of their own (the special function registers of the chip
 // headers): an equate for each, once per name.
 void emit_absolute_objects() {
@@ -311,6 +328,7 @@ void emit_absolute_objects() {
   for (const cg_symbol *s : declared_objects) {
     if (!(s->flags & SF_ABSOLUTE) || s->cls != CL_OBJECT || is_function_type(s->type)) continue;
     if (!done.insert(s->name).second) continue;
+    if (absolute_object_is_exported(s)) out_printf("\tglobal\t%s\n", s->name.c_str());
     out_printf("%s  equ     %lu\t;%s\n", s->name.c_str(), static_cast<unsigned long>(s->address),
                symbol_c_name(s).c_str());
   }

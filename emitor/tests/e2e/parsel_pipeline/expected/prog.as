@@ -42,6 +42,7 @@ movwf _PORTA
 psect	maintext,local,class=CODE,delta=2
 global __pmaintext
 __pmaintext:
+	global	_flags
 _flags  equ     32	;_flags
 _PORTA  equ     5	;_PORTA
 	DABS	1,32,1	;_flags
