@@ -67,6 +67,11 @@ struct layout_state {
   // only where no bank has room for it whole; the tighter layout splits every frame, for
   // when the first does not fit.
   bool whole_first = false;
+  // The frames of the calls whose results a parameter block takes lie below the block as
+  // those of calls made after a store do: by parts the freer frames may pack the banks
+  // worse, and this layout is tried too.
+  bool results_below = false;
+  bool results_met = false;  // some block lies clear of such a result alone
 };
 
 // A frame never straddles two auto spaces: one that would moves up to the next space.
@@ -153,13 +158,18 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
 // wait, before f runs: only that block lies clear of g's frame and what g calls, and the
 // rest of f's frame may take those bytes. Everything f calls runs while f's whole frame
 // is in use, as do the functions that some call's waiting arguments cannot see below
-// them by an edge (callees_waiting_on). A function whose parameters lie in the area
-// that modules share has no block of its own: its whole frame lies clear of everything.
-// So does a frame that code of another interrupt level may use (the function, or one
-// that g reaches, runs at several levels), which may run whenever the interrupt comes.
+// them by an edge (callees_waiting_on). A call whose result the first argument store
+// takes (a result edge: f(g(), x)) has returned before f's block is stored: the block
+// lies clear of g's parameter block alone, where the result is read, and may share the
+// bytes of the rest of g's frame and of what g calls. A function whose parameters lie in
+// the area that modules share has no block of its own: its whole frame lies clear of
+// everything. So does a frame that code of another interrupt level may use (the
+// function, or one that g reaches, runs at several levels), which may run whenever the
+// interrupt comes.
 struct frame_bounds {
-  std::vector<cg_symbol *> whole;   // below every part
-  std::vector<cg_symbol *> params;  // below the parameter block only
+  std::vector<cg_symbol *> whole;    // below every part
+  std::vector<cg_symbol *> params;   // below the parameter block only
+  std::vector<cg_symbol *> results;  // their parameter blocks clear of the parameter block
 };
 
 bool runs_at_several_levels(const cg_symbol *f) {
@@ -175,16 +185,38 @@ bool reaches_several_levels(const cg_symbol *f, std::unordered_set<const cg_symb
   return false;
 }
 
-frame_bounds bounds_of(const cg_symbol *f) {
+bool reaches_several_levels(const cg_symbol *f) {
+  std::unordered_set<const cg_symbol *> seen;
+  return reaches_several_levels(f, seen);
+}
+
+bool listed(const std::vector<cg_symbol *> &list, const cg_symbol *f) {
+  return std::find(list.begin(), list.end(), f) != list.end();
+}
+
+// A function whose result the callers read in its parameter block within the frames.
+bool result_in_frame(const cg_symbol *f) { return lays_out(f) && !params_apart(f); }
+
+frame_bounds bounds_of(const layout_state &st, const cg_symbol *f) {
   frame_bounds b;
-  if (params_apart(f) || !param_bytes(f) || runs_at_several_levels(f)) {
+  if (params_apart(f) || runs_at_several_levels(f)) {
     b.whole = callees_of(f);
+  } else if (!param_bytes(f)) {
+    // nothing is stored before f runs: only what runs at several levels lies below it
+    b.whole = callees_of(f, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
+    for (cg_symbol *c : callees_of(f, EDGE_RESULT))
+      if (!listed(b.whole, c) && reaches_several_levels(c)) b.whole.push_back(c);
   } else {
     b.whole = callees_of(f, EDGE_CALL | EDGE_REENTRY);
     std::unordered_set<const cg_symbol *> seen;
     for (cg_symbol *c : callees_of(f, EDGE_ARGUMENT)) {
-      if (std::find(b.whole.begin(), b.whole.end(), c) != b.whole.end()) continue;
+      if (listed(b.whole, c)) continue;
       (reaches_several_levels(c, seen) ? b.whole : b.params).push_back(c);
+    }
+    for (cg_symbol *c : callees_of(f, EDGE_RESULT)) {
+      if (listed(b.whole, c) || listed(b.params, c)) continue;
+      if (reaches_several_levels(c)) b.whole.push_back(c);
+      else (result_in_frame(c) && !st.results_below ? b.results : b.params).push_back(c);
     }
   }
   for (cg_symbol *c : callees_waiting_on(f))
@@ -234,15 +266,59 @@ struct frame_maps {
   }
 };
 
+// The parameter block: the last part but the later pieces of the temporaries.
+const frame_part &params_part(const frame &fr) { return fr.parts[fr.parts.size() - 1 - fr.cuts.size()]; }
+
+// The bytes at the start of a function's parameter block where the callers read a
+// result wider than W (the block's `size` where the function's type tells nothing).
+uint32_t result_bytes(const cg_symbol *f, uint32_t size) {
+  cg_type *ft = function_type_of(f->type);
+  if (!ft) return size;
+  int64_t bytes = type_size(type_target(ft));
+  return bytes > result_bytes_in_w() ? static_cast<uint32_t>(bytes) : 0;
+}
+
+// Where the callers of a function read its result: the start of its parameter block,
+// and of its group's home's, where a call through a pointer reads it. False while one
+// of them has no place.
+bool result_parts(const layout_state &st, cg_symbol *f, std::vector<frame_part> &out) {
+  for (cg_symbol *home : {f, param_block_home(f)}) {
+    auto it = st.frames.find(home);
+    if (it == st.frames.end() || !it->second.placed || it->second.parts.empty()) return false;
+    const frame_part &block = params_part(it->second);
+    out.push_back({block.at, result_bytes(f, block.size)});
+  }
+  return true;
+}
+
 frame_maps maps_below(const layout_state &st, const cg_symbol *f) {
   frame_maps maps;
-  frame_bounds b = bounds_of(f);
+  frame_bounds b = bounds_of(st, f);
   std::unordered_set<const cg_symbol *> seen{f};
   for (const cg_symbol *c : b.whole) mark_frame(st, c, maps.whole, seen);
   seen = {f};
   for (const std::vector<cg_symbol *> *list : {&b.whole, &b.params})
     for (const cg_symbol *c : *list) mark_frame(st, c, maps.params, seen);
+  for (cg_symbol *c : b.results) {
+    std::vector<frame_part> read;
+    if (!result_parts(st, c, read)) mark_frame(st, c, maps.params, seen);
+    for (const frame_part &p : read) maps.params.take(p.at, p.size);
+  }
   return maps;
+}
+
+// The lowest start from `start` on for a frame of `rest` bytes and a parameter block
+// above them, within one space, where the block lies clear of the blocks in `avoid`.
+uint32_t start_clear_of(const layout_state &st, uint32_t start, uint32_t rest, uint32_t params,
+                        const std::vector<frame_part> &avoid) {
+  for (;;) {
+    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, rest + params);
+    auto met = std::find_if(avoid.begin(), avoid.end(), [&](const frame_part &p) {
+      return params && p.size && at + rest < p.at + p.size && p.at < at + rest + params;
+    });
+    if (met == avoid.end()) return at;
+    start = met->at + met->size - rest;
+  }
 }
 
 // The lowest address from the tree's base where `low` bytes free of what lies below
@@ -255,8 +331,6 @@ uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, 
   return no_start;
 }
 
-// The parameter block: the last part but the later pieces of the temporaries.
-const frame_part &params_part(const frame &fr) { return fr.parts[fr.parts.size() - 1 - fr.cuts.size()]; }
 
 // The temporaries and save slots (n bytes) where no space has a run for them whole: in
 // pieces, each as long as a run has room for, cut where no temporary spans the cut and
@@ -289,8 +363,10 @@ std::vector<frame_part> temp_pieces(const layout_state &st, frame_maps &maps, co
 // Every part from the lowest address the frame may take: one run, or by parts over
 // several auto spaces each part within one space, in the lowest bytes that nothing below
 // the function holds. `below` is where the frames of everything below the function end,
-// `below_params` where those end that only its parameter block lies above.
-void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params) {
+// `below_params` where those end that only its parameter block lies above; `avoid` the
+// blocks that its parameter block lies clear of (of the calls whose results it takes).
+void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params,
+                 const std::vector<frame_part> &avoid) {
   fr.size = frame_size(f);
   fr.parts.clear();
   fr.cuts.clear();
@@ -298,7 +374,7 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
   const uint32_t params = sizes.back(), rest = fr.size - params;
   if (st.chunks.empty() || !st.by_parts) {
     uint32_t start = std::max(below, below_params > rest ? below_params - rest : 0);
-    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
+    uint32_t at = start_clear_of(st, start, rest, params, avoid);
     for (uint32_t n : sizes) {
       fr.parts.push_back({at, n});
       at += n;
@@ -455,7 +531,8 @@ void place_one(void *context, cg_symbol *f, int32_t) {
     return;
   }
   frame &me = fr;
-  frame_bounds bounds = bounds_of(f);
+  frame_bounds bounds = bounds_of(st, f);
+  st.results_met = st.results_met || !bounds.results.empty();
   uint32_t below = st.base, below_params = st.base;
   std::unordered_set<const cg_symbol *> seen{f};
   // what its callees call back may lead here again (recursion, refused later)
@@ -463,8 +540,13 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   for (cg_symbol *c : bounds.whole) below = std::max(below, end_below(st, c, seen));
   seen = {f};
   for (cg_symbol *c : bounds.params) below_params = std::max(below_params, end_below(st, c, seen));
+  std::vector<frame_part> avoid;
+  for (cg_symbol *c : bounds.results) {
+    place_one(&st, c, 0);
+    if (!result_parts(st, c, avoid)) below_params = std::max(below_params, end_below(st, c, seen));
+  }
   me.visiting = false;
-  place_parts(st, me, f, below, below_params);
+  place_parts(st, me, f, below, below_params, avoid);
   st.top = std::max(st.top, me.end);
 }
 
@@ -724,6 +806,20 @@ void report_data_memory_need(uint32_t frames) {
 
 namespace {
 
+// The bytes that frames spread over the auto spaces take, in all of them.
+uint32_t spread_bytes(const layout_state &spread) {
+  std::unordered_map<const cg_region *, uint32_t> end;
+  for (const auto &[f, fr] : spread.frames) {
+    if (!fr.placed) continue;
+    for (const frame_part &p : fr.parts)
+      if (const chunk *c = chunk_of(spread, p.at); c && p.size)
+        end[c->space] = std::max(end[c->space], p.at - c->base + p.size);
+  }
+  uint32_t total = 0;
+  for (const auto &[space, bytes] : end) total += bytes;
+  return total;
+}
+
 // No one space holds every frame: they are spread over the auto spaces in turn, each part
 // within one space, in the bytes that `used` leaves. True when they fit.
 bool spread_frames(layout_state &spread, used_bytes used) {
@@ -734,21 +830,35 @@ bool spread_frames(layout_state &spread, used_bytes used) {
     spread.chunks.push_back({r, base, room});
     base += room;
   }
-  auto again = [&spread](bool whole_first) {
-    std::vector<chunk> chunks = std::move(spread.chunks);
-    spread = layout_state{};
-    spread.chunks = std::move(chunks);
-    spread.by_parts = true;
-    spread.whole_first = whole_first;
-    lay_out(spread);
+  auto again = [](layout_state &trial, bool whole_first) {
+    layout_state fresh;
+    fresh.chunks = std::move(trial.chunks);
+    fresh.results_below = trial.results_below;
+    fresh.by_parts = true;
+    fresh.whole_first = whole_first;
+    trial = std::move(fresh);
+    lay_out(trial);
   };
-  bool qel12 = chip_params.family == FAMILY_QEL12;
-  spread.by_parts = spread.whole_first = qel12;
-  lay_out(spread);
-  // a frame larger than any bank has room for goes by parts
-  if (!qel12 && spread.top > base) again(true);
-  // whole frames leave gaps at the ends of the banks: without them the frames may fit
-  if (spread.top > base) again(false);
+  auto lay_out_spread = [&](layout_state &trial) {
+    bool qel12 = chip_params.family == FAMILY_QEL12;
+    trial.by_parts = trial.whole_first = qel12;
+    lay_out(trial);
+    // a frame larger than any bank has room for goes by parts
+    if (!qel12 && trial.top > base) again(trial, true);
+    // whole frames leave gaps at the ends of the banks: without them the frames may fit
+    if (trial.top > base) again(trial, false);
+  };
+  layout_state below;
+  below.chunks = spread.chunks;
+  below.results_below = true;
+  lay_out_spread(spread);
+  if (!spread.results_met) return spread.top <= base;
+  // the one that fits in fewer bytes; where neither fits, the one that keeps the
+  // results' frames below, as it leaves the fewest frames free
+  lay_out_spread(below);
+  const bool fits = spread.top <= base, fits_below = below.top <= base;
+  if (fits_below && (!fits || spread_bytes(below) < spread_bytes(spread))) spread = std::move(below);
+  else if (!fits && !fits_below) spread = std::move(below);
   return spread.top <= base;
 }
 
