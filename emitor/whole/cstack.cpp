@@ -67,12 +67,14 @@ struct layout_state {
   // only where no bank has room for it whole; the tighter layout splits every frame, for
   // when the first does not fit.
   bool whole_first = false;
-  // The frames of the calls whose results a parameter block takes lie below the block as
-  // those of calls made after a store do: by parts the freer frames may pack the banks
-  // worse, and this layout is tried too.
-  bool results_below = false;
-  bool results_met = false;  // some block lies clear of such a result alone
 };
+
+// The frames of the calls whose results a parameter block takes lie below the block, as
+// those of calls made after a store do: by parts the freer frames may pack the banks
+// worse, and a layout so is tried too.
+bool results_below = false;
+// Some parameter block of a layout since this was cleared lay clear of such a result alone.
+bool results_met = false;
 
 // A frame never straddles two auto spaces: one that would moves up to the next space.
 uint32_t fit_in_chunk(const layout_state &st, uint32_t start, uint32_t size) {
@@ -197,7 +199,7 @@ bool listed(const std::vector<cg_symbol *> &list, const cg_symbol *f) {
 // A function whose result the callers read in its parameter block within the frames.
 bool result_in_frame(const cg_symbol *f) { return lays_out(f) && !params_apart(f); }
 
-frame_bounds bounds_of(const layout_state &st, const cg_symbol *f) {
+frame_bounds bounds_of(const cg_symbol *f) {
   frame_bounds b;
   if (params_apart(f) || runs_at_several_levels(f)) {
     b.whole = callees_of(f);
@@ -216,7 +218,7 @@ frame_bounds bounds_of(const layout_state &st, const cg_symbol *f) {
     for (cg_symbol *c : callees_of(f, EDGE_RESULT)) {
       if (listed(b.whole, c) || listed(b.params, c)) continue;
       if (reaches_several_levels(c)) b.whole.push_back(c);
-      else (result_in_frame(c) && !st.results_below ? b.results : b.params).push_back(c);
+      else (result_in_frame(c) && !results_below ? b.results : b.params).push_back(c);
     }
   }
   for (cg_symbol *c : callees_waiting_on(f))
@@ -293,7 +295,7 @@ bool result_parts(const layout_state &st, cg_symbol *f, std::vector<frame_part> 
 
 frame_maps maps_below(const layout_state &st, const cg_symbol *f) {
   frame_maps maps;
-  frame_bounds b = bounds_of(st, f);
+  frame_bounds b = bounds_of(f);
   std::unordered_set<const cg_symbol *> seen{f};
   for (const cg_symbol *c : b.whole) mark_frame(st, c, maps.whole, seen);
   seen = {f};
@@ -330,7 +332,6 @@ uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, 
       if (maps.whole.free(at, low) && maps.params.free(at + low, high)) return at;
   return no_start;
 }
-
 
 // The temporaries and save slots (n bytes) where no space has a run for them whole: in
 // pieces, each as long as a run has room for, cut where no temporary spans the cut and
@@ -531,8 +532,8 @@ void place_one(void *context, cg_symbol *f, int32_t) {
     return;
   }
   frame &me = fr;
-  frame_bounds bounds = bounds_of(st, f);
-  st.results_met = st.results_met || !bounds.results.empty();
+  frame_bounds bounds = bounds_of(f);
+  results_met = results_met || !bounds.results.empty();
   uint32_t below = st.base, below_params = st.base;
   std::unordered_set<const cg_symbol *> seen{f};
   // what its callees call back may lead here again (recursion, refused later)
@@ -704,7 +705,8 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
 void lay_out(layout_state &st) {
   if (cg_symbol *main_function = cg_find_key("_main"))
     // Every edge orders the frames: a call made among the arguments of another call runs
-    // while that callee's stored arguments wait, so its frame lies below the callee's.
+    // while that callee's stored arguments wait, or leaves the result that the first
+    // store reads, so its frame is placed before the callee's.
     walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   for (interrupt_level *level : interrupt_levels) {
     st.base = st.top;
@@ -822,7 +824,7 @@ uint32_t spread_bytes(const layout_state &spread) {
 
 // No one space holds every frame: they are spread over the auto spaces in turn, each part
 // within one space, in the bytes that `used` leaves. True when they fit.
-bool spread_frames(layout_state &spread, used_bytes used) {
+bool spread_once(layout_state &spread, used_bytes used) {
   uint32_t base = 0;
   for (cg_region *r : auto_spaces_in_order()) {
     uint32_t taken = used(r);
@@ -830,36 +832,40 @@ bool spread_frames(layout_state &spread, used_bytes used) {
     spread.chunks.push_back({r, base, room});
     base += room;
   }
-  auto again = [](layout_state &trial, bool whole_first) {
-    layout_state fresh;
-    fresh.chunks = std::move(trial.chunks);
-    fresh.results_below = trial.results_below;
-    fresh.by_parts = true;
-    fresh.whole_first = whole_first;
-    trial = std::move(fresh);
-    lay_out(trial);
+  auto again = [&spread](bool whole_first) {
+    std::vector<chunk> chunks = std::move(spread.chunks);
+    spread = layout_state{};
+    spread.chunks = std::move(chunks);
+    spread.by_parts = true;
+    spread.whole_first = whole_first;
+    lay_out(spread);
   };
-  auto lay_out_spread = [&](layout_state &trial) {
-    bool qel12 = chip_params.family == FAMILY_QEL12;
-    trial.by_parts = trial.whole_first = qel12;
-    lay_out(trial);
-    // a frame larger than any bank has room for goes by parts
-    if (!qel12 && trial.top > base) again(trial, true);
-    // whole frames leave gaps at the ends of the banks: without them the frames may fit
-    if (trial.top > base) again(trial, false);
-  };
-  layout_state below;
-  below.chunks = spread.chunks;
-  below.results_below = true;
-  lay_out_spread(spread);
-  if (!spread.results_met) return spread.top <= base;
-  // the one that fits in fewer bytes; where neither fits, the one that keeps the
-  // results' frames below, as it leaves the fewest frames free
-  lay_out_spread(below);
-  const bool fits = spread.top <= base, fits_below = below.top <= base;
-  if (fits_below && (!fits || spread_bytes(below) < spread_bytes(spread))) spread = std::move(below);
-  else if (!fits && !fits_below) spread = std::move(below);
+  bool qel12 = chip_params.family == FAMILY_QEL12;
+  spread.by_parts = spread.whole_first = qel12;
+  lay_out(spread);
+  // a frame larger than any bank has room for goes by parts
+  if (!qel12 && spread.top > base) again(true);
+  // whole frames leave gaps at the ends of the banks: without them the frames may fit
+  if (spread.top > base) again(false);
   return spread.top <= base;
+}
+
+// The frames spread (spread_once); where some parameter block lay clear of a result
+// alone, also with the frames of such calls below the blocks, and the one kept that fits
+// in fewer bytes. Where neither fits, the second, which leaves the fewest frames free.
+bool spread_frames(layout_state &spread, used_bytes used) {
+  results_met = false;
+  const bool fits = spread_once(spread, used);
+  if (!results_met) return fits;
+  layout_state below;
+  results_below = true;
+  const bool fits_below = spread_once(below, used);
+  results_below = false;
+  if (fits_below ? !fits || spread_bytes(below) < spread_bytes(spread) : !fits) {
+    spread = std::move(below);
+    return fits_below;
+  }
+  return fits;
 }
 
 // The bytes of each auto space that the frames take when no global object takes any
