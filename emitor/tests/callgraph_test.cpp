@@ -478,3 +478,58 @@ TEST_F(callgraph_test, helpers_nested_both_ways_round_keep_the_graph_acyclic_and
   EXPECT_FALSE(report_recursion());
   interrupt_levels.clear();
 }
+
+namespace {
+
+// The functions that f's edges of the mask lead to.
+std::vector<cg_symbol *> edge_targets(const cg_symbol *f, uint32_t mask) {
+  std::vector<cg_symbol *> out;
+  for (uint32_t j = 0; j < vector_count(f->fn().call->node->edges); j++) {
+    dag_edge *e = vector_at<dag_edge>(f->fn().call->node->edges, j);
+    if (e->mask & mask) out.push_back(static_cast<call_node *>(e->to->data)->sym);
+  }
+  return out;
+}
+
+// A call of f whose arguments are stores of the values, in their order, as lowering
+// leaves them.
+cg_node *call_storing(cg_symbol *f, const std::vector<cg_node *> &values) {
+  static cg_symbol *param = named_function("_cgs_param");
+  cg_node *block = new_node(OP_CALLARGS);
+  block->left = new_node(OP_EMPTY);
+  for (cg_node *v : values) {
+    cg_node *store = new_node(OP_ASSIGN);
+    store->left = make_ident(param);
+    store->right = v;
+    block->args.push_back(store);
+  }
+  return call_of(f, block);
+}
+
+}  // namespace
+
+TEST_F(callgraph_test, a_call_whose_value_is_stored_first_orders_only_its_result) {
+  // main: f(g(h()), k()), g's value stored first. g and h return before any of f's
+  // parameters is stored: f's block waits on g's result alone, and on nothing of h. k
+  // runs while g's value waits in f's block.
+  cg_symbol *main = named_function("_main"), *f = named_function("_cgs_f"), *g = named_function("_cgs_g");
+  cg_symbol *h = named_function("_cgs_h"), *k = named_function("_cgs_k");
+  std::vector<cg_symbol *> all{main, f, g, h, k};
+  std::vector<std::vector<cg_node *>> statements(all.size());
+  statements[0] = {call_storing(f, {call_storing(g, {call_of(h, nullptr)}), call_of(k, nullptr)})};
+  for (size_t i = 0; i < all.size(); i++) rebuild_calls(all[i], statements[i]);
+  compute_call_closure(all);
+  EXPECT_EQ(edge_targets(f, EDGE_RESULT), (std::vector<cg_symbol *>{g}));
+  EXPECT_EQ(edge_targets(f, EDGE_ARGUMENT), (std::vector<cg_symbol *>{k}));
+  EXPECT_EQ(edge_targets(g, EDGE_RESULT), (std::vector<cg_symbol *>{h}));
+  EXPECT_EQ(callees_of(f, EDGE_CALL), (std::vector<cg_symbol *>{}));
+  // f(k() + 1, g()) in a later statement: a first value that only starts with a call,
+  // and g's call after it is stored, give argument edges
+  statements[0].push_back(call_storing(f, {sum_with_call(k), call_of(g, nullptr)}));
+  for (size_t i = 0; i < all.size(); i++) rebuild_calls(all[i], statements[i]);
+  compute_call_closure(all);
+  EXPECT_EQ(edge_targets(f, EDGE_RESULT), (std::vector<cg_symbol *>{g}));
+  EXPECT_EQ(edge_targets(f, EDGE_ARGUMENT), (std::vector<cg_symbol *>{k, g}));
+  EXPECT_FALSE(report_recursion());
+  interrupt_levels.clear();
+}

@@ -70,9 +70,13 @@ bool add_call(cg_symbol *caller, cg_symbol *callee, bool by_pointer) {
 namespace {
 // Reachability along call edges, made by compute_call_closure.
 dag_reach_index *call_reach = nullptr;
-// The argument edges that rebuild_calls met, entered by compute_call_closure once every
-// call edge is there to tell which of them are needed.
-std::vector<std::pair<cg_symbol *, cg_symbol *>> pending_argument_edges;
+// The argument and result edges that rebuild_calls met, entered by compute_call_closure
+// once every call edge is there to tell which of them are needed.
+struct pending_edge {
+  cg_symbol *callee, *inner;
+  uint32_t mask;  // EDGE_ARGUMENT or EDGE_RESULT
+};
+std::vector<pending_edge> pending_argument_edges;
 // For a function that runs while another's stored arguments wait, where the argument
 // edge that would say so closed a cycle: those other functions.
 std::unordered_map<const cg_symbol *, std::vector<cg_symbol *>> waiting_callees;
@@ -152,15 +156,17 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
   // function's frame stays above the callee's then, and what the inner function calls
   // goes below the callee one by one, so that nothing that runs while the callee's stored
   // arguments wait shares their bytes.
-  std::set<std::pair<cg_symbol *, cg_symbol *>> entered;
-  for (auto [callee, inner] : pending_argument_edges) {
-    if (closure_holds(inner, callee) || closure_holds(callee, inner) || !entered.insert({callee, inner}).second)
+  // A result edge that would close a cycle is handled as an argument edge: the frames
+  // below the inner function go below the callee one by one.
+  std::set<std::tuple<cg_symbol *, cg_symbol *, uint32_t>> entered;
+  for (auto [callee, inner, mask] : pending_argument_edges) {
+    if (closure_holds(inner, callee) || closure_holds(callee, inner) || !entered.insert({callee, inner, mask}).second)
       continue;
     dag_node *from = callgraph_node(callee)->node, *to = callgraph_node(inner)->node;
     // What reaches the callee stays the same while edges from the callee are added.
-    std::unordered_set<dag_node *> back_to_callee = reaching_within(to, from, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
+    std::unordered_set<dag_node *> back_to_callee = reaching_within(to, from, ORDERING_EDGES);
     if (!back_to_callee.count(to)) {
-      dag_add_edge(from, to, 1, EDGE_ARGUMENT);
+      dag_add_edge(from, to, 1, mask);
       continue;
     }
     for (dag_node *below : reached_nodes(to, EDGE_CALL)) {
@@ -175,7 +181,7 @@ void compute_call_closure(const std::vector<cg_symbol *> &) {
 }
 
 void order_entries_below_outside_calls(const std::vector<cg_symbol *> &entries) {
-  constexpr uint32_t ordering = EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY;
+  constexpr uint32_t ordering = ORDERING_EDGES;
   for (cg_symbol *caller : function_list) {
     if (!calls_out_of_module(caller)) continue;
     dag_node *from = callgraph_node(caller)->node;
@@ -1309,16 +1315,41 @@ cg_symbol *direct_callee(const cg_node *n) {
   return nullptr;
 }
 
+// The call whose value (converted or not) the first of a call's argument stores takes:
+// the stores run in their order, and that call returns, with every call its own
+// arguments make, before the store writes into the callee's parameter block. Null when
+// the first store's value is anything else.
+const cg_node *call_stored_first(const cg_node *block) {
+  if (!block || block->op != OP_CALLARGS || block->args.empty()) return nullptr;
+  const cg_node *store = block->args[0];
+  if (!store || store->op != OP_ASSIGN || !store->right) return nullptr;
+  const cg_node *value = store->right;
+  while (value->op == OP_CONV && value->left) value = value->left;
+  return value->op == OP_CALL ? value : nullptr;
+}
+
 // Calls made while the arguments of a call to `callee` are computed run after some of
-// its arguments are stored: an argument edge puts the callee's frame above theirs.
+// its arguments are stored: an argument edge puts the callee's parameter block above
+// their frames. Those of the value stored first run before any is stored: only the
+// result that the store reads gets an edge (a result edge), from the callee to the
+// function called or to each one that the pointer called through may reach.
 void note_argument_edges(cg_symbol *callee, const cg_node *n, bool top) {
   if (!n) return;
   if (!top)
     if (cg_symbol *inner = direct_callee(n))
-      if (inner != callee) pending_argument_edges.push_back({callee, inner});
+      if (inner != callee) pending_argument_edges.push_back({callee, inner, EDGE_ARGUMENT});
+  const cg_node *first = top ? call_stored_first(n) : nullptr;
+  if (first) {
+    std::vector<cg_symbol *> inner;
+    if (cg_symbol *f = direct_callee(first)) inner.push_back(f);
+    else if (first->left && first->left->op == OP_DEREF && first->left->left)
+      inner = called_through(first->left->left, first->left->type);
+    for (cg_symbol *f : inner)
+      if (f != callee && callgraph_node(f)) pending_argument_edges.push_back({callee, f, EDGE_RESULT});
+  }
   note_argument_edges(callee, n->left, false);
   note_argument_edges(callee, n->right, false);
-  for (const cg_node *a : n->args) note_argument_edges(callee, a, false);
+  for (size_t k = first ? 1 : 0; k < n->args.size(); k++) note_argument_edges(callee, n->args[k], false);
 }
 
 // The functions that one pointer may call take their arguments in one block: the

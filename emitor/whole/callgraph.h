@@ -59,7 +59,12 @@ enum : uint32_t {
 };
 // EDGE_REENTRY orders the frames of a function that calls out of the module and of a
 // function that the outside may call meanwhile, where no call of this run joins them.
-enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2, EDGE_REENTRY = 4 };
+// EDGE_RESULT leads from a callee to the function whose result its first argument store
+// takes (f(g(x), y)): g and every call in its arguments return before any byte of f's
+// parameter block is stored, and only g's result, read as the store writes, must keep
+// its bytes.
+enum : uint32_t { EDGE_CALL = 1, EDGE_ARGUMENT = 2, EDGE_REENTRY = 4, EDGE_RESULT = 8 };
+constexpr uint32_t ORDERING_EDGES = EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY | EDGE_RESULT;
 
 struct call_node {
   cg_symbol *sym = nullptr;
@@ -233,9 +238,8 @@ void emit_call_graph(std::vector<cg_symbol *> &vars);
 void rebuild_calls(cg_symbol *function, const std::vector<cg_node *> &statements);
 // The functions that a function calls directly (call edges to function nodes), and those
 // that it calls through pointers (the functions behind a pointer node it calls); by
-// default the functions that its argument and re-entry edges lead to as well.
-std::vector<cg_symbol *> callees_of(const cg_symbol *function,
-                                    uint32_t edges = EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
+// default the functions that its argument, result and re-entry edges lead to as well.
+std::vector<cg_symbol *> callees_of(const cg_symbol *function, uint32_t edges = ORDERING_EDGES);
 // The functions whose stored arguments may wait while this one runs though no argument
 // edge leads from them to it (it would have closed a cycle: this one reaches them): its
 // whole frame lies clear of theirs.

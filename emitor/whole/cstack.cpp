@@ -70,6 +70,13 @@ struct layout_state {
   bool whole_first = false;
 };
 
+// The frames of the calls whose results a parameter block takes lie below the block, as
+// those of calls made after a store do: by parts the freer frames may pack the banks
+// worse, and a layout so is tried too.
+bool results_below = false;
+// Some parameter block of a layout since this was cleared lay clear of such a result alone.
+bool results_met = false;
+
 // A frame never straddles two auto spaces: one that would moves up to the next space.
 uint32_t fit_in_chunk(const layout_state &st, uint32_t start, uint32_t size) {
   for (size_t k = 0; k < st.chunks.size(); k++) {
@@ -155,13 +162,18 @@ std::vector<uint32_t> part_sizes(const cg_symbol *f, uint32_t size) {
 // wait, before f runs: only that block lies clear of g's frame and what g calls, and the
 // rest of f's frame may take those bytes. Everything f calls runs while f's whole frame
 // is in use, as do the functions that some call's waiting arguments cannot see below
-// them by an edge (callees_waiting_on). A function whose parameters lie in the area
-// that modules share has no block of its own: its whole frame lies clear of everything.
-// So does a frame that code of another interrupt level may use (the function, or one
-// that g reaches, runs at several levels), which may run whenever the interrupt comes.
+// them by an edge (callees_waiting_on). A call whose result the first argument store
+// takes (a result edge: f(g(), x)) has returned before f's block is stored: the block
+// lies clear of g's parameter block alone, where the result is read, and may share the
+// bytes of the rest of g's frame and of what g calls. A function whose parameters lie in
+// the area that modules share has no block of its own: its whole frame lies clear of
+// everything. So does a frame that code of another interrupt level may use (the
+// function, or one that g reaches, runs at several levels), which may run whenever the
+// interrupt comes.
 struct frame_bounds {
-  std::vector<cg_symbol *> whole;   // below every part
-  std::vector<cg_symbol *> params;  // below the parameter block only
+  std::vector<cg_symbol *> whole;    // below every part
+  std::vector<cg_symbol *> params;   // below the parameter block only
+  std::vector<cg_symbol *> results;  // their parameter blocks clear of the parameter block
 };
 
 bool runs_at_several_levels(const cg_symbol *f) {
@@ -177,16 +189,38 @@ bool reaches_several_levels(const cg_symbol *f, std::unordered_set<const cg_symb
   return false;
 }
 
+bool reaches_several_levels(const cg_symbol *f) {
+  std::unordered_set<const cg_symbol *> seen;
+  return reaches_several_levels(f, seen);
+}
+
+bool listed(const std::vector<cg_symbol *> &list, const cg_symbol *f) {
+  return std::find(list.begin(), list.end(), f) != list.end();
+}
+
+// A function whose result the callers read in its parameter block within the frames.
+bool result_in_frame(const cg_symbol *f) { return lays_out(f) && !params_apart(f); }
+
 frame_bounds bounds_of(const cg_symbol *f) {
   frame_bounds b;
-  if (params_apart(f) || !param_bytes(f) || runs_at_several_levels(f)) {
+  if (params_apart(f) || runs_at_several_levels(f)) {
     b.whole = callees_of(f);
+  } else if (!param_bytes(f)) {
+    // nothing is stored before f runs: only what runs at several levels lies below it
+    b.whole = callees_of(f, EDGE_CALL | EDGE_ARGUMENT | EDGE_REENTRY);
+    for (cg_symbol *c : callees_of(f, EDGE_RESULT))
+      if (!listed(b.whole, c) && reaches_several_levels(c)) b.whole.push_back(c);
   } else {
     b.whole = callees_of(f, EDGE_CALL | EDGE_REENTRY);
     std::unordered_set<const cg_symbol *> seen;
     for (cg_symbol *c : callees_of(f, EDGE_ARGUMENT)) {
-      if (std::find(b.whole.begin(), b.whole.end(), c) != b.whole.end()) continue;
+      if (listed(b.whole, c)) continue;
       (reaches_several_levels(c, seen) ? b.whole : b.params).push_back(c);
+    }
+    for (cg_symbol *c : callees_of(f, EDGE_RESULT)) {
+      if (listed(b.whole, c) || listed(b.params, c)) continue;
+      if (reaches_several_levels(c)) b.whole.push_back(c);
+      else (result_in_frame(c) && !results_below ? b.results : b.params).push_back(c);
     }
   }
   for (cg_symbol *c : callees_waiting_on(f))
@@ -236,6 +270,31 @@ struct frame_maps {
   }
 };
 
+// The parameter block: the last part but the later pieces of the temporaries.
+const frame_part &params_part(const frame &fr) { return fr.parts[fr.parts.size() - 1 - fr.cuts.size()]; }
+
+// The bytes at the start of a function's parameter block where the callers read a
+// result wider than W (the block's `size` where the function's type tells nothing).
+uint32_t result_bytes(const cg_symbol *f, uint32_t size) {
+  cg_type *ft = function_type_of(f->type);
+  if (!ft) return size;
+  int64_t bytes = type_size(type_target(ft));
+  return bytes > result_bytes_in_w() ? static_cast<uint32_t>(bytes) : 0;
+}
+
+// Where the callers of a function read its result: the start of its parameter block,
+// and of its group's home's, where a call through a pointer reads it. False while one
+// of them has no place.
+bool result_parts(const layout_state &st, cg_symbol *f, std::vector<frame_part> &out) {
+  for (cg_symbol *home : {f, param_block_home(f)}) {
+    auto it = st.frames.find(home);
+    if (it == st.frames.end() || !it->second.placed || it->second.parts.empty()) return false;
+    const frame_part &block = params_part(it->second);
+    out.push_back({block.at, result_bytes(f, block.size)});
+  }
+  return true;
+}
+
 frame_maps maps_below(const layout_state &st, const cg_symbol *f) {
   frame_maps maps;
   frame_bounds b = bounds_of(f);
@@ -244,7 +303,26 @@ frame_maps maps_below(const layout_state &st, const cg_symbol *f) {
   seen = {f};
   for (const std::vector<cg_symbol *> *list : {&b.whole, &b.params})
     for (const cg_symbol *c : *list) mark_frame(st, c, maps.params, seen);
+  for (cg_symbol *c : b.results) {
+    std::vector<frame_part> read;
+    if (!result_parts(st, c, read)) mark_frame(st, c, maps.params, seen);
+    for (const frame_part &p : read) maps.params.take(p.at, p.size);
+  }
   return maps;
+}
+
+// The lowest start from `start` on for a frame of `rest` bytes and a parameter block
+// above them, within one space, where the block lies clear of the blocks in `avoid`.
+uint32_t start_clear_of(const layout_state &st, uint32_t start, uint32_t rest, uint32_t params,
+                        const std::vector<frame_part> &avoid) {
+  for (;;) {
+    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, rest + params);
+    auto met = std::find_if(avoid.begin(), avoid.end(), [&](const frame_part &p) {
+      return params && p.size && at + rest < p.at + p.size && p.at < at + rest + params;
+    });
+    if (met == avoid.end()) return at;
+    start = met->at + met->size - rest;
+  }
 }
 
 // The lowest address from the tree's base where `low` bytes free of what lies below
@@ -256,9 +334,6 @@ uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, 
       if (maps.whole.free(at, low) && maps.params.free(at + low, high)) return at;
   return no_start;
 }
-
-// The parameter block: the last part but the later pieces of the temporaries.
-const frame_part &params_part(const frame &fr) { return fr.parts[fr.parts.size() - 1 - fr.cuts.size()]; }
 
 // The temporaries and save slots (n bytes) where no space has a run for them whole: in
 // pieces, each as long as a run has room for, cut where no temporary spans the cut and
@@ -291,8 +366,10 @@ std::vector<frame_part> temp_pieces(const layout_state &st, frame_maps &maps, co
 // Every part from the lowest address the frame may take: one run, or by parts over
 // several auto spaces each part within one space, in the lowest bytes that nothing below
 // the function holds. `below` is where the frames of everything below the function end,
-// `below_params` where those end that only its parameter block lies above.
-void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params) {
+// `below_params` where those end that only its parameter block lies above; `avoid` the
+// blocks that its parameter block lies clear of (of the calls whose results it takes).
+void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t below, uint32_t below_params,
+                 const std::vector<frame_part> &avoid) {
   fr.size = frame_size(f);
   fr.parts.clear();
   fr.cuts.clear();
@@ -300,7 +377,7 @@ void place_parts(const layout_state &st, frame &fr, const cg_symbol *f, uint32_t
   const uint32_t params = sizes.back(), rest = fr.size - params;
   if (st.chunks.empty() || !st.by_parts) {
     uint32_t start = std::max(below, below_params > rest ? below_params - rest : 0);
-    uint32_t at = st.chunks.empty() ? start : fit_in_chunk(st, start, fr.size);
+    uint32_t at = start_clear_of(st, start, rest, params, avoid);
     for (uint32_t n : sizes) {
       fr.parts.push_back({at, n});
       at += n;
@@ -458,6 +535,7 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   }
   frame &me = fr;
   frame_bounds bounds = bounds_of(f);
+  results_met = results_met || !bounds.results.empty();
   uint32_t below = st.base, below_params = st.base;
   std::unordered_set<const cg_symbol *> seen{f};
   // what its callees call back may lead here again (recursion, refused later)
@@ -465,8 +543,13 @@ void place_one(void *context, cg_symbol *f, int32_t) {
   for (cg_symbol *c : bounds.whole) below = std::max(below, end_below(st, c, seen));
   seen = {f};
   for (cg_symbol *c : bounds.params) below_params = std::max(below_params, end_below(st, c, seen));
+  std::vector<frame_part> avoid;
+  for (cg_symbol *c : bounds.results) {
+    place_one(&st, c, 0);
+    if (!result_parts(st, c, avoid)) below_params = std::max(below_params, end_below(st, c, seen));
+  }
   me.visiting = false;
-  place_parts(st, me, f, below, below_params);
+  place_parts(st, me, f, below, below_params, avoid);
   st.top = std::max(st.top, me.end);
 }
 
@@ -624,7 +707,8 @@ void give_addresses(cg_symbol *f, const frame &fr, SpaceOf space_of) {
 void lay_out(layout_state &st) {
   if (cg_symbol *main_function = cg_find_key("_main"))
     // Every edge orders the frames: a call made among the arguments of another call runs
-    // while that callee's stored arguments wait, so its frame lies below the callee's.
+    // while that callee's stored arguments wait, or leaves the result that the first
+    // store reads, so its frame is placed before the callee's.
     walk_from_root(main_function, place_one, &st, 0, WALK_FUNCTIONS | WALK_DEEPEST_FIRST, false);
   for (interrupt_level *level : interrupt_levels) {
     st.base = st.top;
@@ -726,9 +810,23 @@ void report_data_memory_need(uint32_t frames) {
 
 namespace {
 
+// The bytes that frames spread over the auto spaces take, in all of them.
+uint32_t spread_bytes(const layout_state &spread) {
+  std::unordered_map<const cg_region *, uint32_t> end;
+  for (const auto &[f, fr] : spread.frames) {
+    if (!fr.placed) continue;
+    for (const frame_part &p : fr.parts)
+      if (const chunk *c = chunk_of(spread, p.at); c && p.size)
+        end[c->space] = std::max(end[c->space], p.at - c->base + p.size);
+  }
+  uint32_t total = 0;
+  for (const auto &[space, bytes] : end) total += bytes;
+  return total;
+}
+
 // No one space holds every frame: they are spread over the auto spaces in turn, each part
 // within one space, in the bytes that `used` leaves. True when they fit.
-bool spread_frames(layout_state &spread, used_bytes used) {
+bool spread_once(layout_state &spread, used_bytes used) {
   uint32_t base = 0;
   for (cg_region *r : auto_spaces_in_order()) {
     uint32_t taken = used(r);
@@ -752,6 +850,24 @@ bool spread_frames(layout_state &spread, used_bytes used) {
   // whole frames leave gaps at the ends of the banks: without them the frames may fit
   if (spread.top > base) again(false);
   return spread.top <= base;
+}
+
+// The frames spread (spread_once); where some parameter block lay clear of a result
+// alone, also with the frames of such calls below the blocks, and the one kept that fits
+// in fewer bytes. Where neither fits, the second, which leaves the fewest frames free.
+bool spread_frames(layout_state &spread, used_bytes used) {
+  results_met = false;
+  const bool fits = spread_once(spread, used);
+  if (!results_met) return fits;
+  layout_state below;
+  results_below = true;
+  const bool fits_below = spread_once(below, used);
+  results_below = false;
+  if (fits_below ? !fits || spread_bytes(below) < spread_bytes(spread) : !fits) {
+    spread = std::move(below);
+    return fits_below;
+  }
+  return fits;
 }
 
 // The bytes of each auto space that the frames take when no global object takes any

@@ -478,7 +478,7 @@ void callgraph_report(void *context, cg_symbol *f, int32_t depth) {
     dag_edge *e = vector_at<dag_edge>(edges, i);
     call_node *c = static_cast<call_node *>(e->to->data);
     if (!(c->flags & CN_FUNCTION) || (c->sym->flags2 & S2_UNUSED)) continue;
-    if (e->mask & EDGE_ARGUMENT) out_printf(";%20.20s (ARG)\n", c->sym->name.c_str());
+    if (e->mask & (EDGE_ARGUMENT | EDGE_RESULT)) out_printf(";%20.20s (ARG)\n", c->sym->name.c_str());
     else if (e->mask & EDGE_CALL) out_printf(";%20.20s\n", c->sym->name.c_str());
   }
 }
