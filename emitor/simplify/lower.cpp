@@ -488,18 +488,26 @@ int64_t pointed_pointer_size(const cg_node *p) {
   return size;
 }
 
+bool one_byte_data_pointer(const cg_node *a) {
+  return is_pointer_node(a) && node_size(a) == 1 && a->ptr &&
+         !is_function_type(strip_qualifiers(type_target(a->type))) &&
+         !(value_ptr_classes(a->ptr, a->level) & (PC_ROM | PC_SPACE2));
+}
+
 // A two-byte pointer held in memory (an element or a member, which keeps its type's
 // width, or a variable that a pointer reaches beside one) whose targets all lie in data
 // memory: on QEL12 its low byte is the whole address, which FSR takes, so it is read as
 // the one-byte pointer at the same place and every rule of one-byte pointers serves it.
 // The same holds for such a pointer moved by an offset (q[k], q + 1): the low byte of the
-// sum is the sum of the low bytes. True when the value was narrowed.
+// sum is the sum of the low bytes. That pointer may already be one byte (&p->arr[k]: the
+// member's address has p's width, the element's sum the array type's two bytes). True
+// when the value was narrowed.
 bool narrow_data_pointer(cg_node *a) {
   if (!ptr_graph_complete || !is_pointer_node(a) || node_size(a) != 2 || !a->ptr) return false;
   // a function's address is a word of program memory, not a data address
   if (is_function_type(strip_qualifiers(type_target(a->type)))) return false;
   if (a->op == OP_ADD || a->op == OP_SUB) {
-    if (!narrow_data_pointer(a->left)) return false;
+    if (!one_byte_data_pointer(a->left) && !narrow_data_pointer(a->left)) return false;
     a->type = resized_pointer_type(a->type, 1);
     return true;
   }

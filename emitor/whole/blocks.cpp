@@ -290,7 +290,11 @@ void link_blocks(const statement_list &statements, function_blocks &fb) {
   for (size_t k = 0; k < fb.blocks.size(); k++) {
     cg_block *b = fb.blocks[k];
     const cg_node *last = b->end > b->begin ? statements[b->end - 1] : nullptr;
+    std::vector<int32_t> cases;
     if (last && is_plain_jump(last)) b->successor = block_of_label(fb, last->left->value);
+    // a switch's case list ends in its default label (the end of the switch when it has
+    // no default): it never goes on by itself
+    else if (last && last->op == OP_SWITCH && case_targets(last->right, cases)) b->successor = nullptr;
     else b->successor = k + 1 < fb.blocks.size() ? fb.blocks[k + 1] : nullptr;
   }
 }
@@ -305,10 +309,10 @@ void build_flow_graph(const statement_list &statements, function_blocks &fb) {
     const cg_node *last = b->end > b->begin ? statements[b->end - 1] : nullptr;
     if (last && !is_plain_jump(last)) {
       std::vector<int32_t> targets;
-      jump_targets(last, targets);
+      bool known = jump_targets(last, targets);
       for (int32_t l : targets) to.push_back(block_of_label(fb, l));
-      // whatever a switch does after its cases, it may also go on to the next block
-      if (k + 1 < fb.blocks.size()) to.push_back(fb.blocks[k + 1]);
+      // where a target is not a plain number, the next block may be any of them
+      if (!known && k + 1 < fb.blocks.size()) to.push_back(fb.blocks[k + 1]);
     }
     for (cg_block *s : to)
       if (s && std::find(b->succs.begin(), b->succs.end(), s) == b->succs.end()) {

@@ -53,9 +53,41 @@ int set_through_pointer(void)
   return x;                     /* no message: its address is taken */
 }
 
+int set_in_every_case(void)
+{
+  int x;
+  switch (flag) {
+  case 0: x = 5; break;
+  case 100: x = 6; break;
+  default: x = 7;
+  }
+  return x;                     /* no message: the default stores it too */
+}
+
+int set_in_some_cases(void)
+{
+  int x;
+  switch (flag) {
+  case 0: x = 5; break;
+  case 1: x = 6; break;
+  }
+  return x;                     /* 748 here: a value of no case reads it unset */
+}
+
+int case_falls_past_store(void)
+{
+  int x;
+  switch (flag) {
+  case 0: x = 5;
+  case 1: break;
+  default: x = 7;
+  }
+  return x;                     /* 748 here: case 1 reads it unset */
+}
+
 void main(void)
 {
   g = never_set() + set_on_one_path() + set_on_every_path() + summed_in_loop() + set_before_loop() +
-      set_through_pointer();
+      set_through_pointer() + set_in_every_case() + set_in_some_cases() + case_falls_past_store();
   for (;;) ;
 }
