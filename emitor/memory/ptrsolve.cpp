@@ -106,8 +106,11 @@ void finish_records() {
 
 bool is_data_region(const cg_region *r) { return r == region_data; }
 
+std::set<const cg_symbol *> targets_in_any_bank;
+
 uint32_t class_of_target(const cg_symbol *t) {
   if (t == memory_space_symbol(false)) return PC_RAM_SYMBOL;
+  if (targets_in_any_bank.count(t)) return PC_BANKS;
   if (is_memory_space_symbol(t, true)) return PC_ROM;
   int32_t bank = BANK_UNKNOWN;
   if (is_ram_bank_symbol(t, &bank)) return bank >= 0 && bank < 32 ? 1u << (bank / 2) : PC_BANKS;
@@ -338,6 +341,8 @@ std::set<const cg_symbol *> targets_beside(const cg_symbol *target) {
       out.insert(p->target_list.begin(), p->target_list.end());
   return out;
 }
+
+void place_target_in_any_bank(const cg_symbol *target) { targets_in_any_bank.insert(target); }
 
 std::map<const cg_symbol *, uint32_t> target_classes() {
   std::map<const cg_symbol *, uint32_t> classes;

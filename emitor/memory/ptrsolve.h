@@ -87,6 +87,9 @@ std::set<const cg_symbol *> targets_beside(const cg_symbol *target);
 // widened with its IRP bit), so a layout that moves a target to another bank pair leaves
 // them stale.
 std::map<const cg_symbol *, uint32_t> target_classes();
+// From now on the target is taken to lie in any bank, wherever it is placed: its pointers
+// are lowered for every bank pair, so no layout leaves them stale.
+void place_target_in_any_bank(const cg_symbol *target);
 
 struct cg_type;
 // The functions that a function-pointer value (the operand of a call's indirection) may

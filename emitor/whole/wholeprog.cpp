@@ -962,6 +962,7 @@ void whole_program() {
   // space that the globals take, then the globals placed again when the sizes changed
   // (or the last placement did not settle). A new placement always goes round once more,
   // so that the last layout has seen the final placement and no frame overlaps a global.
+  std::map<const cg_symbol *, std::set<uint32_t>> target_classes_seen;
   alloc_globals([&](uint32_t n) {
     const bool keep_wide = n >= ALLOC_KEEP_WIDE_ITERATION;
     const std::map<const cg_symbol *, uint32_t> classes_rewritten = target_classes();
@@ -987,10 +988,17 @@ void whole_program() {
     // QEL12's registers around calls are weighed by measuring the code: once more, now
     // that the frames have their banks (not after an error: it would be reported again).
     // A frame laid out in another bank pair than the trees were made for: made again.
+    // A target that comes back to a bank pair it had before swings between layouts (the
+    // trees made for each pair lay the frames out for the other): it is taken to lie in
+    // any bank from then on, which every layout fits.
     bool classes_moved = false;
     for (const auto &[t, c] : target_classes()) {
       auto was = classes_rewritten.find(t);
-      classes_moved = classes_moved || (was != classes_rewritten.end() && was->second != c);
+      if (was == classes_rewritten.end() || was->second == c) continue;
+      classes_moved = true;
+      std::set<uint32_t> &seen = target_classes_seen[t];
+      seen.insert(was->second);
+      if (!seen.insert(c).second) place_target_in_any_bank(t);
     }
     if (settled && !resized && !room_asked)
       return local_resized || classes_moved || (!have_errors() && webs_wait_for_layout());
