@@ -319,6 +319,12 @@ static cg_node *narrow_conversion(cg_node *n) {
     if (is_pointer_type(T) && !is_pointer_type(x->type) && x->op != OP_ADD && x->op != OP_SUB) return n;
     x->left = narrowed_operand(x->left, T);
     if (binary && !(d & D_SHIFT) && !is_pointer_type(T)) x->right = narrowed_operand(x->right, T);
+    // a number wider than the pointer moves it by its low bytes, the only ones of the
+    // sum that the address keeps ("(struct s *)(addr + 2 * k)" with a long addr): no
+    // rule adds an offset wider than a pointer
+    if (binary && is_pointer_type(T) && is_integral(x->right->type) && !is_pointer_type(x->right->type) &&
+        node_size(x->right) > sT)
+      if (cg_type *o = basic_type_by_size(sT, AC_UNSIGNED)) x->right = narrowed_operand(x->right, o);
     x->type = T;
     return unwrap(n);
   }

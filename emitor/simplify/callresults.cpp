@@ -1,6 +1,9 @@
 // Dereferenced call results held in temporary pointers.
 #include "callresults.h"
 
+#include <utility>
+#include <vector>
+
 #include "build.h"
 #include "pointers.h"
 #include "regions.h"
@@ -59,14 +62,19 @@ bool held_value(const cg_node *a) {
          is_pointer_type(a->type);
 }
 
-// The pointer expression of a dereference: the call (or loaded pointer) itself, or it plus
-// an offset. Only a table's address where operands may go unevaluated: it has no effect
-// that could move ahead of the statement.
+// The pointer expression of a dereference: the call (or loaded pointer) itself, or it
+// moved by offsets, one sum over another ("(*pp)[k].m" with m past the element's first
+// byte: the member's constant over the computed index, which no rule reads through a
+// pointer read out of memory). Only a table's address where operands may go
+// unevaluated: it has no effect that could move ahead of the statement.
 cg_node **call_slot(cg_node *deref, bool tables_only) {
-  cg_node *&a = deref->left;
   auto held = [tables_only](const cg_node *v) { return tables_only ? table_over_pages(v) && is_pointer_type(v->type) : held_value(v); };
-  if (held(a)) return &a;
-  if (a && a->op == OP_ADD && held(a->left)) return &a->left;
+  cg_node **slot = &deref->left;
+  if (held(*slot)) return slot;
+  while (*slot && (*slot)->op == OP_ADD && is_pointer_type((*slot)->type) && (*slot)->left) {
+    slot = &(*slot)->left;
+    if (held(*slot)) return slot;
+  }
   return nullptr;
 }
 
@@ -112,7 +120,11 @@ void hold(cg_node *n, statement_list &list, bool tables_only) {
   cg_node **slot = call_slot(n, tables_only);
   if (!slot) return;
   cg_node *call = *slot;
-  record held = record_of(call), moved = record_of(n->left);
+  // the sums between the dereference and the held value, outermost first, with the
+  // records they had, which they give up for the temporary's as they follow it
+  std::vector<std::pair<cg_node *, record>> moves{{n, record_of(n)}};
+  for (cg_node *a = n->left; a != call; a = a->left) moves.push_back({a, record_of(a)});
+  moves.push_back({call, record_of(call)});
   cg_symbol *t = new_temp_symbol(cur_function, call, false);
   // A member read through a pointer to a constant structure is itself constant; its
   // copy is an ordinary object in data memory.
@@ -129,9 +141,8 @@ void hold(cg_node *n, statement_list &list, bool tables_only) {
   store->type = t->type;
   list.push_back(store);
   *slot = make_ident(t);
-  cg_node *address = n->left;
-  if (address != *slot) follow_operand(address, *slot, held);
-  follow_operand(n, address, moved);
+  moves.back().first = *slot;
+  for (size_t i = moves.size() - 1; i > 0; i--) follow_operand(moves[i - 1].first, moves[i].first, moves[i].second);
 }
 
 }  // namespace

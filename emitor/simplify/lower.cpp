@@ -1011,6 +1011,24 @@ static cg_node *widen_high_bank_pointer(cg_node *n) {
   return store;
 }
 
+// On QEL12 a data pointer of one byte moved by offsets that a call works out (the
+// helper's product of an index and a structure's size, a member's offset and a row's
+// index over it) is a sum of its declared two bytes, which a temporary would hold as a
+// pointer of both memories, through which no store is made: the sums are made at the
+// pointer's byte, the address's low byte being the whole data address.
+void sums_at_moved_pointer_width(cg_node *x) {
+  if (chip_params.family != FAMILY_QEL12 || !ptr_graph_complete) return;
+  std::vector<cg_node *> sums;
+  cg_node *p = x;
+  for (; is_pointer_sum(p); p = is_pointer_node(p->left) ? p->left : p->right) sums.push_back(p);
+  if (sums.empty() || !p || !is_pointer_node(p) || node_size(p) != 1 || !p->ptr ||
+      is_function_type(strip_qualifiers(type_target(p->type))) ||
+      (value_ptr_classes(p->ptr, p->level) & (PC_ROM | PC_SPACE2)))
+    return;
+  for (cg_node *n : sums)
+    if (node_size(n) == 2) n->type = resized_pointer_type(n->type, 1);
+}
+
 // The parts of an address that have effects (a call's result, i++, a pointer moved by ++)
 // into temporaries, the stores appended to held: a number as itself, a pointer's value
 // taking over its targets. False when a part with effects is of neither kind.
@@ -1020,6 +1038,7 @@ bool hold_address_effects(cg_node *&x, std::vector<cg_node *> &held) {
   // the memories it may write: the number goes into the temporary
   bool value = is_integer_node(x) || (is_pointer_node(x) && x->ptr && x->level == 1 && !number_made_pointer(x));
   if (value && type_size(x->type) >= 1 && type_size(x->type) <= 4) {
+    sums_at_moved_pointer_width(x);
     pointer_info *ptr = x->ptr;
     int32_t level = x->level;
     x = into_temporary(x, held);

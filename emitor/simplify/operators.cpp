@@ -798,6 +798,9 @@ cg_node *cond_rules(cg_node *n) {
   }
   if (a->op == OP_DEREF && b->op == OP_DEREF && node_size(a->left) == node_size(b->left) &&
       type_qualifiers(a->left->type) == type_qualifiers(b->left->type) && types_match(a->type, b->type)) {
+    // the value read keeps the arms' type: an address moved to a member keeps the
+    // structure's pointer type, whose target is the whole structure
+    cg_type *t = a->type;
     cg_node *pa = take_left(a), *pb = take_left(b);
     arms->left = arms->right = nullptr;
     free_node(arms);
@@ -806,7 +809,9 @@ cg_node *cond_rules(cg_node *n) {
     n->left = nullptr;
     move_comment(cond, n);
     free_node(n);
-    return build(OP_DEREF, build(OP_COND, cond, build(OP_COLON, pa, pb)));
+    cg_node *read = build(OP_DEREF, build(OP_COND, cond, build(OP_COLON, pa, pb)));
+    read->type = t;
+    return read;
   }
   return n;
 }
