@@ -68,6 +68,9 @@ struct layout_state {
   // only where no bank has room for it whole; the tighter layout splits every frame, for
   // when the first does not fit.
   bool whole_first = false;
+  // The spaces in the order that parts look for room (indices into chunks; empty: their
+  // own order).
+  std::vector<size_t> search_order;
 };
 
 // The frames of the calls whose results a parameter block takes lie below the block, as
@@ -325,13 +328,15 @@ uint32_t start_clear_of(const layout_state &st, uint32_t start, uint32_t rest, u
   }
 }
 
-// The lowest address from the tree's base where `low` bytes free of what lies below
-// every part are followed by `high` bytes free of what lies below the parameter block,
-// all within one space; or none.
+// The lowest address from the tree's base, in the spaces' search order, where `low` bytes
+// free of what lies below every part are followed by `high` bytes free of what lies below
+// the parameter block, all within one space; or none.
 uint32_t free_run(const layout_state &st, const frame_maps &maps, uint32_t low, uint32_t high) {
-  for (const chunk &c : st.chunks)
+  for (size_t k = 0; k < st.chunks.size(); k++) {
+    const chunk &c = st.chunks[st.search_order.empty() ? k : st.search_order[k]];
     for (uint32_t at = std::max(st.base, c.base); at + low + high <= c.base + c.room; at++)
       if (maps.whole.free(at, low) && maps.params.free(at + low, high)) return at;
+  }
   return no_start;
 }
 
@@ -824,6 +829,34 @@ uint32_t spread_bytes(const layout_state &spread) {
   return total;
 }
 
+// How the frames are spread over the spaces: whole frames first (split only where no
+// space has room for one whole), and the spaces searched in their own order or the
+// roomiest first.
+struct spread_way {
+  bool whole_first, roomiest_first;
+};
+
+void lay_out_way(layout_state &st, spread_way way) {
+  std::vector<chunk> chunks = std::move(st.chunks);
+  st = layout_state{};
+  st.chunks = std::move(chunks);
+  st.by_parts = true;
+  st.whole_first = way.whole_first;
+  if (way.roomiest_first) {
+    st.search_order.resize(st.chunks.size());
+    for (size_t k = 0; k < st.search_order.size(); k++) st.search_order[k] = k;
+    std::stable_sort(st.search_order.begin(), st.search_order.end(),
+                     [&st](size_t x, size_t y) { return st.chunks[x].room > st.chunks[y].room; });
+  }
+  lay_out(st);
+}
+
+// Where the lowest free bytes of the spaces in their order leave the ends of some banks
+// unused (parts that a smaller space's rest could not take went higher, and the frames
+// above them found no room), the roomiest spaces taken first may let them fit: whole
+// frames, then parts.
+constexpr spread_way later_ways[] = {{true, true}, {false, true}};
+
 // No one space holds every frame: they are spread over the auto spaces in turn, each part
 // within one space, in the bytes that `used` leaves. True when they fit.
 bool spread_once(layout_state &spread, used_bytes used) {
@@ -834,21 +867,21 @@ bool spread_once(layout_state &spread, used_bytes used) {
     spread.chunks.push_back({r, base, room});
     base += room;
   }
-  auto again = [&spread](bool whole_first) {
-    std::vector<chunk> chunks = std::move(spread.chunks);
-    spread = layout_state{};
-    spread.chunks = std::move(chunks);
-    spread.by_parts = true;
-    spread.whole_first = whole_first;
-    lay_out(spread);
-  };
   bool qel12 = chip_params.family == FAMILY_QEL12;
   spread.by_parts = spread.whole_first = qel12;
   lay_out(spread);
   // a frame larger than any bank has room for goes by parts
-  if (!qel12 && spread.top > base) again(true);
+  if (!qel12 && spread.top > base) lay_out_way(spread, {true, false});
   // whole frames leave gaps at the ends of the banks: without them the frames may fit
-  if (spread.top > base) again(false);
+  if (spread.top > base) lay_out_way(spread, {false, false});
+  // where no way fits, what is reported is what did not fit the one before
+  for (const spread_way &way : later_ways) {
+    if (spread.top <= base) break;
+    layout_state trial;
+    trial.chunks = spread.chunks;
+    lay_out_way(trial, way);
+    if (trial.top <= base) spread = std::move(trial);
+  }
   return spread.top <= base;
 }
 

@@ -195,9 +195,78 @@ bool constant_place(const cg_node *x, const cg_symbol *t, int64_t *offset) {
   return a && a->op == OP_ADDR && a->left && a->left->op == OP_ID && a->left->sym == t;
 }
 
+// ---- copy loops ----
+// A copy of more bytes than QEL12 copies one by one runs as a loop over a byte counter
+// (simplify/aggregates.cpp), from the last byte down:
+//   n = size; ...; L: n = n - 1; *(&t + n) = <byte>; if (n != 0) goto L
+// A loop that fills a temporary stores every byte of it, once control that enters L
+// only from the statements after "n = size" leaves it.
+
+bool is_symbol(const cg_node *n, const cg_symbol *s) { return n && n->op == OP_ID && n->sym == s; }
+
+bool is_const(const cg_node *n, int64_t v) { return n && n->op == OP_CONST && n->value == v; }
+
+// "n = n - 1" in one of the forms the rewrites leave for a byte counter.
+bool counts_down(const cg_node *x, const cg_symbol *n) {
+  if (!x || !is_symbol(x->left, n)) return false;
+  if (x->op == OP_ASG_ADD) return is_const(x->right, 255) || is_const(x->right, -1);
+  if (x->op == OP_ASG_SUB) return is_const(x->right, 1);
+  if (x->op != OP_ASSIGN || !x->right || !is_symbol(x->right->left, n)) return false;
+  const cg_node *r = x->right;
+  return (r->op == OP_SUB && is_const(r->right, 1)) ||
+         (r->op == OP_ADD && (is_const(r->right, 255) || is_const(r->right, -1)));
+}
+
+// The byte counter of a store "*(&t + n) = <byte>" through t's address plus a byte
+// variable (null when the store is not one).
+const cg_symbol *counter_of_store(const cg_node *x, const cg_symbol *t) {
+  if (!x || x->op != OP_ASSIGN || !x->left || x->left->op != OP_DEREF || node_size(x->left) != 1) return nullptr;
+  if (!x->right || names(x->right, t) || has_side_effects(x->right)) return nullptr;
+  const cg_node *a = x->left->left;
+  if (!a || a->op != OP_ADD || !a->left || a->left->op != OP_ADDR || !is_symbol(a->left->left, t)) return nullptr;
+  const cg_node *k = a->right;
+  if (k && k->op == OP_CONV) k = k->left;
+  if (!k || k->op != OP_ID || !k->sym || type_size(k->sym->type) != 1) return nullptr;
+  const cg_type *kt = strip_qualifiers(k->sym->type);
+  return kt && type_arith(kt) == AC_UNSIGNED ? k->sym : nullptr;
+}
+
+// Whether statements[at] is the label of a loop that stores every byte of t: the label,
+// the count down, the store and the jump back, entered only from the statements after
+// the counter takes t's size.
+bool fills_in_loop(const statement_list &statements, const function_blocks &fb, const cg_symbol *t, size_t at) {
+  const int64_t size = type_size(t->type);
+  if (at + 3 >= statements.size() || size < 1 || size > 255) return false;
+  const cg_node *label = statements[at], *step = statements[at + 1], *store = statements[at + 2],
+                *jump = statements[at + 3];
+  if (!label || label->op != OP_LABEL || !label->left || label->left->op != OP_CONST) return false;
+  const cg_symbol *n = counter_of_store(store, t);
+  if (!n || !counts_down(step, n) || !jump || jump->op != OP_JUMP_IF || !is_const(jump->right, label->left->value))
+    return false;
+  const cg_node *more = jump->left;
+  if (!more || more->op != OP_NE || !((is_symbol(more->left, n) && is_const(more->right, 0)) ||
+                                      (is_symbol(more->right, n) && is_const(more->left, 0))))
+    return false;
+  // control comes to the label only by the jump back and from the statement before it
+  auto lb = fb.by_label.find(static_cast<int32_t>(label->left->value));
+  if (lb == fb.by_label.end() || lb->second->begin != at || lb->second->end != at + 4) return false;
+  for (const cg_block *p : lb->second->preds)
+    if (p != lb->second && p->end != at) return false;
+  // and before it, through no label, from "n = size"
+  for (size_t i = at; i-- > 0;) {
+    const cg_node *x = statements[i];
+    if (!x) continue;
+    if (x->op == OP_LABEL || x->op == OP_LABEL_E) return false;
+    if (!names(x, n)) continue;
+    return x->op == OP_ASSIGN && is_symbol(x->left, n) && is_const(x->right, size);
+  }
+  return false;
+}
+
 // Whether the statements from the temporary's first on, before any of them reads it or
 // does anything else, store every byte of it.
-bool stored_whole_first(const statement_list &statements, const cg_symbol *t, size_t first) {
+bool stored_whole_first(const statement_list &statements, const function_blocks &fb, const cg_symbol *t, size_t first) {
+  if (fills_in_loop(statements, fb, t, first)) return true;
   std::vector<bool> stored(static_cast<size_t>(type_size(t->type)), false);
   size_t left = stored.size();
   for (size_t i = first; i < statements.size() && left; i++) {
@@ -222,6 +291,13 @@ bool entered_at_first(const function_blocks &fb, const extent &e) {
       if (p->end - 1 < e.first || p->end - 1 > e.last) return false;
   }
   return true;
+}
+
+// A jump to a label among the statements of the extent.
+bool jumps_back_into(const cg_node *x, const function_blocks &fb, const extent &e) {
+  if (!x || x->op != OP_JUMP_IF || !x->right || x->right->op != OP_CONST) return false;
+  auto it = fb.by_label.find(static_cast<int32_t>(x->right->value));
+  return it != fb.by_label.end() && it->second->begin >= e.first && it->second->begin <= e.last;
 }
 
 struct extent_group {
@@ -250,12 +326,19 @@ void share_structure_temporaries(const cg_symbol *f) {
   build_flow_graph(statements, fb);
   std::vector<const cg_node *> path;
   for (size_t i = 0; i < statements.size(); i++) scan_names(statements[i], path, i, extents);
+  for (auto &[a, e] : extents) {
+    // a loop that fills the temporary starts its life at the loop's label; one that reads
+    // it ends it at the jump back
+    if (e.first >= 2 && e.first <= e.last && fills_in_loop(statements, fb, a, e.first - 2)) e.first -= 2;
+    while (e.first <= e.last && e.last + 1 < statements.size() && jumps_back_into(statements[e.last + 1], fb, e))
+      e.last++;
+  }
   std::vector<extent_group> groups;
   for (const cg_symbol *a : f->fn().autos) {
     auto it = extents.find(a);
     if (it == extents.end()) continue;
     const extent &e = it->second;
-    if (e.escapes || e.first > e.last || !entered_at_first(fb, e) || !stored_whole_first(statements, a, e.first))
+    if (e.escapes || e.first > e.last || !entered_at_first(fb, e) || !stored_whole_first(statements, fb, a, e.first))
       continue;
     int64_t size = type_size(a->type);
     extent_group *best = nullptr;
