@@ -1059,9 +1059,15 @@ static bool pointer_object_in_program_memory(const cg_node *x) {
   return x && x->op == OP_ID && x->sym && is_pointer_node(x) && in_program_memory(x->sym);
 }
 
-// Such an operand of a sum, a difference or a comparison is read into a temporary first.
+// Such an operand of a sum, a difference or a comparison is read into a temporary first,
+// and so is one stored into a pointer of another width.
 static bool rom_pointer_operands_into_temporaries(cg_node *n, std::vector<cg_node *> &pre) {
-  if (!cur_function || (n->op != OP_ADD && n->op != OP_SUB && !is_relational(n->op))) return false;
+  if (!cur_function) return false;
+  if (n->op == OP_ASSIGN && n->left && pointer_object_in_program_memory(n->right) && node_size(n->left) != node_size(n->right)) {
+    n->right = into_temporary(n->right, pre);
+    return true;
+  }
+  if (n->op != OP_ADD && n->op != OP_SUB && !is_relational(n->op)) return false;
   if (pointer_object_in_program_memory(n->left)) n->left = into_temporary(n->left, pre);
   if (pointer_object_in_program_memory(n->right)) n->right = into_temporary(n->right, pre);
   return !pre.empty();
