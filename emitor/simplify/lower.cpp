@@ -1063,7 +1063,8 @@ static bool pointer_object_in_program_memory(const cg_node *x) {
 // and so is one stored into a pointer of another width.
 static bool rom_pointer_operands_into_temporaries(cg_node *n, std::vector<cg_node *> &pre) {
   if (!cur_function) return false;
-  if (n->op == OP_ASSIGN && n->left && pointer_object_in_program_memory(n->right) && node_size(n->left) != node_size(n->right)) {
+  if (n->op == OP_ASSIGN && n->left && pointer_object_in_program_memory(n->right) &&
+      node_size(n->left) != node_size(n->right)) {
     n->right = into_temporary(n->right, pre);
     return true;
   }
