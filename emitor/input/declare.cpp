@@ -122,6 +122,18 @@ void declare_function(cg_symbol *s, bool defining, const function_context &conte
 
 }  // namespace
 
+cg_symbol *enter_type_name(cg_symbol *s) {
+  // The parser's made-up names are one for the whole file: the look-up made the
+  // placeholder at the depth of the record that named it.
+  cg_symbol *existing = nullptr;
+  for (cg_symbol *e = symbol_chain_head(symbol_chain(s->key_name)); e && !existing; e = e->hash_link)
+    if (e != s && e->key_name == s->key_name && e->cls == 0 && e->storage == SK_NONE && (!e->type || e->type == type_void))
+      existing = e;
+  if (!existing) return cg_enter_declared(s);
+  take_over_placeholder(existing, s);
+  return existing;
+}
+
 cg_symbol *enter_declaration(const var_decl &d, const function_context &context) {
   cg_symbol *s = d.s;
   cg_symbol *existing = find_at_depth(s->key_name, d.depth);

@@ -26,5 +26,10 @@ struct var_decl {
   bool defining = false;   // a definition, not only a declaration
 };
 
+// Enters a type name's record. A member's type string may name a type that the parser
+// made up (F<n>) before its record comes: the record takes over the placeholder that the
+// name then got. The symbol that now stands for the name.
+cg_symbol *enter_type_name(cg_symbol *s);
+
 // Enters the declaration; the symbol that now stands for the name.
 cg_symbol *enter_declaration(const var_decl &d, const function_context &context);

@@ -551,13 +551,66 @@ bool parse_var_record(var_decl &d) {
   return true;
 }
 
+// A member whose type names a type that the parser made up (F<n>) before that type's
+// record: a structure that holds a pointer to a function returning the structure itself
+// is written first, from inside the function type's record. The member takes its type
+// again when the record comes, and the structure is laid out anew.
+struct waiting_member {
+  cg_type *owner;
+  cg_symbol *member;
+  std::string text;
+  int32_t count;
+};
+std::vector<waiting_member> waiting_members;
+
+// The made-up type names in a type string that no record has declared yet.
+std::vector<std::string> undeclared_type_names(const std::string &text) {
+  std::vector<std::string> names;
+  for (size_t i = 0; i < text.size(); i++) {
+    if (text[i] != 'F' || (i > 0 && isalnum(static_cast<unsigned char>(text[i - 1])))) continue;
+    size_t end = i + 1;
+    while (end < text.size() && isdigit(static_cast<unsigned char>(text[end]))) end++;
+    if (end == i + 1) continue;
+    std::string name = text.substr(i, end - i);
+    const cg_symbol *s = cg_find_key(name);
+    if (!s || s->cls != CL_TYPENAME) names.push_back(name);
+  }
+  return names;
+}
+
+// A type that waits for a made-up type's record is void until then, without a message.
+cg_type *member_type(const std::string &text, int32_t count, bool waits) {
+  cg_type *t = text[0] == '`' || text[0] == '\'' ? parse_type_string(text.c_str() + 1) : nullptr;
+  if (!t) {
+    t = type_void;
+    if (!waits) message(714);
+  }
+  return count > 1 ? array_of(t, static_cast<uint32_t>(count)) : t;
+}
+
+// Once every made-up type that a member names has its record.
+void retype_waiting_members() {
+  std::vector<cg_type *> changed;
+  for (auto w = waiting_members.begin(); w != waiting_members.end();) {
+    if (!undeclared_type_names(w->text).empty()) {
+      ++w;
+      continue;
+    }
+    w->member->type = member_type(w->text, w->count, false);
+    if (!std::count(changed.begin(), changed.end(), w->owner)) changed.push_back(w->owner);
+    w = waiting_members.erase(w);
+  }
+  for (cg_type *t : changed) layout_struct(t);
+}
+
 void var_record() {
   var_decl d;
   if (!parse_var_record(d)) return;
   if (d.s->cls == CL_TYPENAME) {
-    cg_enter_declared(d.s);
-    if (!d.s->file) d.s->file = cur_file, d.s->line = cur_line;
-    write_sdb_typedef(d.s);
+    cg_symbol *s = enter_type_name(d.s);
+    if (!waiting_members.empty()) retype_waiting_members();
+    if (!s->file) s->file = cur_file, s->line = cur_line;
+    write_sdb_typedef(s);
     return;
   }
   cg_symbol *s = enter_declaration(d, function_context{next_level_mask, text_psect});
@@ -593,12 +646,13 @@ void struct_record(bool is_union) {
       m->make_rare().bit_width = atoi(token.c_str() + 1);
       if (!next_token(token)) return message(714), void();
     }
-    m->type = token[0] == '`' || token[0] == '\'' ? parse_type_string(token.c_str() + 1) : nullptr;
-    if (!m->type) m->type = type_void, message(714);
+    std::string type_text = token;
     int32_t count = 1;
     if (!next_token(token)) return message(714), void();
     if (!read_constant(token, &count)) message(721), count = 1;
-    if (count > 1) m->type = array_of(m->type, static_cast<uint32_t>(count));
+    bool waits = !undeclared_type_names(type_text).empty();
+    m->type = member_type(type_text, count, waits);
+    if (waits) waiting_members.push_back({t, m, type_text, count});
     m->one_element = count == 1 && token != "1";
     m->name = m->key_name = member_name(tag->name, index);
     t->members.push_back(m);

@@ -1080,7 +1080,30 @@ cg_node *compound_address_once(cg_node *n) {
   return all;
 }
 
+// A pointer object that lies in program memory (a const pointer) is read through its
+// table; the rules that move or compare a pointer name a pointer variable in RAM.
+static bool pointer_object_in_program_memory(const cg_node *x) {
+  return x && x->op == OP_ID && x->sym && is_pointer_node(x) && in_program_memory(x->sym);
+}
+
+// Such an operand of a sum, a difference or a comparison is read into a temporary first,
+// and so is one stored into a pointer of another width.
+static bool rom_pointer_operands_into_temporaries(cg_node *n, std::vector<cg_node *> &pre) {
+  if (!cur_function) return false;
+  if (n->op == OP_ASSIGN && n->left && pointer_object_in_program_memory(n->right) &&
+      node_size(n->left) != node_size(n->right)) {
+    n->right = into_temporary(n->right, pre);
+    return true;
+  }
+  if (n->op != OP_ADD && n->op != OP_SUB && !is_relational(n->op)) return false;
+  if (pointer_object_in_program_memory(n->left)) n->left = into_temporary(n->left, pre);
+  if (pointer_object_in_program_memory(n->right)) n->right = into_temporary(n->right, pre);
+  return !pre.empty();
+}
+
 cg_node *lower_tree_cb(void *context, cg_node *n, bool in_condition, bool in_sequence, bool value_used) {
+  if (std::vector<cg_node *> pre; rom_pointer_operands_into_temporaries(n, pre))
+    return after_statements(lower_tree_cb(context, n, in_condition, in_sequence, value_used), pre);
   if (cg_node *all = compound_address_once(n); all != n) {
     cg_node **last = &all;
     while (*last != n) last = &(*last)->right;

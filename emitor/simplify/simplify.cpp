@@ -369,6 +369,16 @@ const cg_node *narrow_unsigned_source(const cg_node *x) {
   return nullptr;
 }
 
+// A constant mask taken to the width W of the value it masks: its bits above W meet only
+// zeros, so dropping them is no truncation of a constant of the program (751).
+cg_node *narrowed_mask(cg_node *mask, cg_type *W) {
+  if (!is_int_const(mask)) return convert_folded(mask, W);
+  cg_node *like = make_type_leaf(W);
+  fit_const_to_type(like, mask, false);
+  free_node(like);
+  return mask;
+}
+
 // "(T)a & w" with a narrower unsigned a: the bytes above a's are 0 whatever w holds, so
 // the "&" is done at a's width and widened after.
 cg_node *and_of_narrow_unsigned(cg_node *n) {
@@ -379,7 +389,7 @@ cg_node *and_of_narrow_unsigned(cg_node *n) {
   if (has_side_effects(n->right) || (type_qualifiers(n->right->type) & Q_VOLATILE)) return nullptr;
   cg_type *T = n->type, *W = strip_qualifiers(v->type);
   n->left = convert_folded(n->left, W);
-  n->right = convert_folded(n->right, W);
+  n->right = narrowed_mask(n->right, W);
   n->type = W;
   tree_changed = true;
   return build(OP_CONV, n, make_type_leaf(T));
