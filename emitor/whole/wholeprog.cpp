@@ -544,29 +544,32 @@ void make_level_copies() {
 // it; from then on it is made in every round, so no function keeps trees of an earlier one.
 std::unordered_set<const cg_symbol *> library_functions_made;
 
+// (Other modules enter only functions of the program's own files, which are always made;
+// where their call pairs are named, every function is.)
 bool entered_other_than_by_trees(const cg_symbol *f) {
-  return !(f->flags & SF_LIBRARY) || library_functions_made.count(f) || f->name == "_main" ||
-         is_interrupt_function(f) || (f->flags & SF_CALLED_BY_PTR) || (f->flags2 & (S2_PTR_TARGET | S2_INLINE | S2_EXTERNAL_REF)) ||
+  return !(f->flags & SF_LIBRARY) || library_functions_made.count(f) || f->name == "_main" || is_interrupt_function(f) ||
+         (f->flags & SF_CALLED_BY_PTR) || (f->flags2 & (S2_PTR_TARGET | S2_INLINE | S2_EXTERNAL_REF)) ||
          (f->fn().func && f->fn().func->copy_of) || referenced_from_asm(f->name.str()) ||
-         (extern_name_list && hash_lookup(extern_name_list, f->name.c_str())) || (extra_call_list && hash_count(extra_call_list)) ||
-         callable_from_outside(f) || entry_taken_elsewhere(f) || escapes(f);
+         (extern_name_list && hash_lookup(extern_name_list, f->name.c_str())) || entry_taken_elsewhere(f) ||
+         (extra_call_list && hash_count(extra_call_list));
 }
 
-void note_functions_named(const cg_node *n, std::unordered_set<const cg_symbol *> &named) {
+// Every function the tree names: called, its address taken, or named by its label.
+void note_functions_referenced(const cg_node *n, std::unordered_set<const cg_symbol *> &named) {
   for (; n; n = n->right) {
     if (n->op == OP_ID && n->sym && is_function_type(n->sym->type)) named.insert(n->sym);
     if (n->callee) named.insert(n->callee);
-    for (const cg_node *a : n->args) note_functions_named(a, named);
-    note_functions_named(n->left, named);
+    for (const cg_node *a : n->args) note_functions_referenced(a, named);
+    note_functions_referenced(n->left, named);
   }
 }
 
 std::unordered_set<const cg_symbol *> functions_named_by_initial_values() {
   std::unordered_set<const cg_symbol *> named;
   for (const cg_symbol *s : declared_objects) {
-    note_functions_named(s->rare().const_value, named);
+    note_functions_referenced(s->rare().const_value, named);
     if (const std::vector<cg_node *> *values = initializer_of(s))
-      for (const cg_node *v : *values) note_functions_named(v, named);
+      for (const cg_node *v : *values) note_functions_referenced(v, named);
   }
   return named;
 }
@@ -583,7 +586,7 @@ void rewrite_all_functions() {
       rewrite_function(f);
       made.insert(f);
       if (f->flags & SF_LIBRARY) library_functions_made.insert(f);
-      for (const cg_node *s : function_statements(f)) note_functions_named(s, named);
+      for (const cg_node *s : function_statements(f)) note_functions_referenced(s, named);
       more = true;
     }
   }
