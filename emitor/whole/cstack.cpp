@@ -1125,27 +1125,13 @@ void place_outside_area() {
   outside->make_fn().param_size = static_cast<int32_t>(outside->fn().call_size[0]);
 }
 
-namespace {
-std::unordered_map<const cg_symbol *, uint32_t> least_frames;
-
-void keep_frames_from_shrinking(const std::vector<cg_symbol *> &functions) {
-  for (cg_symbol *f : functions) {
-    uint32_t &least = least_frames[f];
-    const uint32_t now = frame_size(f);
-    if (now < least) f->make_fn().temp_size += static_cast<int32_t>(least - now);
-    least = std::max(least, now);
-  }
-}
-}  // namespace
-
-bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room, bool frames_only_grow) {
+bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room) {
   areas.clear();
   place_outside_area();
   bit_autos.clear();
   pending_bit_autos.clear();
   share_frame_bytes(functions);
   layout_linear_autos(functions);
-  if (frames_only_grow) keep_frames_from_shrinking(functions);
   bool ask = layout_frames(functions, may_ask_room);
   give_bit_addresses();
   return ask;

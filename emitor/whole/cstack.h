@@ -17,10 +17,7 @@ struct cg_symbol;
 // around another placement: the objects are to be placed again (keep_room_for_frames
 // says around what) and the frames laid out anew. Only where may_ask_room; otherwise,
 // and when that does not help either, what does not fit is reported.
-// With frames_only_grow a frame smaller than the one laid out last time (by that
-// option) keeps that size, its block of temporaries padded.
-bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room = false,
-                           bool frames_only_grow = false);
+bool layout_compiled_stack(const std::vector<cg_symbol *> &functions, bool may_ask_room = false);
 // Message 1361 for every function with a frame that runs at two interrupt levels (main
 // is level 0) whose calls may overlap and that got no per-level copy (see
 // split_interrupt_functions): one frame cannot serve both. The level masks are

@@ -979,11 +979,7 @@ void whole_program() {
     compute_level_masks();
     // the globals placed again around the frames' room take a round or two more: not
     // where the rounds are running out
-    // Trees made for a pointer target in one bank pair can take more bytes (temporaries,
-    // an auto that holds a widened pointer) than for the other, and a frame that grows or
-    // shrinks by them can move the target back: late in the loop a frame only grows, so
-    // the layout comes to rest.
-    const bool room_asked = layout_compiled_stack(live, n + 3 < ALLOC_ITERATION_LIMIT, n >= ALLOC_FRAMES_GROW_ITERATION);
+    const bool room_asked = layout_compiled_stack(live, n + 3 < ALLOC_ITERATION_LIMIT);
     // The frames' objects have their banks now: a pointer to them may be sized anew (a
     // pointer parameter or auto too, whose trees are then made again).
     bool local_resized = false;
@@ -992,8 +988,9 @@ void whole_program() {
     // that the frames have their banks (not after an error: it would be reported again).
     // A frame laid out in another bank pair than the trees were made for: made again.
     // A target that comes back to a bank pair it had before swings between layouts (the
-    // trees made for each pair lay the frames out for the other): it is taken to lie in
-    // any bank from then on, which every layout fits.
+    // trees made for one pair can take more bytes, temporaries or an auto that holds a
+    // widened pointer, and the frames so laid out move it to the other): it is taken to
+    // lie in any bank from then on, which every layout fits.
     bool classes_moved = false;
     for (const auto &[t, c] : target_classes()) {
       auto was = classes_rewritten.find(t);

@@ -32,6 +32,6 @@ bool entered_from_other_modules(const cg_symbol *f);
 // change in some placement that the code depends on. A program whose placements keep
 // changing stops at the tenth iteration with "Looping around allocGlobals()" and exit
 // status 1, its outputs discarded.
-enum : uint32_t { ALLOC_ITERATION_LIMIT = 10, ALLOC_FRAMES_GROW_ITERATION = 4, ALLOC_KEEP_WIDE_ITERATION = 6 };
+enum : uint32_t { ALLOC_ITERATION_LIMIT = 10, ALLOC_KEEP_WIDE_ITERATION = 6 };
 void alloc_globals(const std::function<bool(uint32_t)> &iteration);
 
